@@ -1,0 +1,9 @@
+// Everything our Windows API layer declares, as <windows.h> and
+// <commctrl.h> together do on Windows.
+#pragma once
+
+#include "winapi/types.h"
+#include "winapi/kernel.h"
+#include "winapi/gdi.h"
+#include "winapi/user.h"
+#include "winapi/comctl.h"
