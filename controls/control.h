@@ -178,6 +178,9 @@ inline int LinkIndex(int WindowExtraBytes) {
     return WindowExtraBytes - static_cast<int>(sizeof(LONG_PTR));
 }
 
+// Class names compare without regard to ASCII case, as the system's do.
+bool SameClassName(const char* A, const char* B);
+
 // Whether a class name is one of the classes the library registers
 // ("TForm", "TBitBtn"), compared as the system compares class names.
 bool IsLibraryClassName(const char* Name);

@@ -1,0 +1,100 @@
+// Form appearance: border styles and the trimmed system menu of dialog
+// forms, centring on the work area, the show state and translucency.
+#include "forms/form.h"
+
+namespace orvalis {
+
+namespace {
+
+struct BorderStyles {
+    unsigned ExStyle;
+    unsigned Style;
+};
+
+// Indexed by BorderStyle: bsNone, bsSingle, bsDialog, bsSizeable,
+// bsSizeToolWin, bsToolWindow.
+constexpr unsigned DialogFrame = 0x80;  // DS_MODALFRAME's value
+constexpr unsigned PopupBase = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+constexpr BorderStyles BorderTable[] = {
+    {WS_EX_CONTROLPARENT, PopupBase},
+    {WS_EX_CONTROLPARENT, PopupBase | WS_CAPTION},
+    {WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME, PopupBase | WS_CAPTION | WS_SYSMENU | DialogFrame},
+    {WS_EX_CONTROLPARENT, PopupBase | WS_OVERLAPPEDWINDOW},
+    {WS_EX_CONTROLPARENT | WS_EX_TOOLWINDOW, PopupBase | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME},
+    {WS_EX_CONTROLPARENT | WS_EX_TOOLWINDOW, PopupBase | WS_CAPTION | WS_SYSMENU},
+};
+
+}  // namespace
+
+int TForm::GetBorderStyle() { return BorderStyle; }
+
+void TForm::SetBorderStyle(int Value) {
+    BorderStyle = Value;
+    if (Value >= 0 && Value < static_cast<int>(sizeof(BorderTable) / sizeof(BorderTable[0]))) {
+        SetExStyle(BorderTable[Value].ExStyle);
+        SetStyle(BorderTable[Value].Style);
+    }
+    UpdateSystemMenu();
+}
+
+// A dialog form keeps only the move and close items of its system menu
+// (GetSystemMenu, DeleteMenu) and shows no big icon; any other form shows
+// its icon.
+void TForm::UpdateSystemMenu() {
+    if (!Handle) return;
+    HMENU menu = GetSystemMenu(Handle, FALSE);
+    if (BorderStyle == bsDialog) {
+        // Positions count in the menu left by the previous deletions.
+        DeleteMenu(menu, SC_TASKLIST, MF_BYCOMMAND);
+        DeleteMenu(menu, 7, MF_BYPOSITION);
+        DeleteMenu(menu, 5, MF_BYPOSITION);
+        DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+        DeleteMenu(menu, SC_MINIMIZE, MF_BYCOMMAND);
+        DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
+        DeleteMenu(menu, SC_RESTORE, MF_BYCOMMAND);
+        // This changes the "TForm" class, so every form window.
+        DWORD style = GetClassLongA(Handle, GCL_STYLE);
+        SetClassLongA(Handle, GCL_STYLE, static_cast<LONG>(style | CS_SAVEBITS | CS_BYTEALIGNWINDOW));
+        SendMessageA(Handle, WM_SETICON, ICON_BIG, 0);
+    } else {
+        SendMessageA(Handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FormIconHandle()));
+    }
+}
+
+int TForm::GetPosition() { return Position; }
+
+// A non-zero value centres the form on the work area once, now. Only the
+// work area's right and bottom edges enter the arithmetic.
+void TForm::SetPosition(int Value) {
+    Position = Value;
+    if (Value == 0) return;
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    SetLeft((work.right - Width) / 2);
+    SetTop((work.bottom - Height) / 2);
+}
+
+int TForm::GetWindowState() { return WindowState; }
+
+void TForm::SetWindowState(int Value) {
+    WindowState = Value;
+    if (Handle && IsWindowVisible(Handle)) ShowWindow(Handle, WindowState);
+}
+
+int TForm::GetAlphaBlend() { return AlphaBlend; }
+
+// The alpha itself reaches the system when the form is next shown.
+void TForm::SetAlphaBlend(int Value) {
+    AlphaBlend = Value;
+    unsigned style = GetExStyle();
+    SetExStyle(Value ? (style | WS_EX_LAYERED) : (style & ~static_cast<unsigned>(WS_EX_LAYERED)));
+}
+
+int TForm::GetAlphaBlendValue() { return AlphaBlendValue; }
+
+void TForm::SetAlphaBlendValue(int Value) {
+    AlphaBlendValue = Value;
+    if (Handle) RedrawWindow(Handle, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE);
+}
+
+}  // namespace orvalis

@@ -1,0 +1,395 @@
+// HandleMessage: the form's message dispatch. Turns window messages into
+// event handler calls, keeps the record in step with the window, paints the
+// background and reflects child notifications back to the children.
+#include "forms/form.h"
+
+namespace orvalis {
+
+// The window of a heap form that deleted itself from WM_DESTROY (form_class.cpp).
+extern HWND FormWindowBeingReleased;
+
+namespace {
+
+int X(LPARAM lParam) { return LOWORD(lParam); }
+int Y(LPARAM lParam) { return HIWORD(lParam); }
+int Keys(WPARAM wParam) { return LOWORD(wParam); }
+
+bool IsButtonBase(const String& baseClass) {
+    String upper = baseClass;
+    for (char& ch : upper)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return upper == "BUTTON";
+}
+
+}  // namespace
+
+// Seams for the form's icon, cursor, font and menus, filled in when those
+// records join the form.
+HICON TForm::FormIconHandle() { return nullptr; }
+HCURSOR TForm::FormCursorHandle() { return nullptr; }
+HFONT TForm::FormFontHandle() { return nullptr; }
+COLORREF TForm::FormFontColor() { return 0; }
+void TForm::HandleMenuCommand(WORD) {}
+bool TForm::HasPopupMenu() { return false; }
+void TForm::PopupAt(POINT) {}
+
+void TForm::DefaultHandler(TMessage& Message) {
+    Message.Result = DefWindowProcA(Message.Handle, Message.Msg, Message.WParam, Message.LParam);
+}
+
+// Sends WM_CANCELMODE to every descendant, depth first, each before its
+// own children.
+void TForm::CancelChildModes(TControl* Control) {
+    if (!Control) return;
+    for (int i = 0; i < Control->ChildCount; ++i) {
+        TControl* child = Control->Children[i];
+        SendMessageA(child->Handle, WM_CANCELMODE, 0, 0);
+        CancelChildModes(child);
+    }
+}
+
+void TForm::CloseSequence(TMessage& Message) {
+    int action = caClose;
+    if (OnClose) OnClose(this, &action);
+    switch (action) {
+        case caNone:
+            Message.Result = 0;
+            break;
+        case caMinimize:
+            Message.Result = ShowWindow(Message.Handle, SW_MINIMIZE);
+            break;
+        case caHide:
+            Message.Result = ShowWindow(Message.Handle, SW_HIDE);
+            SetVisible(0);
+            break;
+        default:
+            SetVisible(0);
+            DefaultHandler(Message);  // destroys the window
+            break;
+    }
+}
+
+void TForm::PaintSequence(TMessage& Message) {
+    PAINTSTRUCT paint = {};
+    HDC dc = BeginPaint(Message.Handle, &paint);
+    LOGBRUSH brush = {};
+    if (Brush) GetObjectA(Brush, sizeof(brush), &brush);
+    HFONT font = FormFontHandle();
+    HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
+    HGDIOBJ oldBrush = SelectObject(dc, Brush);
+    SetTextColor(dc, FormFontColor());
+    SetBkColor(dc, brush.lbColor);
+    SetBkMode(dc, OPAQUE);
+    if (OnPaint) OnPaint(this, dc);
+    if (oldFont) SelectObject(dc, oldFont);
+    if (oldBrush) SelectObject(dc, oldBrush);
+    EndPaint(Message.Handle, &paint);
+}
+
+// A window property "TForm" names a form allocated on the heap that goes
+// with its window. The record is unlinked and forgets its window first, so
+// its destructor does not destroy the window a second time and the rest of
+// the destruction never reaches freed memory.
+void TForm::DestroyHeapForm(TMessage& Message) {
+    auto* heapForm = static_cast<TForm*>(GetPropA(Message.Handle, "TForm"));
+    if (!heapForm) return;
+    RemovePropA(Message.Handle, "TForm");
+    if (heapForm->Handle == Message.Handle) {
+        heapForm->Handle = nullptr;
+        if (GetWindowLongPtrA(Message.Handle, 0) == reinterpret_cast<LONG_PTR>(heapForm)) {
+            SetWindowLongPtrA(Message.Handle, 0, 0);
+            FormWindowBeingReleased = Message.Handle;
+        }
+    }
+    delete heapForm;
+}
+
+void TForm::HandleMessage(TMessage& Message) {
+    HWND window = Message.Handle;
+    WPARAM wParam = Message.WParam;
+    LPARAM lParam = Message.LParam;
+
+    switch (Message.Msg) {
+        case WM_CREATE:
+            SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(this));
+            SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FormIconHandle()));
+            CreatingControl = nullptr;
+            Message.Result = 0;
+            return;
+
+        case WM_CONTROLCREATED:
+            UpdateSystemMenu();
+            if (OnCreate) OnCreate(this);
+            Message.Result = 0;
+            return;
+
+        case WM_COMMAND:
+            if (lParam == 0) {
+                WORD kind = HIWORD(wParam);
+                if (kind == 0) {
+                    WORD identifier = LOWORD(wParam);
+                    if (identifier < 0xFFFF) {
+                        HandleMenuCommand(identifier);
+                    } else {
+                        DefaultHandler(Message);
+                    }
+                    Message.Result = 0;
+                } else if (kind == 1) {
+                    DefaultHandler(Message);  // an accelerator
+                } else {
+                    Message.Result = 0;
+                }
+                return;
+            } else {
+                HWND control = reinterpret_cast<HWND>(lParam);
+                if (HIWORD(wParam) == 0 && Modal) {
+                    TControl* record = ControlFromWindow(control);
+                    if (record && IsButtonBase(record->BaseClassName)) {
+                        ModalResult = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, "ModalResult")));
+                        SendMessageA(window, WM_CLOSE, 0, 0);
+                    }
+                }
+                Message.Result = SendMessageA(control, WM_COMMANDREFLECT, HIWORD(wParam), LOWORD(wParam));
+                return;
+            }
+
+        case WM_NOTIFY: {
+            auto* header = reinterpret_cast<NMHDR*>(lParam);
+            Message.Result = header ? SendMessageA(header->hwndFrom, WM_NOTIFYREFLECT, header->code, lParam) : 0;
+            return;
+        }
+
+        case WM_SIZE:
+            AlignChildren();
+            if (OnResize) OnResize(this);
+            DefaultHandler(Message);
+            return;
+
+        case WM_WINDOWPOSCHANGED: {
+            auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+            if (pos) {
+                SetLeft(pos->x);
+                SetTop(pos->y);
+                SetWidth(pos->cx);
+                SetHeight(pos->cy);
+            }
+            DefaultHandler(Message);
+            return;
+        }
+
+        case WM_CLOSE:
+            CloseSequence(Message);
+            return;
+
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0) {
+                case SC_RESTORE: WindowState = SW_RESTORE; break;
+                case SC_MINIMIZE: WindowState = SW_MINIMIZE; break;
+                case SC_MAXIMIZE: WindowState = SW_SHOWMAXIMIZED; break;
+                default: break;
+            }
+            DefaultHandler(Message);
+            return;
+
+        case WM_SHOWWINDOW:
+            if (wParam) {
+                WindowState = SW_SHOW;
+                if (OnShow) OnShow(this);
+                if (AlphaBlend) {
+                    SetLayeredWindowAttributes(window, 0, static_cast<BYTE>(AlphaBlendValue & 0xFF), LWA_ALPHA);
+                    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW);
+                }
+            } else {
+                WindowState = SW_HIDE;
+                if (OnHide) OnHide(this);
+            }
+            if (lParam == SW_PARENTOPENING) ShowWindow(window, WindowState);
+            DefaultHandler(Message);
+            return;
+
+        case WM_DESTROY:
+            DestroyHeapForm(Message);
+            Message.Result = 0;
+            return;
+
+        case WM_CTLCOLORMSGBOX:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC:
+            Message.Result = SendMessageA(reinterpret_cast<HWND>(lParam), WM_CTLCOLORREFLECT, wParam, lParam);
+            return;
+
+        case WM_PAINT:
+            PaintSequence(Message);
+            Message.Result = 0;
+            return;
+
+        case WM_ERASEBKGND: {
+            RECT client = {};
+            GetClientRect(window, &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, Brush);
+            Message.Result = 0;
+            return;
+        }
+
+        case WM_ENTERMENULOOP:
+            CancelChildModes(this);
+            Message.Result = 0;
+            return;
+
+        case WM_NCLBUTTONDOWN:
+            CancelChildModes(this);
+            DefaultHandler(Message);
+            return;
+
+        case WM_CANCELMODE:
+            if (GetCapture() == window) {
+                ReleaseCapture();
+                SendMessageA(window, WM_LBUTTONUP, 0, static_cast<LPARAM>(0xFFFFFFFFu));
+                DefaultHandler(Message);
+            } else {
+                Message.Result = 0;
+            }
+            return;
+
+        case WM_SETCURSOR:
+            if (reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT) {
+                HCURSOR cursor = FormCursorHandle();
+                Message.Result = cursor ? reinterpret_cast<LRESULT>(SetCursor(cursor)) : 0;
+            } else {
+                DefaultHandler(Message);
+            }
+            return;
+
+        case WM_ACTIVATE:
+            switch (LOWORD(wParam)) {
+                case WA_ACTIVE:
+                case WA_CLICKACTIVE:
+                    if (ActiveControl) ActiveControl->SetFocus();
+                    if (OnActivate) OnActivate(this);
+                    break;
+                case WA_INACTIVE:
+                    if (OnDeactivate) OnDeactivate(this);
+                    break;
+                default:
+                    break;
+            }
+            DefaultHandler(Message);
+            return;
+
+        case WM_HSCROLL:
+        case WM_VSCROLL: {
+            if (lParam)
+                SendMessageA(reinterpret_cast<HWND>(lParam),
+                             Message.Msg == WM_HSCROLL ? WM_HSCROLLREFLECT : WM_VSCROLLREFLECT, LOWORD(wParam),
+                             HIWORD(wParam));
+            if (OnScroll) {
+                int position = HIWORD(wParam);
+                OnScroll(this, LOWORD(wParam), &position);
+            }
+            DefaultHandler(Message);
+            return;
+        }
+
+        case WM_MOUSEWHEEL: {
+            short delta = static_cast<short>(HIWORD(wParam));
+            int direction = delta > 0 ? 1 : (delta < 0 ? -1 : 0);
+            if (OnMouseWheel) OnMouseWheel(this, direction, X(lParam), Y(lParam), Keys(wParam));
+            DefaultHandler(Message);
+            return;
+        }
+
+        case WM_LBUTTONDOWN:
+            if (OnMouseDown) OnMouseDown(this, mbLeft, X(lParam), Y(lParam), Keys(wParam));
+            DefaultHandler(Message);
+            return;
+
+        case WM_LBUTTONUP:
+            if (MouseTarget) {
+                SendMessageA(MouseTarget->Handle, WM_LBUTTONUP, wParam, lParam);
+            } else if (OnMouseUp) {
+                OnMouseUp(this, mbLeft, X(lParam), Y(lParam), Keys(wParam));
+            }
+            DefaultHandler(Message);
+            return;
+
+        case WM_RBUTTONDOWN:
+            if (HasPopupMenu()) {
+                POINT point = {X(lParam), Y(lParam)};
+                ::ClientToScreen(window, &point);
+                PopupAt(point);
+            }
+            if (OnMouseDown) OnMouseDown(this, mbRight, X(lParam), Y(lParam), Keys(wParam));
+            DefaultHandler(Message);
+            return;
+
+        case WM_RBUTTONUP:
+            if (OnMouseUp) OnMouseUp(this, mbRight, X(lParam), Y(lParam), Keys(wParam));
+            DefaultHandler(Message);
+            return;
+
+        case WM_MBUTTONDOWN:
+            if (OnMouseDown) OnMouseDown(this, mbMiddle, X(lParam), Y(lParam), Keys(wParam));
+            DefaultHandler(Message);
+            return;
+
+        case WM_MBUTTONUP:
+            if (OnMouseUp) OnMouseUp(this, mbMiddle, X(lParam), Y(lParam), Keys(wParam));
+            DefaultHandler(Message);
+            return;
+
+        case WM_MOUSEMOVE:
+            if (MouseTarget) {
+                SendMessageA(MouseTarget->Handle, WM_MOUSEMOVE, wParam, lParam);
+            } else if (OnMouseMove) {
+                OnMouseMove(this, X(lParam), Y(lParam), Keys(wParam));
+            }
+            DefaultHandler(Message);
+            return;
+
+        case WM_CHAR:
+            if (OnKeyPress) OnKeyPress(this, static_cast<unsigned char>(wParam));
+            DefaultHandler(Message);
+            return;
+
+        case WM_KEYDOWN:
+            if (OnKeyDown) OnKeyDown(this, static_cast<unsigned short>(wParam), static_cast<int>(wParam));
+            DefaultHandler(Message);
+            return;
+
+        case WM_KEYUP:
+            if (OnKeyUp) OnKeyUp(this, static_cast<unsigned short>(wParam), static_cast<int>(wParam));
+            DefaultHandler(Message);
+            return;
+
+        case WM_TIMER:
+            if (OnTimer) OnTimer(this, wParam, lParam);
+            DefaultHandler(Message);
+            return;
+
+        case WM_MEASUREITEM: {
+            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            if (item && item->CtlType != ODT_MENU)
+                SendMessageA(GetDlgItem(window, static_cast<int>(item->CtlID)), WM_OWNERDRAWREFLECT, wParam, lParam);
+            DefaultHandler(Message);
+            return;
+        }
+
+        case WM_DRAWITEM: {
+            auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+            if (item && item->CtlType != ODT_MENU)
+                SendMessageA(item->hwndItem, WM_OWNERDRAWREFLECT, wParam, lParam);
+            DefaultHandler(Message);
+            return;
+        }
+
+        default:
+            DefaultHandler(Message);
+            return;
+    }
+}
+
+}  // namespace orvalis

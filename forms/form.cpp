@@ -1,0 +1,89 @@
+// TForm lifetime and its plain properties.
+#include "forms/form.h"
+
+namespace orvalis {
+
+TForm::TForm() : TControl("TForm", "", "", 0, 0, 0, 0, 0, 0, nullptr) {
+    RegisterFormClass();
+    WindowState = SW_HIDE;
+    Position = 0;
+    BorderStyle = 0;
+    Modal = 0;
+    AlphaBlend = 0;
+    AlphaBlendValue = 0;
+    Tag = 0;
+    ActiveControl = nullptr;
+    Caption.clear();
+    ModalResult = 0;
+    OnCreate = nullptr;
+    OnPaint = nullptr;
+    OnClose = nullptr;
+    OnActivate = nullptr;
+    OnDeactivate = nullptr;
+    OnResize = nullptr;
+    OnShow = nullptr;
+    OnHide = nullptr;
+    OnTimer = nullptr;
+    OnScroll = nullptr;
+    OnMouseDown = nullptr;
+    OnMouseUp = nullptr;
+    OnMouseMove = nullptr;
+    OnMouseWheel = nullptr;
+    OnKeyPress = nullptr;
+    OnKeyDown = nullptr;
+    OnKeyUp = nullptr;
+    BorderStyle = bsSizeable;
+    AlphaBlendValue = 254;
+
+    // Until BorderStyle is first set a form keeps this overlapped style,
+    // not the popup style of the bsSizeable row.
+    SetExStyle(WS_EX_CONTROLPARENT);
+    SetStyle(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
+    SetWidth(300);
+    SetHeight(250);
+    SetEnabled(1);
+    SetColor(GetSysColor(COLOR_BTNFACE));
+}
+
+TForm::~TForm() {
+    if (Handle) DestroyWindow(Handle);
+    String().swap(Caption);
+    // The TControl part is destroyed by its own destructor.
+}
+
+void TForm::SetParent(TControl* NewParent) {
+    TControl::SetParent(NewParent);
+    // The menu bar and the popup menu are attached here once the menu
+    // records exist.
+}
+
+TControl* TForm::GetParent() { return Parent; }
+
+HWND TForm::GetHandle() { return Handle; }
+void TForm::SetHandle(HWND) {}
+
+TControl* TForm::AsControl() { return this; }
+
+String TForm::GetClassName() { return "TForm"; }
+
+String TForm::GetCaption() {
+    Caption = TControl::GetCaption();
+    return Caption;
+}
+
+void TForm::SetCaption(String Value) {
+    Caption = Value;
+    TControl::SetCaption(static_cast<String&&>(Value));
+}
+
+int TForm::GetTag() { return Tag; }
+void TForm::SetTag(int Value) { Tag = Value; }
+
+TControl* TForm::GetActiveControl() { return ActiveControl; }
+
+void TForm::SetActiveControl(TControl* Value) {
+    ActiveControl = Value;
+    if (Value) Value->SetFocus();
+}
+
+}  // namespace orvalis

@@ -1,0 +1,130 @@
+// TForm: the library's top-level window, a TControl (at the same address)
+// with appearance settings, modal state and one event slot per window event.
+//
+// Sections: close actions, mouse buttons and border styles; TForm (fields,
+// lifetime, properties, dispatch, appearance); the window class.
+#pragma once
+
+#include "controls/control.h"
+
+namespace orvalis {
+
+// What OnClose may ask for.
+enum : int {
+    caNone = 0,      // the form stays open
+    caClose = 1,     // hide, then let the default processing destroy the window
+    caMinimize = 2,
+    caHide = 3,
+};
+
+// The button of a mouse event.
+enum : int {
+    mbLeft = 0,
+    mbRight = 1,
+    mbMiddle = 2,
+};
+
+// BorderStyle values.
+enum : int {
+    bsNone = 0,
+    bsSingle = 1,
+    bsDialog = 2,
+    bsSizeable = 3,
+    bsSizeToolWin = 4,
+    bsToolWindow = 5,
+};
+
+struct TForm : TControl {
+    int WindowState;        // last show command (SW_*)
+    int Position;           // non-zero: centred on the work area when set
+    int BorderStyle;        // bsNone ... bsToolWindow
+    String Caption;         // the form's own copy of its caption
+    int Modal;              // 1 while a modal display runs
+    int AlphaBlend;         // non-zero: a layered window
+    int AlphaBlendValue;    // alpha at the next showing; low 8 bits used
+    int Tag;                // the application's; never interpreted
+    TControl* ActiveControl;  // borrowed; focused on activation
+    int ModalResult;
+
+    // Event slots, called with the form first; empty slots are skipped.
+    void (*OnCreate)(TForm* Sender);
+    void (*OnPaint)(TForm* Sender, HDC DC);
+    void (*OnClose)(TForm* Sender, int* Action);  // *Action preset to caClose
+    void (*OnActivate)(TForm* Sender);
+    void (*OnDeactivate)(TForm* Sender);
+    void (*OnResize)(TForm* Sender);
+    void (*OnShow)(TForm* Sender);
+    void (*OnHide)(TForm* Sender);
+    void (*OnTimer)(TForm* Sender, WPARAM TimerID, LPARAM TimerProc);
+    void (*OnScroll)(TForm* Sender, int Code, int* Position);
+    void (*OnMouseDown)(TForm* Sender, int Button, int X, int Y, int Keys);
+    void (*OnMouseUp)(TForm* Sender, int Button, int X, int Y, int Keys);
+    void (*OnMouseMove)(TForm* Sender, int X, int Y, int Keys);
+    void (*OnMouseWheel)(TForm* Sender, int Direction, int X, int Y, int Keys);
+    void (*OnKeyPress)(TForm* Sender, unsigned char Key);
+    void (*OnKeyDown)(TForm* Sender, unsigned short Key, int KeyCode);
+    void (*OnKeyUp)(TForm* Sender, unsigned short Key, int KeyCode);
+
+    // Lifetime (form.cpp). The constructor creates no window; the
+    // destructor destroys the window and the record.
+    TForm();
+    ~TForm();
+
+    // Gives the form its parent (null: top level) and creates its window
+    // if it has none.
+    void SetParent(TControl* NewParent);
+    TControl* GetParent();
+    HWND GetHandle();
+    void SetHandle(HWND Value);  // has no effect
+    TControl* AsControl();
+    String GetClassName();
+
+    String GetCaption();
+    void SetCaption(String Value);
+    int GetTag();
+    void SetTag(int Value);
+    TControl* GetActiveControl();
+    void SetActiveControl(TControl* Value);
+
+    // Dispatch (dispatch.cpp).
+    void HandleMessage(TMessage& Message);
+    void DefaultHandler(TMessage& Message);
+    void CancelChildModes(TControl* Control);
+
+    // Appearance (appearance.cpp).
+    int GetBorderStyle();
+    void SetBorderStyle(int Value);
+    void UpdateSystemMenu();
+    int GetPosition();
+    void SetPosition(int Value);
+    int GetWindowState();
+    void SetWindowState(int Value);
+    int GetAlphaBlend();
+    void SetAlphaBlend(int Value);
+    int GetAlphaBlendValue();
+    void SetAlphaBlendValue(int Value);
+
+  private:
+    // Seams for the members that come with the graphics and menu records:
+    // until then the form has no icon, no cursor and no font of its own.
+    HICON FormIconHandle();
+    HCURSOR FormCursorHandle();
+    HFONT FormFontHandle();
+    COLORREF FormFontColor();
+    void HandleMenuCommand(WORD Identifier);
+    void PopupAt(POINT ScreenPoint);
+    bool HasPopupMenu();
+
+    void CloseSequence(TMessage& Message);
+    void PaintSequence(TMessage& Message);
+    void DestroyHeapForm(TMessage& Message);
+};
+
+// Registers the "TForm" window class; runs once, at module start, and
+// again harmlessly from the first form's constructor.
+void RegisterFormClass();
+
+// The window procedure of the "TForm" class.
+LRESULT CALLBACK FormWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
+
+}  // namespace orvalis
