@@ -1,0 +1,83 @@
+// The scripted-session driver: a short text script of steps (wait for a
+// window, check its size and caption, click, close, answer a message box,
+// write a screenshot) run from a thread timer inside the program's own
+// message loops. The script format is described in README.md beside this
+// file. The driver is written on the Windows API only, so the same script
+// drives a program on Windows and on our layer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Screenshots come from an extension of our layer; Windows has none.
+#if !defined(_WIN32) && __has_include("orvx.h")
+#  define ORVX_SCRIPT_HAVE_SCREENSHOT 1
+#endif
+
+namespace orvx_script {
+
+// Exit statuses of a scripted run that the driver itself decides.
+constexpr int kExitBadScript = 2;   // unreadable file or a line that does not parse
+constexpr int kExitStepFailed = 3;  // a step failed or timed out
+
+// Time limit of the waiting steps until a `timeout` step changes it.
+constexpr unsigned kDefaultTimeoutMs = 10000;
+// How often the driver's thread timer advances the script.
+constexpr unsigned kTickMs = 20;
+
+enum class Op {
+    Timeout,            // timeout <ms>
+    Sleep,              // sleep <ms>
+    WaitWindow,         // wait-window <class> [<title>]
+    ExpectWidth,        // expect-width <n>
+    ExpectHeight,       // expect-height <n>
+    ExpectClientWidth,  // expect-client-width <n>
+    ExpectClientHeight, // expect-client-height <n>
+    ExpectCaption,      // expect-caption <text>
+    ExpectVisible,      // expect-visible
+    WaitGone,           // wait-gone
+    Click,              // click <button text or id>
+    Close,              // close
+    Send,               // send <msg> [<wparam> [<lparam>]]
+    Post,               // post <msg> [<wparam> [<lparam>]]
+    ExpectBox,          // expect-box <caption> <text>
+    AnswerBox,          // answer-box <caption> <IDOK|IDCANCEL|IDYES|IDNO|...>
+    WaitBoxGone,        // wait-box-gone <caption>
+    Screenshot,         // screenshot <path>
+    ExpectExit,         // expect-exit <code>
+};
+
+// One parsed line of a script. Which fields a step uses depends on `op`:
+// texts go to `text`/`text2`, numbers (sizes, times, message numbers and
+// parameters, button ids) to `num`.
+struct Step {
+    Op op = Op::Sleep;
+    int line = 0;          // line number in the script file, from 1
+    std::string source;    // the line as written, without its comment
+    std::string text;
+    std::string text2;
+    bool hasText2 = false;
+    long long num[3] = {0, 0, 0};
+    bool byId = false;     // click: `num[0]` is a control id, not a text
+};
+
+// Parses a whole script. On success fills `steps` and returns true; on
+// failure returns false with `error` naming the line and the problem.
+bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string& error);
+
+// Splits one line into words: blanks separate words, double quotes group
+// blanks into a word (\" and \\ escape inside quotes), '#' outside quotes
+// starts a comment. Returns false with `error` on an unterminated quote.
+bool SplitWords(const std::string& line, std::vector<std::string>& words, std::string& error);
+
+// Reads a number: decimal, 0x hexadecimal, or one of the known names
+// (messages such as WM_CLOSE, SC_CLOSE, button ids such as IDYES), each
+// optionally followed by +N or -N (WM_APP+2). Returns false when `word` is
+// none of these.
+bool ParseValue(const std::string& word, long long& value);
+
+// Starts running `steps` on the calling thread: registers the thread timer
+// that advances the script. Called once, from the driver's start-up hook.
+void Start(std::vector<Step> steps);
+
+}  // namespace orvx_script

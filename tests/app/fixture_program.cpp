@@ -1,0 +1,132 @@
+// The test executable doubles as a small program written on the raw
+// Windows API, driven by the session driver in the driver's own tests.
+// The driver's sources are compiled in here, in front of the fixture, so
+// within this file its start-up hook runs first: when the tests start this
+// executable with ORVX_SCRIPT and ORVX_SCRIPT_FIXTURE set, the fixture
+// program runs during static initialisation and ends the process before
+// the test framework starts.
+//
+// The fixture: a 320 x 200 overlapped window "Fixture" of class
+// "ScriptFixture" with the push buttons "Press" (id 101, renames the window
+// "Pressed <n>") and "Off" (id 102, disabled), and a borderless popup
+// "ScriptFixturePopup" of 150 x 90. Closing the main window asks "Really
+// close?" (caption "Fixture", Yes/No); Yes destroys it and the process ends
+// with status 0. Private messages: WM_APP+1 answers 42; WM_APP+3 shows a
+// box "Inner" (OK/Cancel) and answers its result; WM_APP+4 ends the process
+// with status 7 at once; WM_APP+5, to either window, destroys the popup. After
+// ORVX_FIXTURE_LIFETIME_MS (default 30 s) the fixture ends with status 4.
+#include "../../platform/script/parse.cpp"
+#include "../../platform/script/run.cpp"
+#include "../../platform/script/start.cpp"
+
+#include "winapi.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int kPressId = 101;
+constexpr int kOffId = 102;
+constexpr UINT_PTR kLifetimeTimer = 1;
+constexpr int kLifetimeStatus = 4;
+
+int pressCount = 0;
+HWND popup = nullptr;
+int exitStatus = 0;
+
+LRESULT CALLBACK FixtureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_COMMAND:
+        if (LOWORD(wParam) == kPressId && HIWORD(wParam) == BN_CLICKED) {
+            std::string caption = "Pressed " + std::to_string(++pressCount);
+            SetWindowTextA(hwnd, caption.c_str());
+        }
+        return 0;
+    case WM_CLOSE:
+        if (MessageBoxA(hwnd, "Really close?", "Fixture", MB_YESNO) == IDYES)
+            DestroyWindow(hwnd);
+        return 0;
+    case WM_TIMER:
+        if (wParam == kLifetimeTimer) {
+            exitStatus = kLifetimeStatus;
+            DestroyWindow(hwnd);
+        }
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_APP + 1:
+        return 42;
+    case WM_APP + 3:
+        return MessageBoxA(hwnd, "Inner box", "Inner", MB_OKCANCEL);
+    case WM_APP + 4:
+        std::exit(7);
+    case WM_APP + 5:
+        DestroyWindow(popup);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_APP + 5) {
+        DestroyWindow(hwnd);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+bool RegisterFixtureClass(const char* name, WNDPROC proc) {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    return RegisterClassExA(&wc) != 0;
+}
+
+int RunFixture() {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    if (!RegisterFixtureClass("ScriptFixture", FixtureProc) ||
+        !RegisterFixtureClass("ScriptFixturePopup", PopupProc))
+        return 90;
+    HWND main = CreateWindowExA(0, "ScriptFixture", "Fixture", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                40, 30, 320, 200, nullptr, nullptr, instance, nullptr);
+    if (!main)
+        return 91;
+    CreateWindowExA(0, "Button", "Press", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 24,
+                    main, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPressId)), instance,
+                    nullptr);
+    CreateWindowExA(0, "Button", "Off", WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_PUSHBUTTON, 10,
+                    40, 80, 24, main, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOffId)),
+                    instance, nullptr);
+    popup = CreateWindowExA(0, "ScriptFixturePopup", "Popup", WS_POPUP | WS_VISIBLE, 400, 300,
+                            150, 90, nullptr, nullptr, instance, nullptr);
+
+    unsigned lifetime = 30000;
+    if (const char* text = std::getenv("ORVX_FIXTURE_LIFETIME_MS"))
+        lifetime = static_cast<unsigned>(std::strtoul(text, nullptr, 10));
+    SetTimer(main, kLifetimeTimer, lifetime, nullptr);
+
+    MSG msg{};
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return exitStatus;
+}
+
+struct FixtureHook {
+    FixtureHook() {
+        const char* wanted = std::getenv("ORVX_SCRIPT_FIXTURE");
+        if (wanted && *wanted == '1')
+            std::exit(RunFixture());
+    }
+};
+
+FixtureHook fixtureHook;
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The session script's words, values and steps, checked in process.
+#include "../../platform/script/script.h"
+
+#include "winapi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using orvx_script::Op;
+
+TEST(ScriptWords, SplitsQuotesAndComments) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"   \t ", {}},
+        {"# only a comment", {}},
+        {"close", {"close"}},
+        {"  wait-window\tTForm  \r", {"wait-window", "TForm"}},
+        {"expect-caption \"Wellcome to orvalis\"", {"expect-caption", "Wellcome to orvalis"}},
+        {"expect-caption \"\"", {"expect-caption", ""}},
+        {"expect-caption \"a # b\" # the rest", {"expect-caption", "a # b"}},
+        {"expect-caption \"say \\\"hi\\\" \\\\ ok\"", {"expect-caption", "say \"hi\" \\ ok"}},
+        {"click Press#comment", {"click", "Press"}},
+        {"x\"y z\"", {"x", "y z"}},
+        {"path C:\\dir\\file", {"path", "C:\\dir\\file"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words{"poison"};
+        std::string error;
+        EXPECT_TRUE(orvx_script::SplitWords(c.line, words, error)) << c.line;
+        EXPECT_EQ(words, c.words) << c.line;
+    }
+    std::vector<std::string> words;
+    std::string error;
+    EXPECT_FALSE(orvx_script::SplitWords("expect-caption \"open", words, error));
+    EXPECT_EQ(error, "unterminated quote");
+}
+
+TEST(ScriptValues, NumbersAndNames) {
+    struct Case {
+        const char* word;
+        bool ok;
+        long long value;
+    };
+    const Case cases[] = {
+        {"0", true, 0},
+        {"370", true, 370},
+        {"-1", true, -1},
+        {"0x10", true, 0x10},
+        {"0XF060", true, 0xF060},
+        {"WM_CLOSE", true, WM_CLOSE},
+        {"WM_COMMAND", true, WM_COMMAND},
+        {"WM_SYSCOMMAND", true, WM_SYSCOMMAND},
+        {"SC_CLOSE", true, SC_CLOSE},
+        {"BM_CLICK", true, BM_CLICK},
+        {"IDOK", true, IDOK},
+        {"IDCANCEL", true, IDCANCEL},
+        {"IDYES", true, IDYES},
+        {"IDNO", true, IDNO},
+        {"WM_APP", true, WM_APP},
+        {"WM_APP+2", true, WM_APP + 2},
+        {"WM_USER-1", true, WM_USER - 1},
+        {"WM_APP+0x10", true, WM_APP + 0x10},
+        {"", false, 0},
+        {"0x", false, 0},
+        {"12abc", false, 0},
+        {"wm_close", false, 0},  // names are written as in the documentation
+        {"WM_APP+", false, 0},
+        {"WM_APP+-2", false, 0},
+        {"WM_NOSUCH", false, 0},
+        {"99999999999999999999", false, 0},
+    };
+    for (const Case& c : cases) {
+        long long value = -12345;
+        EXPECT_EQ(orvx_script::ParseValue(c.word, value), c.ok) << c.word;
+        if (c.ok)
+            EXPECT_EQ(value, c.value) << c.word;
+    }
+}
+
+TEST(ScriptParse, StepsAndTheirArguments) {
+    const std::string text =
+        "# the demo\n"
+        "timeout 5000\n"
+        "\n"
+        "wait-window TForm \"Hello there\"   # found by class and title\n"
+        "wait-window TBitBtn\n"
+        "expect-width 370\r\n"
+        "click Button\n"
+        "click 1001\n"
+        "send WM_APP+3 1 -2\n"
+        "post WM_SYSCOMMAND SC_CLOSE\n"
+        "answer-box Orvalis IDNO\n"
+        "expect-box \"Orvalis\" \"Quit ?\"\n"
+        "screenshot out/demo.png\n"
+        "expect-exit 0";
+    std::vector<orvx_script::Step> steps;
+    std::string error;
+    ASSERT_TRUE(orvx_script::ParseScript(text, steps, error)) << error;
+    ASSERT_EQ(steps.size(), 12u);
+
+    EXPECT_EQ(steps[0].op, Op::Timeout);
+    EXPECT_EQ(steps[0].num[0], 5000);
+    EXPECT_EQ(steps[0].line, 2);
+
+    EXPECT_EQ(steps[1].op, Op::WaitWindow);
+    EXPECT_EQ(steps[1].line, 4);
+    EXPECT_EQ(steps[1].text, "TForm");
+    EXPECT_TRUE(steps[1].hasText2);
+    EXPECT_EQ(steps[1].text2, "Hello there");
+    EXPECT_EQ(steps[1].source, "wait-window TForm \"Hello there\"");
+    EXPECT_FALSE(steps[2].hasText2);
+
+    EXPECT_EQ(steps[3].op, Op::ExpectWidth);
+    EXPECT_EQ(steps[3].num[0], 370);
+    EXPECT_EQ(steps[3].source, "expect-width 370");
+
+    EXPECT_FALSE(steps[4].byId);
+    EXPECT_EQ(steps[4].text, "Button");
+    EXPECT_TRUE(steps[5].byId);
+    EXPECT_EQ(steps[5].num[0], 1001);
+
+    EXPECT_EQ(steps[6].op, Op::Send);
+    EXPECT_EQ(steps[6].num[0], WM_APP + 3);
+    EXPECT_EQ(steps[6].num[1], 1);
+    EXPECT_EQ(steps[6].num[2], -2);
+    EXPECT_EQ(steps[7].op, Op::Post);
+    EXPECT_EQ(steps[7].num[1], SC_CLOSE);
+    EXPECT_EQ(steps[7].num[2], 0);  // left out: 0
+
+    EXPECT_EQ(steps[8].op, Op::AnswerBox);
+    EXPECT_EQ(steps[8].text, "Orvalis");
+    EXPECT_EQ(steps[8].num[0], IDNO);
+    EXPECT_EQ(steps[9].op, Op::ExpectBox);
+    EXPECT_EQ(steps[9].text2, "Quit ?");
+    EXPECT_EQ(steps[10].text, "out/demo.png");
+    EXPECT_EQ(steps[11].op, Op::ExpectExit);
+    EXPECT_EQ(steps[11].line, 14);
+}
+
+TEST(ScriptParse, RejectsBadLinesNamingThem) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"close\nfrobnicate 3\n", "line 2: unknown step 'frobnicate'"},
+        {"wait-window\n", "line 1: wrong number of arguments for wait-window"},
+        {"wait-window A b c\n", "line 1: wrong number of arguments for wait-window"},
+        {"close now\n", "line 1: wrong number of arguments for close"},
+        {"send WM_APP 1 2 3\n", "line 1: wrong number of arguments for send"},
+        {"expect-width wide\n", "line 1: 'wide' is not a number"},
+        {"expect-width -5\n", "line 1: '-5' is not a number"},
+        {"sleep 0x\n", "line 1: '0x' is not a number"},
+        {"send WM_BOGUS\n", "line 1: 'WM_BOGUS' is not a number or a known name"},
+        {"answer-box Orvalis YES\n", "line 1: 'YES' is not a number or a known name"},
+        {"\n\nexpect-caption \"open\n", "line 3: unterminated quote"},
+        {"expect-exit 0\nclose\n", "line 2: no step may follow expect-exit"},
+        {"expect-exit 256\n", "line 1: an exit status is 0 to 255"},
+    };
+    for (const Case& c : cases) {
+        std::vector<orvx_script::Step> steps;
+        std::string error;
+        EXPECT_FALSE(orvx_script::ParseScript(c.text, steps, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(ScriptParse, EmptyScriptHasNoSteps) {
+    std::vector<orvx_script::Step> steps(1);
+    std::string error;
+    EXPECT_TRUE(orvx_script::ParseScript("", steps, error));
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(orvx_script::ParseScript("# nothing\n\n   \n", steps, error));
+    EXPECT_TRUE(steps.empty());
+}
+
+}  // namespace

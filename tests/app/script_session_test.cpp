@@ -1,0 +1,286 @@
+// Scripted sessions of the fixture program (fixture_program.cpp): this test
+// executable starts itself with a script and checks the exit status and
+// the lines the driver printed.
+#include "support/child_process.h"
+#include "../../platform/script/script.h"
+
+#include "winapi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Time limit for one child; the driver's own limits end a stuck session
+// long before, this only keeps a broken build from hanging the test run.
+constexpr unsigned kChildLimitMs = 60000;
+
+struct Session {
+    const char* name;
+    const char* script;
+    int status;
+    std::vector<std::string> lines;  // parts of lines, in this order
+    const char* lifetimeMs = nullptr;
+};
+
+std::string Show(const apptest::ChildResult& run) {
+    return "exit status " + std::to_string(run.status) + (run.timedOut ? " (killed)" : "") +
+           ", output:\n" + run.output;
+}
+
+apptest::ChildResult RunFixture(const std::string& name, const std::string& script,
+                                const char* lifetimeMs = nullptr) {
+    // Relative to the working directory, which the child shares.
+    const std::string path = "script_" + name + ".orvs";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return {};
+    std::fwrite(script.data(), 1, script.size(), file);
+    std::fclose(file);
+    apptest::Environment environment{{"ORVX_SCRIPT", path}, {"ORVX_SCRIPT_FIXTURE", "1"}};
+    if (lifetimeMs)
+        environment.emplace_back("ORVX_FIXTURE_LIFETIME_MS", lifetimeMs);
+    apptest::ChildResult run = apptest::RunChild(apptest::SelfPath(), environment, kChildLimitMs);
+    std::remove(path.c_str());
+    return run;
+}
+
+void Check(const Session& session) {
+    apptest::ChildResult run = RunFixture(session.name, session.script, session.lifetimeMs);
+    ASSERT_TRUE(run.started) << session.name;
+    EXPECT_FALSE(run.timedOut) << session.name;
+    EXPECT_EQ(run.status, session.status) << session.name << ": " << Show(run);
+    EXPECT_TRUE(apptest::ContainsInOrder(apptest::OutputLines(run.output), session.lines))
+        << session.name << ": " << Show(run);
+}
+
+// Sessions that go as scripted: every step passes and the program ends as
+// the script expects.
+TEST(ScriptSession, CompleteSessions) {
+    const Session sessions[] = {
+        {"main_path",
+         "wait-window ScriptFixture\n"
+         "expect-caption Fixture\n"
+         "expect-width 320\n"
+         "expect-height 200\n"
+         "expect-visible\n"
+         "click Press       # by text\n"
+         "expect-caption \"Pressed 1\"\n"
+         "click 101         # by id\n"
+         "expect-caption \"Pressed 2\"\n"
+         "send WM_APP+1\n"
+         "close\n"
+         "expect-box Fixture \"Really close?\"\n"
+         "answer-box Fixture IDNO\n"
+         "wait-box-gone Fixture\n"
+         "expect-visible\n"
+         "expect-caption \"Pressed 2\"\n"
+         "close\n"
+         "answer-box Fixture IDYES\n"
+         "expect-exit 0\n",
+         0,
+         {"script: script_main_path.orvs, 19 steps",
+          "step 1: wait-window ScriptFixture ... ok",
+          "step 3: expect-width 320 ... ok",
+          "step 6: click Press ... ok",
+          "step 7: expect-caption \"Pressed 1\" ... ok",
+          "step 9: expect-caption \"Pressed 2\" ... ok",
+          "step 10: send WM_APP+1 ... ok, result 42",
+          "step 13: answer-box Fixture IDNO ... ok",
+          "step 15: expect-visible ... ok",
+          "step 18: answer-box Fixture IDYES ... ok",
+          "step 19: expect-exit 0 ... the program is ending"}},
+        // The caption button's way: DefWindowProcA turns SC_CLOSE into
+        // WM_CLOSE.
+        {"syscommand_close",
+         "wait-window ScriptFixture Fixture\n"
+         "post WM_SYSCOMMAND SC_CLOSE 0\n"
+         "answer-box Fixture IDYES\n"
+         "expect-exit 0\n",
+         0,
+         {"step 2: post WM_SYSCOMMAND SC_CLOSE 0 ... ok", "step 3: answer-box Fixture IDYES ... ok"}},
+        // A sent message that runs a modal box: the next steps answer it
+        // from inside the box's loop, then the send reports its result.
+        {"modal_inside_send",
+         "wait-window ScriptFixture\n"
+         "send WM_APP+3\n"
+         "expect-box Inner \"Inner box\"\n"
+         "answer-box Inner IDCANCEL\n"
+         "wait-box-gone Inner\n"
+         "post WM_APP+4\n"
+         "expect-exit 7\n",
+         7,
+         {"step 3: expect-box Inner \"Inner box\" ... ok",
+          "step 4: answer-box Inner IDCANCEL ... ok",
+          "step 2: send WM_APP+3 ... ok, result 2",
+          "step 7: expect-exit 7 ... the program is ending"}},
+        // Client sizes of a borderless popup equal its window size.
+        {"popup_sizes",
+         "wait-window ScriptFixturePopup Popup\n"
+         "expect-client-width 150\n"
+         "expect-client-height 90\n"
+         "expect-visible\n",
+         4,
+         {"step 2: expect-client-width 150 ... ok", "step 3: expect-client-height 90 ... ok",
+          "step 4: expect-visible ... ok", "script: finished after 4 steps"},
+         "1500"},
+        // A script that ends while the program runs leaves it running.
+        {"script_ends_first",
+         "timeout 3000\n"
+         "wait-window ScriptFixture\n",
+         4,
+         {"step 2: wait-window ScriptFixture ... ok", "script: finished after 2 steps"},
+         "800"},
+    };
+    for (const Session& session : sessions)
+        Check(session);
+}
+
+// Sessions that do not go as scripted end with status 3 at the failing
+// step, saying why.
+TEST(ScriptSession, FailingSteps) {
+    const Session sessions[] = {
+        {"wrong_width",
+         "wait-window ScriptFixture\n"
+         "expect-width 321\n",
+         3,
+         {"step 2: expect-width 321 ... FAILED: the width is 320, expected 321",
+          "script: stopped at line 2, exit status 3"}},
+        {"wrong_client_height",
+         "wait-window ScriptFixturePopup\n"
+         "expect-client-height 150\n",
+         3,
+         {"FAILED: the client height is 90, expected 150"}},
+        {"wrong_caption",
+         "wait-window ScriptFixture\n"
+         "expect-caption fixture\n",
+         3,
+         {"step 2: expect-caption fixture ... FAILED: the caption is \"Fixture\""}},
+        {"missing_window",
+         "timeout 300\n"
+         "wait-window NoSuchClass\n",
+         3,
+         {"step 2: wait-window NoSuchClass ... FAILED: timed out after 300 ms"}},
+        {"title_differs",
+         "timeout 300\n"
+         "wait-window ScriptFixture Fixtur\n",
+         3,
+         {"FAILED: timed out after 300 ms"}},
+        {"no_window_yet",
+         "expect-width 320\n",
+         3,
+         {"step 1: expect-width 320 ... FAILED: no window: use wait-window first"}},
+        {"missing_button",
+         "wait-window ScriptFixture\n"
+         "click Pres\n",
+         3,
+         {"step 2: click Pres ... FAILED: the window has no child \"Pres\""}},
+        {"missing_id",
+         "wait-window ScriptFixture\n"
+         "click 103\n",
+         3,
+         {"FAILED: the window has no child with id 103"}},
+        {"disabled_button",
+         "wait-window ScriptFixture\n"
+         "click Off\n",
+         3,
+         {"step 2: click Off ... FAILED: the button is disabled"}},
+        {"box_text_differs",
+         "wait-window ScriptFixture\n"
+         "close\n"
+         "expect-box Fixture \"Quit ?\"\n",
+         3,
+         {"step 3: expect-box Fixture \"Quit ?\" ... FAILED: the box says \"Really close?\""}},
+        {"box_lacks_button",
+         "wait-window ScriptFixture\n"
+         "close\n"
+         "answer-box Fixture IDOK\n",
+         3,
+         {"step 3: answer-box Fixture IDOK ... FAILED: the box has no button with id 1"}},
+        {"no_box",
+         "timeout 300\n"
+         "wait-window ScriptFixture\n"
+         "answer-box Fixture IDYES\n",
+         3,
+         {"step 3: answer-box Fixture IDYES ... FAILED: timed out after 300 ms"}},
+        {"window_destroyed",
+         "timeout 300\n"
+         "wait-window ScriptFixture\n"
+         "post WM_APP+5     # destroys the popup\n"
+         "wait-window ScriptFixturePopup\n",
+         3,
+         {"step 3: post WM_APP+5 ... ok",
+          "step 4: wait-window ScriptFixturePopup ... FAILED: timed out after 300 ms"}},
+        {"program_ends_early",
+         "wait-window ScriptFixture\n"
+         "post WM_APP+4\n"
+         "sleep 5000\n"
+         "close\n",
+         3,
+         {"step 3: sleep 5000 ... FAILED: the program ended before this step",
+          "script: stopped at line 3, exit status 3"}},
+        {"program_keeps_running",
+         "timeout 300\n"
+         "wait-window ScriptFixture\n"
+         "expect-exit 0\n",
+         3,
+         {"step 3: expect-exit 0 ... FAILED: the program still runs after 300 ms"}},
+    };
+    for (const Session& session : sessions)
+        Check(session);
+}
+
+TEST(ScriptSession, WaitGoneFollowsTheWindow) {
+    Check({"wait_gone",
+           "wait-window ScriptFixturePopup\n"
+           "post WM_APP+5\n"
+           "wait-gone\n"
+           "expect-visible\n",
+           3,
+           {"step 3: wait-gone ... ok",
+            "step 4: expect-visible ... FAILED: the window no longer exists"}});
+}
+
+// A script that cannot run ends the program at start with status 2.
+TEST(ScriptSession, BadScripts) {
+    Check({"unknown_step", "wait-window ScriptFixture\nfrobnicate\n", 2,
+           {"script: script_unknown_step.orvs, line 2: unknown step 'frobnicate'"}});
+
+    apptest::ChildResult run = apptest::RunChild(
+        apptest::SelfPath(),
+        {{"ORVX_SCRIPT", "no_such_script.orvs"}, {"ORVX_SCRIPT_FIXTURE", "1"}}, kChildLimitMs);
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.status, 2) << Show(run);
+    EXPECT_NE(run.output.find("script: cannot read no_such_script.orvs"), std::string::npos)
+        << Show(run);
+}
+
+// On our layer the screenshot extension writes the file; Windows has no
+// such extension and the step says it skipped.
+TEST(ScriptSession, Screenshot) {
+    std::remove("script_shot.png");
+    apptest::ChildResult run = RunFixture("screenshot",
+                                          "wait-window ScriptFixture\n"
+                                          "screenshot script_shot.png\n"
+                                          "post WM_APP+4\n"
+                                          "expect-exit 7\n");
+    EXPECT_EQ(run.status, 7) << Show(run);
+    std::FILE* file = std::fopen("script_shot.png", "rb");
+#if defined(ORVX_SCRIPT_HAVE_SCREENSHOT)
+    EXPECT_NE(run.output.find("step 2: screenshot script_shot.png ... written"), std::string::npos)
+        << Show(run);
+    EXPECT_NE(file, nullptr);
+#else
+    EXPECT_NE(run.output.find("step 2: screenshot script_shot.png ... skipped"), std::string::npos)
+        << Show(run);
+    EXPECT_EQ(file, nullptr);
+#endif
+    if (file)
+        std::fclose(file);
+    std::remove("script_shot.png");
+}
+
+}  // namespace
