@@ -1,0 +1,159 @@
+// TBitmap: reading the picture's attributes, the transparency mask and
+// drawing.
+#include "graphics/bitmap.h"
+
+namespace orvalis {
+
+namespace {
+
+struct Size {
+    int Width;
+    int Height;
+};
+
+Size PictureSize(HBITMAP Picture) {
+    BITMAP Attributes = {};
+    GetObjectA(Picture, sizeof(Attributes), &Attributes);
+    return {Attributes.bmWidth, Attributes.bmHeight};
+}
+
+}  // namespace
+
+void TBitmap::Refresh() {
+    BITMAP Attributes = {};
+    GetObjectA(Handle, sizeof(Attributes), &Attributes);
+    BitsPerPixel = Attributes.bmBitsPixel;
+    Width = Attributes.bmWidth;
+    Height = Attributes.bmHeight;
+    HDC MemoryDC = CreateCompatibleDC(nullptr);
+    HGDIOBJ Previous = SelectObject(MemoryDC, Handle);
+    TransparentColor = GetPixel(MemoryDC, 0, 0);
+    if (Previous)
+        SelectObject(MemoryDC, Previous);
+    DeleteDC(MemoryDC);
+    // Building the mask has turned that pixel black; its colour is the one
+    // the mask was built for.
+    if (MaskMatchesPicture() && MaskedCorner)
+        TransparentColor = MaskedColor;
+}
+
+bool TBitmap::MaskMatchesPicture() const {
+    return Handle && Handle == MaskedHandle && MaskHandle && MaskHandle == BuiltMask;
+}
+
+// Gives the picture back the colour its masked pixels had: XOR with the
+// mask expanded to that colour undoes the XOR of the build.
+void TBitmap::RestorePicture() {
+    Size Extent = PictureSize(Handle);
+    HDC ImageDC = CreateCompatibleDC(nullptr);
+    HDC MaskDC = CreateCompatibleDC(nullptr);
+    HGDIOBJ PreviousImage = SelectObject(ImageDC, Handle);
+    HGDIOBJ PreviousMask = SelectObject(MaskDC, MaskHandle);
+    SetBkColor(ImageDC, MaskedColor);
+    SetTextColor(ImageDC, RGB(0, 0, 0));
+    BitBlt(ImageDC, 0, 0, Extent.Width, Extent.Height, MaskDC, 0, 0, SRCINVERT);
+    if (PreviousImage)
+        SelectObject(ImageDC, PreviousImage);
+    if (PreviousMask)
+        SelectObject(MaskDC, PreviousMask);
+    DeleteDC(ImageDC);
+    DeleteDC(MaskDC);
+    MaskedHandle = nullptr;
+}
+
+void TBitmap::BuildMask(HDC Reference) {
+    if (!Handle) {
+        ReplaceMask(nullptr);
+        BuiltMask = nullptr;
+        MaskedHandle = nullptr;
+        return;
+    }
+    if (MaskMatchesPicture()) {
+        if (TransparentColor == MaskedColor)
+            return;  // the picture is black exactly under the current mask
+        RestorePicture();
+    }
+    Size Extent = PictureSize(Handle);
+    HBITMAP Mask = CreateBitmap(Extent.Width, Extent.Height, 1, 1, nullptr);
+    HDC ImageDC = CreateCompatibleDC(Reference);
+    HDC MaskDC = CreateCompatibleDC(Reference);
+    HGDIOBJ PreviousImage = SelectObject(ImageDC, Handle);
+    HGDIOBJ PreviousMask = SelectObject(MaskDC, Mask);
+    // Colour to monochrome: pixels of the background colour give 1.
+    SetBkColor(ImageDC, TransparentColor);
+    BitBlt(MaskDC, 0, 0, Extent.Width, Extent.Height, ImageDC, 0, 0, SRCCOPY);
+    // Monochrome to colour: 1 gives the background colour, 0 the text
+    // colour (black), so the XOR blackens exactly the transparent pixels.
+    SetTextColor(ImageDC, RGB(0, 0, 0));
+    BitBlt(ImageDC, 0, 0, Extent.Width, Extent.Height, MaskDC, 0, 0, SRCINVERT);
+    int Corner = GetPixel(MaskDC, 0, 0) == RGB(255, 255, 255);
+    if (PreviousImage)
+        SelectObject(ImageDC, PreviousImage);
+    if (PreviousMask)
+        SelectObject(MaskDC, PreviousMask);
+    DeleteDC(ImageDC);
+    DeleteDC(MaskDC);
+    ReplaceMask(Mask);
+    BuiltMask = Mask;
+    MaskedHandle = Handle;
+    MaskedColor = TransparentColor;
+    MaskedCorner = Corner;
+}
+
+void TBitmap::Draw(HDC DC, int X, int Y) {
+    if (!Handle)
+        return;
+    Size Extent = PictureSize(Handle);
+    HDC MemoryDC = CreateCompatibleDC(DC);
+    HGDIOBJ Previous = SelectObject(MemoryDC, Handle);
+    BitBlt(DC, X, Y, Extent.Width, Extent.Height, MemoryDC, 0, 0, SRCCOPY);
+    if (Previous)
+        SelectObject(MemoryDC, Previous);
+    DeleteDC(MemoryDC);
+}
+
+void TBitmap::StretchDraw(HDC DC, int X, int Y, int DrawWidth, int DrawHeight) {
+    if (!Handle)
+        return;
+    Size Extent = PictureSize(Handle);
+    HDC MemoryDC = CreateCompatibleDC(DC);
+    HGDIOBJ Previous = SelectObject(MemoryDC, Handle);
+    StretchBlt(DC, X, Y, DrawWidth, DrawHeight, MemoryDC, 0, 0, Extent.Width, Extent.Height,
+               SRCCOPY);
+    if (Previous)
+        SelectObject(MemoryDC, Previous);
+    DeleteDC(MemoryDC);
+}
+
+void TBitmap::DrawMasked(HDC DC, int X, int Y, int DrawWidth, int DrawHeight, bool Stretch) {
+    BuildMask(DC);
+    if (!Handle || !MaskHandle)
+        return;
+    Size Extent = PictureSize(Handle);
+    HDC MemoryDC = CreateCompatibleDC(DC);
+    HGDIOBJ Previous = SelectObject(MemoryDC, MaskHandle);
+    if (Stretch)
+        StretchBlt(DC, X, Y, DrawWidth, DrawHeight, MemoryDC, 0, 0, Extent.Width, Extent.Height,
+                   SRCAND);
+    else
+        BitBlt(DC, X, Y, Extent.Width, Extent.Height, MemoryDC, 0, 0, SRCAND);
+    SelectObject(MemoryDC, Handle);
+    if (Stretch)
+        StretchBlt(DC, X, Y, DrawWidth, DrawHeight, MemoryDC, 0, 0, Extent.Width, Extent.Height,
+                   SRCPAINT);
+    else
+        BitBlt(DC, X, Y, Extent.Width, Extent.Height, MemoryDC, 0, 0, SRCPAINT);
+    if (Previous)
+        SelectObject(MemoryDC, Previous);
+    DeleteDC(MemoryDC);
+}
+
+void TBitmap::DrawTransparent(HDC DC, int X, int Y) {
+    DrawMasked(DC, X, Y, 0, 0, false);
+}
+
+void TBitmap::StretchDrawTransparent(HDC DC, int X, int Y, int DrawWidth, int DrawHeight) {
+    DrawMasked(DC, X, Y, DrawWidth, DrawHeight, true);
+}
+
+}  // namespace orvalis

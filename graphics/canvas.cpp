@@ -1,0 +1,198 @@
+// TCanvas.
+#include "graphics/canvas.h"
+
+#include <cstring>
+
+#include "controls/control.h"
+#include "graphics/bitmap.h"
+
+namespace orvalis {
+
+TCanvas::TCanvas(TControl* Owner)
+    : Owner(nullptr), DC(nullptr), SavedFont(nullptr), SavedBrush(nullptr), SavedPen(nullptr),
+      Font(), Pen(PS_SOLID, RGB(0, 0, 0), 1), Brush(BS_SOLID, GetSysColor(COLOR_WINDOW), 0),
+      DrawDepth(0), DrawWindow(nullptr) {
+    this->Owner = Owner;
+}
+
+TCanvas::~TCanvas() {
+    // A BeginDraw left open still gives its DC back.
+    if (DrawDepth > 0) {
+        DrawDepth = 1;
+        EndDraw();
+    }
+    Owner = nullptr;
+    // The members go in reverse order of declaration: Brush, Pen, Font.
+}
+
+HWND TCanvas::Window() const {
+    return Owner ? Owner->Handle : nullptr;
+}
+
+void TCanvas::BeginDraw() {
+    if (DrawDepth > 0) {
+        // Already drawing: the DC stays, the current objects are selected
+        // again in case they were re-created since.
+        ++DrawDepth;
+        SelectObject(DC, Font.Handle);
+        SelectObject(DC, Brush.Handle);
+        SelectObject(DC, Pen.Handle);
+        return;
+    }
+    HWND Target = Window();
+    if (!Target)
+        return;
+    DC = GetDC(Target);
+    if (!DC)
+        return;
+    SavedFont = SelectObject(DC, Font.Handle);
+    SavedBrush = SelectObject(DC, Brush.Handle);
+    SavedPen = SelectObject(DC, Pen.Handle);
+    DrawWindow = Target;
+    DrawDepth = 1;
+}
+
+void TCanvas::EndDraw() {
+    if (DrawDepth <= 0 || !DC)
+        return;
+    if (--DrawDepth > 0)
+        return;
+    SelectObject(DC, SavedFont);
+    SelectObject(DC, SavedBrush);
+    SelectObject(DC, SavedPen);
+    ReleaseDC(DrawWindow, DC);
+    DrawWindow = nullptr;
+}
+
+// BeginDraw, and the DC to draw into, or 0 when there is nothing to draw on.
+HDC TCanvas::Begin() {
+    BeginDraw();
+    return DrawDepth > 0 ? DC : nullptr;
+}
+
+void TCanvas::MoveTo(int X, int Y) {
+    if (HDC Target = Begin()) {
+        MoveToEx(Target, X, Y, nullptr);
+        EndDraw();
+    }
+}
+
+void TCanvas::LineTo(int X, int Y) {
+    if (HDC Target = Begin()) {
+        ::LineTo(Target, X, Y);
+        EndDraw();
+    }
+}
+
+void TCanvas::Line(int X1, int Y1, int X2, int Y2) {
+    if (HDC Target = Begin()) {
+        MoveToEx(Target, X1, Y1, nullptr);
+        ::LineTo(Target, X2, Y2);
+        EndDraw();
+    }
+}
+
+void TCanvas::Rectangle(int Left, int Top, int Right, int Bottom) {
+    if (HDC Target = Begin()) {
+        ::Rectangle(Target, Left, Top, Right, Bottom);
+        EndDraw();
+    }
+}
+
+void TCanvas::Rectangle(const RECT* Rect) {
+    if (Rect)
+        Rectangle(Rect->left, Rect->top, Rect->right, Rect->bottom);
+}
+
+void TCanvas::RoundRect(int Left, int Top, int Right, int Bottom, int CornerWidth,
+                        int CornerHeight) {
+    if (HDC Target = Begin()) {
+        ::RoundRect(Target, Left, Top, Right, Bottom, CornerWidth, CornerHeight);
+        EndDraw();
+    }
+}
+
+void TCanvas::RoundRect(const RECT* Rect, int CornerWidth, int CornerHeight) {
+    if (Rect)
+        RoundRect(Rect->left, Rect->top, Rect->right, Rect->bottom, CornerWidth, CornerHeight);
+}
+
+void TCanvas::Ellipse(int Left, int Top, int Right, int Bottom) {
+    if (HDC Target = Begin()) {
+        ::Ellipse(Target, Left, Top, Right, Bottom);
+        EndDraw();
+    }
+}
+
+void TCanvas::Ellipse(const RECT* Rect) {
+    if (Rect)
+        Ellipse(Rect->left, Rect->top, Rect->right, Rect->bottom);
+}
+
+void TCanvas::TextOut(int X, int Y, String Text, COLORREF Background) {
+    HDC Target = Begin();
+    if (!Target)
+        return;
+    int Length = static_cast<int>(Text.size());
+    if (Background == CLR_INVALID) {
+        SetBkMode(Target, TRANSPARENT);
+        SetTextColor(Target, Font.Color);
+        ::TextOutA(Target, X, Y, Text.c_str(), Length);
+        SetBkMode(Target, OPAQUE);
+    } else {
+        SetBkColor(Target, Background);
+        SetTextColor(Target, Font.Color);
+        ::TextOutA(Target, X, Y, Text.c_str(), Length);
+    }
+    EndDraw();
+}
+
+int TCanvas::TextHeight(String) {
+    HWND Target = Window();
+    if (!Target)
+        return 0;
+    HDC Fresh = GetDC(Target);
+    if (DrawDepth == 0)
+        DC = Fresh;
+    TEXTMETRICA Metrics;
+    std::memset(&Metrics, 0, sizeof(Metrics));
+    GetTextMetricsA(Fresh, &Metrics);
+    ReleaseDC(Target, Fresh);
+    return Metrics.tmHeight;
+}
+
+int TCanvas::TextWidth(String) {
+    HWND Target = Window();
+    if (!Target)
+        return 0;
+    HDC Fresh = GetDC(Target);
+    if (DrawDepth == 0)
+        DC = Fresh;
+    TEXTMETRICA Metrics;
+    std::memset(&Metrics, 0, sizeof(Metrics));
+    GetTextMetricsA(Fresh, &Metrics);
+    ReleaseDC(Target, Fresh);
+    return Metrics.tmMaxCharWidth;
+}
+
+void TCanvas::Draw(int X, int Y, TBitmap& Bitmap) {
+    if (HDC Target = Begin()) {
+        Bitmap.Draw(Target, X, Y);
+        EndDraw();
+    }
+}
+
+void TCanvas::DrawTransparent(int X, int Y, TBitmap& Bitmap) {
+    if (HDC Target = Begin()) {
+        Bitmap.DrawTransparent(Target, X, Y);
+        EndDraw();
+    }
+}
+
+void TCanvas::Assign(const TCanvas& Source) {
+    Font.Assign(Source.Font);
+    Pen.Assign(Source.Pen);
+    Brush.Assign(Source.Brush);
+}
+
+}  // namespace orvalis

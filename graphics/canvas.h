@@ -1,0 +1,76 @@
+// TCanvas: draws lines, shapes, text and bitmaps on the client area of one
+// control's window with a font, a pen and a brush of its own. It keeps no
+// device context between operations: each one gets the window's DC,
+// selects the three objects, draws, puts the previous objects back and
+// releases the DC.
+//
+// BeginDraw and EndDraw nest: an operation between an explicit BeginDraw
+// and EndDraw draws into that same DC (so MoveTo then LineTo continue from
+// the position set), and only the outermost EndDraw releases it.
+#pragma once
+
+#include <string>
+
+#include "winapi.h"
+
+#include "graphics/brush.h"
+#include "graphics/font.h"
+#include "graphics/pen.h"
+
+namespace orvalis {
+
+using String = std::string;
+
+struct TControl;
+struct TBitmap;
+
+struct TCanvas {
+    TControl* Owner;     // borrowed; null (or a control without a window): draws nothing
+    HDC DC;              // from the last BeginDraw or TextHeight/TextWidth; kept after EndDraw
+    HGDIOBJ SavedFont;   // selected in DC before Font
+    HGDIOBJ SavedBrush;  // selected in DC before Brush
+    HGDIOBJ SavedPen;    // selected in DC before Pen
+    TFont Font;          // for TextOut; its Color is the text colour
+    TPen Pen;            // lines and outlines: solid, black, 1 wide
+    TBrush Brush;        // fills: solid, the system's COLOR_WINDOW at construction
+
+    explicit TCanvas(TControl* Owner);
+    // Clears Owner, then destroys Brush, Pen and Font, in this order.
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    void BeginDraw();
+    void EndDraw();
+
+    void MoveTo(int X, int Y);
+    void LineTo(int X, int Y);
+    void Line(int X1, int Y1, int X2, int Y2);
+    void Rectangle(int Left, int Top, int Right, int Bottom);
+    void Rectangle(const RECT* Rect);
+    void RoundRect(int Left, int Top, int Right, int Bottom, int CornerWidth, int CornerHeight);
+    void RoundRect(const RECT* Rect, int CornerWidth, int CornerHeight);
+    void Ellipse(int Left, int Top, int Right, int Bottom);
+    void Ellipse(const RECT* Rect);
+    // Background CLR_INVALID (-1) leaves the background untouched; any other
+    // colour fills the text cell. The text is in Font.Color.
+    void TextOut(int X, int Y, String Text, COLORREF Background);
+    // tmHeight and tmMaxCharWidth of the font a fresh DC of the window has
+    // (the canvas font is not selected); the text is not looked at.
+    int TextHeight(String Text);
+    int TextWidth(String Text);
+
+    void Draw(int X, int Y, TBitmap& Bitmap);
+    void DrawTransparent(int X, int Y, TBitmap& Bitmap);
+
+    // Copies font, pen and brush from another canvas; the owner stays.
+    void Assign(const TCanvas& Source);
+
+  private:
+    int DrawDepth;     // BeginDraw calls not yet matched by EndDraw
+    HWND DrawWindow;   // the window whose DC is held while DrawDepth > 0
+    HWND Window() const;
+    HDC Begin();
+};
+
+}  // namespace orvalis

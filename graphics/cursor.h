@@ -1,0 +1,57 @@
+// TCursor: one cursor handle with the size of its colour bitmap and its hot
+// spot. Starts with the system's IDC_ARROW cursor; loads from the program's
+// resources or from files.
+//
+// Ownership as for TIcon: a cursor that a record loaded itself is destroyed
+// when the last record holding it lets it go; system cursors and cursors
+// from elsewhere are never destroyed.
+#pragma once
+
+#include <string>
+
+#include "winapi.h"
+
+namespace orvalis {
+
+using String = std::string;
+
+struct TCursor {
+    int Width;     // of the colour bitmap, set by the loads
+    int Height;
+    int HotSpotX;  // set by the loads
+    int HotSpotY;
+    void* Owner;   // for the OnChange handler
+    HCURSOR Handle;
+    void (*OnChange)(TCursor* Sender);  // after each load, SetHandle and Assign
+
+    TCursor();
+    ~TCursor();
+    TCursor(const TCursor&) = delete;
+    TCursor& operator=(const TCursor&) = delete;
+
+    void LoadFromFile(String Name);
+    void LoadFromResource(String Name);
+    // A cursor group resource of that name (any letter case), else the file.
+    void Load(String Name);
+    // Holds the source's cursor too; size and hot spot are not copied.
+    void Assign(const TCursor& Source);
+
+    // The setters store the number only; the cursor stays as it is.
+    int GetWidth();
+    void SetWidth(int Value);
+    int GetHeight();
+    void SetHeight(int Value);
+    int GetHotSpotX();
+    void SetHotSpotX(int Value);
+    int GetHotSpotY();
+    void SetHotSpotY(int Value);
+    HCURSOR GetHandle();
+    // Stores the cursor (size and hot spot stay) and calls OnChange.
+    void SetHandle(HCURSOR Value);
+
+  private:
+    void Take(HCURSOR NewHandle, bool MadeHere);
+    void Loaded();
+};
+
+}  // namespace orvalis

@@ -1,0 +1,20 @@
+// Reads the size of an icon's or cursor's colour bitmap and its hot spot.
+#pragma once
+
+#include "winapi.h"
+
+namespace orvalis {
+
+struct IconFacts {
+    int Width;
+    int Height;
+    int HotSpotX;
+    int HotSpotY;
+};
+
+// GetIconInfo, then the colour bitmap's BITMAP; the two bitmaps that
+// GetIconInfo made are deleted again. All 0 for a failed call; size 0 for a
+// monochrome image, which has no colour bitmap.
+IconFacts ReadIconFacts(HICON Icon);
+
+}  // namespace orvalis

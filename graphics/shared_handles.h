@@ -1,0 +1,23 @@
+// Which handles the graphics records made themselves, and how many records
+// hold each of them.
+//
+// A record that loads or copies a picture adopts the new handle; a record
+// that is handed a handle retains it only if it is one of these. Releasing
+// the last hold tells the caller to destroy the handle. Handles from
+// elsewhere (system images, an image list's bitmaps, a caller's own) are
+// never registered, so no record ever destroys them.
+#pragma once
+
+namespace orvalis {
+
+enum class HandleKind { Bitmap, Icon, Cursor };
+
+// Registers a handle the caller has just created, held once. 0 is ignored.
+void AdoptHandle(HandleKind Kind, void* Handle);
+// Adds a hold if the handle is registered.
+void RetainHandle(HandleKind Kind, void* Handle);
+// Drops a hold; true when it was the last one of a registered handle (it is
+// then forgotten and the caller destroys it).
+bool ReleaseHandle(HandleKind Kind, void* Handle);
+
+}  // namespace orvalis
