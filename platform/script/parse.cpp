@@ -27,7 +27,9 @@ constexpr NamedValue kNamedValues[] = {
     {"SC_RESTORE", 0xF120},     {"IDOK", 1},                {"IDCANCEL", 2},
     {"IDABORT", 3},             {"IDRETRY", 4},             {"IDIGNORE", 5},
     {"IDYES", 6},               {"IDNO", 7},                {"VK_RETURN", 0x0D},
-    {"VK_ESCAPE", 0x1B},        {"VK_SPACE", 0x20},         {"MK_LBUTTON", 0x0001},
+    {"VK_ESCAPE", 0x1B},        {"VK_SPACE", 0x20},         {"VK_TAB", 0x09},
+    {"VK_LEFT", 0x25},          {"VK_UP", 0x26},            {"VK_RIGHT", 0x27},
+    {"VK_DOWN", 0x28},          {"MK_LBUTTON", 0x0001},
 };
 
 enum class Arg { Number, Text, Value };
@@ -54,6 +56,8 @@ constexpr StepShape kShapes[] = {
     {"expect-visible", Op::ExpectVisible, 0, 0, {}},
     {"wait-gone", Op::WaitGone, 0, 0, {}},
     {"click", Op::Click, 1, 0, {Arg::Text}},
+    {"press", Op::Press, 1, 0, {Arg::Text}},
+    {"key", Op::Key, 1, 0, {Arg::Value}},
     {"close", Op::Close, 0, 0, {}},
     {"send", Op::Send, 1, 2, {Arg::Value, Arg::Value, Arg::Value}},
     {"post", Op::Post, 1, 2, {Arg::Value, Arg::Value, Arg::Value}},
@@ -246,7 +250,7 @@ bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string&
             }
             }
         }
-        if (step.op == Op::Click) {
+        if (step.op == Op::Click || step.op == Op::Press) {
             long long id = 0;
             if (ParseInteger(step.text, id) && id >= 0 && id <= 0xffff) {
                 step.byId = true;

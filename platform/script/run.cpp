@@ -14,6 +14,11 @@
 #  include "orvx.h"
 #endif
 
+// Synthetic input needs SendInput, which comes with its INPUT_* constants.
+#if defined(INPUT_MOUSE) && defined(INPUT_KEYBOARD)
+#  define ORVX_SCRIPT_HAVE_INPUT 1
+#endif
+
 namespace orvx_script {
 namespace {
 
@@ -159,6 +164,59 @@ std::vector<std::string> ChildTexts(HWND parent, const char* className) {
     return texts;
 }
 
+#if defined(ORVX_SCRIPT_HAVE_INPUT)
+
+// An absolute mouse position for SendInput: 0 to 65535 across the primary
+// screen, rounded up so that the system's scaling back lands on `pixel`.
+LONG NormalizedCoordinate(LONG pixel, int screenSize) {
+    if (screenSize <= 0)
+        return 0;
+    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + screenSize - 1) / screenSize);
+}
+
+// Moves the mouse to the middle of `target` and clicks the left button
+// there, as the user would; the system routes the input by hit-testing.
+bool ClickWithMouse(HWND target, std::string& why) {
+    RECT rect{};
+    if (!GetWindowRect(target, &rect)) {
+        why = "cannot read the button's rectangle";
+        return false;
+    }
+    const LONG x = rect.left + (rect.right - rect.left) / 2;
+    const LONG y = rect.top + (rect.bottom - rect.top) / 2;
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = NormalizedCoordinate(x, GetSystemMetrics(SM_CXSCREEN));
+        input.mi.dy = NormalizedCoordinate(y, GetSystemMetrics(SM_CYSCREEN));
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    if (SendInput(3, inputs, sizeof(INPUT)) != 3) {
+        why = "SendInput failed with error " + std::to_string(GetLastError());
+        return false;
+    }
+    return true;
+}
+
+// Presses and releases one key; it goes to the window with the focus.
+bool PressKey(WORD key, std::string& why) {
+    INPUT inputs[2] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    if (SendInput(2, inputs, sizeof(INPUT)) != 2) {
+        why = "SendInput failed with error " + std::to_string(GetLastError());
+        return false;
+    }
+    return true;
+}
+
+#endif
+
 void Finish(Session& session) {
     session.finished = true;
     if (session.timer) {
@@ -275,6 +333,35 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
         PostMessageA(button, BM_CLICK, 0, 0);
         return Outcome::Acted;
     }
+
+    case Op::Press: {
+        if (!RequireWindow(session, why))
+            return Outcome::Failed;
+        HWND button = FindChild(session.window, step);
+        if (!button) {
+            why = "the window has no child " +
+                  (step.byId ? "with id " + std::to_string(step.num[0]) : Quoted(step.text));
+            return Outcome::Failed;
+        }
+#if defined(ORVX_SCRIPT_HAVE_INPUT)
+        if (!ClickWithMouse(button, why))
+            return Outcome::Failed;
+        return Outcome::Acted;
+#else
+        why = "no synthetic input (SendInput) on this platform yet";
+        return Outcome::Failed;
+#endif
+    }
+
+    case Op::Key:
+#if defined(ORVX_SCRIPT_HAVE_INPUT)
+        if (!PressKey(static_cast<WORD>(step.num[0]), why))
+            return Outcome::Failed;
+        return Outcome::Acted;
+#else
+        why = "no synthetic input (SendInput) on this platform yet";
+        return Outcome::Failed;
+#endif
 
     case Op::Close:
         if (!RequireWindow(session, why))

@@ -37,6 +37,8 @@ enum class Op {
     ExpectVisible,      // expect-visible
     WaitGone,           // wait-gone
     Click,              // click <button text or id>
+    Press,              // press <button text or id>   (mouse input)
+    Key,                // key <virtual key>            (keyboard input)
     Close,              // close
     Send,               // send <msg> [<wparam> [<lparam>]]
     Post,               // post <msg> [<wparam> [<lparam>]]
@@ -58,7 +60,7 @@ struct Step {
     std::string text2;
     bool hasText2 = false;
     long long num[3] = {0, 0, 0};
-    bool byId = false;     // click: `num[0]` is a control id, not a text
+    bool byId = false;     // click, press: `num[0]` is a control id, not a text
 };
 
 // Parses a whole script. On success fills `steps` and returns true; on

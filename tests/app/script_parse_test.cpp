@@ -92,6 +92,8 @@ TEST(ScriptParse, StepsAndTheirArguments) {
         "expect-width 370\r\n"
         "click Button\n"
         "click 1001\n"
+        "press 7\n"
+        "key VK_ESCAPE\n"
         "send WM_APP+3 1 -2\n"
         "post WM_SYSCOMMAND SC_CLOSE\n"
         "answer-box Orvalis IDNO\n"
@@ -101,7 +103,7 @@ TEST(ScriptParse, StepsAndTheirArguments) {
     std::vector<orvx_script::Step> steps;
     std::string error;
     ASSERT_TRUE(orvx_script::ParseScript(text, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 12u);
+    ASSERT_EQ(steps.size(), 14u);
 
     EXPECT_EQ(steps[0].op, Op::Timeout);
     EXPECT_EQ(steps[0].num[0], 5000);
@@ -123,23 +125,28 @@ TEST(ScriptParse, StepsAndTheirArguments) {
     EXPECT_EQ(steps[4].text, "Button");
     EXPECT_TRUE(steps[5].byId);
     EXPECT_EQ(steps[5].num[0], 1001);
+    EXPECT_EQ(steps[6].op, Op::Press);
+    EXPECT_TRUE(steps[6].byId);
+    EXPECT_EQ(steps[6].num[0], 7);
+    EXPECT_EQ(steps[7].op, Op::Key);
+    EXPECT_EQ(steps[7].num[0], 0x1B);
 
-    EXPECT_EQ(steps[6].op, Op::Send);
-    EXPECT_EQ(steps[6].num[0], WM_APP + 3);
-    EXPECT_EQ(steps[6].num[1], 1);
-    EXPECT_EQ(steps[6].num[2], -2);
-    EXPECT_EQ(steps[7].op, Op::Post);
-    EXPECT_EQ(steps[7].num[1], SC_CLOSE);
-    EXPECT_EQ(steps[7].num[2], 0);  // left out: 0
+    EXPECT_EQ(steps[8].op, Op::Send);
+    EXPECT_EQ(steps[8].num[0], WM_APP + 3);
+    EXPECT_EQ(steps[8].num[1], 1);
+    EXPECT_EQ(steps[8].num[2], -2);
+    EXPECT_EQ(steps[9].op, Op::Post);
+    EXPECT_EQ(steps[9].num[1], SC_CLOSE);
+    EXPECT_EQ(steps[9].num[2], 0);  // left out: 0
 
-    EXPECT_EQ(steps[8].op, Op::AnswerBox);
-    EXPECT_EQ(steps[8].text, "Orvalis");
-    EXPECT_EQ(steps[8].num[0], IDNO);
-    EXPECT_EQ(steps[9].op, Op::ExpectBox);
-    EXPECT_EQ(steps[9].text2, "Quit ?");
-    EXPECT_EQ(steps[10].text, "out/demo.png");
-    EXPECT_EQ(steps[11].op, Op::ExpectExit);
-    EXPECT_EQ(steps[11].line, 14);
+    EXPECT_EQ(steps[10].op, Op::AnswerBox);
+    EXPECT_EQ(steps[10].text, "Orvalis");
+    EXPECT_EQ(steps[10].num[0], IDNO);
+    EXPECT_EQ(steps[11].op, Op::ExpectBox);
+    EXPECT_EQ(steps[11].text2, "Quit ?");
+    EXPECT_EQ(steps[12].text, "out/demo.png");
+    EXPECT_EQ(steps[13].op, Op::ExpectExit);
+    EXPECT_EQ(steps[13].line, 16);
 }
 
 TEST(ScriptParse, RejectsBadLinesNamingThem) {
@@ -158,6 +165,8 @@ TEST(ScriptParse, RejectsBadLinesNamingThem) {
         {"sleep 0x\n", "line 1: '0x' is not a number"},
         {"send WM_BOGUS\n", "line 1: 'WM_BOGUS' is not a number or a known name"},
         {"answer-box Orvalis YES\n", "line 1: 'YES' is not a number or a known name"},
+        {"key\n", "line 1: wrong number of arguments for key"},
+        {"key ESC\n", "line 1: 'ESC' is not a number or a known name"},
         {"\n\nexpect-caption \"open\n", "line 3: unterminated quote"},
         {"expect-exit 0\nclose\n", "line 2: no step may follow expect-exit"},
         {"expect-exit 256\n", "line 1: an exit status is 0 to 255"},

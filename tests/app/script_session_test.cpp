@@ -139,6 +139,49 @@ TEST(ScriptSession, CompleteSessions) {
         Check(session);
 }
 
+// Synthetic input: a mouse click on a button through SendInput, routed by
+// hit-testing, and keys to a message box (Escape means Cancel, Enter the
+// default button, the first one).
+TEST(ScriptSession, SyntheticInput) {
+#if !(defined(INPUT_MOUSE) && defined(INPUT_KEYBOARD))
+    GTEST_SKIP() << "this platform has no SendInput yet";
+#endif
+    const Session sessions[] = {
+        {"mouse_press",
+         "wait-window ScriptFixture\n"
+         "press Press\n"
+         "expect-caption \"Pressed 1\"\n"
+         "press 101\n"
+         "expect-caption \"Pressed 2\"\n"
+         "press Off         # disabled: the click does nothing\n"
+         "sleep 100\n"
+         "expect-caption \"Pressed 2\"\n"
+         "post WM_APP+4\n"
+         "expect-exit 7\n",
+         7,
+         {"step 2: press Press ... ok", "step 3: expect-caption \"Pressed 1\" ... ok",
+          "step 5: expect-caption \"Pressed 2\" ... ok", "step 6: press Off ... ok",
+          "step 8: expect-caption \"Pressed 2\" ... ok"}},
+        {"box_keys",
+         "wait-window ScriptFixture\n"
+         "send WM_APP+3\n"
+         "expect-box Inner \"Inner box\"\n"
+         "key VK_ESCAPE\n"
+         "wait-box-gone Inner\n"
+         "send WM_APP+3\n"
+         "expect-box Inner \"Inner box\"\n"
+         "key VK_RETURN\n"
+         "wait-box-gone Inner\n"
+         "post WM_APP+4\n"
+         "expect-exit 7\n",
+         7,
+         {"step 4: key VK_ESCAPE ... ok", "step 2: send WM_APP+3 ... ok, result 2",
+          "step 8: key VK_RETURN ... ok", "step 6: send WM_APP+3 ... ok, result 1"}},
+    };
+    for (const Session& session : sessions)
+        Check(session);
+}
+
 // Sessions that do not go as scripted end with status 3 at the failing
 // step, saying why.
 TEST(ScriptSession, FailingSteps) {
