@@ -48,9 +48,11 @@ void TControl::AlignChildren() {
     bool tab = IsTabControl(BaseClassName);
     int tabRowBottom = 0;
     if (tab) {
+        // Without any tab the request fails and the row counts as empty,
+        // whatever the control may have written into the rectangle.
         RECT item = {};
-        SendMessageA(Handle, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
-        tabRowBottom = item.bottom;
+        if (SendMessageA(Handle, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item)))
+            tabRowBottom = item.bottom;
     }
 
     int t = tab ? tabRowBottom + 2 : 0;

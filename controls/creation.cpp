@@ -113,7 +113,12 @@ void TControl::SetParent(TControl* NewParent) {
 
     if (!Handle) {
         CreateHandle();
-        if (Parent && Handle) Parent->AddChild(this);
+        // The layout during creation ran before the control joined the
+        // list; run it again so an aligned control is placed at once.
+        if (Parent && Handle) {
+            Parent->AddChild(this);
+            if (Align != AlignNone) Parent->AlignChildren();
+        }
         return;
     }
 
