@@ -1,0 +1,63 @@
+// A plain top-level window of a class of the tests' own, which records the
+// WM_SETFONT messages it receives.
+#pragma once
+
+#include <vector>
+
+#include "winapi.h"
+
+namespace graphics_test {
+
+struct FontMessage {
+    WPARAM Font;
+    LPARAM Redraw;
+};
+
+inline std::vector<FontMessage>& FontMessages() {
+    static std::vector<FontMessage> Messages;
+    return Messages;
+}
+
+inline LRESULT CALLBACK TestWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (Msg == WM_SETFONT) {
+        FontMessages().push_back({WParam, LParam});
+        return 0;
+    }
+    if (Msg == WM_ERASEBKGND)
+        return 1;  // the tests paint the client area themselves
+    return DefWindowProcA(Window, Msg, WParam, LParam);
+}
+
+inline const char* TestWindowClass() {
+    static bool Registered = false;
+    if (!Registered) {
+        WNDCLASSA Class = {};
+        Class.lpfnWndProc = TestWindowProc;
+        Class.hInstance = GetModuleHandleA(nullptr);
+        Class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        Class.lpszClassName = "OrvalisGraphicsTest";
+        RegisterClassA(&Class);
+        Registered = true;
+    }
+    return "OrvalisGraphicsTest";
+}
+
+// Visible so that its DC has a surface to draw on; destroyed with the
+// object.
+struct TestWindow {
+    HWND Handle;
+    TestWindow(int Width = 200, int Height = 120) {
+        Handle = CreateWindowExA(0, TestWindowClass(), "graphics", WS_POPUP | WS_VISIBLE, 10, 10,
+                                 Width, Height, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                 nullptr);
+        FontMessages().clear();
+    }
+    ~TestWindow() {
+        if (IsWindow(Handle))
+            DestroyWindow(Handle);
+    }
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
+};
+
+}  // namespace graphics_test
