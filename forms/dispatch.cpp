@@ -268,9 +268,13 @@ void TForm::HandleMessage(TMessage& Message) {
             switch (LOWORD(wParam)) {
                 case WA_ACTIVE:
                 case WA_CLICKACTIVE:
+                    // The default processing gives the focus to the form
+                    // window itself, so it runs first and the active control
+                    // takes the focus after it.
+                    DefaultHandler(Message);
                     if (ActiveControl) ActiveControl->SetFocus();
                     if (OnActivate) OnActivate(this);
-                    break;
+                    return;
                 case WA_INACTIVE:
                     if (OnDeactivate) OnDeactivate(this);
                     break;

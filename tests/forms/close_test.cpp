@@ -1,0 +1,78 @@
+// The close sequence: OnClose with each close action, and no handler.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/fixtures.h"
+
+using namespace orvalis;
+
+namespace {
+
+std::vector<std::string> calls;
+int actionToWrite;
+int actionSeen;
+
+void OnClose(TForm*, int* action) {
+    actionSeen = *action;
+    calls.push_back("OnClose");
+    *action = actionToWrite;
+}
+void OnHide(TForm*) { calls.push_back("OnHide"); }
+
+}  // namespace
+
+TEST(FormClose, EachCloseAction) {
+    struct Case {
+        const char* name;
+        bool handler;
+        int action;
+        bool windowRemains;
+        bool visible;
+        bool minimized;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"caNone keeps it open", true, caNone, true, true, false, {"OnClose"}},
+        {"caClose hides and destroys", true, caClose, false, false, false, {"OnClose", "OnHide"}},
+        {"caMinimize", true, caMinimize, true, true, true, {"OnClose"}},
+        {"caHide keeps the window", true, caHide, true, false, false, {"OnClose", "OnHide"}},
+        {"an unknown action closes", true, 9, false, false, false, {"OnClose", "OnHide"}},
+        {"no handler closes", false, 0, false, false, false, {"OnHide"}},
+    };
+    for (const Case& c : cases) {
+        TForm form;
+        form.OnClose = c.handler ? &OnClose : nullptr;
+        form.OnHide = &OnHide;
+        form.SetParent(nullptr);
+        form.SetVisible(1);
+        HWND window = form.Handle;
+        calls.clear();
+        actionSeen = -1;
+        actionToWrite = c.action;
+
+        SendMessageA(window, WM_CLOSE, 0, 0);
+        if (c.handler) EXPECT_EQ(actionSeen, caClose) << c.name;
+        EXPECT_EQ(calls, c.calls) << c.name;
+        EXPECT_EQ(IsWindow(window) != 0, c.windowRemains) << c.name;
+        if (c.windowRemains) {
+            EXPECT_EQ(IsWindowVisible(window) != 0, c.visible) << c.name;
+            EXPECT_EQ(IsIconic(window) != 0, c.minimized) << c.name;
+            EXPECT_EQ(form.GetVisible() != 0, c.visible) << c.name;
+        } else {
+            EXPECT_EQ(form.Visible, 0) << c.name;
+        }
+    }
+}
+
+TEST(FormClose, SystemCloseCommandRunsTheSequence) {
+    TForm form;
+    form.OnClose = &OnClose;
+    form.SetParent(nullptr);
+    form.SetVisible(1);
+    calls.clear();
+    actionToWrite = caNone;
+    SendMessageA(form.Handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(calls, std::vector<std::string>{"OnClose"});
+    EXPECT_TRUE(IsWindowVisible(form.Handle));
+}

@@ -1,0 +1,178 @@
+// TForm record, the "TForm" class and the form window's creation and end:
+// defaults, the link, the unlinked-object box and heap forms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/fixtures.h"
+
+using namespace orvalis;
+
+TEST(Form, NewFormDefaults) {
+    TForm form;
+    EXPECT_EQ(form.GetWidth(), 300);
+    EXPECT_EQ(form.GetHeight(), 250);
+    EXPECT_EQ(form.GetBorderStyle(), bsSizeable);
+    EXPECT_EQ(form.GetAlphaBlendValue(), 254);
+    EXPECT_EQ(form.GetAlphaBlend(), 0);
+    EXPECT_EQ(form.GetWindowState(), SW_HIDE);
+    EXPECT_EQ(form.ModalResult, 0);
+    EXPECT_EQ(form.GetHandle(), nullptr);
+    EXPECT_EQ(form.GetCaption(), "");
+    EXPECT_EQ(form.GetClassName(), "TForm");
+    EXPECT_EQ(form.ClassName, "TForm");
+    EXPECT_EQ(form.ExStyle, static_cast<unsigned>(WS_EX_CONTROLPARENT));
+    EXPECT_EQ(form.Style, 0x06CF0000u);
+    EXPECT_EQ(form.Enabled, 1);
+    EXPECT_EQ(form.Visible, 0);
+    EXPECT_EQ(form.GetColor(), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(form.AsControl(), static_cast<TControl*>(&form));
+    EXPECT_EQ(static_cast<void*>(form.AsControl()), static_cast<void*>(&form));
+    EXPECT_EQ(form.OnCreate, nullptr);
+    EXPECT_EQ(form.OnKeyUp, nullptr);
+}
+
+TEST(Form, ClassIsRegisteredAtStart) {
+    WNDCLASSEXA info = {};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "TForm", &info));
+    EXPECT_EQ(info.cbWndExtra, static_cast<int>(sizeof(LONG_PTR)));
+    EXPECT_EQ(info.cbClsExtra, 0);
+    EXPECT_EQ(info.lpfnWndProc, &FormWindowProc);
+    EXPECT_EQ(info.hCursor, LoadCursorA(nullptr, IDC_ARROW));
+    EXPECT_EQ(info.hbrBackground, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
+    EXPECT_EQ(info.style & CS_DBLCLKS, 0u);
+}
+
+TEST(Form, PropertiesBeforeTheWindow) {
+    TForm form;
+    form.SetClientWidth(10);
+    form.SetClientHeight(10);
+    EXPECT_EQ(form.ClientWidth, 0);
+    form.SetActiveControl(nullptr);
+    EXPECT_EQ(form.GetActiveControl(), nullptr);
+    form.SetTag(-5);
+    EXPECT_EQ(form.GetTag(), -5);
+    form.SetHandle(reinterpret_cast<HWND>(1));
+    EXPECT_EQ(form.GetHandle(), nullptr);
+
+    form.SetCaption("made with this");
+    form.SetParent(nullptr);
+    char text[32] = {};
+    GetWindowTextA(form.Handle, text, sizeof(text));
+    EXPECT_STREQ(text, "made with this");
+    SetWindowTextA(form.Handle, "from outside");
+    EXPECT_EQ(form.GetCaption(), "from outside");
+    EXPECT_EQ(form.Caption, "from outside");
+    EXPECT_EQ(form.TControl::Caption, "from outside");
+}
+
+namespace {
+
+struct CreationProbe {
+    static inline TForm* form;
+    static inline HWND handleInOnCreate;
+    static inline LONG_PTR linkInOnCreate;
+    static inline TControl* creatingInOnCreate;
+    static void OnCreate(TForm* sender) {
+        form = sender;
+        handleInOnCreate = sender->Handle;
+        linkInOnCreate = GetWindowLongPtrA(sender->Handle, 0);
+        creatingInOnCreate = CreatingControl;
+    }
+};
+
+}  // namespace
+
+TEST(Form, CreationReachesTheRecordAndLinksOnCreate) {
+    fixtures::BoxAnswerer answerer(IDOK);
+    TForm form;
+    form.Caption = "";
+    form.TControl::Caption = "set through WM_NCCREATE";
+    form.OnCreate = &CreationProbe::OnCreate;
+    form.SetParent(nullptr);
+    ASSERT_NE(form.Handle, nullptr);
+    // The messages before WM_CREATE found the record (a message without one
+    // would have shown a box and failed the creation).
+    EXPECT_TRUE(fixtures::BoxAnswerer::Seen().empty());
+    char text[64] = {};
+    GetWindowTextA(form.Handle, text, sizeof(text));
+    EXPECT_STREQ(text, "set through WM_NCCREATE");
+    EXPECT_EQ(GetWindowLongPtrA(form.Handle, 0), reinterpret_cast<LONG_PTR>(&form));
+    EXPECT_EQ(CreationProbe::form, &form);
+    EXPECT_EQ(CreationProbe::handleInOnCreate, form.Handle);
+    EXPECT_EQ(CreationProbe::linkInOnCreate, reinterpret_cast<LONG_PTR>(&form));
+    EXPECT_EQ(CreationProbe::creatingInOnCreate, nullptr);
+    EXPECT_EQ(CreatingControl, nullptr);
+    EXPECT_FALSE(IsWindowVisible(form.Handle));
+}
+
+TEST(Form, ControlCreatedInsideOnCreate) {
+    static TControl* inner;
+    TControl child("Button", "", "b", 0, 0, 40, 20, WS_CHILD | WS_VISIBLE, 0, nullptr);
+    inner = &child;
+    TForm form;
+    form.OnCreate = [](TForm* sender) { inner->SetParent(sender); };
+    form.SetParent(nullptr);
+    ASSERT_NE(child.Handle, nullptr);
+    EXPECT_EQ(GetParent(child.Handle), form.Handle);
+    EXPECT_EQ(form.ChildCount, 1);
+    EXPECT_EQ(ControlFromWindow(form.Handle), &form);
+}
+
+TEST(Form, MessageWithoutRecordShowsTheUnlinkedBox) {
+    fixtures::BoxAnswerer answerer(IDOK);
+    ASSERT_EQ(CreatingControl, nullptr);
+    HWND window = CreateWindowExA(0, "TForm", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    // WM_NCCREATE was answered 0 without default processing, so the window
+    // could not be made.
+    EXPECT_EQ(window, nullptr);
+    const auto& seen = fixtures::BoxAnswerer::Seen();
+    ASSERT_FALSE(seen.empty());
+    for (const auto& box : seen) {
+        EXPECT_EQ(box.Caption, "TForm");
+        EXPECT_TRUE(fixtures::HasText(box, "Unlinked object."));
+        EXPECT_EQ(box.Owner, nullptr);
+    }
+}
+
+TEST(Form, HeapFormGoesWithItsWindowOnce) {
+    fixtures::BoxAnswerer answerer(IDOK);
+    TControl child("Static", "", "", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, 0, nullptr);
+    auto* form = new TForm;
+    form->SetParent(nullptr);
+    child.SetParent(form);
+    HWND window = form->Handle;
+    SetPropA(window, "TForm", form);
+
+    DestroyWindow(window);  // deletes the form from WM_DESTROY
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(child.Parent, nullptr) << "the deleted parent is forgotten";
+    EXPECT_TRUE(fixtures::BoxAnswerer::Seen().empty()) << "the rest of the destruction found no stale link";
+}
+
+TEST(Form, HeapFormClosedByTheCloseSequence) {
+    fixtures::BoxAnswerer answerer(IDOK);
+    auto* form = new TForm;
+    form->SetParent(nullptr);
+    form->SetVisible(1);
+    HWND window = form->Handle;
+    SetPropA(window, "TForm", form);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    fixtures::Pump();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(fixtures::BoxAnswerer::Seen().empty());
+}
+
+TEST(Form, DestroyingTheRecordDestroysTheWindow) {
+    HWND window;
+    {
+        TForm form;
+        form.SetParent(nullptr);
+        window = form.Handle;
+        ASSERT_TRUE(IsWindow(window));
+    }
+    EXPECT_FALSE(IsWindow(window));
+}
