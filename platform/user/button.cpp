@@ -1,0 +1,133 @@
+// The system "Button" class, push buttons so far: the mouse is captured on
+// a press, the button shows pushed while the cursor is over it, and a
+// release inside sends BN_CLICKED to the parent. Check boxes, radio buttons
+// and painting come later.
+#include "user/window_internal.h"
+
+namespace orvx::user {
+namespace {
+
+// Per-window button state, kept in the window record's class slots.
+enum Slot { kState = 0, kFont = 1, kTracking = 2 };
+
+LONG_PTR& StateOf(HWND hwnd) {
+    static LONG_PTR dummy;
+    Window* w = FindWindowRecord(hwnd);
+    return w ? w->classState[kState] : (dummy = 0);
+}
+
+void Notify(HWND hwnd, WORD code) {
+    Window* w = FindWindowRecord(hwnd);
+    if (!w || !w->parent || w->parent == Desktop()) return;
+    SendMessageA(w->parent->handle, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(w->id), code),
+                 reinterpret_cast<LPARAM>(hwnd));
+}
+
+bool InsideClient(HWND hwnd, LPARAM lp) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+    return PtInRect(&r, p);
+}
+
+void SetPushed(HWND hwnd, bool pushed) {
+    LONG_PTR& state = StateOf(hwnd);
+    if (pushed) state |= BST_PUSHED;
+    else state &= ~static_cast<LONG_PTR>(BST_PUSHED);
+}
+
+}  // namespace
+
+LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    Window* w = FindWindowRecord(hwnd);
+    if (!w) return 0;
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        SetCapture(hwnd);
+        SetFocus(hwnd);
+        if (!Alive(w, hwnd)) return 0;
+        w->classState[kTracking] = 1;
+        SendMessageA(hwnd, BM_SETSTATE, TRUE, 0);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (w->classState[kTracking] && GetCapture() == hwnd) SendMessageA(hwnd, BM_SETSTATE, InsideClient(hwnd, lp), 0);
+        return 0;
+    case WM_LBUTTONUP: {
+        if (!w->classState[kTracking]) return 0;
+        w->classState[kTracking] = 0;
+        bool wasPushed = (w->classState[kState] & BST_PUSHED) != 0;
+        SendMessageA(hwnd, BM_SETSTATE, FALSE, 0);
+        ReleaseCapture();
+        if (wasPushed && Alive(w, hwnd) && InsideClient(hwnd, lp)) Notify(hwnd, BN_CLICKED);
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        if (w->classState[kTracking]) {
+            w->classState[kTracking] = 0;
+            SetPushed(hwnd, false);
+        }
+        return 0;
+    case WM_KEYDOWN:
+        if (wp == 0x20) {   // VK_SPACE
+            w->classState[kTracking] = 1;
+            SendMessageA(hwnd, BM_SETSTATE, TRUE, 0);
+            SetCapture(hwnd);
+        }
+        return 0;
+    case WM_KEYUP:
+        if (wp == 0x20 && w->classState[kTracking]) {
+            w->classState[kTracking] = 0;
+            bool wasPushed = (w->classState[kState] & BST_PUSHED) != 0;
+            SendMessageA(hwnd, BM_SETSTATE, FALSE, 0);
+            ReleaseCapture();
+            if (wasPushed) Notify(hwnd, BN_CLICKED);
+        }
+        return 0;
+    case BM_CLICK:
+        // As on Windows: a press and a release at the client origin.
+        SendMessageA(hwnd, WM_LBUTTONDOWN, 0, 0);
+        if (FindWindowRecord(hwnd)) SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);
+        return 0;
+    case BM_GETSTATE:
+        return w->classState[kState];
+    case BM_SETSTATE:
+        SetPushed(hwnd, wp != 0);
+        return 0;
+    case BM_GETCHECK:
+        return w->classState[kState] & (BST_CHECKED | BST_INDETERMINATE);
+    case BM_SETCHECK: {
+        DWORD type = w->style & BS_TYPEMASK;
+        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW) return 0;
+        w->classState[kState] = (w->classState[kState] & ~static_cast<LONG_PTR>(3)) | (wp & 3);
+        return 0;
+    }
+    case BM_SETSTYLE:
+        w->style = (w->style & ~static_cast<DWORD>(0xFFFF)) | (static_cast<DWORD>(wp) & 0xFFFF);
+        return 0;
+    case WM_SETFONT:
+        w->classState[kFont] = static_cast<LONG_PTR>(wp);
+        return 0;
+    case WM_GETFONT:
+        return w->classState[kFont];
+    case WM_SETFOCUS:
+        w->classState[kState] |= BST_FOCUS;
+        if (w->style & BS_NOTIFY) Notify(hwnd, BN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        w->classState[kState] &= ~static_cast<LONG_PTR>(BST_FOCUS);
+        if (w->style & BS_NOTIFY) Notify(hwnd, BN_KILLFOCUS);
+        if (Alive(w, hwnd) && w->classState[kTracking] && GetCapture() == hwnd) ReleaseCapture();
+        return 0;
+    case WM_GETDLGCODE: {
+        DWORD type = w->style & BS_TYPEMASK;
+        if (type == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+        if (type == BS_PUSHBUTTON) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+        return DLGC_BUTTON;
+    }
+    default:
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    }
+}
+
+}  // namespace orvx::user

@@ -1,0 +1,126 @@
+// DefWindowProcA: default processing of the messages this layer knows so
+// far. Anything else, private and application messages included, answers 0.
+#include "user/window_internal.h"
+
+#include <cstring>
+
+namespace orvx::user {
+
+void SetText(Window* w, const char* text) {
+    if (!text) w->text.clear();
+    else w->text.assign(text);
+}
+
+namespace {
+
+LRESULT CopyText(Window* w, WPARAM size, LPARAM buffer) {
+    char* out = reinterpret_cast<char*>(buffer);
+    if (!out || size == 0) return 0;
+    size_t n = std::min(w->text.size(), static_cast<size_t>(size) - 1);
+    std::memcpy(out, w->text.data(), n);
+    out[n] = 0;
+    return static_cast<LRESULT>(n);
+}
+
+}  // namespace
+}  // namespace orvx::user
+
+using namespace orvx::user;
+
+// Painting, non-client hit testing, system commands and keyboard defaults
+// come with the input and painting code; those messages answer 0 for now.
+LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return 0;
+    switch (Msg) {
+    case WM_NCCREATE: {
+        auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        // A name that starts with 0xFF is a resource ordinal, not text.
+        if (cs && cs->lpszName && static_cast<unsigned char>(cs->lpszName[0]) != 0xFF) SetText(w, cs->lpszName);
+        return TRUE;
+    }
+    case WM_NCCALCSIZE: {
+        auto* r = reinterpret_cast<RECT*>(lParam);
+        if (!r) return 0;
+        RECT c = ClientFromWindow(*r, w->style, w->exStyle);
+        *r = c;
+        return 0;
+    }
+    case WM_SETTEXT:
+        SetText(w, reinterpret_cast<const char*>(lParam));
+        return TRUE;
+    case WM_GETTEXT:
+        return CopyText(w, wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(w->text.size());
+    case WM_CLOSE:
+        DestroyWindow(hWnd);
+        return 0;
+    case WM_WINDOWPOSCHANGED: {
+        auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (!pos) return 0;
+        if (!(pos->flags & kSwpNoClientMove)) {
+            POINT o = ClientOrigin(w->parent ? w->parent : Desktop());
+            Send(w, WM_MOVE, 0, MAKELPARAM(w->clientRect.left - o.x, w->clientRect.top - o.y));
+            if (!Alive(w, hWnd)) return 0;
+        }
+        if (!(pos->flags & kSwpNoClientSize) || (pos->flags & kSwpStateChanged)) {
+            WPARAM kind = (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                          : (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED
+                                                     : SIZE_RESTORED;
+            Send(w, WM_SIZE, kind, MAKELPARAM(Width(w->clientRect), Height(w->clientRect)));
+        }
+        return 0;
+    }
+    case WM_WINDOWPOSCHANGING: {
+        auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+        if (pos && !(pos->flags & SWP_NOSIZE) && ((w->style & WS_THICKFRAME) || !(w->style & (WS_POPUP | WS_CHILD)))) {
+            MINMAXINFO info{};
+            ComputeMinMaxInfo(w, &info);
+            Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+            if (pos->cx > info.ptMaxTrackSize.x) pos->cx = info.ptMaxTrackSize.x;
+            if (pos->cy > info.ptMaxTrackSize.y) pos->cy = info.ptMaxTrackSize.y;
+            if (w->style & WS_THICKFRAME) {
+                if (pos->cx < info.ptMinTrackSize.x) pos->cx = info.ptMinTrackSize.x;
+                if (pos->cy < info.ptMinTrackSize.y) pos->cy = info.ptMinTrackSize.y;
+            }
+        }
+        return 0;
+    }
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_MINIMIZE)) SetFocus(hWnd);
+        return 0;
+    case WM_NCACTIVATE:
+        return TRUE;
+    case WM_SHOWWINDOW:
+    case WM_GETMINMAXINFO:
+        return 0;
+    case WM_SETCURSOR:
+        // Child windows let their parent decide first, as on Windows.
+        if ((w->style & WS_CHILD) && w->parent && w->parent != Desktop())
+            if (SendMessageA(w->parent->handle, WM_SETCURSOR, wParam, lParam)) return TRUE;
+        return 0;
+    case WM_NCHITTEST: {
+        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (PtInRect(&w->clientRect, p)) return HTCLIENT;
+        if (PtInRect(&w->windowRect, p)) return HTBORDER;
+        return HTNOWHERE;
+    }
+    case WM_MOUSEACTIVATE:
+        if ((w->style & WS_CHILD) && w->parent && w->parent != Desktop()) {
+            LRESULT r = SendMessageA(w->parent->handle, WM_MOUSEACTIVATE, wParam, lParam);
+            if (r) return r;
+        }
+        return MA_ACTIVATE;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return 0;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,209 @@
+// MessageBoxA as a real modal "#32770" dialog: a Static with the text, an
+// icon Static for MB_ICON*, one push button per answer, the owner disabled
+// while the box runs its own message loop. The box ends when it receives
+// the WM_COMMAND of one of its buttons and returns that button's id.
+#include "user/window_internal.h"
+
+#include "display/screen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace orvx::user {
+namespace {
+
+constexpr DWORD kInvalidMsgBoxStyle = 1438;   // ERROR_INVALID_MSGBOX_STYLE
+constexpr int kTextId = 0xFFFF;
+constexpr int kIconId = 20;
+constexpr UINT kSetIcon = 0x0170;
+
+struct Answer {
+    int id;
+    const char* label;
+};
+
+struct BoxState {
+    int buttons[3] = {0, 0, 0};
+    int count = 0;
+    int result = 0;
+    bool done = false;
+    bool hasCancel = false;
+    bool okOnly = false;
+};
+
+int ButtonsFor(UINT type, Answer out[3]) {
+    static const Answer ok{IDOK, "OK"}, cancel{IDCANCEL, "Cancel"}, abort{IDABORT, "&Abort"},
+        retry{IDRETRY, "&Retry"}, ignore{IDIGNORE, "&Ignore"}, yes{IDYES, "&Yes"}, no{IDNO, "&No"},
+        again{IDTRYAGAIN, "&Try Again"}, cont{IDCONTINUE, "&Continue"};
+    switch (type & MB_TYPEMASK) {
+    case MB_OK: out[0] = ok; return 1;
+    case MB_OKCANCEL: out[0] = ok; out[1] = cancel; return 2;
+    case MB_ABORTRETRYIGNORE: out[0] = abort; out[1] = retry; out[2] = ignore; return 3;
+    case MB_YESNOCANCEL: out[0] = yes; out[1] = no; out[2] = cancel; return 3;
+    case MB_YESNO: out[0] = yes; out[1] = no; return 2;
+    case MB_RETRYCANCEL: out[0] = retry; out[1] = cancel; return 2;
+    case MB_CANCELTRYCONTINUE: out[0] = cancel; out[1] = again; out[2] = cont; return 3;
+    default: return 0;
+    }
+}
+
+LPCSTR IconFor(UINT type) {
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: return IDI_HAND;
+    case MB_ICONQUESTION: return IDI_QUESTION;
+    case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
+    case MB_ICONASTERISK: return IDI_ASTERISK;
+    default: return nullptr;
+    }
+}
+
+INT_PTR CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    (void)lp;
+    if (msg != WM_COMMAND) return FALSE;
+    auto* state = reinterpret_cast<BoxState*>(GetWindowLongPtrA(hwnd, DWLP_USER));
+    if (!state || state->done) return FALSE;
+    int id = LOWORD(wp);
+    for (int i = 0; i < state->count; ++i)
+        if (state->buttons[i] == id) {
+            state->result = id;
+            state->done = true;
+            return TRUE;
+        }
+    // Escape or closing a box whose only button is OK answers OK.
+    if (id == IDCANCEL && state->okOnly) {
+        state->result = IDOK;
+        state->done = true;
+        return TRUE;
+    }
+    return TRUE;
+}
+
+// Text size estimated at the dialog font's average 6 x 13 pixels per
+// character until fonts exist.
+SIZE TextExtent(const std::string& text) {
+    int lines = 1, longest = 0, current = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            ++lines;
+            longest = std::max(longest, current);
+            current = 0;
+        } else if (c != '\r') {
+            ++current;
+        }
+    }
+    longest = std::max(longest, current);
+    return SIZE{longest * 6, lines * 13};
+}
+
+}  // namespace
+}  // namespace orvx::user
+
+using namespace orvx::user;
+
+// Windows-modal only for its owner's thread (MB_SYSTEMMODAL and
+// MB_TASKMODAL act as application-modal). Escape and Enter come with
+// keyboard input. A WM_QUIT received by the box's loop ends the box with 0
+// and is posted again for the caller's loop.
+int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
+    Answer answers[3];
+    int count = ButtonsFor(uType, answers);
+    if (count == 0) {
+        SetLastError(kInvalidMsgBoxStyle);
+        return 0;
+    }
+    Window* owner = nullptr;
+    if (hWnd) {
+        owner = CheckWindow(hWnd);
+        if (!owner) return 0;
+        while (owner->parent && owner->parent != Desktop() && (owner->style & WS_CHILD)) owner = owner->parent;
+    }
+    HWND ownerHandle = owner ? owner->handle : nullptr;
+    std::string text = lpText ? lpText : "";
+    const char* caption = lpCaption ? lpCaption : "Error";
+    LPCSTR iconName = IconFor(uType);
+
+    // Layout: icon, text, then a row of 75 x 23 buttons, centred.
+    SIZE textSize = TextExtent(text);
+    int iconSpace = iconName ? 32 + 10 : 0;
+    int buttonsWidth = count * 75 + (count - 1) * 6;
+    int clientW = std::max(iconSpace + textSize.cx + 24, buttonsWidth + 24);
+    int clientH = std::max(textSize.cy, iconName ? 32 : 0) + 12 + 23 + 24;
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    DWORD exStyle = WS_EX_DLGMODALFRAME | ((uType & MB_TOPMOST) ? WS_EX_TOPMOST : 0);
+    RECT insets = FrameInsets(style | WS_DLGFRAME, exStyle | WS_EX_WINDOWEDGE);
+    int width = clientW + insets.left + insets.right;
+    int height = clientH + insets.top + insets.bottom;
+    RECT area = orvx::display::Screen().workArea;
+    RECT around = owner ? owner->windowRect : area;
+    int x = around.left + (Width(around) - width) / 2;
+    int y = around.top + (Height(around) - height) / 2;
+    x = std::max(area.left, std::min(x, static_cast<int>(area.right) - width));
+    y = std::max(area.top, std::min(y, static_cast<int>(area.bottom) - height));
+
+    HWND box = CreateWindowExA(exStyle, MAKEINTATOM(32770), caption, style, x, y, width, height, ownerHandle,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!box) return 0;
+    BoxState state;
+    state.count = count;
+    for (int i = 0; i < count; ++i) {
+        state.buttons[i] = answers[i].id;
+        if (answers[i].id == IDCANCEL) state.hasCancel = true;
+    }
+    state.okOnly = (uType & MB_TYPEMASK) == MB_OK;
+    SetWindowLongPtrA(box, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
+    SetWindowLongPtrA(box, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(&BoxProc));
+
+    HINSTANCE instance = User32Instance();
+    if (iconName) {
+        HWND icon = CreateWindowExA(0, "Static", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, 12, 12, 32, 32, box,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIconId)), instance, nullptr);
+        if (icon) SendMessageA(icon, kSetIcon, reinterpret_cast<WPARAM>(LoadIconA(nullptr, iconName)), 0);
+    }
+    CreateWindowExA(0, "Static", text.c_str(), WS_CHILD | WS_VISIBLE | WS_GROUP | SS_NOPREFIX, 12 + iconSpace, 12,
+                    textSize.cx + 4, textSize.cy, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)),
+                    instance, nullptr);
+    int defaultIndex = static_cast<int>((uType & MB_DEFMASK) >> 8);
+    if (defaultIndex >= count) defaultIndex = 0;
+    int bx = (clientW - buttonsWidth) / 2;
+    int by = clientH - 12 - 23;
+    HWND defaultButton = nullptr;
+    for (int i = 0; i < count; ++i) {
+        DWORD bs = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        if (i == 0) bs |= WS_GROUP;
+        HWND b = CreateWindowExA(0, "Button", answers[i].label, bs, bx + i * 81, by, 75, 23, box,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(answers[i].id)), instance, nullptr);
+        if (i == defaultIndex) defaultButton = b;
+    }
+    SendMessageA(box, DM_SETDEFID, static_cast<WPARAM>(answers[defaultIndex].id), 0);
+    bool disabledOwner = false;
+    if (ownerHandle && IsWindowEnabled(ownerHandle)) {
+        EnableWindow(ownerHandle, FALSE);
+        disabledOwner = true;
+    }
+    ShowWindow(box, SW_SHOW);
+    if (defaultButton && IsWindow(defaultButton)) SetFocus(defaultButton);
+
+    MSG msg;
+    bool quit = false;
+    WPARAM quitCode = 0;
+    while (!state.done && IsWindow(box)) {
+        BOOL r = GetMessageA(&msg, nullptr, 0, 0);
+        if (r == 0) {
+            quit = true;
+            quitCode = msg.wParam;
+            break;
+        }
+        if (r == -1) break;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    int result = state.done ? state.result : 0;
+    if (disabledOwner && IsWindow(ownerHandle)) EnableWindow(ownerHandle, TRUE);
+    if (IsWindow(box)) {
+        SetWindowLongPtrA(box, DWLP_DLGPROC, 0);
+        DestroyWindow(box);
+    }
+    if (quit) PostQuitMessage(static_cast<int>(quitCode));
+    return result;
+}

@@ -1,0 +1,40 @@
+// The system "Static" class as a text (or icon) holder; painting comes
+// with the GDI. Statics without SS_NOTIFY are transparent to the mouse.
+#include "user/window_internal.h"
+
+namespace orvx::user {
+namespace {
+
+constexpr UINT kSetIcon = 0x0170;   // STM_SETICON
+constexpr UINT kGetIcon = 0x0171;   // STM_GETICON
+enum Slot { kFont = 0, kIcon = 1 };
+
+}  // namespace
+
+LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    Window* w = FindWindowRecord(hwnd);
+    if (!w) return 0;
+    switch (msg) {
+    case WM_SETFONT:
+        w->classState[kFont] = static_cast<LONG_PTR>(wp);
+        return 0;
+    case WM_GETFONT:
+        return w->classState[kFont];
+    case kSetIcon: {
+        LONG_PTR old = w->classState[kIcon];
+        w->classState[kIcon] = static_cast<LONG_PTR>(wp);
+        return old;
+    }
+    case kGetIcon:
+        return w->classState[kIcon];
+    case WM_NCHITTEST:
+        if (!(w->style & SS_NOTIFY)) return HTTRANSPARENT;
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    case WM_GETDLGCODE:
+        return DLGC_STATIC;
+    default:
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    }
+}
+
+}  // namespace orvx::user

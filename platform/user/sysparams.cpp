@@ -1,0 +1,198 @@
+// System values: colours of the classic scheme, metrics for 96 dpi with
+// classic frames, the work area, and the shared system cursors and icons.
+#include "user/window_internal.h"
+
+#include "display/screen.h"
+#include "user/system_images.h"
+
+namespace orvx::user {
+namespace {
+
+constexpr COLORREF Rgb(int r, int g, int b) {
+    return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
+}
+
+// The "Windows Classic" colour scheme, by COLOR_* index.
+constexpr COLORREF kClassicColors[] = {
+    Rgb(212, 208, 200),  // COLOR_SCROLLBAR
+    Rgb(58, 110, 165),   // COLOR_BACKGROUND
+    Rgb(10, 36, 106),    // COLOR_ACTIVECAPTION
+    Rgb(128, 128, 128),  // COLOR_INACTIVECAPTION
+    Rgb(212, 208, 200),  // COLOR_MENU
+    Rgb(255, 255, 255),  // COLOR_WINDOW
+    Rgb(0, 0, 0),        // COLOR_WINDOWFRAME
+    Rgb(0, 0, 0),        // COLOR_MENUTEXT
+    Rgb(0, 0, 0),        // COLOR_WINDOWTEXT
+    Rgb(255, 255, 255),  // COLOR_CAPTIONTEXT
+    Rgb(212, 208, 200),  // COLOR_ACTIVEBORDER
+    Rgb(212, 208, 200),  // COLOR_INACTIVEBORDER
+    Rgb(128, 128, 128),  // COLOR_APPWORKSPACE
+    Rgb(10, 36, 106),    // COLOR_HIGHLIGHT
+    Rgb(255, 255, 255),  // COLOR_HIGHLIGHTTEXT
+    Rgb(212, 208, 200),  // COLOR_BTNFACE
+    Rgb(128, 128, 128),  // COLOR_BTNSHADOW
+    Rgb(128, 128, 128),  // COLOR_GRAYTEXT
+    Rgb(0, 0, 0),        // COLOR_BTNTEXT
+    Rgb(212, 208, 200),  // COLOR_INACTIVECAPTIONTEXT
+    Rgb(255, 255, 255),  // COLOR_BTNHIGHLIGHT
+    Rgb(64, 64, 64),     // COLOR_3DDKSHADOW
+    Rgb(212, 208, 200),  // COLOR_3DLIGHT
+    Rgb(0, 0, 0),        // COLOR_INFOTEXT
+    Rgb(255, 255, 225),  // COLOR_INFOBK
+    Rgb(181, 181, 181),  // 25, unnamed
+    Rgb(0, 0, 128),      // COLOR_HOTLIGHT
+    Rgb(166, 202, 240),  // COLOR_GRADIENTACTIVECAPTION
+    Rgb(192, 192, 192),  // COLOR_GRADIENTINACTIVECAPTION
+    Rgb(10, 36, 106),    // COLOR_MENUHILIGHT
+    Rgb(212, 208, 200),  // COLOR_MENUBAR
+};
+
+// Classic frame and control sizes at 96 dpi.
+constexpr int kCaption = 18;
+constexpr int kBorder = 1;
+constexpr int kDialogFrame = 3;
+constexpr int kSizingFrame = 4;
+constexpr int kEdge = 2;
+constexpr int kScrollBar = 16;
+constexpr int kMenu = 18;
+
+}  // namespace
+
+const SystemImage* FindSystemImage(bool cursor, WORD id) {
+    static const SystemImage kImages[] = {
+        {true, 32512, reinterpret_cast<HICON>(0x10011)},   // IDC_ARROW
+        {true, 32513, reinterpret_cast<HICON>(0x10013)},   // IDC_IBEAM
+        {true, 32514, reinterpret_cast<HICON>(0x10015)},   // IDC_WAIT
+        {true, 32515, reinterpret_cast<HICON>(0x10017)},   // IDC_CROSS
+        {true, 32516, reinterpret_cast<HICON>(0x10019)},   // IDC_UPARROW
+        {true, 32640, reinterpret_cast<HICON>(0x1001B)},   // IDC_SIZE
+        {true, 32641, reinterpret_cast<HICON>(0x1001D)},   // IDC_ICON
+        {true, 32642, reinterpret_cast<HICON>(0x1001F)},   // IDC_SIZENWSE
+        {true, 32643, reinterpret_cast<HICON>(0x10021)},   // IDC_SIZENESW
+        {true, 32644, reinterpret_cast<HICON>(0x10023)},   // IDC_SIZEWE
+        {true, 32645, reinterpret_cast<HICON>(0x10025)},   // IDC_SIZENS
+        {true, 32646, reinterpret_cast<HICON>(0x10027)},   // IDC_SIZEALL
+        {true, 32648, reinterpret_cast<HICON>(0x10029)},   // IDC_NO
+        {true, 32649, reinterpret_cast<HICON>(0x1002B)},   // IDC_HAND
+        {true, 32650, reinterpret_cast<HICON>(0x1002D)},   // IDC_APPSTARTING
+        {true, 32651, reinterpret_cast<HICON>(0x1002F)},   // IDC_HELP
+        {false, 32512, reinterpret_cast<HICON>(0x10031)},  // IDI_APPLICATION
+        {false, 32513, reinterpret_cast<HICON>(0x10033)},  // IDI_HAND
+        {false, 32514, reinterpret_cast<HICON>(0x10035)},  // IDI_QUESTION
+        {false, 32515, reinterpret_cast<HICON>(0x10037)},  // IDI_EXCLAMATION
+        {false, 32516, reinterpret_cast<HICON>(0x10039)},  // IDI_ASTERISK
+        {false, 32517, reinterpret_cast<HICON>(0x1003B)},  // IDI_WINLOGO
+        {false, 32518, reinterpret_cast<HICON>(0x1003D)},  // IDI_SHIELD
+    };
+    for (const SystemImage& image : kImages)
+        if (image.cursor == cursor && image.id == id) return &image;
+    return nullptr;
+}
+
+const SystemImage* SystemImageOfHandle(HICON handle) {
+    for (int cursor = 0; cursor < 2; ++cursor)
+        for (WORD id = 32512; id <= 32651; ++id)
+            if (const SystemImage* image = FindSystemImage(cursor != 0, id))
+                if (image->handle == handle) return image;
+    return nullptr;
+}
+
+}  // namespace orvx::user
+
+using namespace orvx::user;
+
+// Indexes outside the table give 0, as on Windows.
+DWORD GetSysColor(int nIndex) {
+    if (nIndex < 0 || nIndex >= static_cast<int>(sizeof kClassicColors / sizeof kClassicColors[0])) return 0;
+    return kClassicColors[nIndex];
+}
+
+// Unknown indexes give 0.
+int GetSystemMetrics(int nIndex) {
+    const auto& screen = orvx::display::Screen();
+    const RECT& area = screen.workArea;
+    switch (nIndex) {
+    case SM_CXSCREEN: case SM_CXVIRTUALSCREEN: return screen.width;
+    case SM_CYSCREEN: case SM_CYVIRTUALSCREEN: return screen.height;
+    case SM_XVIRTUALSCREEN: case SM_YVIRTUALSCREEN: return 0;
+    case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL:
+    case SM_CYVTHUMB: case SM_CXHTHUMB: return kScrollBar;
+    case SM_CYCAPTION: return kCaption + kBorder;
+    case SM_CXBORDER: case SM_CYBORDER: return kBorder;
+    case SM_CXDLGFRAME: case SM_CYDLGFRAME: return kDialogFrame;
+    case SM_CXFRAME: case SM_CYFRAME: return kSizingFrame;
+    case SM_CXEDGE: case SM_CYEDGE: return kEdge;
+    case SM_CXICON: case SM_CYICON: case SM_CXCURSOR: case SM_CYCURSOR: return 32;
+    case SM_CXSMICON: case SM_CYSMICON: return 16;
+    case SM_CYMENU: return kMenu + kBorder;
+    case SM_CXSIZE: case SM_CYSIZE: return kCaption;
+    case SM_CXMENUSIZE: case SM_CYMENUSIZE: return kMenu;
+    case SM_CYSMCAPTION: return 15;
+    case SM_CXSMSIZE: case SM_CYSMSIZE: return 12;
+    case SM_CXFULLSCREEN: return Width(area);
+    case SM_CYFULLSCREEN: return Height(area) - (kCaption + kBorder);
+    case SM_CXMIN: case SM_CXMINTRACK: return 112;
+    case SM_CYMIN: case SM_CYMINTRACK: return kCaption + kBorder + 2 * kSizingFrame;
+    case SM_CXMAXTRACK: return screen.width + 2 * kSizingFrame + 4;
+    case SM_CYMAXTRACK: return screen.height + 2 * kSizingFrame + 4;
+    case SM_CXMAXIMIZED: return Width(area) + 2 * kSizingFrame;
+    case SM_CYMAXIMIZED: return Height(area) + 2 * kSizingFrame;
+    case SM_CXMINIMIZED: return 160;
+    case SM_CYMINIMIZED: return kCaption + 2 * kDialogFrame + 1;
+    case SM_CXMINSPACING: return 160;
+    case SM_CYMINSPACING: return kCaption + 2 * kDialogFrame + 1;
+    case SM_CXICONSPACING: case SM_CYICONSPACING: return 75;
+    case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: case SM_CXDRAG: case SM_CYDRAG: return 4;
+    case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 13;
+    case SM_CXFOCUSBORDER: case SM_CYFOCUSBORDER: return 1;
+    case SM_MOUSEPRESENT: case SM_MOUSEWHEELPRESENT: case SM_CMONITORS: case SM_SAMEDISPLAYFORMAT: return 1;
+    case SM_CMOUSEBUTTONS: return 3;
+    case SM_CXPADDEDBORDER: return 0;
+    default: return 0;
+    }
+}
+
+// SPI_GETWORKAREA and SPI_SETWORKAREA; other actions fail with
+// ERROR_INVALID_SPI_VALUE.
+BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni) {
+    (void)uiParam;
+    (void)fWinIni;
+    switch (uiAction) {
+    case SPI_GETWORKAREA:
+        if (!pvParam) {
+            SetLastError(ERROR_NOACCESS);
+            return FALSE;
+        }
+        *static_cast<RECT*>(pvParam) = orvx::display::Screen().workArea;
+        return TRUE;
+    case SPI_SETWORKAREA:
+        if (!pvParam || !orvx::display::SetWorkArea(*static_cast<const RECT*>(pvParam))) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        return TRUE;
+    default:
+        SetLastError(ERROR_INVALID_SPI_VALUE);
+        return FALSE;
+    }
+}
+
+// With a null instance: the shared system cursors (the same handle every
+// time). Cursors from a module's resources come with resource support.
+HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
+    if (!hInstance && IS_INTRESOURCE(lpCursorName)) {
+        if (const SystemImage* image = FindSystemImage(true, LOWORD(reinterpret_cast<ULONG_PTR>(lpCursorName))))
+            return image->handle;
+    }
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+}
+
+HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
+    if (!hInstance && IS_INTRESOURCE(lpIconName)) {
+        if (const SystemImage* image = FindSystemImage(false, LOWORD(reinterpret_cast<ULONG_PTR>(lpIconName))))
+            return image->handle;
+    }
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+}

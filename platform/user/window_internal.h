@@ -1,0 +1,206 @@
+// The window manager's internal records: window classes, windows and the
+// handle table that maps HWND values to them, plus the per-thread message
+// queues. Every subsystem of platform/user (and later the GDI, for a
+// window's client origin and clip) reaches window state through here.
+//
+// Handles are table entries (slot index in the low 16 bits, generation in
+// the high bits), never pointers: a stale or foreign handle simply finds no
+// live record. Window records belong to their slot and are reused, never
+// freed, so a pointer kept across a callback can never dangle; code that
+// keeps one across a SendMessage re-checks it with Alive().
+#pragma once
+
+#include "winapi/kernel.h"
+#include "winapi/user.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace orvx::user {
+
+// Undocumented WINDOWPOS flags Windows itself sets when the client area kept
+// its size or position; DefWindowProcA skips WM_SIZE/WM_MOVE on them.
+constexpr UINT kSwpNoClientSize = 0x0800;
+constexpr UINT kSwpNoClientMove = 0x1000;
+constexpr UINT kSwpStateChanged = 0x8000;
+
+struct WindowClass {
+    std::string name;
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    int classExtraBytes = 0;
+    int windowExtraBytes = 0;
+    HINSTANCE instance = nullptr;
+    HICON icon = nullptr;
+    HICON smallIcon = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    LPCSTR menuName = nullptr;      // as registered: a resource number or menuNameText
+    std::string menuNameText;
+    std::vector<BYTE> extra;
+    bool system = false;            // pre-registered by the layer
+    int windowCount = 0;            // live windows of the class
+    bool registered = true;
+};
+
+struct Property {
+    std::string name;   // empty for an atom key
+    ATOM atom = 0;
+    HANDLE data = nullptr;
+};
+
+struct Window {
+    // identity
+    HWND handle = nullptr;
+    DWORD thread = 0;
+    WindowClass* windowClass = nullptr;
+    WNDPROC proc = nullptr;
+    HINSTANCE instance = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    LONG_PTR id = 0;          // child id, or the menu handle of a top-level window
+    LONG_PTR userData = 0;
+
+    // tree: parent's children in z-order, first = top
+    Window* parent = nullptr;
+    Window* owner = nullptr;
+    Window* firstChild = nullptr;
+    Window* lastChild = nullptr;
+    Window* next = nullptr;   // below in z-order
+    Window* prev = nullptr;   // above in z-order
+
+    // geometry, in screen coordinates
+    RECT windowRect{};
+    RECT clientRect{};
+
+    std::string text;
+    std::vector<BYTE> extra;
+    std::vector<Property> props;
+
+    // life cycle
+    bool created = false;        // WM_NCCREATE returned nonzero
+    bool needSizeMove = false;   // WM_SIZE/WM_MOVE deferred to the first showing
+    bool destroying = false;     // DestroyWindow has begun
+    bool destroySent = false;    // WM_DESTROY has been sent
+    bool ncDestroySent = false;
+
+    // per-class state of the built-in classes (button state, dialog data)
+    LONG_PTR classState[4] = {0, 0, 0, 0};
+};
+
+// ---- the handle table --------------------------------------------------------
+Window* FindWindowRecord(HWND hwnd);           // live record or null (no error set)
+Window* CheckWindow(HWND hwnd);                // live record, or null with 1400 set
+inline bool Alive(const Window* w, HWND h) { return w && w->handle == h; }
+Window* AllocateWindow();                      // fresh record with a new handle
+void ReleaseWindow(Window* w);                 // handle becomes invalid, slot reusable
+DWORD WindowThread(HWND hwnd);                 // any thread may ask; 0 if invalid
+Window* Desktop();
+size_t LiveWindowCount();
+Window* WindowAtSlot(size_t index);            // for enumeration; may return null
+size_t SlotCapacity();
+
+// ---- the tree ---------------------------------------------------------------
+void LinkChild(Window* parent, Window* child, Window* insertAfter);  // null = top
+void UnlinkChild(Window* child);
+bool IsDescendant(const Window* ancestor, const Window* w);
+bool IsTopLevel(const Window* w);               // parent is the desktop
+bool IsChildStyle(const Window* w);             // WS_CHILD with a real parent
+bool VisibleOnScreen(const Window* w);          // visible and every ancestor visible
+POINT ClientOrigin(const Window* w);            // screen coordinates
+
+// ---- classes ------------------------------------------------------------------
+WindowClass* FindClass(LPCSTR name, HINSTANCE instance);              // module's, global, then system
+WindowClass* FindClassOfModule(LPCSTR name, HINSTANCE instance);      // the module's own only
+ATOM RegisterClassRecord(const WNDCLASSEXA& wc);
+LPCSTR ClassMenuName(const WindowClass& c);
+void EnsureSystemClasses();
+
+// ---- sending ------------------------------------------------------------------
+LRESULT Send(Window* w, UINT msg, WPARAM wp, LPARAM lp);      // same thread, no checks
+LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+bool StackIsLow();
+
+// ---- window operations shared between subsystems ------------------------------
+BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+void SetText(Window* w, const char* text);
+void DestroyWindowTree(Window* w);
+void OnWindowDestroyed(Window* w);              // capture, focus, active, timers, queue
+void SendSizeMove(Window* w);                   // the deferred WM_SIZE and WM_MOVE
+
+// ---- non-client geometry ---------------------------------------------------------
+void FixCreationStyles(DWORD& style, DWORD& exStyle);
+RECT FrameInsets(DWORD style, DWORD exStyle);
+RECT ClientFromWindow(const RECT& window, DWORD style, DWORD exStyle);
+void ComputeMinMaxInfo(Window* w, MINMAXINFO* info);
+void RecalcClient(Window* w);                    // WM_NCCALCSIZE for the current window rect
+
+// ---- queues -------------------------------------------------------------------
+struct Timer {
+    HWND hwnd;
+    UINT_PTR id;
+    UINT elapse;
+    TIMERPROC proc;
+    DWORD due;
+    bool thread;     // a thread timer (no window)
+};
+
+struct SentMessage {
+    HWND hwnd;
+    UINT msg;
+    WPARAM wp;
+    LPARAM lp;
+    LRESULT result = 0;
+    bool done = false;
+};
+
+struct ThreadQueue {
+    DWORD thread = 0;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<MSG> posted;          // guarded by mutex
+    std::deque<SentMessage*> sent;   // guarded by mutex: messages from other threads
+    bool quitPending = false;        // guarded by mutex
+    int quitCode = 0;
+    // owned by the queue's thread only
+    std::vector<Timer> timers;
+    DWORD messageTime = 0;
+    int inSendFromOtherThread = 0;
+};
+
+ThreadQueue& CurrentQueue();
+ThreadQueue* QueueOfThread(DWORD thread, bool create);
+void DiscardPostedFor(HWND hwnd);
+void KillTimersOf(HWND hwnd);
+bool ProcessIncomingSends(ThreadQueue& q);   // returns true if any ran
+bool RetrieveMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait);
+bool TakeDueTimer(ThreadQueue& q, HWND filter, bool remove, MSG* out);
+DWORD NextTimerDelay(ThreadQueue& q);           // ms until the next timer, INFINITE if none
+TIMERPROC TimerProcFor(HWND hwnd, UINT_PTR id, LPARAM proc);
+
+// ---- focus, capture, activation -----------------------------------------------------
+HWND CaptureWindow();
+HWND FocusWindow();
+HWND ActiveWindow();
+POINT CursorPosition();
+void ActivateWindow(Window* w);
+void DeactivateWindow(Window* w);
+
+// ---- system classes -----------------------------------------------------------------
+LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
+HINSTANCE User32Instance();
+
+// ---- helpers -----------------------------------------------------------------------
+bool EqualNoCase(const std::string& a, const char* b);
+inline LONG Width(const RECT& r) { return r.right - r.left; }
+inline LONG Height(const RECT& r) { return r.bottom - r.top; }
+
+}  // namespace orvx::user

@@ -1,0 +1,324 @@
+// Window geometry and state: rectangles and coordinate mapping, MoveWindow
+// and SetWindowPos (WM_WINDOWPOSCHANGING, WM_NCCALCSIZE,
+// WM_WINDOWPOSCHANGED), ShowWindow with the deferred first WM_SIZE/WM_MOVE,
+// EnableWindow. Rectangles are kept in screen coordinates; moving a window
+// moves its descendants' rectangles with it.
+#include "user/window_internal.h"
+
+#include "display/screen.h"
+
+namespace orvx::user {
+namespace {
+
+RECT ToParentClient(const Window* w, const RECT& r) {
+    POINT o = ClientOrigin(w->parent ? w->parent : Desktop());
+    return RECT{r.left - o.x, r.top - o.y, r.right - o.x, r.bottom - o.y};
+}
+
+void OffsetTree(Window* w, int dx, int dy) {
+    for (Window* c = w->firstChild; c; c = c->next) {
+        OffsetRect(&c->windowRect, dx, dy);
+        OffsetRect(&c->clientRect, dx, dy);
+        OffsetTree(c, dx, dy);
+    }
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+void ComputeMinMaxInfo(Window* w, MINMAXINFO* info) {
+    const auto& screen = orvx::display::Screen();
+    RECT in = FrameInsets(w->style, w->exStyle);
+    int xinc = in.left, yinc = in.left;   // the frame, without the caption
+    if ((w->style & WS_CAPTION) == WS_CAPTION) yinc = in.left;
+    info->ptReserved = POINT{0, 0};
+    info->ptMaxSize = POINT{screen.width + 2 * xinc, screen.height + 2 * yinc};
+    info->ptMaxPosition = POINT{-xinc, -yinc};
+    info->ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    info->ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+}
+
+void RecalcClient(Window* w) {
+    RECT r = ToParentClient(w, w->windowRect);
+    Send(w, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&r));
+    POINT o = ClientOrigin(w->parent ? w->parent : Desktop());
+    w->clientRect = RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y};
+}
+
+void SendSizeMove(Window* w) {
+    HWND h = w->handle;
+    w->needSizeMove = false;
+    WPARAM kind = (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED;
+    Send(w, WM_SIZE, kind, MAKELPARAM(Width(w->clientRect), Height(w->clientRect)));
+    if (!Alive(w, h)) return;
+    RECT c = ToParentClient(w, w->clientRect);
+    Send(w, WM_MOVE, 0, MAKELPARAM(c.left, c.top));
+}
+
+BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    HWND h = w->handle;
+    RECT current = ToParentClient(w, w->windowRect);
+    bool visible = (w->style & WS_VISIBLE) != 0;
+    if (visible) flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
+    else flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
+    if (cx < 0) cx = 0;
+    if (cy < 0) cy = 0;
+    if (flags & SWP_NOMOVE) {
+        x = current.left;
+        y = current.top;
+    }
+    if (flags & SWP_NOSIZE) {
+        cx = Width(current);
+        cy = Height(current);
+    }
+    if (x == current.left && y == current.top) flags |= SWP_NOMOVE;
+    if (cx == Width(current) && cy == Height(current)) flags |= SWP_NOSIZE;
+    if (!IsTopLevel(w) || (w->style & WS_CHILD)) flags |= SWP_NOACTIVATE;
+
+    WINDOWPOS pos{h, insertAfter, x, y, cx, cy, flags};
+    if (!(flags & SWP_NOSENDCHANGING)) {
+        Send(w, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+        if (!Alive(w, h)) return FALSE;
+        pos.hwnd = h;
+        flags = pos.flags;
+        if (!(flags & SWP_NOMOVE)) {
+            x = pos.x;
+            y = pos.y;
+        }
+        if (!(flags & SWP_NOSIZE)) {
+            cx = pos.cx < 0 ? 0 : pos.cx;
+            cy = pos.cy < 0 ? 0 : pos.cy;
+        }
+        if (x == current.left && y == current.top) flags |= SWP_NOMOVE;
+        if (cx == Width(current) && cy == Height(current)) flags |= SWP_NOSIZE;
+    }
+
+    // Z-order among siblings.
+    if (!(flags & SWP_NOZORDER) && w->parent) {
+        Window* parent = w->parent;
+        Window* after = nullptr;
+        bool move = true;
+        if (pos.hwndInsertAfter == HWND_TOP || pos.hwndInsertAfter == HWND_TOPMOST ||
+            pos.hwndInsertAfter == HWND_NOTOPMOST) {
+            after = nullptr;
+        } else if (pos.hwndInsertAfter == HWND_BOTTOM) {
+            after = parent->lastChild == w ? w->prev : parent->lastChild;
+        } else {
+            after = FindWindowRecord(pos.hwndInsertAfter);
+            if (!after || after->parent != parent || after == w) move = false;
+        }
+        if (move) {
+            UnlinkChild(w);
+            LinkChild(parent, w, after);
+        }
+    }
+
+    POINT o = ClientOrigin(w->parent ? w->parent : Desktop());
+    RECT oldWindow = w->windowRect;
+    RECT oldClient = w->clientRect;
+    RECT newWindow{o.x + x, o.y + y, o.x + x + cx, o.y + y + cy};
+    bool geometryChanged = !SameRect(oldWindow, newWindow);
+    if (geometryChanged || (flags & SWP_FRAMECHANGED)) {
+        w->windowRect = newWindow;
+        RECT params[3] = {ToParentClient(w, newWindow), ToParentClient(w, oldWindow), ToParentClient(w, oldClient)};
+        NCCALCSIZE_PARAMS nc{};
+        nc.rgrc[0] = params[0];
+        nc.rgrc[1] = params[1];
+        nc.rgrc[2] = params[2];
+        nc.lppos = &pos;
+        Send(w, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&nc));
+        if (!Alive(w, h)) return FALSE;
+        w->clientRect = RECT{nc.rgrc[0].left + o.x, nc.rgrc[0].top + o.y, nc.rgrc[0].right + o.x, nc.rgrc[0].bottom + o.y};
+        OffsetTree(w, w->clientRect.left - oldClient.left, w->clientRect.top - oldClient.top);
+    }
+    if (Width(w->clientRect) == Width(oldClient) && Height(w->clientRect) == Height(oldClient)) flags |= kSwpNoClientSize;
+    if (w->clientRect.left == oldClient.left && w->clientRect.top == oldClient.top) flags |= kSwpNoClientMove;
+
+    if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
+    if (flags & SWP_HIDEWINDOW) w->style &= ~static_cast<DWORD>(WS_VISIBLE);
+
+    if ((flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE)) {
+        ActivateWindow(w);
+        if (!Alive(w, h)) return TRUE;
+    }
+    if (flags & SWP_HIDEWINDOW) {
+        HWND focus = FocusWindow();
+        Window* fw = FindWindowRecord(focus);
+        if (fw && (fw == w || IsDescendant(w, fw))) {
+            if (IsChildStyle(w)) SetFocus(w->parent->handle);
+            else SetFocus(nullptr);
+            if (!Alive(w, h)) return TRUE;
+        }
+        if (ActiveWindow() == h) {
+            DeactivateWindow(w);
+            if (!Alive(w, h)) return TRUE;
+        }
+    }
+
+    UINT statusFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED;
+    UINT unchanged = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER;
+    if ((flags & statusFlags) != unchanged) {
+        pos.x = x;
+        pos.y = y;
+        pos.cx = cx;
+        pos.cy = cy;
+        pos.flags = flags;
+        Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    }
+    return TRUE;
+}
+
+}  // namespace orvx::user
+
+using namespace orvx::user;
+
+BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return FALSE;
+    if (!lpRect) {
+        SetLastError(ERROR_NOACCESS);
+        return FALSE;
+    }
+    *lpRect = w->windowRect;
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return FALSE;
+    if (!lpRect) {
+        SetLastError(ERROR_NOACCESS);
+        return FALSE;
+    }
+    *lpRect = RECT{0, 0, Width(w->clientRect), Height(w->clientRect)};
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
+    Window* w = CheckWindow(hWnd);
+    if (!w || !lpPoint) return FALSE;
+    lpPoint->x += w->clientRect.left;
+    lpPoint->y += w->clientRect.top;
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
+    Window* w = CheckWindow(hWnd);
+    if (!w || !lpPoint) return FALSE;
+    lpPoint->x -= w->clientRect.left;
+    lpPoint->y -= w->clientRect.top;
+    return TRUE;
+}
+
+// A null window stands for the screen. The result packs the horizontal
+// offset in the low word and the vertical one in the high word.
+int MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints) {
+    POINT from{0, 0}, to{0, 0};
+    if (hWndFrom) {
+        Window* w = CheckWindow(hWndFrom);
+        if (!w) return 0;
+        from = ClientOrigin(w);
+    }
+    if (hWndTo) {
+        Window* w = CheckWindow(hWndTo);
+        if (!w) return 0;
+        to = ClientOrigin(w);
+    }
+    int dx = from.x - to.x, dy = from.y - to.y;
+    for (UINT i = 0; lpPoints && i < cPoints; ++i) {
+        lpPoints[i].x += dx;
+        lpPoints[i].y += dy;
+    }
+    SetLastError(0);
+    return MAKELONG(static_cast<WORD>(dx), static_cast<WORD>(dy));
+}
+
+// Repainting (bRepaint) comes with the painting code.
+BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return FALSE;
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (!bRepaint) flags |= SWP_NOREDRAW;
+    return SetWindowPosInternal(w, nullptr, X, Y, nWidth, nHeight, flags);
+}
+
+// Topmost windows are not kept apart yet: HWND_TOPMOST and HWND_NOTOPMOST
+// act as HWND_TOP.
+BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return FALSE;
+    if (w == Desktop()) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (hWndInsertAfter && hWndInsertAfter != HWND_BOTTOM && hWndInsertAfter != HWND_TOPMOST &&
+        hWndInsertAfter != HWND_NOTOPMOST && !(uFlags & SWP_NOZORDER) && !CheckWindow(hWndInsertAfter))
+        return FALSE;
+    return SetWindowPosInternal(w, hWndInsertAfter, X, Y, cx, cy, uFlags & 0x7FFF & ~static_cast<UINT>(kSwpNoClientSize | kSwpNoClientMove));
+}
+
+// Returns whether the window was visible before. Minimized and maximized
+// states are not kept yet: SW_MINIMIZE, SW_SHOWMAXIMIZED and their relatives
+// show the window in its normal state.
+BOOL ShowWindow(HWND hWnd, int nCmdShow) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return FALSE;
+    if (nCmdShow < 0 || nCmdShow > SW_MAX) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    bool wasVisible = (w->style & WS_VISIBLE) != 0;
+    bool show = nCmdShow != SW_HIDE;
+    UINT flags = SWP_NOSIZE | SWP_NOMOVE;
+    if (!show) {
+        if (!wasVisible) return FALSE;
+        flags |= SWP_HIDEWINDOW;
+        if ((w->style & WS_CHILD) || ActiveWindow() != hWnd) flags |= SWP_NOACTIVATE | SWP_NOZORDER;
+    } else {
+        if (wasVisible) return TRUE;
+        flags |= SWP_SHOWWINDOW;
+        if ((w->style & WS_CHILD) || nCmdShow == SW_SHOWNA || nCmdShow == SW_SHOWNOACTIVATE ||
+            nCmdShow == SW_SHOWMINNOACTIVE)
+            flags |= SWP_NOACTIVATE | SWP_NOZORDER;
+    }
+    Send(w, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    if (!Alive(w, hWnd)) return wasVisible;
+    SetWindowPosInternal(w, HWND_TOP, 0, 0, 0, 0, flags);
+    if (!Alive(w, hWnd)) return wasVisible;
+    if (w->needSizeMove && show) SendSizeMove(w);
+    return wasVisible;
+}
+
+BOOL IsWindowVisible(HWND hWnd) {
+    Window* w = FindWindowRecord(hWnd);
+    return w && VisibleOnScreen(w);
+}
+
+// Returns whether the window was disabled before. Disabling the window with
+// the focus takes the focus away.
+BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return FALSE;
+    bool wasDisabled = (w->style & WS_DISABLED) != 0;
+    if (bEnable && wasDisabled) {
+        w->style &= ~static_cast<DWORD>(WS_DISABLED);
+        Send(w, WM_ENABLE, TRUE, 0);
+    } else if (!bEnable && !wasDisabled) {
+        Send(w, WM_CANCELMODE, 0, 0);
+        if (!Alive(w, hWnd)) return FALSE;
+        w->style |= WS_DISABLED;
+        Window* fw = FindWindowRecord(FocusWindow());
+        if (fw && (fw == w || IsDescendant(w, fw))) SetFocus(nullptr);
+        if (!Alive(w, hWnd)) return FALSE;
+        Send(w, WM_ENABLE, FALSE, 0);
+    }
+    return wasDisabled ? TRUE : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND hWnd) {
+    Window* w = CheckWindow(hWnd);
+    return w && !(w->style & WS_DISABLED);
+}
