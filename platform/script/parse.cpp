@@ -30,6 +30,20 @@ constexpr NamedValue kNamedValues[] = {
     {"VK_ESCAPE", 0x1B},        {"VK_SPACE", 0x20},         {"VK_TAB", 0x09},
     {"VK_LEFT", 0x25},          {"VK_UP", 0x26},            {"VK_RIGHT", 0x27},
     {"VK_DOWN", 0x28},          {"MK_LBUTTON", 0x0001},
+    // Window styles and extended styles, for expect-style and expect-exstyle.
+    {"WS_POPUP", 0x80000000LL},      {"WS_CHILD", 0x40000000},
+    {"WS_MINIMIZE", 0x20000000},     {"WS_VISIBLE", 0x10000000},
+    {"WS_DISABLED", 0x08000000},     {"WS_CLIPSIBLINGS", 0x04000000},
+    {"WS_CLIPCHILDREN", 0x02000000}, {"WS_MAXIMIZE", 0x01000000},
+    {"WS_CAPTION", 0x00C00000},      {"WS_BORDER", 0x00800000},
+    {"WS_DLGFRAME", 0x00400000},     {"WS_VSCROLL", 0x00200000},
+    {"WS_HSCROLL", 0x00100000},      {"WS_SYSMENU", 0x00080000},
+    {"WS_THICKFRAME", 0x00040000},   {"WS_MINIMIZEBOX", 0x00020000},
+    {"WS_MAXIMIZEBOX", 0x00010000},  {"WS_OVERLAPPEDWINDOW", 0x00CF0000},
+    {"DS_MODALFRAME", 0x00000080},   {"WS_EX_DLGMODALFRAME", 0x00000001},
+    {"WS_EX_TOPMOST", 0x00000008},   {"WS_EX_TOOLWINDOW", 0x00000080},
+    {"WS_EX_WINDOWEDGE", 0x00000100}, {"WS_EX_CLIENTEDGE", 0x00000200},
+    {"WS_EX_CONTROLPARENT", 0x00010000}, {"WS_EX_LAYERED", 0x00080000},
 };
 
 enum class Arg { Number, Text, Value };
@@ -54,6 +68,11 @@ constexpr StepShape kShapes[] = {
     {"expect-client-height", Op::ExpectClientHeight, 1, 0, {Arg::Number}},
     {"expect-caption", Op::ExpectCaption, 1, 0, {Arg::Text}},
     {"expect-visible", Op::ExpectVisible, 0, 0, {}},
+    {"expect-style", Op::ExpectStyle, 2, 0, {Arg::Value, Arg::Value}},
+    {"expect-exstyle", Op::ExpectExStyle, 2, 0, {Arg::Value, Arg::Value}},
+    {"expect-centered", Op::ExpectCentered, 0, 0, {}},
+    {"expect-position", Op::ExpectPosition, 2, 0, {Arg::Value, Arg::Value}},
+    {"child", Op::Child, 1, 0, {Arg::Text}},
     {"wait-gone", Op::WaitGone, 0, 0, {}},
     {"click", Op::Click, 1, 0, {Arg::Text}},
     {"press", Op::Press, 1, 0, {Arg::Text}},
@@ -131,7 +150,8 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words, std::s
     return true;
 }
 
-bool ParseValue(const std::string& word, long long& value) {
+// One number or name, without '|'.
+static bool ParseSingleValue(const std::string& word, long long& value) {
     if (ParseInteger(word, value))
         return true;
     // NAME, NAME+N or NAME-N.
@@ -152,6 +172,23 @@ bool ParseValue(const std::string& word, long long& value) {
         }
     }
     return false;
+}
+
+bool ParseValue(const std::string& word, long long& value) {
+    long long combined = 0;
+    size_t start = 0;
+    for (;;) {
+        size_t bar = word.find('|', start);
+        long long part = 0;
+        if (!ParseSingleValue(word.substr(start, bar == std::string::npos ? bar : bar - start), part))
+            return false;
+        combined |= part;
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    value = combined;
+    return true;
 }
 
 bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string& error) {
@@ -250,7 +287,7 @@ bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string&
             }
             }
         }
-        if (step.op == Op::Click || step.op == Op::Press) {
+        if (step.op == Op::Click || step.op == Op::Press || step.op == Op::Child) {
             long long id = 0;
             if (ParseInteger(step.text, id) && id >= 0 && id <= 0xffff) {
                 step.byId = true;

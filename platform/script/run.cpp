@@ -9,8 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
-#if defined(ORVX_SCRIPT_HAVE_SCREENSHOT)
+// Screenshots come from an extension of our layer; Windows has none.
+#if !defined(_WIN32) && __has_include("orvx.h")
 #  include "orvx.h"
 #endif
 
@@ -21,6 +24,25 @@
 
 namespace orvx_script {
 namespace {
+
+// Whether orvx.h declares OrvxWriteScreenshot. The call depends on the
+// template parameter, so where there is no such declaration the
+// specialisation drops out instead of failing to compile.
+template <typename Path, typename = void>
+struct HasScreenshot : std::false_type {};
+
+template <typename Path>
+struct HasScreenshot<Path, std::void_t<decltype(OrvxWriteScreenshot(std::declval<Path>()))>>
+    : std::true_type {};
+
+// 1 written, 0 failed, -1 no screenshots in this build.
+template <typename Path>
+int WriteScreenshot(Path path) {
+    if constexpr (HasScreenshot<Path>::value)
+        return OrvxWriteScreenshot(path) ? 1 : 0;
+    else
+        return -1;
+}
 
 enum class Outcome {
     Done,      // the step succeeded; go on with the next one at once
@@ -155,6 +177,17 @@ HWND FindChild(HWND parent, const Step& step) {
                      nullptr, nullptr};
     EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&query));
     return query.found;
+}
+
+std::string NoChild(const Step& step) {
+    return "the window has no child " +
+           (step.byId ? "with id " + std::to_string(step.num[0]) : Quoted(step.text));
+}
+
+std::string Hex(DWORD value) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "0x%08lX", static_cast<unsigned long>(value));
+    return text;
 }
 
 std::vector<std::string> ChildTexts(HWND parent, const char* className) {
@@ -310,6 +343,70 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
         why = "the window is hidden";
         return Outcome::Failed;
 
+    case Op::ExpectStyle:
+    case Op::ExpectExStyle: {
+        if (!RequireWindow(session, why))
+            return Outcome::Failed;
+        const bool extended = step.op == Op::ExpectExStyle;
+        const DWORD style = static_cast<DWORD>(GetWindowLongA(session.window, extended ? GWL_EXSTYLE : GWL_STYLE));
+        const DWORD mask = static_cast<DWORD>(step.num[0]);
+        const DWORD wanted = static_cast<DWORD>(step.num[1]);
+        if ((style & mask) == wanted)
+            return Outcome::Done;
+        why = std::string(extended ? "the extended style is " : "the style is ") + Hex(style) +
+              ", masked " + Hex(style & mask) + ", expected " + Hex(wanted);
+        return Outcome::Failed;
+    }
+
+    case Op::ExpectCentered: {
+        if (!RequireWindow(session, why))
+            return Outcome::Failed;
+        RECT work{};
+        RECT rect{};
+        if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) || !GetWindowRect(session.window, &rect)) {
+            why = "cannot read the work area or the window's rectangle";
+            return Outcome::Failed;
+        }
+        // Centred to within a pixel: how an odd difference is halved is up
+        // to the program.
+        const LONG left = work.left + ((work.right - work.left) - (rect.right - rect.left)) / 2;
+        const LONG top = work.top + ((work.bottom - work.top) - (rect.bottom - rect.top)) / 2;
+        if (rect.left - left <= 1 && left - rect.left <= 1 && rect.top - top <= 1 && top - rect.top <= 1)
+            return Outcome::Done;
+        why = "the window is at (" + std::to_string(rect.left) + ", " + std::to_string(rect.top) +
+              "), centred in the work area it would be at (" + std::to_string(left) + ", " +
+              std::to_string(top) + ")";
+        return Outcome::Failed;
+    }
+
+    case Op::ExpectPosition: {
+        if (!RequireWindow(session, why))
+            return Outcome::Failed;
+        RECT rect{};
+        GetWindowRect(session.window, &rect);
+        POINT origin{rect.left, rect.top};
+        const bool child = (static_cast<DWORD>(GetWindowLongA(session.window, GWL_STYLE)) & WS_CHILD) != 0;
+        if (child)
+            ScreenToClient(GetParent(session.window), &origin);
+        if (origin.x == step.num[0] && origin.y == step.num[1])
+            return Outcome::Done;
+        why = std::string("the window is at (") + std::to_string(origin.x) + ", " +
+              std::to_string(origin.y) + (child ? ") of its parent's client area" : ") of the screen");
+        return Outcome::Failed;
+    }
+
+    case Op::Child: {
+        if (!RequireWindow(session, why))
+            return Outcome::Failed;
+        HWND found = FindChild(session.window, step);
+        if (!found) {
+            why = NoChild(step);
+            return Outcome::Failed;
+        }
+        session.window = found;
+        return Outcome::Done;
+    }
+
     case Op::WaitGone:
         if (!session.window) {
             why = "no window: use wait-window first";
@@ -322,8 +419,7 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
             return Outcome::Failed;
         HWND button = FindChild(session.window, step);
         if (!button) {
-            why = "the window has no child " +
-                  (step.byId ? "with id " + std::to_string(step.num[0]) : Quoted(step.text));
+            why = NoChild(step);
             return Outcome::Failed;
         }
         if (!IsWindowEnabled(button)) {
@@ -339,8 +435,7 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
             return Outcome::Failed;
         HWND button = FindChild(session.window, step);
         if (!button) {
-            why = "the window has no child " +
-                  (step.byId ? "with id " + std::to_string(step.num[0]) : Quoted(step.text));
+            why = NoChild(step);
             return Outcome::Failed;
         }
 #if defined(ORVX_SCRIPT_HAVE_INPUT)
@@ -426,16 +521,17 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
     }
 
     case Op::Screenshot:
-#if defined(ORVX_SCRIPT_HAVE_SCREENSHOT)
-        if (!OrvxWriteScreenshot(step.text.c_str())) {
+        switch (WriteScreenshot(step.text.c_str())) {
+        case 1:
+            note = "written";
+            return Outcome::Done;
+        case 0:
             why = "cannot write " + Quoted(step.text);
             return Outcome::Failed;
+        default:
+            note = "skipped (no screenshots on this platform)";
+            return Outcome::Done;
         }
-        note = "written";
-#else
-        note = "skipped (no screenshots on this platform)";
-#endif
-        return Outcome::Done;
 
     case Op::ExpectExit:
         // Runs until the program ends (the exit hook reports it) or the
@@ -518,6 +614,10 @@ void OnProgramEnd() {
 }
 
 }  // namespace
+
+bool ScreenshotsAvailable() {
+    return HasScreenshot<const char*>::value;
+}
 
 void Start(std::vector<Step> steps) {
     Session& session = TheSession();

@@ -9,11 +9,6 @@
 #include <string>
 #include <vector>
 
-// Screenshots come from an extension of our layer; Windows has none.
-#if !defined(_WIN32) && __has_include("orvx.h")
-#  define ORVX_SCRIPT_HAVE_SCREENSHOT 1
-#endif
-
 namespace orvx_script {
 
 // Exit statuses of a scripted run that the driver itself decides.
@@ -35,6 +30,11 @@ enum class Op {
     ExpectClientHeight, // expect-client-height <n>
     ExpectCaption,      // expect-caption <text>
     ExpectVisible,      // expect-visible
+    ExpectStyle,        // expect-style <mask> <value>
+    ExpectExStyle,      // expect-exstyle <mask> <value>
+    ExpectCentered,     // expect-centered
+    ExpectPosition,     // expect-position <x> <y>
+    Child,              // child <text or id>
     WaitGone,           // wait-gone
     Click,              // click <button text or id>
     Press,              // press <button text or id>   (mouse input)
@@ -60,7 +60,7 @@ struct Step {
     std::string text2;
     bool hasText2 = false;
     long long num[3] = {0, 0, 0};
-    bool byId = false;     // click, press: `num[0]` is a control id, not a text
+    bool byId = false;     // child, click, press: `num[0]` is a control id, not a text
 };
 
 // Parses a whole script. On success fills `steps` and returns true; on
@@ -74,9 +74,14 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words, std::s
 
 // Reads a number: decimal, 0x hexadecimal, or one of the known names
 // (messages such as WM_CLOSE, SC_CLOSE, button ids such as IDYES), each
-// optionally followed by +N or -N (WM_APP+2). Returns false when `word` is
+// optionally followed by +N or -N (WM_APP+2); several joined by '|' are
+// or-ed together (WS_CAPTION|WS_SYSMENU). Returns false when `word` is
 // none of these.
 bool ParseValue(const std::string& word, long long& value);
+
+// Whether `screenshot` steps write files in this build: on our layer once
+// it has the OrvxWriteScreenshot extension; never on Windows.
+bool ScreenshotsAvailable();
 
 // Starts running `steps` on the calling thread: registers the thread timer
 // that advances the script. Called once, from the driver's start-up hook.

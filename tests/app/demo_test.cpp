@@ -42,6 +42,7 @@ TEST(Demo, ScriptedSession) {
         apptest::OutputLines(run.output),
         {"wait-window TForm ... ok",
          "expect-width 370 ... ok",
+         "expect-height 250 ... ok",
          "expect-caption \"Wellcome to orvalis windows gui qz wrapper libary\" ... ok",
          "close ... ok",
          "expect-box Orvalis \"Quit ?\" ... ok",

@@ -8,8 +8,9 @@
 //
 // The fixture: a 320 x 200 overlapped window "Fixture" of class
 // "ScriptFixture" with the push buttons "Press" (id 101, renames the window
-// "Pressed <n>") and "Off" (id 102, disabled), and a borderless popup
-// "ScriptFixturePopup" of 150 x 90. Closing the main window asks "Really
+// "Pressed <n>", 80 x 24 at (10, 10) of its client area) and "Off" (id 102,
+// disabled), and a borderless popup "ScriptFixturePopup" of 150 x 90,
+// centred in the work area. Closing the main window asks "Really
 // close?" (caption "Fixture", Yes/No); Yes destroys it and the process ends
 // with status 0. Private messages: WM_APP+1 answers 42; WM_APP+3 shows a
 // box "Inner" (OK/Cancel) and answers its result; WM_APP+4 ends the process
@@ -103,8 +104,12 @@ int RunFixture() {
     CreateWindowExA(0, "Button", "Off", WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_PUSHBUTTON, 10,
                     40, 80, 24, main, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOffId)),
                     instance, nullptr);
-    popup = CreateWindowExA(0, "ScriptFixturePopup", "Popup", WS_POPUP | WS_VISIBLE, 400, 300,
-                            150, 90, nullptr, nullptr, instance, nullptr);
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    popup = CreateWindowExA(0, "ScriptFixturePopup", "Popup", WS_POPUP | WS_VISIBLE,
+                            work.left + (work.right - work.left - 150) / 2,
+                            work.top + (work.bottom - work.top - 90) / 2, 150, 90, nullptr,
+                            nullptr, instance, nullptr);
 
     unsigned lifetime = 30000;
     if (const char* text = std::getenv("ORVX_FIXTURE_LIFETIME_MS"))

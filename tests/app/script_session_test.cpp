@@ -127,6 +127,31 @@ TEST(ScriptSession, CompleteSessions) {
          {"step 2: expect-client-width 150 ... ok", "step 3: expect-client-height 90 ... ok",
           "step 4: expect-visible ... ok", "script: finished after 4 steps"},
          "1500"},
+        // Styles, a child's place in its parent, centring.
+        {"styles_and_children",
+         "wait-window ScriptFixture\n"
+         "expect-style WS_CAPTION|WS_THICKFRAME WS_CAPTION|WS_THICKFRAME\n"
+         "expect-style WS_POPUP|WS_CHILD 0\n"
+         "expect-exstyle WS_EX_TOOLWINDOW|WS_EX_LAYERED 0\n"
+         "child Press\n"
+         "expect-position 10 10\n"
+         "expect-width 80\n"
+         "expect-height 24\n"
+         "expect-caption Press\n"
+         "expect-style WS_CHILD|WS_DISABLED WS_CHILD\n"
+         "wait-window ScriptFixture\n"
+         "child 102\n"
+         "expect-caption Off\n"
+         "expect-style WS_DISABLED WS_DISABLED\n"
+         "wait-window ScriptFixturePopup\n"
+         "expect-centered\n"
+         "expect-style WS_POPUP WS_POPUP\n",
+         4,
+         {"step 2: expect-style WS_CAPTION|WS_THICKFRAME WS_CAPTION|WS_THICKFRAME ... ok",
+          "step 6: expect-position 10 10 ... ok", "step 8: expect-height 24 ... ok",
+          "step 14: expect-style WS_DISABLED WS_DISABLED ... ok",
+          "step 16: expect-centered ... ok", "script: finished after 17 steps"},
+         "1500"},
         // A script that ends while the program runs leaves it running.
         {"script_ends_first",
          "timeout 3000\n"
@@ -216,6 +241,41 @@ TEST(ScriptSession, FailingSteps) {
          "expect-width 320\n",
          3,
          {"step 1: expect-width 320 ... FAILED: no window: use wait-window first"}},
+        {"wrong_style",
+         "wait-window ScriptFixture\n"
+         "expect-style WS_POPUP|WS_CAPTION WS_POPUP|WS_CAPTION\n",
+         3,
+         // The whole style is the system's business (it may add
+         // WS_CLIPSIBLINGS); the masked part is the window's.
+         {"masked 0x00C00000, expected 0x80C00000"}},
+        {"wrong_exstyle",
+         "wait-window ScriptFixturePopup\n"
+         "expect-exstyle WS_EX_TOOLWINDOW WS_EX_TOOLWINDOW\n",
+         3,
+         {"FAILED: the extended style is 0x00000000, masked 0x00000000, expected 0x00000080"}},
+        {"not_centered",
+         "wait-window ScriptFixture\n"
+         "expect-centered\n",
+         3,
+         {"step 2: expect-centered ... FAILED: the window is at (40, 30), centred in the work area it "
+          "would be at ("}},
+        {"child_elsewhere",
+         "wait-window ScriptFixture\n"
+         "child 101\n"
+         "expect-position 0 10\n",
+         3,
+         {"step 3: expect-position 0 10 ... FAILED: the window is at (10, 10) of its parent's client "
+          "area"}},
+        {"top_level_elsewhere",
+         "wait-window ScriptFixture\n"
+         "expect-position 40 31\n",
+         3,
+         {"FAILED: the window is at (40, 30) of the screen"}},
+        {"missing_child",
+         "wait-window ScriptFixture\n"
+         "child Nope\n",
+         3,
+         {"step 2: child Nope ... FAILED: the window has no child \"Nope\""}},
         {"missing_button",
          "wait-window ScriptFixture\n"
          "click Pres\n",
@@ -312,15 +372,17 @@ TEST(ScriptSession, Screenshot) {
                                           "expect-exit 7\n");
     EXPECT_EQ(run.status, 7) << Show(run);
     std::FILE* file = std::fopen("script_shot.png", "rb");
-#if defined(ORVX_SCRIPT_HAVE_SCREENSHOT)
-    EXPECT_NE(run.output.find("step 2: screenshot script_shot.png ... written"), std::string::npos)
-        << Show(run);
-    EXPECT_NE(file, nullptr);
-#else
-    EXPECT_NE(run.output.find("step 2: screenshot script_shot.png ... skipped"), std::string::npos)
-        << Show(run);
-    EXPECT_EQ(file, nullptr);
-#endif
+    if (orvx_script::ScreenshotsAvailable()) {
+        EXPECT_NE(run.output.find("step 2: screenshot script_shot.png ... written"),
+                  std::string::npos)
+            << Show(run);
+        EXPECT_NE(file, nullptr);
+    } else {
+        EXPECT_NE(run.output.find("step 2: screenshot script_shot.png ... skipped"),
+                  std::string::npos)
+            << Show(run);
+        EXPECT_EQ(file, nullptr);
+    }
     if (file)
         std::fclose(file);
     std::remove("script_shot.png");
