@@ -1,0 +1,90 @@
+// Loading bitmaps, icons and cursors from the test program's own
+// resources (data/test.rc), and the choice between resource and file.
+#include <gtest/gtest.h>
+
+#include "graphics/bitmap.h"
+#include "graphics/cursor.h"
+#include "graphics/icon.h"
+#include "graphics_support.h"
+
+using namespace orvalis;
+using namespace graphics_test;
+
+namespace {
+
+class Resources : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(FindResourceA(GetModuleHandleA(nullptr), "GLYPH", RT_BITMAP), nullptr)
+            << "tests/graphics/data/test.rc is not linked into this program";
+    }
+};
+
+}  // namespace
+
+TEST_F(Resources, BitmapLoadFindsTheResourceInAnyLetterCase) {
+    for (const char* Name : {"GLYPH", "glyph", "Glyph"}) {
+        SCOPED_TRACE(Name);
+        TBitmap Bitmap;
+        Bitmap.Load(Name);
+        ASSERT_NE(Bitmap.Handle, nullptr);
+        EXPECT_EQ(Bitmap.Width, 16);
+        EXPECT_EQ(Bitmap.Height, 16);
+        EXPECT_EQ(Bitmap.TransparentColor, Grey);
+        Surface Target(16, 16, RGB(0, 160, 0));
+        Bitmap.DrawTransparent(Target.DC, 0, 0);
+        for (int Y = 0; Y < 16; ++Y)
+            for (int X = 0; X < 16; ++X) {
+                COLORREF Color = GlyphColor(X, Y);
+                ASSERT_EQ(Target.At(X, Y), Color == Grey ? RGB(0, 160, 0) : Color) << X << ", " << Y;
+            }
+    }
+}
+
+TEST_F(Resources, LoadFallsBackToTheFileOfThatName) {
+    // A file named like no resource, and a resource name with no file.
+    TempFile File("graphics_test_load.bmp");
+    ASSERT_TRUE(WriteBytes(File.Name, Bmp24(5, 3, [](int, int) { return RGB(1, 2, 3); })));
+    TBitmap Bitmap;
+    Bitmap.Load(File.Name);
+    ASSERT_NE(Bitmap.Handle, nullptr);
+    EXPECT_EQ(Bitmap.Width, 5);
+    EXPECT_EQ(Bitmap.Height, 3);
+    TBitmap Missing;
+    Missing.LoadFromFile("GLYPH");
+    EXPECT_EQ(Missing.Handle, nullptr);
+}
+
+TEST_F(Resources, LoadFromResourceOfAnUnknownNameLeavesAnEmptyBitmap) {
+    TBitmap Bitmap;
+    Bitmap.LoadFromResource("NO_SUCH_BITMAP");
+    EXPECT_EQ(Bitmap.Handle, nullptr);
+    EXPECT_EQ(Bitmap.Width, 0);
+}
+
+TEST_F(Resources, IconAndCursorLoadFindTheirGroupResources) {
+    for (const char* Name : {"TESTICON", "testicon"}) {
+        SCOPED_TRACE(Name);
+        TIcon Icon;
+        Icon.Load(Name);
+        ASSERT_NE(Icon.Handle, nullptr);
+        EXPECT_EQ(Icon.Width, 16);
+        EXPECT_EQ(Icon.Height, 16);
+    }
+    for (const char* Name : {"TESTCURSOR", "TestCursor"}) {
+        SCOPED_TRACE(Name);
+        TCursor Cursor;
+        Cursor.Load(Name);
+        ASSERT_NE(Cursor.Handle, nullptr);
+        EXPECT_EQ(Cursor.Width, 32);
+        EXPECT_EQ(Cursor.HotSpotX, 5);
+        EXPECT_EQ(Cursor.HotSpotY, 7);
+    }
+    // An icon name is no cursor group: Load tries the file, which is missing.
+    TCursor Cursor;
+    Cursor.Load("TESTICON");
+    EXPECT_EQ(Cursor.Handle, nullptr);
+    TIcon Icon;
+    Icon.LoadFromResource("TESTICON");
+    EXPECT_EQ(Icon.Width, 16);
+}
