@@ -10,6 +10,8 @@ TForm Form1;
 static void FormCreate(TForm* Sender) {
     Sender->SetWidth(Sender->GetWidth() + 70);
     Sender->SetCaption("Wellcome to orvalis windows gui qz wrapper libary");
+    // The form's further contents (its position and its button) follow
+    // here once the button record exists.
 }
 
 static void FormClose(TForm* Sender, int* Action) {

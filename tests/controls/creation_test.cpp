@@ -238,3 +238,20 @@ TEST(ControlParent, TooltipDescribesTheControl) {
     SendMessageA(child.HintWindow, TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&info));
     EXPECT_STREQ(text, "a longer tip than before");
 }
+
+TEST(ControlCreation, MdiClientGetsItsCreationStructure) {
+    TForm form;
+    form.SetParent(nullptr);
+    // The MDI client reads a CLIENTCREATESTRUCT while it is created; without
+    // one it cannot be made.
+    for (const char* base : {"MDICLIENT", "mdiclient", "MdiClient"}) {
+        TControl client("MDICLIENT", base, "", 0, 0, 100, 80, WS_CHILD | WS_VISIBLE, 0, nullptr);
+        client.SetParent(&form);
+        ASSERT_NE(client.Handle, nullptr) << base;
+        char name[32] = {};
+        GetClassNameA(client.Handle, name, sizeof(name));
+        EXPECT_TRUE(SameClassName(name, "MDICLIENT")) << name;
+        EXPECT_EQ(GetDlgCtrlID(client.Handle), client.ID) << "the automatic ID replaces the MDI client's";
+        EXPECT_EQ(CreatingControl, nullptr);
+    }
+}
