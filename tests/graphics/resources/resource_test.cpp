@@ -1,11 +1,11 @@
 // Loading bitmaps, icons and cursors from the test program's own
-// resources (data/test.rc), and the choice between resource and file.
+// resources (tests/graphics/data/test.rc), and the choice between resource and file.
 #include <gtest/gtest.h>
 
 #include "graphics/bitmap.h"
 #include "graphics/cursor.h"
 #include "graphics/icon.h"
-#include "graphics_support.h"
+#include "../graphics_support.h"
 
 using namespace orvalis;
 using namespace graphics_test;
