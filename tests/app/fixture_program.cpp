@@ -16,6 +16,8 @@
 // box "Inner" (OK/Cancel) and answers its result; WM_APP+4 ends the process
 // with status 7 at once; WM_APP+5, to either window, destroys the popup. After
 // ORVX_FIXTURE_LIFETIME_MS (default 30 s) the fixture ends with status 4.
+#include "../../platform/script/effects.cpp"
+#include "../../platform/script/lookup.cpp"
 #include "../../platform/script/parse.cpp"
 #include "../../platform/script/run.cpp"
 #include "../../platform/script/start.cpp"

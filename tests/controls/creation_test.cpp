@@ -237,6 +237,12 @@ TEST(ControlParent, TooltipDescribesTheControl) {
     info.lpszText = text;
     SendMessageA(child.HintWindow, TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&info));
     EXPECT_STREQ(text, "a longer tip than before");
+
+    fixtures::MessageLog log(child.HintWindow, {TTM_ACTIVATE});
+    child.SetShowHint(0);
+    child.SetShowHint(1);
+    EXPECT_EQ(log.Count(TTM_ACTIVATE), 2);
+    EXPECT_EQ(child.GetShowHint(), 1);
 }
 
 TEST(ControlCreation, MdiClientGetsItsCreationStructure) {

@@ -100,6 +100,25 @@ TEST_F(FormDispatch, PaintCallsOnPaintWithTheDeviceContext) {
     EXPECT_EQ(events, std::vector<std::string>{"Paint"});
 }
 
+TEST_F(FormDispatch, PaintPreparesTheDeviceContext) {
+    static COLORREF background, text;
+    static int mode;
+    static HGDIOBJ brush;
+    form.SetColor(RGB(40, 50, 60));
+    form.OnPaint = [](TForm*, HDC dc) {
+        background = GetBkColor(dc);
+        text = GetTextColor(dc);
+        mode = GetBkMode(dc);
+        brush = GetCurrentObject(dc, OBJ_BRUSH);
+    };
+    InvalidateRect(form.Handle, nullptr, TRUE);
+    UpdateWindow(form.Handle);
+    EXPECT_EQ(background, RGB(40, 50, 60));
+    EXPECT_EQ(text, RGB(0, 0, 0));
+    EXPECT_EQ(mode, OPAQUE);
+    EXPECT_EQ(brush, static_cast<HGDIOBJ>(form.Brush));
+}
+
 TEST_F(FormDispatch, EraseFillsWithTheFormsBrush) {
     form.SetColor(RGB(10, 200, 30));
     HDC screen = GetDC(nullptr);
@@ -193,10 +212,17 @@ TEST_F(FormDispatch, IgnoreMouseBitZeroOnly) {
         expected.push_back("Paint");
         EXPECT_EQ(events, expected) << c.ignore;
 
-        // WM_SETCURSOR over the caption would be answered by the default
-        // processing; with bit 0 set it is swallowed and answers 0.
-        LRESULT cursor = Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(form.Handle), MAKELPARAM(HTCAPTION, WM_MOUSEMOVE));
-        if (!c.mouseHandled) EXPECT_EQ(cursor, 0) << c.ignore;
+        // WM_SETCURSOR over the caption: the default processing puts up the
+        // arrow; with bit 0 set it never runs and the answer is 0.
+        HCURSOR wait = LoadCursorA(nullptr, IDC_WAIT);
+        SetCursor(wait);
+        LRESULT answer = Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(form.Handle), MAKELPARAM(HTCAPTION, WM_MOUSEMOVE));
+        if (c.mouseHandled) {
+            EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW)) << c.ignore;
+        } else {
+            EXPECT_EQ(GetCursor(), wait) << c.ignore;
+            EXPECT_EQ(answer, 0) << c.ignore;
+        }
     }
     form.SetIgnoreMouse(0);
 }
