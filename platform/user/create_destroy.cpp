@@ -1,10 +1,12 @@
 // Creating and destroying windows with Windows' message sequences.
 //
 // Creation: WM_GETMINMAXINFO (framed or overlapped windows), WM_NCCREATE,
-// WM_NCCALCSIZE, WM_CREATE; a child then gets WM_SIZE and WM_MOVE and its
-// parent WM_PARENTNOTIFY, while a top-level window gets them at its first
-// showing; WS_VISIBLE is applied last through ShowWindow.
+// WM_NCCALCSIZE, WM_CREATE; children and popups then get WM_SIZE and
+// WM_MOVE (a child's parent WM_PARENTNOTIFY), while an overlapped window
+// gets them at its first showing; WS_VISIBLE is applied last through
+// ShowWindow.
 // Destruction: WM_PARENTNOTIFY, the window hidden, owned windows destroyed,
+// another window activated,
 // WM_DESTROY from the window down to its descendants, then WM_NCDESTROY
 // from the deepest descendants up to the window itself.
 #include "user/window_internal.h"
@@ -30,14 +32,11 @@ POINT NextDefaultPosition() {
 
 void SendParentNotify(Window* w, UINT event) {
     HWND child = w->handle;
-    for (Window* c = w; (c->style & WS_CHILD) && !(c->exStyle & WS_EX_NOPARENTNOTIFY);) {
-        Window* p = c->parent;
-        if (!p || p == Desktop()) break;
-        HWND parentHandle = p->handle;
-        Send(p, WM_PARENTNOTIFY, MAKEWPARAM(event, static_cast<WORD>(w->id)), reinterpret_cast<LPARAM>(child));
-        if (!Alive(p, parentHandle) || !Alive(w, child)) break;
-        c = p;
-    }
+    // Only the direct parent hears of it, as Windows does in practice.
+    if (!(w->style & WS_CHILD) || (w->exStyle & WS_EX_NOPARENTNOTIFY)) return;
+    Window* p = w->parent;
+    if (!p || p == Desktop()) return;
+    Send(p, WM_PARENTNOTIFY, MAKEWPARAM(event, static_cast<WORD>(w->id)), reinterpret_cast<LPARAM>(child));
 }
 
 // The handles of a window's children, top of the z-order first, so that
@@ -52,12 +51,9 @@ void SendDestroyMessages(Window* w) {
     HWND h = w->handle;
     if (w->destroySent) return;
     w->destroySent = true;
-    HWND capture = CaptureWindow();
-    if (capture) {
-        Window* cw = FindWindowRecord(capture);
-        if (cw == w || IsDescendant(w, cw)) ReleaseCapture();
-    }
-    if (!Alive(w, h)) return;
+    // The capture goes without WM_CAPTURECHANGED.
+    Window* cw = FindWindowRecord(CaptureWindow());
+    if (cw && (cw == w || IsDescendant(w, cw))) DropCapture();
     Send(w, WM_DESTROY, 0, 0);
     for (HWND child : ChildHandles(w)) {
         if (!Alive(w, h)) return;
@@ -224,18 +220,19 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
     if (!Alive(w, hwnd)) return nullptr;
 
     if (Send(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        if (Alive(w, hwnd)) DestroyWindow(hwnd);
+        // Refused creation: only WM_NCDESTROY follows.
+        if (Alive(w, hwnd)) DestroyWindowTree(w);
         return nullptr;
     }
     if (!Alive(w, hwnd)) return nullptr;
 
-    if (style & WS_CHILD) {
+    if (overlapped) {
+        w->needSizeMove = true;
+    } else {
         SendSizeMove(w);
         if (!Alive(w, hwnd)) return nullptr;
         SendParentNotify(w, WM_CREATE);
         if (!Alive(w, hwnd)) return nullptr;
-    } else {
-        w->needSizeMove = true;
     }
 
     if (style & WS_VISIBLE) {
@@ -273,6 +270,10 @@ BOOL DestroyWindow(HWND hWnd) {
 
     if (!(w->style & WS_CHILD)) DestroyOwnedWindows(w);
     if (!Alive(w, hWnd)) return TRUE;
+    if (ActiveWindow() == hWnd) {
+        DeactivateWindow(w);
+        if (!Alive(w, hWnd)) return TRUE;
+    }
 
     SendDestroyMessages(w);
     if (!Alive(w, hWnd)) return TRUE;

@@ -37,6 +37,7 @@ void ChangeFocus(HWND to) {
 }  // namespace
 
 HWND CaptureWindow() { return State().capture; }
+void DropCapture() { State().capture = nullptr; }
 HWND FocusWindow() { return State().focus; }
 HWND ActiveWindow() { return State().active; }
 POINT CursorPosition() { return State().cursor; }

@@ -186,6 +186,7 @@ TIMERPROC TimerProcFor(HWND hwnd, UINT_PTR id, LPARAM proc);
 
 // ---- focus, capture, activation -----------------------------------------------------
 HWND CaptureWindow();
+void DropCapture();                              // no WM_CAPTURECHANGED
 HWND FocusWindow();
 HWND ActiveWindow();
 POINT CursorPosition();

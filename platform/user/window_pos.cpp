@@ -120,20 +120,25 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
     RECT oldWindow = w->windowRect;
     RECT oldClient = w->clientRect;
     RECT newWindow{o.x + x, o.y + y, o.x + x + cx, o.y + y + cy};
-    bool geometryChanged = !SameRect(oldWindow, newWindow);
-    if (geometryChanged || (flags & SWP_FRAMECHANGED)) {
+    bool resized = Width(oldWindow) != cx || Height(oldWindow) != cy;
+    if (resized || (flags & SWP_FRAMECHANGED)) {
+        // A new size (or frame) asks the window for its client area.
         w->windowRect = newWindow;
-        RECT params[3] = {ToParentClient(w, newWindow), ToParentClient(w, oldWindow), ToParentClient(w, oldClient)};
         NCCALCSIZE_PARAMS nc{};
-        nc.rgrc[0] = params[0];
-        nc.rgrc[1] = params[1];
-        nc.rgrc[2] = params[2];
+        nc.rgrc[0] = ToParentClient(w, newWindow);
+        nc.rgrc[1] = ToParentClient(w, oldWindow);
+        nc.rgrc[2] = ToParentClient(w, oldClient);
         nc.lppos = &pos;
         Send(w, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&nc));
         if (!Alive(w, h)) return FALSE;
         w->clientRect = RECT{nc.rgrc[0].left + o.x, nc.rgrc[0].top + o.y, nc.rgrc[0].right + o.x, nc.rgrc[0].bottom + o.y};
-        OffsetTree(w, w->clientRect.left - oldClient.left, w->clientRect.top - oldClient.top);
+    } else if (!SameRect(oldWindow, newWindow)) {
+        // A plain move carries the client area along.
+        int dx = newWindow.left - oldWindow.left, dy = newWindow.top - oldWindow.top;
+        w->windowRect = newWindow;
+        OffsetRect(&w->clientRect, dx, dy);
     }
+    OffsetTree(w, w->clientRect.left - oldClient.left, w->clientRect.top - oldClient.top);
     if (Width(w->clientRect) == Width(oldClient) && Height(w->clientRect) == Height(oldClient)) flags |= kSwpNoClientSize;
     if (w->clientRect.left == oldClient.left && w->clientRect.top == oldClient.top) flags |= kSwpNoClientMove;
 
@@ -144,20 +149,6 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
         ActivateWindow(w);
         if (!Alive(w, h)) return TRUE;
     }
-    if (flags & SWP_HIDEWINDOW) {
-        HWND focus = FocusWindow();
-        Window* fw = FindWindowRecord(focus);
-        if (fw && (fw == w || IsDescendant(w, fw))) {
-            if (IsChildStyle(w)) SetFocus(w->parent->handle);
-            else SetFocus(nullptr);
-            if (!Alive(w, h)) return TRUE;
-        }
-        if (ActiveWindow() == h) {
-            DeactivateWindow(w);
-            if (!Alive(w, h)) return TRUE;
-        }
-    }
-
     UINT statusFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED;
     UINT unchanged = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER;
     if ((flags & statusFlags) != unchanged) {
@@ -167,6 +158,18 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
         pos.cy = cy;
         pos.flags = flags;
         Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+        if (!Alive(w, h)) return TRUE;
+    }
+    if ((flags & SWP_HIDEWINDOW) && !w->destroying) {
+        if (ActiveWindow() == h) {
+            DeactivateWindow(w);
+            if (!Alive(w, h)) return TRUE;
+        }
+        Window* fw = FindWindowRecord(FocusWindow());
+        if (fw && (fw == w || IsDescendant(w, fw))) {
+            if (IsChildStyle(w)) SetFocus(w->parent->handle);
+            else SetFocus(nullptr);
+        }
     }
     return TRUE;
 }
@@ -286,6 +289,13 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     }
     Send(w, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     if (!Alive(w, hWnd)) return wasVisible;
+    if ((w->style & WS_CHILD) && w->parent && !VisibleOnScreen(w->parent)) {
+        // Nothing of it is on the screen: only the style changes.
+        if (show) w->style |= WS_VISIBLE;
+        else w->style &= ~static_cast<DWORD>(WS_VISIBLE);
+        if (w->needSizeMove && show) SendSizeMove(w);
+        return wasVisible;
+    }
     SetWindowPosInternal(w, HWND_TOP, 0, 0, 0, 0, flags);
     if (!Alive(w, hWnd)) return wasVisible;
     if (w->needSizeMove && show) SendSizeMove(w);
