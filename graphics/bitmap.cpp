@@ -62,14 +62,17 @@ TBitmap::~TBitmap() {
 // destroyed when this was its last holder.
 void TBitmap::ReplaceHandle(HBITMAP NewHandle, bool MadeHere) {
     HBITMAP Old = Handle;
+    if (NewHandle == Old) {
+        if (MadeHere)
+            AdoptHandle(HandleKind::Bitmap, NewHandle);
+        return;
+    }
     if (MadeHere)
         AdoptHandle(HandleKind::Bitmap, NewHandle);
     else
         RetainHandle(HandleKind::Bitmap, NewHandle);
     Handle = NewHandle;
-    if (NewHandle != Old) {
-        MaskedHandle = nullptr;
-    }
+    MaskedHandle = nullptr;
     if (ReleaseHandle(HandleKind::Bitmap, Old))
         DeleteObject(Old);
 }

@@ -23,6 +23,11 @@ TCursor::~TCursor() {
 // record loaded it and was the last to hold it.
 void TCursor::Take(HCURSOR NewHandle, bool MadeHere) {
     HCURSOR Old = Handle;
+    if (NewHandle == Old) {
+        if (MadeHere)
+            AdoptHandle(HandleKind::Cursor, NewHandle);
+        return;
+    }
     if (MadeHere)
         AdoptHandle(HandleKind::Cursor, NewHandle);
     else
@@ -78,6 +83,12 @@ void TCursor::SetHotSpotY(int Value) { HotSpotY = Value; }
 HCURSOR TCursor::GetHandle() { return Handle; }
 void TCursor::SetHandle(HCURSOR Value) {
     Take(Value, false);
+    if (OnChange)
+        OnChange(this);
+}
+
+void TCursor::TakeOver(HCURSOR Value) {
+    Take(Value, true);
     if (OnChange)
         OnChange(this);
 }

@@ -46,6 +46,10 @@ struct TCursor {
     int GetHotSpotY();
     void SetHotSpotY(int Value);
     HCURSOR GetHandle();
+    // Stores a cursor made for this record by someone else (ImageList_GetIcon
+    // makes one for its caller): from now on the record releases it like one
+    // it loaded. Calls OnChange; the size fields stay.
+    void TakeOver(HCURSOR Value);
     // Stores the cursor (size and hot spot stay) and calls OnChange.
     void SetHandle(HCURSOR Value);
 

@@ -21,6 +21,11 @@ TIcon::~TIcon() {
 // record loaded it and was the last to hold it.
 void TIcon::Take(HICON NewHandle, bool MadeHere) {
     HICON Old = Handle;
+    if (NewHandle == Old) {
+        if (MadeHere)
+            AdoptHandle(HandleKind::Icon, NewHandle);
+        return;
+    }
     if (MadeHere)
         AdoptHandle(HandleKind::Icon, NewHandle);
     else
@@ -70,6 +75,12 @@ void TIcon::SetHeight(int) {}
 HICON TIcon::GetHandle() { return Handle; }
 void TIcon::SetHandle(HICON Value) {
     Take(Value, false);
+    if (OnChange)
+        OnChange(this);
+}
+
+void TIcon::TakeOver(HICON Value) {
+    Take(Value, true);
     if (OnChange)
         OnChange(this);
 }

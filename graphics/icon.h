@@ -39,6 +39,10 @@ struct TIcon {
     int GetHeight();
     void SetHeight(int Value);  // read-only
     HICON GetHandle();
+    // Stores a icon made for this record by someone else (ImageList_GetIcon
+    // makes one for its caller): from now on the record releases it like one
+    // it loaded. Calls OnChange; the size fields stay.
+    void TakeOver(HICON Value);
     // Stores the icon (the size fields stay) and calls OnChange.
     void SetHandle(HICON Value);
 

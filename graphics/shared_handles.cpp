@@ -30,7 +30,7 @@ void AdoptHandle(HandleKind Kind, void* Handle) {
     if (!Handle || !Table)
         return;
     try {
-        (*Table)[MakeKey(Kind, Handle)] = 1;
+        Table->emplace(MakeKey(Kind, Handle), 1);
     } catch (...) {
         // Out of memory: the handle stays unregistered and is never destroyed.
     }

@@ -12,7 +12,8 @@ namespace orvalis {
 
 enum class HandleKind { Bitmap, Icon, Cursor };
 
-// Registers a handle the caller has just created, held once. 0 is ignored.
+// Registers a handle the caller has just created (or been given to own),
+// held once; a handle registered already keeps its count. 0 is ignored.
 void AdoptHandle(HandleKind Kind, void* Handle);
 // Adds a hold if the handle is registered.
 void RetainHandle(HandleKind Kind, void* Handle);

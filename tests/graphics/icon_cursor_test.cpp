@@ -205,6 +205,25 @@ TEST(Icon, SystemAndForeignImagesAreNeverDestroyed) {
     EXPECT_TRUE(DestroyIcon(Foreign));
 }
 
+TEST(Icon, AnIconTakenOverIsReleasedLikeALoadedOne) {
+    IconFiles Files;
+    HICON Made =
+        static_cast<HICON>(LoadImageA(nullptr, Files.Icon.Name.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    ASSERT_NE(Made, nullptr);
+    {
+        TIcon Icon;
+        Icon.OnChange = CountIcon;
+        IconChanges = 0;
+        Icon.TakeOver(Made);
+        Icon.TakeOver(Made);  // taking it over twice still counts one holder
+        EXPECT_EQ(Icon.Handle, Made);
+        EXPECT_EQ(IconChanges, 2);
+        TIcon Sharer;
+        Sharer.Assign(Icon);
+    }
+    EXPECT_FALSE(IsIconAlive(Made));
+}
+
 TEST(Cursor, ReloadingReleasesTheCursorLoadedBefore) {
     IconFiles Files;
     TCursor Cursor;
