@@ -1,3 +1,5 @@
+# Windows i686 with MinGW-w64 and the system SDK headers; tests and
+# benchmarks run under Wine through scripts/wine-run.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)

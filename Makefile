@@ -1,0 +1,53 @@
+# Orvalis: the two everyday commands are `make demo` and `make test`; both
+# install what they need on Debian 12 first (scripts/setup-deps, which does
+# nothing on an equipped machine). Builds go to build/<preset>/.
+#
+#   make demo        build the linux preset, run the demo's scripted session
+#   make demo-wine   the same session with the Windows build under Wine
+#   make test        every preset built, every test preset run, fuzzing,
+#                    the installed package checked (scripts/test-all)
+#   make bench       benchmarks on our layer and under Wine, side by side
+#   make fuzz        only the fuzz targets (FUZZ_SECONDS, default 60)
+#   make install     cmake --install build/linux (PREFIX, default /usr/local)
+#   make clean       remove the preset build trees
+
+PRESETS      := linux linux-asan mingw-i686 mingw-x86_64 fuzz
+DEMO_SCRIPT  ?= scripts/demo.orvs
+FUZZ_SECONDS ?= 60
+PREFIX       ?= /usr/local
+
+.PHONY: all deps demo demo-wine test bench fuzz install clean
+
+all: demo
+
+deps:
+	@scripts/setup-deps
+
+# Headless, the demo follows the script ORVX_SCRIPT names, printing each
+# step; the process ends with the status the script expects.
+demo: deps
+	cmake --preset linux
+	cmake --build --preset linux --target orvalis_demo
+	ORVX_SCRIPT=$(DEMO_SCRIPT) build/linux/app/orvalis_demo
+
+demo-wine: deps
+	cmake --preset mingw-i686
+	cmake --build --preset mingw-i686 --target orvalis_demo
+	ORVX_SCRIPT=$(DEMO_SCRIPT) scripts/wine-run build/mingw-i686/app/orvalis_demo.exe
+
+test:
+	@ORVX_FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/test-all
+
+bench:
+	@scripts/bench $(BENCH_ARGS)
+
+fuzz: deps
+	@scripts/run-fuzz $(FUZZ_SECONDS)
+
+install: deps
+	cmake --preset linux
+	cmake --build --preset linux
+	cmake --install build/linux --prefix $(PREFIX)
+
+clean:
+	rm -rf $(addprefix build/,$(PRESETS)) build/bench-results
