@@ -3,3 +3,12 @@
 
 #include "controls/control.h"
 #include "forms/form.h"
+#include "graphics/bitmap.h"
+#include "graphics/brush.h"
+#include "graphics/canvas.h"
+#include "graphics/colors.h"
+#include "graphics/cursor.h"
+#include "graphics/font.h"
+#include "graphics/icon.h"
+#include "graphics/pen.h"
+#include "graphics/picture.h"
