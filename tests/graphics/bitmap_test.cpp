@@ -320,6 +320,33 @@ TEST(Bitmap, LoadFromFileReadsTheFileAndBuildsTheMask) {
     }
 }
 
+TEST(Bitmap, LoadTransparentGivesTheFirstPixelsColourTheWindowColour) {
+    // Index 0 (grey) at (0, 0) and around a red centre.
+    std::vector<unsigned char> Indices(16, 0);
+    Indices[5] = 1;
+    TempFile File("graphics_test_palette.bmp");
+    ASSERT_TRUE(WriteBytes(File.Name, Bmp8(4, 4, {Grey, Red}, Indices)));
+    struct Case {
+        int LoadTransparent;
+        COLORREF Corner;
+    } Cases[] = {
+        {0, Grey},
+        {1, GetSysColor(COLOR_WINDOW)},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.LoadTransparent);
+        TBitmap Bitmap;
+        Bitmap.SetLoadTransparent(C.LoadTransparent);
+        Bitmap.LoadFromFile(File.Name);
+        ASSERT_NE(Bitmap.Handle, nullptr);
+        EXPECT_EQ(Bitmap.TransparentColor, C.Corner);
+        Surface Target(4, 4, Green);
+        Bitmap.DrawTransparent(Target.DC, 0, 0);
+        EXPECT_EQ(Target.At(0, 0), Green);
+        EXPECT_EQ(Target.At(1, 1), Red);
+    }
+}
+
 TEST(Bitmap, AFileThatCannotBeLoadedLeavesAnEmptyBitmap) {
     TempFile Missing("graphics_test_missing.bmp");
     TempFile Garbage("graphics_test_garbage.bmp");

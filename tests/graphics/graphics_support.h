@@ -195,6 +195,36 @@ Bytes Bmp24(int Width, int Height, ColorAt Color) {
     return Out;
 }
 
+// A complete 8-bpp BMP file with the given palette and one index per
+// pixel (row-major, top row first).
+inline Bytes Bmp8(int Width, int Height, const std::vector<COLORREF>& Palette,
+                  const std::vector<unsigned char>& Indices) {
+    Bytes Rows;
+    for (int Y = Height - 1; Y >= 0; --Y) {
+        size_t Start = Rows.size();
+        for (int X = 0; X < Width; ++X)
+            Rows.push_back(Indices[static_cast<size_t>(Y * Width + X)]);
+        while ((Rows.size() - Start) % 4)
+            Rows.push_back(0);
+    }
+    std::uint32_t Offset = 54 + 4 * static_cast<std::uint32_t>(Palette.size());
+    Bytes Out;
+    Put16(Out, 0x4D42);
+    Put32(Out, static_cast<std::uint32_t>(Offset + Rows.size()));
+    Put32(Out, 0);
+    Put32(Out, Offset);
+    PutInfoHeader(Out, Width, Height, 8, static_cast<std::uint32_t>(Rows.size()),
+                  static_cast<int>(Palette.size()));
+    for (COLORREF Color : Palette) {
+        Out.push_back(GetBValue(Color));
+        Out.push_back(GetGValue(Color));
+        Out.push_back(GetRValue(Color));
+        Out.push_back(0);
+    }
+    Out.insert(Out.end(), Rows.begin(), Rows.end());
+    return Out;
+}
+
 // An .ico (Type 1) or .cur (Type 2) file with one square image: 32 bpp, or
 // 1 bpp with a black and white palette (a monochrome image). For a cursor
 // the entry carries the hot spot.
