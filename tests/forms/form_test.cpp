@@ -176,3 +176,20 @@ TEST(Form, DestroyingTheRecordDestroysTheWindow) {
     }
     EXPECT_FALSE(IsWindow(window));
 }
+
+TEST(Form, RecreatedWindowIsLinkedAgain) {
+    static int created;
+    created = 0;
+    TForm form;
+    form.OnCreate = [](TForm*) { ++created; };
+    form.SetParent(nullptr);
+    HWND first = form.Handle;
+    form.SetCaption("kept");
+    form.RecreateHandle();
+    ASSERT_NE(form.Handle, nullptr);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(ControlFromWindow(form.Handle), &form);
+    EXPECT_EQ(form.GetCaption(), "kept");
+    EXPECT_EQ(CreatingControl, nullptr);
+}
