@@ -2,47 +2,16 @@
 // loop of the thread dispatches the timer (the program's own loop, the
 // modal loop of MessageBoxA, a modal form's loop), so a step can answer a
 // message box that another step caused.
-#include "script.h"
-
-#include "winapi.h"
+#include "driver.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <type_traits>
-#include <utility>
-
-// Screenshots come from an extension of our layer; Windows has none.
-#if !defined(_WIN32) && __has_include("orvx.h")
-#  include "orvx.h"
-#endif
-
-// Synthetic input needs SendInput, which comes with its INPUT_* constants.
-#if defined(INPUT_MOUSE) && defined(INPUT_KEYBOARD)
-#  define ORVX_SCRIPT_HAVE_INPUT 1
-#endif
 
 namespace orvx_script {
 namespace {
 
-// Whether orvx.h declares OrvxWriteScreenshot. The call depends on the
-// template parameter, so where there is no such declaration the
-// specialisation drops out instead of failing to compile.
-template <typename Path, typename = void>
-struct HasScreenshot : std::false_type {};
+using namespace driver;
 
-template <typename Path>
-struct HasScreenshot<Path, std::void_t<decltype(OrvxWriteScreenshot(std::declval<Path>()))>>
-    : std::true_type {};
-
-// 1 written, 0 failed, -1 no screenshots in this build.
-template <typename Path>
-int WriteScreenshot(Path path) {
-    if constexpr (HasScreenshot<Path>::value)
-        return OrvxWriteScreenshot(path) ? 1 : 0;
-    else
-        return -1;
-}
 
 enum class Outcome {
     Done,      // the step succeeded; go on with the next one at once
@@ -78,177 +47,6 @@ std::string StepLabel(size_t index, const Step& step) {
     return "step " + std::to_string(index + 1) + ": " + step.source + " ... ";
 }
 
-bool SameTextIgnoringCase(const std::string& a, const char* b) {
-    size_t n = std::strlen(b);
-    if (a.size() != n)
-        return false;
-    for (size_t i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<unsigned char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<unsigned char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-std::string WindowText(HWND hwnd) {
-    int length = GetWindowTextLengthA(hwnd);
-    if (length <= 0)
-        return std::string();
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    int copied = GetWindowTextA(hwnd, &text[0], length + 1);
-    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-    return text;
-}
-
-std::string ClassName(HWND hwnd) {
-    char name[256];
-    int length = GetClassNameA(hwnd, name, static_cast<int>(sizeof(name)));
-    return std::string(name, length > 0 ? static_cast<size_t>(length) : 0);
-}
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
-// Top-level windows of this thread, by class (case-insensitive, as class
-// names are) and optionally by exact title; only visible ones count.
-struct WindowQuery {
-    const char* className;
-    const std::string* title;
-    HWND found;
-};
-
-BOOL CALLBACK MatchTopLevel(HWND hwnd, LPARAM param) {
-    WindowQuery* query = reinterpret_cast<WindowQuery*>(param);
-    if (!IsWindowVisible(hwnd))
-        return TRUE;
-    if (!SameTextIgnoringCase(ClassName(hwnd), query->className))
-        return TRUE;
-    if (query->title && WindowText(hwnd) != *query->title)
-        return TRUE;
-    query->found = hwnd;
-    return FALSE;
-}
-
-HWND FindThreadWindow(const char* className, const std::string* title) {
-    WindowQuery query{className, title, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), MatchTopLevel, reinterpret_cast<LPARAM>(&query));
-    return query.found;
-}
-
-// The message box class of Windows' dialogs.
-constexpr const char* kBoxClass = "#32770";
-
-HWND FindBox(const std::string& caption) {
-    return FindThreadWindow(kBoxClass, &caption);
-}
-
-// Descendants of a window: by exact text, by control id, or every text of
-// one class (to read a message box's message).
-struct ChildQuery {
-    const std::string* text;
-    int id;
-    const char* className;
-    std::vector<std::string>* texts;
-    HWND found;
-};
-
-BOOL CALLBACK MatchChild(HWND hwnd, LPARAM param) {
-    ChildQuery* query = reinterpret_cast<ChildQuery*>(param);
-    if (query->texts) {
-        if (SameTextIgnoringCase(ClassName(hwnd), query->className))
-            query->texts->push_back(WindowText(hwnd));
-        return TRUE;
-    }
-    if (query->text ? WindowText(hwnd) == *query->text : GetDlgCtrlID(hwnd) == query->id) {
-        query->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND FindChild(HWND parent, const Step& step) {
-    ChildQuery query{step.byId ? nullptr : &step.text, static_cast<int>(step.num[0]), nullptr,
-                     nullptr, nullptr};
-    EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&query));
-    return query.found;
-}
-
-std::string NoChild(const Step& step) {
-    return "the window has no child " +
-           (step.byId ? "with id " + std::to_string(step.num[0]) : Quoted(step.text));
-}
-
-std::string Hex(DWORD value) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "0x%08lX", static_cast<unsigned long>(value));
-    return text;
-}
-
-std::vector<std::string> ChildTexts(HWND parent, const char* className) {
-    std::vector<std::string> texts;
-    ChildQuery query{nullptr, 0, className, &texts, nullptr};
-    EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&query));
-    return texts;
-}
-
-#if defined(ORVX_SCRIPT_HAVE_INPUT)
-
-// An absolute mouse position for SendInput: 0 to 65535 across the primary
-// screen, rounded up so that the system's scaling back lands on `pixel`.
-LONG NormalizedCoordinate(LONG pixel, int screenSize) {
-    if (screenSize <= 0)
-        return 0;
-    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + screenSize - 1) / screenSize);
-}
-
-// Moves the mouse to the middle of `target` and clicks the left button
-// there, as the user would; the system routes the input by hit-testing.
-bool ClickWithMouse(HWND target, std::string& why) {
-    RECT rect{};
-    if (!GetWindowRect(target, &rect)) {
-        why = "cannot read the button's rectangle";
-        return false;
-    }
-    const LONG x = rect.left + (rect.right - rect.left) / 2;
-    const LONG y = rect.top + (rect.bottom - rect.top) / 2;
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = NormalizedCoordinate(x, GetSystemMetrics(SM_CXSCREEN));
-        input.mi.dy = NormalizedCoordinate(y, GetSystemMetrics(SM_CYSCREEN));
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    if (SendInput(3, inputs, sizeof(INPUT)) != 3) {
-        why = "SendInput failed with error " + std::to_string(GetLastError());
-        return false;
-    }
-    return true;
-}
-
-// Presses and releases one key; it goes to the window with the focus.
-bool PressKey(WORD key, std::string& why) {
-    INPUT inputs[2] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-    }
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    if (SendInput(2, inputs, sizeof(INPUT)) != 2) {
-        why = "SendInput failed with error " + std::to_string(GetLastError());
-        return false;
-    }
-    return true;
-}
-
-#endif
 
 void Finish(Session& session) {
     session.finished = true;
@@ -438,25 +236,15 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
             why = NoChild(step);
             return Outcome::Failed;
         }
-#if defined(ORVX_SCRIPT_HAVE_INPUT)
         if (!ClickWithMouse(button, why))
             return Outcome::Failed;
         return Outcome::Acted;
-#else
-        why = "no synthetic input (SendInput) on this platform yet";
-        return Outcome::Failed;
-#endif
     }
 
     case Op::Key:
-#if defined(ORVX_SCRIPT_HAVE_INPUT)
         if (!PressKey(static_cast<WORD>(step.num[0]), why))
             return Outcome::Failed;
         return Outcome::Acted;
-#else
-        why = "no synthetic input (SendInput) on this platform yet";
-        return Outcome::Failed;
-#endif
 
     case Op::Close:
         if (!RequireWindow(session, why))
@@ -614,10 +402,6 @@ void OnProgramEnd() {
 }
 
 }  // namespace
-
-bool ScreenshotsAvailable() {
-    return HasScreenshot<const char*>::value;
-}
 
 void Start(std::vector<Step> steps) {
     Session& session = TheSession();

@@ -9,6 +9,8 @@
 
 namespace {
 
+#if defined(ORVALIS_DEMO_PATH)
+
 constexpr unsigned kChildLimitMs = 120000;
 
 // The repository's root, from this file's place in it.
@@ -24,8 +26,6 @@ std::string Show(const apptest::ChildResult& run) {
     return "exit status " + std::to_string(run.status) + (run.timedOut ? " (killed)" : "") +
            ", output:\n" + run.output;
 }
-
-#if defined(ORVALIS_DEMO_PATH)
 
 apptest::ChildResult RunDemo(const std::string& scriptPath) {
     return apptest::RunChild(apptest::NativePath(ORVALIS_DEMO_PATH),

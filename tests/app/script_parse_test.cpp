@@ -83,8 +83,9 @@ TEST(ScriptValues, NumbersAndNames) {
     for (const Case& c : cases) {
         long long value = -12345;
         EXPECT_EQ(orvx_script::ParseValue(c.word, value), c.ok) << c.word;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(value, c.value) << c.word;
+        }
     }
 }
 

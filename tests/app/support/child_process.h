@@ -108,11 +108,16 @@ inline ChildResult RunChild(const std::string& program, const Environment& envir
     }
     result.started = true;
 
+    // Read until the child has ended and its output is drained. The end of
+    // the pipe alone does not tell: a process the child starts (Wine starts
+    // its desktop process from the first program that needs it) may
+    // inherit the pipe and keep it open.
     const DWORD start = GetTickCount();
     for (;;) {
+        const bool ended = WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
         DWORD available = 0;
         if (!PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr))
-            break;  // the child has closed its end
+            break;  // every writer has closed its end
         if (available > 0) {
             char buffer[4096];
             DWORD got = 0;
@@ -121,6 +126,8 @@ inline ChildResult RunChild(const std::string& program, const Environment& envir
             result.output.append(buffer, got);
             continue;
         }
+        if (ended)
+            break;
         if (GetTickCount() - start > timeoutMs) {
             result.timedOut = true;
             TerminateProcess(process.hProcess, 255);
@@ -183,19 +190,15 @@ inline ChildResult RunChild(const std::string& program, const Environment& envir
     close(fds[1]);
     result.started = true;
 
+    // Read until the child has ended and its output is drained (a process
+    // the child starts may inherit the pipe and keep it open).
     timespec start{};
     clock_gettime(CLOCK_MONOTONIC, &start);
+    int status = 0;
+    bool reaped = false;
     for (;;) {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        long long elapsed = (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1000000;
-        if (elapsed > timeoutMs) {
-            result.timedOut = true;
-            kill(pid, SIGKILL);
-            break;
-        }
         pollfd watch{fds[0], POLLIN, 0};
-        int ready = poll(&watch, 1, 50);
+        int ready = poll(&watch, 1, reaped ? 0 : 50);
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready > 0) {
@@ -204,11 +207,24 @@ inline ChildResult RunChild(const std::string& program, const Environment& envir
             if (got <= 0)
                 break;
             result.output.append(buffer, static_cast<size_t>(got));
+            continue;
+        }
+        if (reaped)
+            break;
+        reaped = waitpid(pid, &status, WNOHANG) == pid;
+        if (reaped)
+            continue;  // drain what is left
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        long long elapsed = (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1000000;
+        if (elapsed > timeoutMs) {
+            result.timedOut = true;
+            kill(pid, SIGKILL);
+            break;
         }
     }
     close(fds[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (!reaped && waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
