@@ -131,7 +131,8 @@ void Sleep(DWORD dwMilliseconds) {
 DWORD GetTickCount() { return MillisecondsSinceStart(); }
 
 // (nNumber * nNumerator) / nDenominator with a 64-bit intermediate, rounded
-// half away from zero; -1 when the divisor is 0 or the result overflows.
+// half away from zero; -1 when the divisor is 0 or the result does not fit
+// in -2147483647..2147483647.
 int MulDiv(int nNumber, int nNumerator, int nDenominator) {
     if (nDenominator == 0) return -1;
     long long product = static_cast<long long>(nNumber) * nNumerator;
@@ -141,7 +142,8 @@ int MulDiv(int nNumber, int nNumerator, int nDenominator) {
     unsigned long long q = d < 0 ? static_cast<unsigned long long>(-d) : static_cast<unsigned long long>(d);
     unsigned long long result = (p + q / 2) / q;
     if (negative) {
-        if (result > 2147483648ull) return -1;
+        // The most negative value counts as an overflow too.
+        if (result > 2147483647ull) return -1;
         return static_cast<int>(-static_cast<long long>(result));
     }
     if (result > 2147483647ull) return -1;

@@ -48,7 +48,7 @@ void AddSystemClass(const char* name, ATOM atom, UINT style, WNDPROC proc, int w
     auto c = std::make_unique<WindowClass>();
     c->name = name;
     c->atom = atom ? atom : TheRegistry().nextAtom++;
-    c->style = style | CS_GLOBALCLASS;
+    c->style = style;
     c->proc = proc;
     c->windowExtraBytes = wndExtra;
     c->instance = User32Instance();
@@ -127,7 +127,7 @@ void EnsureSystemClasses() {
     AddSystemClass("#32769", 32769, 0, DesktopProc, 0, IDC_ARROW, reinterpret_cast<HBRUSH>(COLOR_BACKGROUND + 1));
     AddSystemClass("#32770", 32770, CS_SAVEBITS | CS_DBLCLKS, DialogProc, DLGWINDOWEXTRA, IDC_ARROW, nullptr);
     AddSystemClass("Button", 0, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, ButtonProc,
-                   static_cast<int>(sizeof(LONG_PTR) * 2), IDC_ARROW, nullptr);
+                   static_cast<int>(sizeof(LONG_PTR) * 3), IDC_ARROW, nullptr);
     AddSystemClass("Static", 0, CS_DBLCLKS | CS_PARENTDC, StaticProc, static_cast<int>(sizeof(LONG_PTR) * 2),
                    IDC_ARROW, nullptr);
 }

@@ -6,8 +6,10 @@
 namespace orvx::user {
 
 void FixCreationStyles(DWORD& style, DWORD& exStyle) {
-    // Overlapped windows always have a caption and clip their siblings.
-    if (!(style & (WS_CHILD | WS_POPUP))) style |= WS_CAPTION | WS_CLIPSIBLINGS;
+    // Overlapped windows always have a caption; top-level windows clip
+    // their siblings.
+    if (!(style & (WS_CHILD | WS_POPUP))) style |= WS_CAPTION;
+    if (!(style & WS_CHILD)) style |= WS_CLIPSIBLINGS;
     // A raised edge comes with any frame that is not a plain border.
     if ((exStyle & WS_EX_DLGMODALFRAME) || ((style & (WS_DLGFRAME | WS_THICKFRAME)) && !(exStyle & WS_EX_STATICEDGE)))
         exStyle |= WS_EX_WINDOWEDGE;
@@ -15,23 +17,30 @@ void FixCreationStyles(DWORD& style, DWORD& exStyle) {
         exStyle &= ~static_cast<DWORD>(WS_EX_WINDOWEDGE);
 }
 
+// The outer frame: a raised edge for dialog and sizing frames (a single
+// line with WS_EX_STATICEDGE alone), the extra width of a sizing frame, and
+// the line of WS_BORDER/WS_DLGFRAME; then the caption, the client edge and
+// the scroll bars inside it.
+int OuterFrame(DWORD style, DWORD exStyle) {
+    int adjust = 0;
+    if ((exStyle & (WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME)) == WS_EX_STATICEDGE) adjust = GetSystemMetrics(SM_CXBORDER);
+    else if ((exStyle & WS_EX_DLGMODALFRAME) || (style & (WS_THICKFRAME | WS_DLGFRAME))) adjust = GetSystemMetrics(SM_CXEDGE);
+    if (style & WS_THICKFRAME) adjust += GetSystemMetrics(SM_CXFRAME) - GetSystemMetrics(SM_CXDLGFRAME);
+    if ((style & (WS_BORDER | WS_DLGFRAME)) || (exStyle & WS_EX_DLGMODALFRAME)) adjust += GetSystemMetrics(SM_CXBORDER);
+    return adjust;
+}
+
 RECT FrameInsets(DWORD style, DWORD exStyle) {
-    RECT in{0, 0, 0, 0};
-    auto add = [&in](int x, int y) {
-        in.left += x;
-        in.right += x;
-        in.top += y;
-        in.bottom += y;
-    };
-    if (style & WS_THICKFRAME) add(GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME));
-    else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
-        add(GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME));
-    else if (style & WS_BORDER)
-        add(GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CYBORDER));
+    int outer = OuterFrame(style, exStyle);
+    RECT in{outer, outer, outer, outer};
     if ((style & WS_CAPTION) == WS_CAPTION)
         in.top += (exStyle & WS_EX_TOOLWINDOW) ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
-    if (exStyle & WS_EX_CLIENTEDGE) add(GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYEDGE));
-    if (exStyle & WS_EX_STATICEDGE) add(GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CYBORDER));
+    if (exStyle & WS_EX_CLIENTEDGE) {
+        in.left += GetSystemMetrics(SM_CXEDGE);
+        in.right += GetSystemMetrics(SM_CXEDGE);
+        in.top += GetSystemMetrics(SM_CYEDGE);
+        in.bottom += GetSystemMetrics(SM_CYEDGE);
+    }
     if (style & WS_VSCROLL) in.right += GetSystemMetrics(SM_CXVSCROLL);
     if (style & WS_HSCROLL) in.bottom += GetSystemMetrics(SM_CYHSCROLL);
     return in;

@@ -10,8 +10,8 @@ namespace {
 Property* FindProperty(Window* w, LPCSTR name) {
     for (Property& p : w->props) {
         if (IS_INTRESOURCE(name)) {
-            if (p.name.empty() && p.atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name))) return &p;
-        } else if (!p.name.empty() && strcasecmp(p.name.c_str(), name) == 0) {
+            if (!p.isString && p.atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name))) return &p;
+        } else if (p.isString && strcasecmp(p.name.c_str(), name) == 0) {
             return &p;
         }
     }
@@ -26,7 +26,7 @@ using namespace orvx::user;
 BOOL SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData) {
     Window* w = CheckWindow(hWnd);
     if (!w) return FALSE;
-    if (!lpString || (!IS_INTRESOURCE(lpString) && !*lpString)) {
+    if (!lpString) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -37,6 +37,7 @@ BOOL SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData) {
     Property p;
     if (IS_INTRESOURCE(lpString)) p.atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(lpString));
     else p.name = lpString;
+    p.isString = !IS_INTRESOURCE(lpString);
     p.data = hData;
     w->props.push_back(std::move(p));
     return TRUE;

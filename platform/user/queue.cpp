@@ -155,11 +155,11 @@ BOOL PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
 }
 
 // The thread must have a queue, that is, must have called the window
-// manager at least once (1444 otherwise).
+// manager at least once (ERROR_INVALID_PARAMETER otherwise).
 BOOL PostThreadMessageA(DWORD idThread, UINT Msg, WPARAM wParam, LPARAM lParam) {
     ThreadQueue* q = idThread == GetCurrentThreadId() ? &CurrentQueue() : QueueOfThread(idThread, false);
     if (!q) {
-        SetLastError(ERROR_INVALID_THREAD_ID);
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     return PostTo(q, nullptr, Msg, wParam, lParam);

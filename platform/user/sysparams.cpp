@@ -127,8 +127,8 @@ int GetSystemMetrics(int nIndex) {
     case SM_CYMENU: return kMenu + kBorder;
     case SM_CXSIZE: case SM_CYSIZE: return kCaption;
     case SM_CXMENUSIZE: case SM_CYMENUSIZE: return kMenu;
-    case SM_CYSMCAPTION: return 15;
-    case SM_CXSMSIZE: case SM_CYSMSIZE: return 12;
+    case SM_CYSMCAPTION: return 16;
+    case SM_CXSMSIZE: case SM_CYSMSIZE: return 15;
     case SM_CXFULLSCREEN: return Width(area);
     case SM_CYFULLSCREEN: return Height(area) - (kCaption + kBorder);
     case SM_CXMIN: case SM_CXMINTRACK: return 112;
@@ -138,9 +138,10 @@ int GetSystemMetrics(int nIndex) {
     case SM_CXMAXIMIZED: return Width(area) + 2 * kSizingFrame;
     case SM_CYMAXIMIZED: return Height(area) + 2 * kSizingFrame;
     case SM_CXMINIMIZED: return 160;
-    case SM_CYMINIMIZED: return kCaption + 2 * kDialogFrame + 1;
+    case SM_CYMINIMIZED: return kCaption + 2 * kDialogFrame;
     case SM_CXMINSPACING: return 160;
-    case SM_CYMINSPACING: return kCaption + 2 * kDialogFrame + 1;
+    case SM_CYMINSPACING: return kCaption + 2 * kDialogFrame;
+    case SM_ARRANGE: return 8;   // ARW_HIDE
     case SM_CXICONSPACING: case SM_CYICONSPACING: return 75;
     case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: case SM_CXDRAG: case SM_CYDRAG: return 4;
     case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 13;

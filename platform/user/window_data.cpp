@@ -175,13 +175,12 @@ int GetWindowTextLengthA(HWND hWnd) {
     return static_cast<int>(SendMessageA(hWnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
-// Looks among the direct children only (ERROR_CONTROL_ID_NOT_FOUND).
+// Looks among the direct children only; a missing id sets no error.
 HWND GetDlgItem(HWND hDlg, int nIDDlgItem) {
     Window* w = CheckWindow(hDlg);
     if (!w) return nullptr;
     for (Window* c = w->firstChild; c; c = c->next)
         if (static_cast<int>(c->id) == nIDDlgItem) return c->handle;
-    SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
     return nullptr;
 }
 

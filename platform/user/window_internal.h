@@ -50,8 +50,9 @@ struct WindowClass {
 };
 
 struct Property {
-    std::string name;   // empty for an atom key
-    ATOM atom = 0;
+    std::string name;   // a string key
+    ATOM atom = 0;      // an integer-atom key
+    bool isString = true;
     HANDLE data = nullptr;
 };
 
@@ -136,6 +137,7 @@ void SendSizeMove(Window* w);                   // the deferred WM_SIZE and WM_M
 
 // ---- non-client geometry ---------------------------------------------------------
 void FixCreationStyles(DWORD& style, DWORD& exStyle);
+int OuterFrame(DWORD style, DWORD exStyle);       // frame thickness around caption and client
 RECT FrameInsets(DWORD style, DWORD exStyle);
 RECT ClientFromWindow(const RECT& window, DWORD style, DWORD exStyle);
 void ComputeMinMaxInfo(Window* w, MINMAXINFO* info);

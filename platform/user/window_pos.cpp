@@ -29,15 +29,18 @@ bool SameRect(const RECT& a, const RECT& b) {
 
 }  // namespace
 
+// Maximized: the screen plus the frame on every side; tracking: the
+// system minimum for captioned windows, twice the frame otherwise.
 void ComputeMinMaxInfo(Window* w, MINMAXINFO* info) {
     const auto& screen = orvx::display::Screen();
-    RECT in = FrameInsets(w->style, w->exStyle);
-    int xinc = in.left, yinc = in.left;   // the frame, without the caption
-    if ((w->style & WS_CAPTION) == WS_CAPTION) yinc = in.left;
+    int frame = OuterFrame(w->style, w->exStyle);
     info->ptReserved = POINT{0, 0};
-    info->ptMaxSize = POINT{screen.width + 2 * xinc, screen.height + 2 * yinc};
-    info->ptMaxPosition = POINT{-xinc, -yinc};
-    info->ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    info->ptMaxSize = POINT{screen.width + 2 * frame, screen.height + 2 * frame};
+    info->ptMaxPosition = POINT{-frame, -frame};
+    if ((w->style & WS_CAPTION) == WS_CAPTION)
+        info->ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    else
+        info->ptMinTrackSize = POINT{2 * frame, 2 * frame};
     info->ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
 }
 

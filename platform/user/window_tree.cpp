@@ -47,7 +47,6 @@ HWND Search(Window* parent, HWND after, LPCSTR cls, LPCSTR title) {
     }
     for (Window* c = start; c; c = c->next)
         if (ClassMatches(c, cls) && TitleMatches(c, title)) return c->handle;
-    SetLastError(ERROR_FILE_NOT_FOUND);
     return nullptr;
 }
 
@@ -204,7 +203,8 @@ BOOL EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam) {
     return TRUE;
 }
 
-// Titles compare without case. Not found: null with ERROR_FILE_NOT_FOUND.
+// Titles compare without case. An unknown class name fails with
+// ERROR_CANNOT_FIND_WND_CLASS.
 HWND FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName) {
     return Search(Desktop(), nullptr, lpClassName, lpWindowName);
 }
