@@ -108,6 +108,36 @@ std::string LineError(int line, const std::string& what) {
 
 }  // namespace
 
+bool ExpandEnvironment(const std::string& word, std::string& expanded, std::string& error) {
+    expanded.clear();
+    size_t i = 0;
+    while (i < word.size()) {
+        if (word.compare(i, 2, "${") != 0) {
+            expanded += word[i++];
+            continue;
+        }
+        const size_t close = word.find('}', i + 2);
+        if (close == std::string::npos) {
+            error = "unterminated ${";
+            return false;
+        }
+        const std::string inside = word.substr(i + 2, close - i - 2);
+        const size_t dash = inside.find(":-");
+        const std::string name = inside.substr(0, dash);
+        if (name.empty()) {
+            error = "empty variable name in ${}";
+            return false;
+        }
+        const char* value = std::getenv(name.c_str());
+        if (value && *value)
+            expanded += value;
+        else if (dash != std::string::npos)
+            expanded += inside.substr(dash + 2);
+        i = close + 1;
+    }
+    return true;
+}
+
 bool SplitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
     words.clear();
     size_t i = 0;
@@ -211,6 +241,14 @@ bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string&
         }
         if (words.empty())
             continue;
+        for (std::string& word : words) {
+            std::string expanded;
+            if (!ExpandEnvironment(word, expanded, wordError)) {
+                error = LineError(lineNumber, wordError);
+                return false;
+            }
+            word = expanded;
+        }
         if (!steps.empty() && steps.back().op == Op::ExpectExit) {
             error = LineError(lineNumber, "no step may follow expect-exit");
             return false;

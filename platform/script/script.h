@@ -72,6 +72,12 @@ bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string&
 // starts a comment. Returns false with `error` on an unterminated quote.
 bool SplitWords(const std::string& line, std::vector<std::string>& words, std::string& error);
 
+// Replaces ${NAME} in a word with the environment variable's value, and
+// ${NAME:-default} with the value or, when it is unset or empty, the
+// default. A '$' not followed by '{' stays as it is. Returns false with
+// `error` on an unterminated ${ or an empty name.
+bool ExpandEnvironment(const std::string& word, std::string& expanded, std::string& error);
+
 // Reads a number: decimal, 0x hexadecimal, or one of the known names
 // (messages such as WM_CLOSE, SC_CLOSE, button ids such as IDYES), each
 // optionally followed by +N or -N (WM_APP+2); several joined by '|' are

@@ -29,7 +29,9 @@ std::string Show(const apptest::ChildResult& run) {
 
 apptest::ChildResult RunDemo(const std::string& scriptPath) {
     return apptest::RunChild(apptest::NativePath(ORVALIS_DEMO_PATH),
-                             {{"ORVX_SCRIPT", apptest::NativePath(scriptPath)}}, kChildLimitMs);
+                             {{"ORVX_SCRIPT", apptest::NativePath(scriptPath)},
+                              {"ORVX_SCREENSHOT_DIR", "."}},
+                             kChildLimitMs);
 }
 
 TEST(Demo, ScriptedSession) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using orvx_script::Op;
@@ -38,6 +40,55 @@ TEST(ScriptWords, SplitsQuotesAndComments) {
     std::string error;
     EXPECT_FALSE(orvx_script::SplitWords("expect-caption \"open", words, error));
     EXPECT_EQ(error, "unterminated quote");
+}
+
+void SetVariable(const char* name, const char* value) {
+#if defined(_WIN32)
+    _putenv_s(name, value);  // the C runtime's copy, which getenv reads
+#else
+    setenv(name, value, 1);
+#endif
+}
+
+TEST(ScriptWords, ExpandsEnvironmentVariables) {
+    SetVariable("ORVX_TEST_SET", "abc");
+    SetVariable("ORVX_TEST_EMPTY", "");
+    struct Case {
+        const char* word;
+        const char* expanded;  // nullptr: an error
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"${ORVX_TEST_SET}", "abc"},
+        {"a${ORVX_TEST_SET}b${ORVX_TEST_SET}", "aabcbabc"},
+        {"${ORVX_TEST_UNSET_VARIABLE}", ""},
+        {"${ORVX_TEST_UNSET_VARIABLE:-build}/shot.png", "build/shot.png"},
+        {"${ORVX_TEST_EMPTY:-dflt}", "dflt"},
+        {"${ORVX_TEST_SET:-dflt}", "abc"},
+        {"${ORVX_TEST_UNSET_VARIABLE:-}", ""},
+        {"$ORVX_TEST_SET and $", "$ORVX_TEST_SET and $"},
+        {"${ORVX_TEST_SET", nullptr},
+        {"${}", nullptr},
+        {"${:-x}", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string expanded = "poison";
+        std::string error;
+        const bool ok = orvx_script::ExpandEnvironment(c.word, expanded, error);
+        EXPECT_EQ(ok, c.expanded != nullptr) << c.word;
+        if (ok && c.expanded) {
+            EXPECT_EQ(expanded, c.expanded) << c.word;
+        }
+    }
+
+    std::vector<orvx_script::Step> steps;
+    std::string error;
+    ASSERT_TRUE(orvx_script::ParseScript("screenshot \"${ORVX_TEST_SET:-x}/a b.png\"\n", steps, error))
+        << error;
+    EXPECT_EQ(steps[0].text, "abc/a b.png");
+    EXPECT_EQ(steps[0].source, "screenshot \"${ORVX_TEST_SET:-x}/a b.png\"");
+    EXPECT_FALSE(orvx_script::ParseScript("close\nscreenshot ${OPEN\n", steps, error));
+    EXPECT_EQ(error, "line 2: unterminated ${");
 }
 
 TEST(ScriptValues, NumbersAndNames) {
