@@ -24,8 +24,12 @@
 // minimum time (0.2 s unless --min-time=<s> or MinTime says otherwise), then
 // runs that many iterations Repetitions times (3 by default) and reports the
 // median. Options:
-//   --filter=<regex>   only benchmarks whose name matches (also accepted as
-//                      --benchmark_filter=)
+//   --filter=<f>       only benchmarks whose name matches f (also accepted as
+//                      --benchmark_filter=): alternatives split by '|', each
+//                      a substring, anchored by a leading '^' or a trailing
+//                      '$'; a leading '-' keeps the names that do not match.
+//                      (A subset of regular expressions: <regex> would make
+//                      every benchmark take seconds longer to compile.)
 //   --min-time=<s>     minimum time of a measured run (--benchmark_min_time=)
 //   --repetitions=<n>  measured runs per benchmark
 //   --csv              one line per benchmark: name,ns_per_op,bytes_per_s,
@@ -41,7 +45,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -258,6 +261,34 @@ inline bool ParseOptions(int argc, char** argv, Options* options) {
     return true;
 }
 
+// One alternative of a filter: a substring, or anchored with ^ and $.
+inline bool MatchesPattern(std::string const& name, std::string pattern) {
+    bool at_start = !pattern.empty() && pattern.front() == '^';
+    if (at_start) pattern.erase(0, 1);
+    bool at_end = !pattern.empty() && pattern.back() == '$';
+    if (at_end) pattern.pop_back();
+    if (pattern.size() > name.size()) return false;
+    if (at_start && at_end) return name == pattern;
+    if (at_start) return name.compare(0, pattern.size(), pattern) == 0;
+    if (at_end) return name.compare(name.size() - pattern.size(), pattern.size(), pattern) == 0;
+    return name.find(pattern) != std::string::npos;
+}
+
+inline bool MatchesFilter(std::string const& name, std::string filter) {
+    if (filter.empty()) return true;
+    bool negate = filter.front() == '-';
+    if (negate) filter.erase(0, 1);
+    bool match = false;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t bar = filter.find('|', start);
+        if (MatchesPattern(name, filter.substr(start, bar - start))) { match = true; break; }
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return match != negate;
+}
+
 inline std::string InstanceName(Benchmark const& b, std::vector<int64_t> const& args) {
     std::string name = b.BaseName();
     for (int64_t x : args) name += "/" + std::to_string(x);
@@ -321,9 +352,6 @@ inline void PrintRate(double per_second, char const* unit) {
 inline int RunAll(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, &options)) return 2;
-    std::regex filter;
-    bool filtered = !options.filter.empty();
-    if (filtered) filter = std::regex(options.filter);
 
     if (!options.csv && !options.list) {
         std::printf("%-48s %14s %14s\n", "benchmark", "ns/op", "iterations");
@@ -334,7 +362,7 @@ inline int RunAll(int argc, char** argv) {
         if (arg_sets.empty()) arg_sets.push_back({});
         for (auto const& args : arg_sets) {
             std::string name = InstanceName(*b, args);
-            if (filtered && !std::regex_search(name, filter)) continue;
+            if (!MatchesFilter(name, options.filter)) continue;
             if (options.list) { std::printf("%s\n", name.c_str()); continue; }
             Result r = RunInstance(*b, args, options);
             if (!r.error.empty()) {
