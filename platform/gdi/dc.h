@@ -1,0 +1,64 @@
+// Device contexts: memory DCs drawing into their selected bitmap, and
+// window and screen DCs drawing into a window surface of the user layer.
+#pragma once
+
+#include <vector>
+
+#include "gdi/handles.h"
+#include "gdi/raster/pixels.h"
+
+namespace orvx::gdi {
+
+// The drawing attributes SaveDC keeps and RestoreDC brings back.
+struct DCState {
+    HBITMAP bitmap = nullptr;
+    HBRUSH brush = nullptr;
+    HPEN pen = nullptr;
+    HFONT font = nullptr;
+    HPALETTE palette = nullptr;
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    COLORREF dcBrushColor = RGB(255, 255, 255);
+    COLORREF dcPenColor = RGB(0, 0, 0);
+    int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    int stretchMode = BLACKONWHITE;
+    int polyFillMode = ALTERNATE;
+    UINT textAlign = 0;
+    int charExtra = 0;
+    POINT position{0, 0};
+    POINT brushOrigin{0, 0};
+    POINT viewportOrigin{0, 0};
+    POINT windowOrigin{0, 0};
+    bool hasClip = false;
+    RECT clip{0, 0, 0, 0};  // in device coordinates, when hasClip
+};
+
+struct DC : Object, DCState {
+    explicit DC(Kind k) : Object(k) {}
+    ~DC() override;
+    DWORD Type() const override { return kind == Kind::MemoryDC ? OBJ_MEMDC : OBJ_DC; }
+
+    HDC handle = nullptr;
+    HWND window = nullptr;  // window DCs: the window, NULL for the screen
+    bool wholeWindow = false;  // GetWindowDC: the frame included
+    std::vector<DCState> saved;
+};
+
+// The DC behind a handle (memory, window or screen), or NULL.
+DC* FindDC(HDC hdc);
+
+// Where a DC draws: pixels, the device origin within them and the clip
+// rectangles in pixel coordinates. False when it has nothing to draw on.
+struct Target {
+    raster::Pixels pixels;
+    bool monoDevice = false;  // a monochrome device bitmap: conversions apply
+    POINT origin{0, 0};       // logical (0, 0) in pixel coordinates
+    std::vector<RECT> clip;
+};
+bool ResolveTarget(DC& dc, Target* out);
+
+// Creates a memory DC; used by CreateCompatibleDC.
+HDC NewMemoryDC();
+
+}  // namespace orvx::gdi

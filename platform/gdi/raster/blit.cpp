@@ -1,0 +1,263 @@
+// The block-transfer engine: row by row, read what the operation needs,
+// combine, write back. 32-bit copies without a pattern are plain memmoves.
+#include "gdi/raster/blit.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "gdi/raster/rop.h"
+
+namespace orvx::raster {
+namespace {
+
+struct Scratch {
+    std::vector<std::uint32_t> d, s, p;
+    void Reserve(size_t n) {
+        if (d.size() < n) {
+            d.resize(n);
+            s.resize(n);
+            p.resize(n);
+        }
+    }
+};
+
+Scratch& TheScratch() {
+    static thread_local Scratch scratch;
+    return scratch;
+}
+
+void ReadDomain(const Destination& dst, int x, int y, int n, std::uint32_t* out) {
+    if (dst.mono) {
+        ReadRaw(*dst.pixels, x, y, n, out);
+        for (int i = 0; i < n; ++i) out[i] = (out[i] & 1) ? 0xFFFFFF : 0;
+    } else if (dst.pixels->Direct32()) {
+        ReadRaw(*dst.pixels, x, y, n, out);
+    } else {
+        ReadRow(*dst.pixels, x, y, n, out);
+    }
+}
+
+void WriteDomain(const Destination& dst, int x, int y, int n, std::uint32_t* values) {
+    if (dst.mono) {
+        for (int i = 0; i < n; ++i) values[i] &= 1;
+        WriteRaw(*dst.pixels, x, y, n, values);
+    } else if (dst.pixels->Direct32()) {
+        // 32-bit pixels are combined whole, the fourth byte included, as
+        // Windows does for DIB sections.
+        WriteRaw(*dst.pixels, x, y, n, values);
+    } else {
+        for (int i = 0; i < n; ++i) values[i] &= 0xFFFFFF;
+        WriteRow(*dst.pixels, x, y, n, values);
+    }
+}
+
+// Source values for one row, already in the destination's domain.
+void ReadSource(const Destination& dst, const Source& src, int x, int y, int n, std::uint32_t* out) {
+    if (src.mono) {
+        ReadRaw(*src.pixels, x, y, n, out);
+        if (dst.mono) {
+            for (int i = 0; i < n; ++i) out[i] = (out[i] & 1) ? 0xFFFFFF : 0;
+        } else {
+            for (int i = 0; i < n; ++i) out[i] = (out[i] & 1) ? src.map.one : src.map.zero;
+        }
+        return;
+    }
+    if (src.pixels->Direct32() && !dst.mono) {
+        ReadRaw(*src.pixels, x, y, n, out);
+        if (!dst.pixels->Direct32())
+            for (int i = 0; i < n; ++i) out[i] &= 0xFFFFFF;
+        return;
+    }
+    ReadRow(*src.pixels, x, y, n, out);
+    if (dst.mono) {
+        for (int i = 0; i < n; ++i) out[i] = out[i] == src.map.background ? 0xFFFFFF : 0;
+    }
+}
+
+void PatternRow(const Pattern& pattern, int x, int y, int n, std::uint32_t* out) {
+    int py = (y - pattern.originY) % pattern.height;
+    if (py < 0) py += pattern.height;
+    const std::uint32_t* row = pattern.values.data() + static_cast<size_t>(py) * pattern.width;
+    int px = (x - pattern.originX) % pattern.width;
+    if (px < 0) px += pattern.width;
+    for (int i = 0; i < n; ++i) {
+        out[i] = row[px];
+        if (++px == pattern.width) px = 0;
+    }
+}
+
+void ApplyMasked(const Pattern& pattern, std::uint8_t op, int x, int y, int n, const std::uint32_t* p,
+                 const std::uint32_t* s, std::uint32_t* d) {
+    int py = (y - pattern.originY) % pattern.height;
+    if (py < 0) py += pattern.height;
+    int px = (x - pattern.originX) % pattern.width;
+    if (px < 0) px += pattern.width;
+    const std::uint8_t* opaque = pattern.opaque.data() + static_cast<size_t>(py) * pattern.width;
+    for (int i = 0; i < n; ++i) {
+        if (opaque[px]) ApplyRow(op, p + i, s ? s + i : nullptr, d + i, 1);
+        if (++px == pattern.width) px = 0;
+    }
+}
+
+bool SameFormat(const Pixels& a, const Pixels& b) {
+    return a.bpp == b.bpp && std::memcmp(a.masks, b.masks, sizeof a.masks) == 0 && a.bpp >= 16;
+}
+
+}  // namespace
+
+RECT Intersect(const RECT& a, const RECT& b) {
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    if (r.left >= r.right || r.top >= r.bottom) r = RECT{0, 0, 0, 0};
+    return r;
+}
+
+std::uint32_t DomainValue(const Destination& dst, std::uint32_t rgb) {
+    if (!dst.mono) return rgb;
+    // A colour drawn on a monochrome bitmap becomes the nearer of black and white.
+    static const RGBQUAD bw[2] = {{0, 0, 0, 0}, {255, 255, 255, 0}};
+    return NearestIndex(bw, 2, rgb) ? 0xFFFFFF : 0;
+}
+
+void Blit(const Destination& dst, RECT rect, std::uint8_t op, const Pattern* pattern, const Source* src, int sx,
+          int sy) {
+    bool needSource = UsesSource(op) && src && src->pixels;
+    bool needPattern = UsesPattern(op) && pattern;
+    bool needDest = UsesDestination(op);
+    Scratch& scratch = TheScratch();
+    for (const RECT& c : *dst.clip) {
+        RECT r = Intersect(rect, c);
+        if (needSource) {
+            // Keep inside the source bitmap: parts outside it are not drawn.
+            RECT inSource{sx + (r.left - rect.left), sy + (r.top - rect.top), 0, 0};
+            inSource.right = inSource.left + (r.right - r.left);
+            inSource.bottom = inSource.top + (r.bottom - r.top);
+            RECT clipped = Intersect(inSource, RECT{0, 0, src->pixels->width, src->pixels->height});
+            r.left += clipped.left - inSource.left;
+            r.top += clipped.top - inSource.top;
+            r.right = r.left + (clipped.right - clipped.left);
+            r.bottom = r.top + (clipped.bottom - clipped.top);
+        }
+        int n = r.right - r.left;
+        if (n <= 0 || r.bottom <= r.top) continue;
+        int srcX = sx + (r.left - rect.left), srcY0 = sy + (r.top - rect.top);
+
+        // Plain copies between same-format rows move memory directly,
+        // bottom row first when the source lies above in the same bitmap.
+        if (op == 0xCC && needSource && !src->mono && !dst.mono && SameFormat(*src->pixels, *dst.pixels)) {
+            bool sameBits = src->pixels->bits == dst.pixels->bits;
+            int bytes = dst.pixels->bpp / 8;
+            int rows = r.bottom - r.top;
+            bool upward = sameBits && srcY0 < r.top;
+            for (int k = 0; k < rows; ++k) {
+                int i = upward ? rows - 1 - k : k;
+                std::memmove(dst.pixels->Row(r.top + i) + static_cast<size_t>(r.left) * bytes,
+                             src->pixels->Row(srcY0 + i) + static_cast<size_t>(srcX) * bytes,
+                             static_cast<size_t>(n) * bytes);
+            }
+            continue;
+        }
+
+        scratch.Reserve(static_cast<size_t>(n));
+        std::uint32_t* d = scratch.d.data();
+        std::uint32_t* s = scratch.s.data();
+        std::uint32_t* p = scratch.p.data();
+        bool upward = needSource && src->pixels->bits == dst.pixels->bits && srcY0 < r.top;
+        int rows = r.bottom - r.top;
+        for (int k = 0; k < rows; ++k) {
+            int i = upward ? rows - 1 - k : k;
+            int y = r.top + i;
+            if (needDest) ReadDomain(dst, r.left, y, n, d);
+            if (needSource) ReadSource(dst, *src, srcX, srcY0 + i, n, s);
+            if (needPattern && !pattern->solid) {
+                PatternRow(*pattern, r.left, y, n, p);
+                if (!pattern->opaque.empty()) {
+                    // Transparent hatch background: those pixels stay as they are.
+                    if (!needDest) ReadDomain(dst, r.left, y, n, d);
+                    ApplyMasked(*pattern, op, r.left, y, n, p, needSource ? s : nullptr, d);
+                } else {
+                    ApplyRow(op, p, needSource ? s : nullptr, d, n);
+                }
+            } else {
+                ApplyRowConstantPattern(op, needPattern ? pattern->value : 0, needSource ? s : nullptr, d, n);
+            }
+            WriteDomain(dst, r.left, y, n, d);
+        }
+    }
+}
+
+void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::uint8_t op, const Pattern* pattern,
+                 const Source* src, int sx, int sy, int sw, int sh, int mode) {
+    // Mirroring: a negative size on one side only flips the image.
+    bool flipX = (dw < 0) != (sw < 0), flipY = (dh < 0) != (sh < 0);
+    if (dw < 0) { dx += dw + 1; dw = -dw; }
+    if (dh < 0) { dy += dh + 1; dh = -dh; }
+    if (sw < 0) { sx += sw + 1; sw = -sw; }
+    if (sh < 0) { sy += sh + 1; sh = -sh; }
+    if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
+    RECT rect{dx, dy, dx + dw, dy + dh};
+    bool needSource = UsesSource(op) && src && src->pixels;
+    bool needPattern = UsesPattern(op) && pattern;
+    bool needDest = UsesDestination(op);
+    // Shrinking with BLACKONWHITE or WHITEONBLACK combines the dropped
+    // pixels with AND or OR; COLORONCOLOR and HALFTONE drop them.
+    bool combine = (mode == BLACKONWHITE || mode == WHITEONBLACK);
+    Scratch& scratch = TheScratch();
+    std::vector<std::uint32_t> line(static_cast<size_t>(sw));
+    std::vector<std::uint32_t> acc;
+    for (const RECT& c : *dst.clip) {
+        RECT r = Intersect(rect, c);
+        int n = r.right - r.left;
+        if (n <= 0 || r.bottom <= r.top) continue;
+        scratch.Reserve(static_cast<size_t>(n));
+        std::uint32_t* d = scratch.d.data();
+        std::uint32_t* s = scratch.s.data();
+        std::uint32_t* p = scratch.p.data();
+        for (int y = r.top; y < r.bottom; ++y) {
+            int j = y - dy;
+            if (flipY) j = dh - 1 - j;
+            long long y0 = static_cast<long long>(j) * sh / dh;
+            long long y1 = combine && sh > dh ? static_cast<long long>(j + 1) * sh / dh : y0 + 1;
+            if (y1 <= y0) y1 = y0 + 1;
+            if (needDest) ReadDomain(dst, r.left, y, n, d);
+            bool rowValid = true;
+            if (needSource) {
+                acc.assign(static_cast<size_t>(sw), mode == WHITEONBLACK ? 0u : 0xFFFFFFFFu);
+                bool any = false;
+                for (long long yy = y0; yy < y1; ++yy) {
+                    int srcRow = sy + static_cast<int>(yy);
+                    if (srcRow < 0 || srcRow >= src->pixels->height) continue;
+                    // Read the whole source row span, clipped to the bitmap.
+                    int from = std::max(sx, 0), to = std::min(sx + sw, src->pixels->width);
+                    if (to <= from) continue;
+                    ReadSource(dst, *src, from, srcRow, to - from, line.data() + (from - sx));
+                    for (int i = from - sx; i < to - sx; ++i)
+                        acc[static_cast<size_t>(i)] = mode == WHITEONBLACK ? acc[static_cast<size_t>(i)] | line[static_cast<size_t>(i)]
+                                                                           : (yy == y0 || !combine ? line[static_cast<size_t>(i)] : acc[static_cast<size_t>(i)] & line[static_cast<size_t>(i)]);
+                    any = true;
+                }
+                rowValid = any;
+                for (int x = r.left; x < r.right; ++x) {
+                    int i = x - dx;
+                    if (flipX) i = dw - 1 - i;
+                    long long x0 = static_cast<long long>(i) * sw / dw;
+                    long long x1 = combine && sw > dw ? static_cast<long long>(i + 1) * sw / dw : x0 + 1;
+                    if (x1 <= x0) x1 = x0 + 1;
+                    std::uint32_t v = acc[static_cast<size_t>(x0)];
+                    for (long long xx = x0 + 1; xx < x1; ++xx)
+                        v = mode == WHITEONBLACK ? v | acc[static_cast<size_t>(xx)] : v & acc[static_cast<size_t>(xx)];
+                    s[x - r.left] = v;
+                }
+            }
+            if (!rowValid) continue;
+            if (needPattern && !pattern->solid) {
+                PatternRow(*pattern, r.left, y, n, p);
+                ApplyRow(op, p, needSource ? s : nullptr, d, n);
+            } else {
+                ApplyRowConstantPattern(op, needPattern ? pattern->value : 0, needSource ? s : nullptr, d, n);
+            }
+            WriteDomain(dst, r.left, y, n, d);
+        }
+    }
+}
+
+}  // namespace orvx::raster

@@ -1,0 +1,33 @@
+// Where a DC draws: the memory DC's selected bitmap, or (window_dc.cpp) a
+// window surface.
+#include "gdi/bitmap.h"
+#include "gdi/dc.h"
+#include "gdi/raster/blit.h"
+#include "gdi/window_dc.h"
+
+namespace orvx::gdi {
+
+bool ResolveTarget(DC& dc, Target* out) {
+    out->clip.clear();
+    if (dc.kind == Kind::MemoryDC) {
+        Bitmap* bitmap = Get<Bitmap>(dc.bitmap);
+        if (!bitmap) return false;
+        out->pixels = bitmap->View();
+        out->monoDevice = bitmap->bpp == 1 && !bitmap->dibSection;
+        out->origin = POINT{0, 0};
+        out->clip.push_back(RECT{0, 0, bitmap->width, bitmap->height});
+    } else if (!ResolveWindowTarget(dc, out)) {
+        return false;
+    }
+    if (dc.hasClip) {
+        RECT c = dc.clip;
+        c.left += out->origin.x;
+        c.right += out->origin.x;
+        c.top += out->origin.y;
+        c.bottom += out->origin.y;
+        for (RECT& r : out->clip) r = raster::Intersect(r, c);
+    }
+    return true;
+}
+
+}  // namespace orvx::gdi
