@@ -37,9 +37,10 @@ std::vector<std::string> ChildTexts(HWND parent, const char* className);
 
 // ---------------------------------------------------------------- effects
 
-// Moves the mouse to the middle of `target` and clicks the left button
-// there. False with `why` when SendInput fails or this build has none.
-bool ClickWithMouse(HWND target, std::string& why);
+// Moves the mouse to the middle of `target`'s window rectangle and, if
+// `click`, clicks the left button there. False with `why` when SendInput
+// fails or this build has none.
+bool MouseAt(HWND target, bool click, std::string& why);
 
 // Presses and releases one key. False with `why` as above.
 bool PressKey(WORD key, std::string& why);

@@ -61,12 +61,13 @@ static LONG NormalizedCoordinate(LONG pixel, int screenSize) {
     return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + screenSize - 1) / screenSize);
 }
 
-// Moves the mouse to the middle of `target` and clicks the left button
-// there, as the user would; the system routes the input by hit-testing.
-bool ClickWithMouse(HWND target, std::string& why) {
+// Moves the mouse to the middle of `target` and, if asked, clicks the left
+// button there, as the user would; the system routes the input by
+// hit-testing.
+bool MouseAt(HWND target, bool click, std::string& why) {
     RECT rect{};
     if (!GetWindowRect(target, &rect)) {
-        why = "cannot read the button's rectangle";
+        why = "cannot read the window's rectangle";
         return false;
     }
     const LONG x = rect.left + (rect.right - rect.left) / 2;
@@ -80,7 +81,8 @@ bool ClickWithMouse(HWND target, std::string& why) {
     inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
     inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    if (SendInput(3, inputs, sizeof(INPUT)) != 3) {
+    const UINT count = click ? 3 : 1;
+    if (SendInput(count, inputs, sizeof(INPUT)) != count) {
         why = "SendInput failed with error " + std::to_string(GetLastError());
         return false;
     }
@@ -104,7 +106,7 @@ bool PressKey(WORD key, std::string& why) {
 
 #else
 
-bool ClickWithMouse(HWND, std::string& why) {
+bool MouseAt(HWND, bool, std::string& why) {
     why = "no synthetic input (SendInput) on this platform yet";
     return false;
 }

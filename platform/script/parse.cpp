@@ -75,7 +75,8 @@ constexpr StepShape kShapes[] = {
     {"child", Op::Child, 1, 0, {Arg::Text}},
     {"wait-gone", Op::WaitGone, 0, 0, {}},
     {"click", Op::Click, 1, 0, {Arg::Text}},
-    {"press", Op::Press, 1, 0, {Arg::Text}},
+    {"press", Op::Press, 0, 1, {Arg::Text}},
+    {"hover", Op::Hover, 0, 1, {Arg::Text}},
     {"key", Op::Key, 1, 0, {Arg::Value}},
     {"close", Op::Close, 0, 0, {}},
     {"send", Op::Send, 1, 2, {Arg::Value, Arg::Value, Arg::Value}},
@@ -300,6 +301,7 @@ bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string&
             case Arg::Text:
                 if (texts++ == 0) {
                     step.text = word;
+                    step.hasText = true;
                 } else {
                     step.text2 = word;
                     step.hasText2 = true;
@@ -325,9 +327,10 @@ bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string&
             }
             }
         }
-        if (step.op == Op::Click || step.op == Op::Press || step.op == Op::Child) {
+        if (step.op == Op::Click || step.op == Op::Press || step.op == Op::Hover ||
+            step.op == Op::Child) {
             long long id = 0;
-            if (ParseInteger(step.text, id) && id >= 0 && id <= 0xffff) {
+            if (step.hasText && ParseInteger(step.text, id) && id >= 0 && id <= 0xffff) {
                 step.byId = true;
                 step.num[0] = id;
             }

@@ -228,15 +228,16 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
         return Outcome::Acted;
     }
 
-    case Op::Press: {
+    case Op::Press:
+    case Op::Hover: {
         if (!RequireWindow(session, why))
             return Outcome::Failed;
-        HWND button = FindChild(session.window, step);
-        if (!button) {
+        HWND target = step.hasText ? FindChild(session.window, step) : session.window;
+        if (!target) {
             why = NoChild(step);
             return Outcome::Failed;
         }
-        if (!ClickWithMouse(button, why))
+        if (!MouseAt(target, step.op == Op::Press, why))
             return Outcome::Failed;
         return Outcome::Acted;
     }

@@ -37,7 +37,8 @@ enum class Op {
     Child,              // child <text or id>
     WaitGone,           // wait-gone
     Click,              // click <button text or id>
-    Press,              // press <button text or id>   (mouse input)
+    Press,              // press [<text or id>]   (mouse input)
+    Hover,              // hover [<text or id>]   (mouse input)
     Key,                // key <virtual key>            (keyboard input)
     Close,              // close
     Send,               // send <msg> [<wparam> [<lparam>]]
@@ -58,9 +59,10 @@ struct Step {
     std::string source;    // the line as written, without its comment
     std::string text;
     std::string text2;
+    bool hasText = false;
     bool hasText2 = false;
     long long num[3] = {0, 0, 0};
-    bool byId = false;     // child, click, press: `num[0]` is a control id, not a text
+    bool byId = false;     // child, click, press, hover: `num[0]` is a control id, not a text
 };
 
 // Parses a whole script. On success fills `steps` and returns true; on

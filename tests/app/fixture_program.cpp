@@ -11,7 +11,9 @@
 // "Pressed <n>", 80 x 24 at (10, 10) of its client area) and "Off" (id 102,
 // disabled), and a borderless popup "ScriptFixturePopup" of 150 x 90,
 // centred in the work area. Closing the main window asks "Really
-// close?" (caption "Fixture", Yes/No); Yes destroys it and the process ends
+// close?" (caption "Fixture", Yes/No); the mouse moving over it or a left
+// button released in it renames it "Mouse ..." or "Clicked ...", "at the
+// middle" of its window rectangle or "elsewhere"; Yes destroys it and the process ends
 // with status 0. Private messages: WM_APP+1 answers 42; WM_APP+3 shows a
 // box "Inner" (OK/Cancel) and answers its result; WM_APP+4 ends the process
 // with status 7 at once; WM_APP+5, to either window, destroys the popup. After
@@ -47,6 +49,22 @@ LRESULT CALLBACK FixtureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
             SetWindowTextA(hwnd, caption.c_str());
         }
         return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP: {
+        // Where the mouse is, against the middle of the window rectangle
+        // (where hover and press without a target aim).
+        RECT rect{};
+        GetWindowRect(hwnd, &rect);
+        POINT middle{rect.left + (rect.right - rect.left) / 2, rect.top + (rect.bottom - rect.top) / 2};
+        ScreenToClient(hwnd, &middle);
+        const int x = static_cast<short>(LOWORD(lParam));
+        const int y = static_cast<short>(HIWORD(lParam));
+        const bool atMiddle = x == middle.x && y == middle.y;
+        std::string caption = std::string(msg == WM_MOUSEMOVE ? "Mouse " : "Clicked ") +
+                              (atMiddle ? "at the middle" : "elsewhere");
+        SetWindowTextA(hwnd, caption.c_str());
+        return 0;
+    }
     case WM_CLOSE:
         if (MessageBoxA(hwnd, "Really close?", "Fixture", MB_YESNO) == IDYES)
             DestroyWindow(hwnd);

@@ -178,15 +178,35 @@ TEST(ScriptSession, SyntheticInput) {
          "expect-caption \"Pressed 1\"\n"
          "press 101\n"
          "expect-caption \"Pressed 2\"\n"
-         "press Off         # disabled: the click does nothing\n"
-         "sleep 100\n"
-         "expect-caption \"Pressed 2\"\n"
+         // Hit-testing passes over a disabled window: the click goes to
+         // the parent below it, and the button does not fire.
+         "press Off\n"
+         "expect-caption \"Clicked elsewhere\"\n"
+         "press Press\n"
+         "expect-caption \"Pressed 3\"\n"
          "post WM_APP+4\n"
          "expect-exit 7\n",
          7,
          {"step 2: press Press ... ok", "step 3: expect-caption \"Pressed 1\" ... ok",
           "step 5: expect-caption \"Pressed 2\" ... ok", "step 6: press Off ... ok",
-          "step 8: expect-caption \"Pressed 2\" ... ok"}},
+          "step 7: expect-caption \"Clicked elsewhere\" ... ok",
+          "step 9: expect-caption \"Pressed 3\" ... ok"}},
+        // Without a target the mouse aims at the middle of the window.
+        {"mouse_middle",
+         "wait-window ScriptFixture\n"
+         "hover\n"
+         "expect-caption \"Mouse at the middle\"\n"
+         "press\n"
+         "expect-caption \"Clicked at the middle\"\n"
+         "hover Press       # over the button: the window sees no move\n"
+         "sleep 100\n"
+         "expect-caption \"Clicked at the middle\"\n"
+         "post WM_APP+4\n"
+         "expect-exit 7\n",
+         7,
+         {"step 3: expect-caption \"Mouse at the middle\" ... ok",
+          "step 5: expect-caption \"Clicked at the middle\" ... ok",
+          "step 8: expect-caption \"Clicked at the middle\" ... ok"}},
         {"box_keys",
          "wait-window ScriptFixture\n"
          "send WM_APP+3\n"
