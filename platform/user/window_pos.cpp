@@ -319,9 +319,10 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
     if (bEnable && wasDisabled) {
         w->style &= ~static_cast<DWORD>(WS_DISABLED);
         Send(w, WM_ENABLE, TRUE, 0);
-    } else if (!bEnable && !wasDisabled) {
+    } else if (!bEnable) {
+        // Every request to disable cancels modes, even on a disabled window.
         Send(w, WM_CANCELMODE, 0, 0);
-        if (!Alive(w, hWnd)) return FALSE;
+        if (!Alive(w, hWnd) || wasDisabled) return wasDisabled ? TRUE : FALSE;
         w->style |= WS_DISABLED;
         Window* fw = FindWindowRecord(FocusWindow());
         if (fw && (fw == w || IsDescendant(w, fw))) SetFocus(nullptr);
