@@ -312,7 +312,7 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
     case Op::Screenshot:
         switch (WriteScreenshot(step.text.c_str())) {
         case 1:
-            note = "written";
+            note = "written to " + step.text;
             return Outcome::Done;
         case 0:
             why = "cannot write " + Quoted(step.text);

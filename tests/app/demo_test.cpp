@@ -1,10 +1,12 @@
 // End-to-end: the demo program runs its scripted session (scripts/demo.orvs)
 // and ends as the script expects.
 #include "support/child_process.h"
+#include "../../platform/script/script.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -55,6 +57,21 @@ TEST(Demo, ScriptedSession) {
          "answer-box Orvalis IDYES ... ok",
          "expect-exit 0 ... the program is ending"}))
         << Show(run);
+    // The screenshot of the captioned form, where the platform has them.
+    std::FILE* shot = std::fopen("demo-start.png", "rb");
+    if (orvx_script::ScreenshotsAvailable()) {
+        EXPECT_NE(run.output.find("... written to ./demo-start.png"), std::string::npos) << Show(run);
+        ASSERT_NE(shot, nullptr);
+        unsigned char signature[8] = {};
+        EXPECT_EQ(std::fread(signature, 1, sizeof(signature), shot), sizeof(signature));
+        const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        EXPECT_EQ(std::memcmp(signature, png, sizeof(png)), 0);
+    } else {
+        EXPECT_NE(run.output.find("/demo-start.png ... skipped"), std::string::npos) << Show(run);
+        EXPECT_EQ(shot, nullptr);
+    }
+    if (shot)
+        std::fclose(shot);
     std::remove("demo-start.png");
 }
 
