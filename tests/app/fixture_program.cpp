@@ -6,7 +6,7 @@
 // program runs during static initialisation and ends the process before
 // the test framework starts.
 //
-// The fixture: a 320 x 200 overlapped window "Fixture" of class
+// The fixture: a 320 x 200 topmost overlapped window "Fixture" of class
 // "ScriptFixture" with the push buttons "Press" (id 101, renames the window
 // "Pressed <n>", 80 x 24 at (10, 10) of its client area) and "Off" (id 102,
 // disabled), and a borderless popup "ScriptFixturePopup" of 150 x 90,
@@ -114,7 +114,10 @@ int RunFixture() {
     if (!RegisterFixtureClass("ScriptFixture", FixtureProc) ||
         !RegisterFixtureClass("ScriptFixturePopup", PopupProc))
         return 90;
-    HWND main = CreateWindowExA(0, "ScriptFixture", "Fixture", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+    // Topmost, so that windows of other programs running meanwhile (tests
+    // run in parallel on one desktop) do not cover what the mouse aims at.
+    HWND main = CreateWindowExA(WS_EX_TOPMOST, "ScriptFixture", "Fixture",
+                                WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                 40, 30, 320, 200, nullptr, nullptr, instance, nullptr);
     if (!main)
         return 91;

@@ -132,7 +132,7 @@ TEST(ScriptSession, CompleteSessions) {
          "wait-window ScriptFixture\n"
          "expect-style WS_CAPTION|WS_THICKFRAME WS_CAPTION|WS_THICKFRAME\n"
          "expect-style WS_POPUP|WS_CHILD 0\n"
-         "expect-exstyle WS_EX_TOOLWINDOW|WS_EX_LAYERED 0\n"
+         "expect-exstyle WS_EX_TOOLWINDOW|WS_EX_LAYERED|WS_EX_TOPMOST WS_EX_TOPMOST\n"
          "child Press\n"
          "expect-position 10 10\n"
          "expect-width 80\n"
