@@ -2,6 +2,8 @@
 // far. Anything else, private and application messages included, answers 0.
 #include "user/window_internal.h"
 
+#include "winapi/gdi.h"
+
 #include <cstring>
 
 namespace orvx::user {
@@ -27,8 +29,9 @@ LRESULT CopyText(Window* w, WPARAM size, LPARAM buffer) {
 
 using namespace orvx::user;
 
-// Painting, non-client hit testing, system commands and keyboard defaults
-// come with the input and painting code; those messages answer 0 for now.
+// Non-client painting, hit testing beyond client and frame, system
+// commands and keyboard defaults come with the input code; those messages
+// answer 0 for now.
 LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     Window* w = CheckWindow(hWnd);
     if (!w) return 0;
@@ -92,6 +95,22 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_NCACTIVATE:
         return TRUE;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(hWnd, &ps);
+        EndPaint(hWnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND: {
+        // The class brush, where a value up to 31 is a system colour plus one.
+        HBRUSH brush = w->windowClass ? w->windowClass->background : nullptr;
+        if (!brush || !wParam) return 0;
+        auto value = reinterpret_cast<ULONG_PTR>(brush);
+        if (value >= 1 && value <= 31) brush = GetSysColorBrush(static_cast<int>(value - 1));
+        RECT r{0, 0, Width(w->clientRect), Height(w->clientRect)};
+        FillRect(reinterpret_cast<HDC>(wParam), &r, brush);
+        return 1;
+    }
     case WM_SHOWWINDOW:
     case WM_GETMINMAXINFO:
         return 0;

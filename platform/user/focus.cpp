@@ -12,6 +12,7 @@ struct InputState {
     HWND focus = nullptr;
     HWND active = nullptr;
     POINT cursor{0, 0};
+    HCURSOR shape = nullptr;
 };
 
 InputState& State() {
@@ -172,4 +173,23 @@ HWND SetActiveWindow(HWND hWnd) {
 HWND GetActiveWindow() {
     HWND a = State().active;
     return FindWindowRecord(a) ? a : nullptr;
+}
+
+// The shape is remembered for the screen composition; the cursor itself is
+// drawn by the on-screen display.
+HCURSOR SetCursor(HCURSOR hCursor) {
+    HCURSOR previous = State().shape;
+    State().shape = hCursor;
+    return previous;
+}
+
+HCURSOR GetCursor() { return State().shape; }
+
+BOOL GetCursorPos(LPPOINT lpPoint) {
+    if (!lpPoint) {
+        SetLastError(ERROR_NOACCESS);
+        return FALSE;
+    }
+    *lpPoint = State().cursor;
+    return TRUE;
 }

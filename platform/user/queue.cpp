@@ -2,7 +2,7 @@
 // from any thread), GetMessageA/PeekMessageA with their filters,
 // DispatchMessageA, TranslateMessage and PostQuitMessage. Retrieval order
 // is Windows': messages sent from other threads are handled first, then
-// posted messages in order, then WM_QUIT, then due timers.
+// posted messages in order, then WM_QUIT, then WM_PAINT, then due timers.
 #include "user/window_internal.h"
 
 #include <chrono>
@@ -84,6 +84,17 @@ bool TryTake(ThreadQueue& q, MSG* out, HWND filter, UINT first, UINT last, bool 
             if (remove) q.quitPending = false;
             return true;
         }
+    }
+    HWND paint = nullptr;
+    if (InRange(WM_PAINT, first, last) && FindPaintWindow(q.thread, filter, &paint)) {
+        // WM_PAINT stays due until the window validates its update area.
+        MSG m{};
+        m.hwnd = paint;
+        m.message = WM_PAINT;
+        m.time = GetTickCount();
+        m.pt = CursorPosition();
+        *out = m;
+        return true;
     }
     if (InRange(WM_TIMER, first, last) && TakeDueTimer(q, filter, remove, out)) {
         q.messageTime = out->time;

@@ -80,6 +80,15 @@ struct Window {
     RECT windowRect{};
     RECT clientRect{};
 
+    // painting: the pending update area in client coordinates
+    RECT update{};
+    bool erasePending = false;
+    bool internalPaint = false;
+    // the surface a top-level window (and its children) paints into
+    std::vector<std::uint32_t> surface;
+    int surfaceWidth = 0;
+    int surfaceHeight = 0;
+
     std::string text;
     std::vector<BYTE> extra;
     std::vector<Property> props;
@@ -90,6 +99,12 @@ struct Window {
     bool destroying = false;     // DestroyWindow has begun
     bool destroySent = false;    // WM_DESTROY has been sent
     bool ncDestroySent = false;
+
+    // layered-window attributes (SetLayeredWindowAttributes)
+    bool layeredSet = false;
+    COLORREF layeredKey = 0;
+    BYTE layeredAlpha = 255;
+    DWORD layeredFlags = 0;
 
     // per-class state of the built-in classes (button state, dialog data)
     LONG_PTR classState[4] = {0, 0, 0, 0};
@@ -142,6 +157,10 @@ RECT FrameInsets(DWORD style, DWORD exStyle);
 RECT ClientFromWindow(const RECT& window, DWORD style, DWORD exStyle);
 void ComputeMinMaxInfo(Window* w, MINMAXINFO* info);
 void RecalcClient(Window* w);                    // WM_NCCALCSIZE for the current window rect
+
+// ---- painting ------------------------------------------------------------------
+void InvalidateTree(Window* w, bool erase, bool children);   // the whole client area
+bool FindPaintWindow(DWORD thread, HWND filter, HWND* out);
 
 // ---- queues -------------------------------------------------------------------
 struct Timer {

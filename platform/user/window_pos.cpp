@@ -145,7 +145,12 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
     if (Width(w->clientRect) == Width(oldClient) && Height(w->clientRect) == Height(oldClient)) flags |= kSwpNoClientSize;
     if (w->clientRect.left == oldClient.left && w->clientRect.top == oldClient.top) flags |= kSwpNoClientMove;
 
-    if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
+    if (flags & SWP_SHOWWINDOW) {
+        w->style |= WS_VISIBLE;
+        if (!(flags & SWP_NOREDRAW)) InvalidateTree(w, true, true);
+    } else if (resized && !(flags & SWP_NOREDRAW) && (w->style & WS_VISIBLE)) {
+        InvalidateTree(w, true, false);
+    }
     if (flags & SWP_HIDEWINDOW) w->style &= ~static_cast<DWORD>(WS_VISIBLE);
 
     if ((flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE)) {
@@ -335,4 +340,45 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
 BOOL IsWindowEnabled(HWND hWnd) {
     Window* w = CheckWindow(hWnd);
     return w && !(w->style & WS_DISABLED);
+}
+
+BOOL IsIconic(HWND hWnd) {
+    Window* w = FindWindowRecord(hWnd);
+    return w && (w->style & WS_MINIMIZE);
+}
+
+BOOL IsZoomed(HWND hWnd) {
+    Window* w = FindWindowRecord(hWnd);
+    return w && (w->style & WS_MAXIMIZE);
+}
+
+BOOL BringWindowToTop(HWND hWnd) { return SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+
+// The attributes are kept for the screen composition; a window without
+// WS_EX_LAYERED is refused with ERROR_INVALID_PARAMETER.
+BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF crKey, BYTE bAlpha, DWORD dwFlags) {
+    Window* w = CheckWindow(hwnd);
+    if (!w) return FALSE;
+    if (!(w->exStyle & WS_EX_LAYERED) || (dwFlags & ~static_cast<DWORD>(LWA_COLORKEY | LWA_ALPHA))) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    w->layeredSet = true;
+    w->layeredKey = crKey;
+    w->layeredAlpha = bAlpha;
+    w->layeredFlags = dwFlags;
+    return TRUE;
+}
+
+BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* pcrKey, BYTE* pbAlpha, DWORD* pdwFlags) {
+    Window* w = CheckWindow(hwnd);
+    if (!w) return FALSE;
+    if (!(w->exStyle & WS_EX_LAYERED) || !w->layeredSet) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (pcrKey) *pcrKey = w->layeredKey;
+    if (pbAlpha) *pbAlpha = w->layeredAlpha;
+    if (pdwFlags) *pdwFlags = w->layeredFlags;
+    return TRUE;
 }

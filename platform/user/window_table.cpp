@@ -101,7 +101,10 @@ Window* AllocateWindow() {
     std::string text = std::move(w.text);
     std::vector<BYTE> extra = std::move(w.extra);
     std::vector<Property> props = std::move(w.props);
+    std::vector<std::uint32_t> surface = std::move(w.surface);
     w = Window{};
+    surface.clear();
+    w.surface = std::move(surface);
     text.clear();
     extra.clear();
     props.clear();
@@ -124,6 +127,7 @@ void ReleaseWindow(Window* w) {
     s->thread.store(0, std::memory_order_release);
     w->handle = nullptr;
     w->props.clear();
+    w->surface.clear();
     Table& t = TheTable();
     t.live.fetch_sub(1);
     std::lock_guard<std::mutex> lock(t.growLock);

@@ -15,6 +15,7 @@ struct Answer {
     bool sawText = false;
     bool sawButtons = true;
     bool found = false;
+    HWND box = nullptr;
     const int* expectedButtons = nullptr;
     int expectedCount = 0;
 };
@@ -27,6 +28,7 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR id, DWORD) {
     if (!box || !current) return;
     KillTimer(nullptr, id);
     current->found = true;
+    current->box = box;
     if (owner_window) {
         current->ownerDisabled = !IsWindowEnabled(owner_window);
         EXPECT_EQ(owner_window, GetWindow(box, GW_OWNER));
@@ -91,7 +93,7 @@ TEST(MessageBox, AnswersWithTheButtonsId) {
                 EXPECT_TRUE(answer.ownerDisabled) << c.name << ": the owner is disabled while the box runs";
                 EXPECT_TRUE(IsWindowEnabled(owner)) << c.name << ": and enabled again afterwards";
             }
-            EXPECT_EQ(nullptr, FindWindowA("#32770", "Orvalis")) << c.name << ": the box is gone";
+            EXPECT_FALSE(IsWindow(answer.box)) << c.name << ": the box is gone";
         }
     }
     DestroyWindow(owner);

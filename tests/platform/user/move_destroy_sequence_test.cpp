@@ -85,7 +85,10 @@ TEST_F(SequenceTest, DestroyOrdersOwnedWindowsAndChildren) {
     ASSERT_TRUE(top && child && second && grandchild && owned);
     Log().Clear();
     EXPECT_TRUE(DestroyWindow(top));
-    Log().Expect({Sent(WM_WINDOWPOSCHANGING, kTop), Sent(WM_WINDOWPOSCHANGED, kTop), Sent(WM_DESTROY, kOwned),
+    // Windows may restack the owned popup along with its owner (a z-order
+    // change that depends on the windows around), hence the optional entry.
+    Log().Expect({Sent(WM_WINDOWPOSCHANGING, kTop), Optional(Sent(WM_WINDOWPOSCHANGED, kOwned)),
+                  Sent(WM_WINDOWPOSCHANGED, kTop), Sent(WM_DESTROY, kOwned),
                   Sent(WM_NCDESTROY, kOwned), Optional(Sent(WM_NCACTIVATE, kTop)), Optional(Sent(WM_ACTIVATE, kTop)),
                   Optional(Sent(WM_ACTIVATEAPP, kTop)), Optional(Sent(WM_KILLFOCUS, kTop)), Sent(WM_DESTROY, kTop),
                   Sent(WM_DESTROY, kChild), Sent(WM_DESTROY, kGrandchild), Sent(WM_DESTROY, kSecondChild),

@@ -1,0 +1,110 @@
+// Window surfaces for the GDI: each top-level window paints into a pixel
+// surface of its own, sized to its window rectangle; its children paint
+// into the same surface at their offset, clipped to their ancestors' client
+// areas, to siblings above them (WS_CLIPSIBLINGS) and, for the client area,
+// to their own children (WS_CLIPCHILDREN). Composing the surfaces onto the
+// screen comes with the display code; the screen has a surface of its own.
+#include "user/window_internal.h"
+
+#include "display/screen.h"
+#include "gdi/surface.h"
+
+namespace orvx::user {
+namespace {
+
+struct ScreenSurface {
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+ScreenSurface& TheScreen() {
+    static ScreenSurface* s = [] {
+        auto* surface = new ScreenSurface;
+        const auto& info = orvx::display::Screen();
+        surface->width = info.width;
+        surface->height = info.height;
+        surface->pixels.assign(static_cast<size_t>(info.width) * static_cast<size_t>(info.height), 0);
+        return surface;
+    }();
+    return *s;
+}
+
+// Removes `cut` from every rectangle of `list`, keeping them disjoint.
+void Subtract(std::vector<RECT>& list, const RECT& cut) {
+    std::vector<RECT> out;
+    for (const RECT& r : list) {
+        RECT i;
+        if (!IntersectRect(&i, &r, &cut)) {
+            out.push_back(r);
+            continue;
+        }
+        if (r.top < i.top) out.push_back(RECT{r.left, r.top, r.right, i.top});
+        if (i.bottom < r.bottom) out.push_back(RECT{r.left, i.bottom, r.right, r.bottom});
+        if (r.left < i.left) out.push_back(RECT{r.left, i.top, i.left, i.bottom});
+        if (i.right < r.right) out.push_back(RECT{i.right, i.top, r.right, i.bottom});
+    }
+    list.swap(out);
+}
+
+void ClipToSiblingsAbove(std::vector<RECT>& clip, const Window* w) {
+    if (!(w->style & WS_CLIPSIBLINGS)) return;
+    for (const Window* s = w->prev; s; s = s->prev)
+        if (s->style & WS_VISIBLE) Subtract(clip, s->windowRect);
+}
+
+}  // namespace
+}  // namespace orvx::user
+
+using namespace orvx::user;
+
+bool orvalis_window_drawable(HWND hwnd, bool client, orvx::gdi::WindowDrawable* out) {
+    if (!out) return false;
+    if (!hwnd) {
+        ScreenSurface& s = TheScreen();
+        out->pixels = s.pixels.data();
+        out->width = s.width;
+        out->height = s.height;
+        out->stride = s.width * 4;
+        out->origin = POINT{0, 0};
+        out->clip.assign(1, RECT{0, 0, s.width, s.height});
+        return true;
+    }
+    Window* w = FindWindowRecord(hwnd);
+    if (!w || w == Desktop()) return false;
+    Window* top = w;
+    while (top->parent && top->parent != Desktop()) top = top->parent;
+    int width = Width(top->windowRect), height = Height(top->windowRect);
+    if (width < 1) width = 1;
+    if (height < 1) height = 1;
+    if (top->surfaceWidth != width || top->surfaceHeight != height) {
+        top->surface.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        top->surfaceWidth = width;
+        top->surfaceHeight = height;
+    }
+    // Everything is worked out in screen coordinates, then moved into the
+    // surface of the top-level window.
+    RECT area = client ? w->clientRect : w->windowRect;
+    std::vector<RECT> clip;
+    if (VisibleOnScreen(w)) clip.push_back(area);
+    for (Window* a = w; a != top && !clip.empty(); a = a->parent) {
+        ClipToSiblingsAbove(clip, a);
+        std::vector<RECT> inside;
+        for (const RECT& r : clip) {
+            RECT i;
+            if (IntersectRect(&i, &r, &a->parent->clientRect)) inside.push_back(i);
+        }
+        clip.swap(inside);
+    }
+    if (client && (w->style & WS_CLIPCHILDREN))
+        for (Window* c = w->firstChild; c; c = c->next)
+            if (c->style & WS_VISIBLE) Subtract(clip, c->windowRect);
+    for (RECT& r : clip) OffsetRect(&r, -top->windowRect.left, -top->windowRect.top);
+    out->pixels = top->surface.data();
+    out->width = width;
+    out->height = height;
+    out->stride = width * 4;
+    out->origin = POINT{area.left - top->windowRect.left, area.top - top->windowRect.top};
+    out->clip = std::move(clip);
+    return true;
+}
