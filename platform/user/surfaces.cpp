@@ -54,6 +54,12 @@ void ClipToSiblingsAbove(std::vector<RECT>& clip, const Window* w) {
 }
 
 }  // namespace
+
+// Referenced by the window table so that this file is always linked: the
+// GDI carries a weak fallback for orvalis_window_drawable, which a static
+// library would otherwise keep.
+void LinkSurfaces() {}
+
 }  // namespace orvx::user
 
 using namespace orvx::user;

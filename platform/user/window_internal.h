@@ -161,6 +161,7 @@ void RecalcClient(Window* w);                    // WM_NCCALCSIZE for the curren
 // ---- painting ------------------------------------------------------------------
 void InvalidateTree(Window* w, bool erase, bool children);   // the whole client area
 bool FindPaintWindow(DWORD thread, HWND filter, HWND* out);
+void LinkSurfaces();
 
 // ---- queues -------------------------------------------------------------------
 struct Timer {

@@ -145,6 +145,7 @@ Window* WindowAtSlot(size_t index) {
 
 Window* Desktop() {
     static Window* desktop = [] {
+        LinkSurfaces();
         Window* d = AllocateWindow();
         EnsureSystemClasses();
         d->windowClass = FindClass(MAKEINTATOM(32769), nullptr);

@@ -1,0 +1,106 @@
+// Painting: update areas, WM_PAINT made up by the queue until validated,
+// UpdateWindow, BeginPaint's WM_ERASEBKGND.
+#include "support/msg_log.h"
+#include "support/wine.h"
+#include "winapi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int paints = 0;
+int erases = 0;
+bool use_begin_paint = true;
+
+LRESULT CALLBACK PaintProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_PAINT) {
+        ++paints;
+        if (!use_begin_paint) return DefWindowProcA(h, m, w, l);
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        EXPECT_NE(nullptr, dc);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    if (m == WM_ERASEBKGND) ++erases;
+    return DefWindowProcA(h, m, w, l);
+}
+
+class Painting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WNDCLASSEXA wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = PaintProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = "OrvxPaint";
+        RegisterClassExA(&wc);
+        hwnd_ = CreateWindowExA(0, "OrvxPaint", "", WS_POPUP | WS_VISIBLE, 0, 0, 120, 80, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+        ASSERT_TRUE(hwnd_);
+        Drain();
+        paints = erases = 0;
+        use_begin_paint = true;
+    }
+    void TearDown() override { DestroyWindow(hwnd_); }
+
+    // Dispatches until the queue has nothing left, paint included.
+    static void Drain() {
+        MSG msg;
+        for (int guard = 0; guard < 100 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++guard)
+            DispatchMessageA(&msg);
+    }
+    HWND hwnd_ = nullptr;
+};
+
+TEST_F(Painting, InvalidatedWindowGetsOnePaint) {
+    RECT r{10, 10, 30, 20};
+    EXPECT_TRUE(InvalidateRect(hwnd_, &r, TRUE));
+    RECT update{};
+    EXPECT_TRUE(GetUpdateRect(hwnd_, &update, FALSE));
+    EXPECT_EQ(10, update.left);
+    EXPECT_EQ(20, update.bottom);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(static_cast<UINT>(WM_PAINT), msg.message);
+    EXPECT_EQ(hwnd_, msg.hwnd);
+    DispatchMessageA(&msg);
+    EXPECT_EQ(1, paints);
+    EXPECT_EQ(1, erases) << "BeginPaint erased first";
+    EXPECT_FALSE(GetUpdateRect(hwnd_, &update, FALSE));
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) << "validated: no more WM_PAINT";
+}
+
+TEST_F(Painting, DefaultProcessingValidates) {
+    use_begin_paint = false;
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    Drain();
+    EXPECT_EQ(1, paints);
+    EXPECT_EQ(0, erases) << "no erase was asked for";
+}
+
+TEST_F(Painting, UpdateWindowPaintsAtOnceAndValidateRectCancels) {
+    InvalidateRect(hwnd_, nullptr, TRUE);
+    EXPECT_TRUE(UpdateWindow(hwnd_));
+    EXPECT_EQ(1, paints);
+    EXPECT_TRUE(UpdateWindow(hwnd_));
+    EXPECT_EQ(1, paints) << "nothing left to paint";
+    InvalidateRect(hwnd_, nullptr, TRUE);
+    EXPECT_TRUE(ValidateRect(hwnd_, nullptr));
+    Drain();
+    EXPECT_EQ(1, paints);
+}
+
+TEST_F(Painting, ShowingAWindowPaintsIt) {
+    HWND second = CreateWindowExA(0, "OrvxPaint", "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    Drain();
+    EXPECT_EQ(0, paints) << "a hidden window does not paint";
+    ShowWindow(second, SW_SHOWNA);
+    Drain();
+    EXPECT_EQ(1, paints);
+    DestroyWindow(second);
+}
+
+}  // namespace
