@@ -23,6 +23,7 @@ LRESULT CALLBACK QueueProc(HWND h, UINT m, WPARAM w, LPARAM l) {
         return SendMessageA(h, WM_USER + 7, w - 1, l) + 1;
     }
     if (m == WM_USER + 8) return SendMessageA(h, WM_USER + 8, w + 1, l);   // never ends by itself
+    if (m == WM_USER + 20) return static_cast<LRESULT>(GetCurrentThreadId());
     return DefWindowProcA(h, m, w, l);
 }
 
@@ -132,6 +133,22 @@ TEST_F(Queue, PostingFromAnotherThreadWakesGetMessage) {
 }
 
 // Kept below Wine's fixed limit of 64 nested window procedures.
+// A message sent from another thread runs on the window's own thread,
+// inside that thread's GetMessageA, and the sender gets the answer.
+TEST_F(Queue, SendingFromAnotherThreadRunsOnTheWindowsThread) {
+    DWORD self = GetCurrentThreadId();
+    HWND target = hwnd_;
+    LRESULT answer = 0;
+    std::thread sender([&answer, target, self] {
+        answer = SendMessageA(target, WM_USER + 20, 0, 0);
+        PostThreadMessageA(self, WM_USER + 21, 0, 0);
+    });
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0 && msg.message != WM_USER + 21) DispatchMessageA(&msg);
+    sender.join();
+    EXPECT_EQ(static_cast<LRESULT>(self), answer);
+}
+
 TEST_F(Queue, SendMessageIsReentrant) {
     EXPECT_EQ(1050, SendMessageA(hwnd_, WM_USER + 7, 50, 0));
 }
