@@ -3,6 +3,8 @@
 // function shares.
 #include "gdi/draw.h"
 
+#include <utility>
+
 #include "gdi/bitmap.h"
 #include "gdi/objects.h"
 #include "gdi/raster/rop.h"
@@ -156,7 +158,12 @@ BOOL FillWithBrush(HDC hdc, const RECT& r, HBRUSH brush, std::uint8_t op) {
     } else if (!MakePattern(d, brush, &pattern)) {
         return TRUE;  // a null brush paints nothing
     }
-    FillPixels(d, d.Rect(r), pattern, op);
+    // Swapped edges work as PatBlt's negative sizes: the first corner is
+    // included, the second excluded.
+    RECT p = d.Rect(r);
+    if (p.right < p.left) std::swap(p.left, p.right), ++p.left, ++p.right;
+    if (p.bottom < p.top) std::swap(p.top, p.bottom), ++p.top, ++p.bottom;
+    FillPixels(d, p, pattern, op);
     return TRUE;
 }
 

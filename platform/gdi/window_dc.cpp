@@ -2,6 +2,7 @@
 // destroys it. Drawing goes through the user layer's window surfaces.
 #include "gdi/window_dc.h"
 
+#include "display/screen.h"
 #include "gdi/objects.h"
 #include "gdi/raster/blit.h"
 #include "gdi/surface.h"
@@ -12,9 +13,9 @@ namespace {
 
 // Without a window manager there is only the screen, a surface of its own.
 struct FallbackScreen {
-    std::vector<std::uint32_t> pixels;
-    int width = 1024, height = 768;
-    FallbackScreen() : pixels(static_cast<size_t>(width) * height, 0) {}
+    int width = display::Screen().width;
+    int height = display::Screen().height;
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(static_cast<size_t>(width) * height, 0);
 };
 
 }  // namespace

@@ -1,0 +1,282 @@
+// Raster operations and block transfers: every ternary operation, the
+// monochrome/colour conversions, FillRect and FrameRect edges, hatches,
+// pattern brushes, StretchBlt, GetPixel/SetPixel limits.
+#include <gtest/gtest.h>
+
+#include "gdi_fixture.h"
+#include "support/wine.h"
+#include "winapi.h"
+
+namespace {
+
+using gditest::DibCanvas;
+using gditest::MonoCanvas;
+
+// With pattern 0xF0, source 0xCC and destination 0xAA in every channel, the
+// result of a ternary operation is its own index: the operation's truth table.
+TEST(GdiRaster, EveryTernaryOperationFollowsItsTruthTable) {
+    DibCanvas src(1, 1, RGB(0xCC, 0xCC, 0xCC));
+    DibCanvas dst(256, 1, RGB(0xAA, 0xAA, 0xAA));
+    HBRUSH brush = CreateSolidBrush(RGB(0xF0, 0xF0, 0xF0));
+    HGDIOBJ old = SelectObject(dst.dc, brush);
+    for (int op = 0; op < 256; ++op) {
+        DWORD rop = static_cast<DWORD>(op) << 16;
+        ASSERT_TRUE(BitBlt(dst.dc, op, 0, 1, 1, src.dc, 0, 0, rop)) << op;
+    }
+    for (int op = 0; op < 256; ++op) EXPECT_EQ(dst.At(op, 0), RGB(op, op, op)) << "ROP index " << op;
+    SelectObject(dst.dc, old);
+    DeleteObject(brush);
+}
+
+struct NamedRop {
+    const char* name;
+    DWORD rop;
+    BYTE expected;  // for P = 0xF0, S = 0xCC, D = 0xAA
+};
+
+TEST(GdiRaster, NamedOperationsHaveTheirDocumentedCodes) {
+    const NamedRop cases[] = {
+        {"SRCCOPY", SRCCOPY, 0xCC},       {"SRCPAINT", SRCPAINT, 0xEE},   {"SRCAND", SRCAND, 0x88},
+        {"SRCINVERT", SRCINVERT, 0x66},   {"SRCERASE", SRCERASE, 0x44},   {"NOTSRCCOPY", NOTSRCCOPY, 0x33},
+        {"NOTSRCERASE", NOTSRCERASE, 0x11}, {"MERGECOPY", MERGECOPY, 0xC0}, {"MERGEPAINT", MERGEPAINT, 0xBB},
+        {"PATCOPY", PATCOPY, 0xF0},       {"PATPAINT", PATPAINT, 0xFB},   {"PATINVERT", PATINVERT, 0x5A},
+        {"DSTINVERT", DSTINVERT, 0x55},   {"BLACKNESS", BLACKNESS, 0x00}, {"WHITENESS", WHITENESS, 0xFF},
+    };
+    DibCanvas src(1, 1, RGB(0xCC, 0xCC, 0xCC));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas dst(1, 1, RGB(0xAA, 0xAA, 0xAA));
+        HBRUSH brush = CreateSolidBrush(RGB(0xF0, 0xF0, 0xF0));
+        HGDIOBJ old = SelectObject(dst.dc, brush);
+        EXPECT_TRUE(BitBlt(dst.dc, 0, 0, 1, 1, src.dc, 0, 0, c.rop));
+        EXPECT_EQ(dst.At(0, 0), RGB(c.expected, c.expected, c.expected));
+        SelectObject(dst.dc, old);
+        DeleteObject(brush);
+    }
+}
+
+TEST(GdiRaster, PatBltRefusesOperationsThatNeedASource) {
+    DibCanvas dst(2, 2, RGB(1, 2, 3));
+    EXPECT_FALSE(PatBlt(dst.dc, 0, 0, 2, 2, SRCCOPY));
+    EXPECT_EQ(dst.At(0, 0), RGB(1, 2, 3));
+    EXPECT_TRUE(PatBlt(dst.dc, 0, 0, 2, 2, DSTINVERT));
+    EXPECT_EQ(dst.At(1, 1), RGB(254, 253, 252));
+}
+
+TEST(GdiRaster, MonochromeSourceTakesTheDestinationsColours) {
+    const BYTE bits[] = {0x80, 0x00};  // pixel 0 is 1, pixel 1 is 0
+    MonoCanvas mono(2, 1, bits);
+    DibCanvas dst(2, 1);
+    SetTextColor(dst.dc, RGB(10, 20, 30));
+    SetBkColor(dst.dc, RGB(200, 100, 50));
+    ASSERT_TRUE(BitBlt(dst.dc, 0, 0, 2, 1, mono.dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(dst.At(0, 0), RGB(200, 100, 50));  // 1 gives the background colour
+    EXPECT_EQ(dst.At(1, 0), RGB(10, 20, 30));    // 0 gives the text colour
+}
+
+TEST(GdiRaster, ColourSourceBecomesMonochromeByItsBackgroundColour) {
+    DibCanvas src(3, 1);
+    src.bits[0] = DibCanvas::Rgb(RGB(255, 0, 255));
+    src.bits[1] = DibCanvas::Rgb(RGB(255, 255, 255));
+    src.bits[2] = DibCanvas::Rgb(RGB(254, 0, 255));
+    SetBkColor(src.dc, RGB(255, 0, 255));
+    MonoCanvas mono(3, 1);
+    ASSERT_TRUE(BitBlt(mono.dc, 0, 0, 3, 1, src.dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(GetPixel(mono.dc, 0, 0), RGB(255, 255, 255));  // the background colour gives 1
+    EXPECT_EQ(GetPixel(mono.dc, 1, 0), RGB(0, 0, 0));        // even white gives 0
+    EXPECT_EQ(GetPixel(mono.dc, 2, 0), RGB(0, 0, 0));
+}
+
+TEST(GdiRaster, TransparentDrawWithMaskKeepsTheImagesBlackPixels) {
+    // The classic mask-and-image draw: mask 1 = transparent.
+    const BYTE maskBits[] = {0x40, 0x00};  // only pixel 1 is transparent
+    MonoCanvas mask(3, 1, maskBits);
+    DibCanvas image(3, 1);
+    image.bits[0] = 0;         // black, opaque
+    image.bits[1] = 0;         // black under the transparent mask bit
+    image.bits[2] = 0x123456;  // a colour, opaque
+    DibCanvas dst(3, 1, RGB(0, 255, 0));
+    SetTextColor(dst.dc, RGB(0, 0, 0));
+    SetBkColor(dst.dc, RGB(255, 255, 255));
+    ASSERT_TRUE(BitBlt(dst.dc, 0, 0, 3, 1, mask.dc, 0, 0, SRCAND));
+    ASSERT_TRUE(BitBlt(dst.dc, 0, 0, 3, 1, image.dc, 0, 0, SRCPAINT));
+    EXPECT_EQ(dst.At(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(dst.At(1, 0), RGB(0, 255, 0));
+    EXPECT_EQ(dst.At(2, 0), RGB(0x12, 0x34, 0x56));
+}
+
+TEST(GdiRaster, FillRectExcludesTheRightAndBottomEdges) {
+    DibCanvas c(6, 5);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT r{1, 1, 4, 3};
+    EXPECT_TRUE(FillRect(c.dc, &r, red));
+    const COLORREF ink = RGB(255, 0, 0);
+    EXPECT_EQ(c.Row(0, ink), "......");
+    EXPECT_EQ(c.Row(1, ink), ".###..");
+    EXPECT_EQ(c.Row(2, ink), ".###..");
+    EXPECT_EQ(c.Row(3, ink), "......");
+    // Swapped edges fill as PatBlt does with negative sizes: from the
+    // first corner back, the second corner's row and column excluded.
+    RECT inverted{4, 3, 1, 1};
+    c.Fill(RGB(255, 255, 255));
+    EXPECT_TRUE(FillRect(c.dc, &inverted, red));
+    EXPECT_EQ(c.Row(1, ink), "......");
+    EXPECT_EQ(c.Row(2, ink), "..###.");
+    EXPECT_EQ(c.Row(3, ink), "..###.");
+    EXPECT_EQ(c.Row(4, ink), "......");
+    DeleteObject(red);
+}
+
+TEST(GdiRaster, FillRectFailsWithoutABrush) {
+    SKIP_ON_WINE("Wine's FillRect reports success for a handle that is no brush");
+    DibCanvas c(2, 2);
+    RECT r{0, 0, 2, 2};
+    EXPECT_FALSE(FillRect(c.dc, &r, reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(0x12345))));
+}
+
+TEST(GdiRaster, FrameRectDrawsTheInsideBorder) {
+    DibCanvas c(6, 5);
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    RECT r{1, 0, 5, 4};
+    EXPECT_TRUE(FrameRect(c.dc, &r, blue));
+    const COLORREF ink = RGB(0, 0, 255);
+    EXPECT_EQ(c.Row(0, ink), ".####.");
+    EXPECT_EQ(c.Row(1, ink), ".#..#.");
+    EXPECT_EQ(c.Row(2, ink), ".#..#.");
+    EXPECT_EQ(c.Row(3, ink), ".####.");
+    EXPECT_EQ(c.Row(4, ink), "......");
+    DeleteObject(blue);
+}
+
+TEST(GdiRaster, SystemColourIndexesServeAsBrushes) {
+    DibCanvas c(2, 2, RGB(1, 1, 1));
+    RECT r{0, 0, 2, 2};
+    EXPECT_TRUE(FillRect(c.dc, &r, reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1))));
+    EXPECT_EQ(c.At(1, 1), GetSysColor(COLOR_WINDOW));
+}
+
+struct HatchCase {
+    int style;
+    const char* rows[8];
+};
+
+TEST(GdiRaster, HatchBrushesDrawTheirPatterns) {
+    const HatchCase cases[] = {
+        {HS_HORIZONTAL, {"........", "........", "........", "########", "........", "........", "........", "........"}},
+        {HS_VERTICAL, {"....#...", "....#...", "....#...", "....#...", "....#...", "....#...", "....#...", "....#..."}},
+        {HS_FDIAGONAL, {"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.", ".......#"}},
+        {HS_BDIAGONAL, {".......#", "......#.", ".....#..", "....#...", "...#....", "..#.....", ".#......", "#......."}},
+        {HS_CROSS, {"....#...", "....#...", "....#...", "########", "....#...", "....#...", "....#...", "....#..."}},
+        {HS_DIAGCROSS, {"#......#", ".#....#.", "..#..#..", "...##...", "...##...", "..#..#..", ".#....#.", "#......#"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        DibCanvas canvas(8, 8);
+        SetBkColor(canvas.dc, RGB(0, 0, 255));
+        HBRUSH hatch = CreateHatchBrush(c.style, RGB(255, 0, 0));
+        HGDIOBJ old = SelectObject(canvas.dc, hatch);
+        EXPECT_TRUE(PatBlt(canvas.dc, 0, 0, 8, 8, PATCOPY));
+        for (int y = 0; y < 8; ++y) EXPECT_EQ(canvas.Row(y, RGB(255, 0, 0)), c.rows[y]) << "row " << y;
+        EXPECT_EQ(canvas.At(0, 3) == RGB(255, 0, 0) || canvas.At(0, 3) == RGB(0, 0, 255), true);
+        SelectObject(canvas.dc, old);
+        DeleteObject(hatch);
+    }
+}
+
+TEST(GdiRaster, TransparentModeLeavesTheHatchBackground) {
+    DibCanvas canvas(8, 8, RGB(0, 255, 0));
+    SetBkMode(canvas.dc, TRANSPARENT);
+    HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(255, 0, 0));
+    RECT r{0, 0, 8, 8};
+    FillRect(canvas.dc, &r, hatch);
+    EXPECT_EQ(canvas.At(4, 0), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.At(1, 1), RGB(0, 255, 0));
+    DeleteObject(hatch);
+}
+
+TEST(GdiRaster, MonochromePatternBrushUsesTextAndBackgroundColours) {
+    const WORD rows[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH brush = CreatePatternBrush(pattern);
+    ASSERT_NE(brush, nullptr);
+    LOGBRUSH log;
+    GetObjectA(brush, sizeof log, &log);
+    EXPECT_EQ(log.lbStyle, static_cast<UINT>(BS_PATTERN));
+    EXPECT_EQ(log.lbHatch, reinterpret_cast<ULONG_PTR>(pattern));
+    DeleteObject(pattern);  // the brush keeps its own copy
+
+    DibCanvas canvas(8, 2);
+    SetTextColor(canvas.dc, RGB(1, 1, 1));
+    SetBkColor(canvas.dc, RGB(2, 2, 2));
+    HGDIOBJ old = SelectObject(canvas.dc, brush);
+    EXPECT_TRUE(PatBlt(canvas.dc, 0, 0, 8, 2, PATCOPY));
+    EXPECT_EQ(canvas.At(0, 0), RGB(2, 2, 2));  // 1 bit
+    EXPECT_EQ(canvas.At(1, 0), RGB(1, 1, 1));  // 0 bit
+    EXPECT_EQ(canvas.At(0, 1), RGB(1, 1, 1));
+    // The brush origin shifts the pattern.
+    SetBrushOrgEx(canvas.dc, 1, 0, nullptr);
+    SelectObject(canvas.dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(canvas.dc, brush);
+    PatBlt(canvas.dc, 0, 0, 8, 2, PATCOPY);
+    EXPECT_EQ(canvas.At(0, 0), RGB(1, 1, 1));
+    EXPECT_EQ(canvas.At(1, 0), RGB(2, 2, 2));
+    SelectObject(canvas.dc, old);
+    DeleteObject(brush);
+}
+
+TEST(GdiRaster, StretchBltScalesAndMirrors) {
+    DibCanvas src(2, 1);
+    src.bits[0] = 0xFF0000;
+    src.bits[1] = 0x0000FF;
+    DibCanvas dst(4, 2);
+    SetStretchBltMode(dst.dc, COLORONCOLOR);
+    ASSERT_TRUE(StretchBlt(dst.dc, 0, 0, 4, 2, src.dc, 0, 0, 2, 1, SRCCOPY));
+    const COLORREF red = RGB(255, 0, 0);
+    EXPECT_EQ(dst.Row(0, red), "##..");
+    EXPECT_EQ(dst.Row(1, red), "##..");
+    EXPECT_EQ(dst.At(3, 1), RGB(0, 0, 255));
+    // A negative destination width mirrors the picture.
+    ASSERT_TRUE(StretchBlt(dst.dc, 3, 0, -4, 1, src.dc, 0, 0, 2, 1, SRCCOPY));
+    EXPECT_EQ(dst.Row(0, red), "..##");
+}
+
+TEST(GdiRaster, BitBltWithinOneBitmapHandlesOverlap) {
+    DibCanvas c(1, 4);
+    for (int y = 0; y < 4; ++y) c.bits[y] = static_cast<std::uint32_t>(y + 1);
+    ASSERT_TRUE(BitBlt(c.dc, 0, 1, 1, 3, c.dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(c.bits[1], 1u);
+    EXPECT_EQ(c.bits[2], 2u);
+    EXPECT_EQ(c.bits[3], 3u);
+}
+
+TEST(GdiRaster, PixelsOutsideTheBitmapAreInvalid) {
+    DibCanvas c(3, 2, RGB(7, 8, 9));
+    EXPECT_EQ(GetPixel(c.dc, 2, 1), RGB(7, 8, 9));
+    for (POINT p : {POINT{3, 0}, POINT{0, 2}, POINT{-1, 0}, POINT{0, -1}})
+        EXPECT_EQ(GetPixel(c.dc, p.x, p.y), CLR_INVALID) << p.x << "," << p.y;
+    EXPECT_EQ(GetPixel(nullptr, 0, 0), CLR_INVALID);
+    EXPECT_EQ(SetPixel(c.dc, 1, 1, RGB(1, 2, 3)), RGB(1, 2, 3));
+    EXPECT_EQ(c.At(1, 1), RGB(1, 2, 3));
+}
+
+TEST(GdiRaster, SetPixelOutsideTheBitmapFails) {
+    SKIP_ON_WINE("Wine's SetPixel reports the colour for a clipped pixel; Windows documents -1");
+    DibCanvas c(3, 2, RGB(7, 8, 9));
+    for (POINT p : {POINT{3, 0}, POINT{0, 2}, POINT{-1, 0}, POINT{0, -1}})
+        EXPECT_EQ(SetPixel(c.dc, p.x, p.y, RGB(1, 2, 3)), CLR_INVALID) << p.x << "," << p.y;
+}
+
+TEST(GdiRaster, MonochromeBitmapsTakeTheNearerOfBlackAndWhite) {
+    MonoCanvas m(1, 1);
+    struct {
+        COLORREF in, out;
+    } cases[] = {{RGB(128, 128, 128), RGB(255, 255, 255)}, {RGB(127, 127, 127), RGB(0, 0, 0)},
+                 {RGB(255, 255, 0), RGB(255, 255, 255)},   {RGB(0, 255, 0), RGB(0, 0, 0)},
+                 {RGB(255, 0, 0), RGB(0, 0, 0)}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SetPixel(m.dc, 0, 0, c.in), c.out) << std::hex << c.in;
+        EXPECT_EQ(GetPixel(m.dc, 0, 0), c.out) << std::hex << c.in;
+    }
+}
+
+}  // namespace
