@@ -77,8 +77,10 @@ TEST(Pen, EverySetterButModeRecreatesThePenFromTheFields) {
         // The old pen is gone (unless the new one got the same handle value).
         if (Pen.Handle != Old)
             EXPECT_FALSE(IsGdiObject(Old));
+        // A null pen is the stock one, which is not counted.
+        bool Stock = Pen.Handle == GetStockObject(NULL_PEN);
         if (Before >= 0)
-            EXPECT_EQ(LiveGdiObjects(), Before);
+            EXPECT_EQ(LiveGdiObjects(), Before - (Stock ? 1 : 0));
     }
 }
 
