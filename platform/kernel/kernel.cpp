@@ -106,8 +106,10 @@ DWORD GetCurrentThreadId() {
     return id;
 }
 
+// No known difference from Windows.
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
 
+// No known difference from Windows.
 DWORD GetLastError() { return last_error; }
 
 void SetLastError(DWORD dwErrCode) { last_error = dwErrCode; }

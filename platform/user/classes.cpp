@@ -160,6 +160,7 @@ ATOM RegisterClassExA(const WNDCLASSEXA* lpwcx) {
     return RegisterClassRecord(*lpwcx);
 }
 
+// No known difference from Windows.
 ATOM RegisterClassA(const WNDCLASSA* lpWndClass) {
     if (!lpWndClass) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -226,6 +227,7 @@ BOOL GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEXA lpwcx)
     return c->atom;
 }
 
+// No known difference from Windows.
 BOOL GetClassInfoA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSA lpWndClass) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
@@ -325,6 +327,7 @@ DWORD GetClassLongA(HWND hWnd, int nIndex) {
     return static_cast<DWORD>(v);
 }
 
+// No known difference from Windows.
 DWORD SetClassLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
     Window* w = CheckWindow(hWnd);
     ULONG_PTR old = 0;
@@ -334,6 +337,7 @@ DWORD SetClassLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
     return static_cast<DWORD>(old);
 }
 
+// No known difference from Windows.
 ULONG_PTR GetClassLongPtrA(HWND hWnd, int nIndex) {
     Window* w = CheckWindow(hWnd);
     ULONG_PTR v = 0;
@@ -341,6 +345,7 @@ ULONG_PTR GetClassLongPtrA(HWND hWnd, int nIndex) {
     return v;
 }
 
+// No known difference from Windows.
 ULONG_PTR SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
     Window* w = CheckWindow(hWnd);
     ULONG_PTR old = 0;

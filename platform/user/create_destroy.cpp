@@ -281,4 +281,5 @@ BOOL DestroyWindow(HWND hWnd) {
     return TRUE;
 }
 
+// No known difference from Windows.
 BOOL IsWindow(HWND hWnd) { return FindWindowRecord(hWnd) != nullptr; }

@@ -99,6 +99,7 @@ void OnWindowDestroyed(Window* w) {
 
 using namespace orvx::user;
 
+// No known difference from Windows.
 HWND SetCapture(HWND hWnd) {
     InputState& s = State();
     HWND previous = s.capture;
@@ -109,6 +110,7 @@ HWND SetCapture(HWND hWnd) {
     return previous;
 }
 
+// No known difference from Windows.
 BOOL ReleaseCapture() {
     InputState& s = State();
     HWND previous = s.capture;
@@ -118,6 +120,7 @@ BOOL ReleaseCapture() {
     return TRUE;
 }
 
+// No known difference from Windows.
 HWND GetCapture() {
     HWND c = State().capture;
     return FindWindowRecord(c) ? c : nullptr;
@@ -149,6 +152,7 @@ HWND SetFocus(HWND hWnd) {
     return FindWindowRecord(previous) ? previous : nullptr;
 }
 
+// No known difference from Windows.
 HWND GetFocus() {
     HWND f = State().focus;
     return FindWindowRecord(f) ? f : nullptr;
@@ -170,6 +174,7 @@ HWND SetActiveWindow(HWND hWnd) {
     return previous;
 }
 
+// No known difference from Windows.
 HWND GetActiveWindow() {
     HWND a = State().active;
     return FindWindowRecord(a) ? a : nullptr;
@@ -183,8 +188,10 @@ HCURSOR SetCursor(HCURSOR hCursor) {
     return previous;
 }
 
+// No known difference from Windows.
 HCURSOR GetCursor() { return State().shape; }
 
+// The cursor stays at its start position until mouse input exists.
 BOOL GetCursorPos(LPPOINT lpPoint) {
     if (!lpPoint) {
         SetLastError(ERROR_NOACCESS);

@@ -126,6 +126,7 @@ LRESULT SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     return Send(w, Msg, wParam, lParam);
 }
 
+// No known difference from Windows.
 LRESULT CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     if (!lpPrevWndFunc) return 0;
     return CallProc(lpPrevWndFunc, hWnd, Msg, wParam, lParam);

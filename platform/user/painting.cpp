@@ -116,6 +116,7 @@ BOOL ValidateRect(HWND hWnd, const RECT* lpRect) {
     return TRUE;
 }
 
+// The update area is a single rectangle, the union of what was invalidated.
 BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
     Window* w = CheckWindow(hWnd);
     if (!w) return FALSE;
@@ -138,6 +139,7 @@ BOOL UpdateWindow(HWND hWnd) {
     return TRUE;
 }
 
+// A region counts as the whole client area; RDW_FRAME has no effect yet.
 BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags) {
     Window* w = hWnd ? CheckWindow(hWnd) : Desktop();
     if (!w) return FALSE;
@@ -145,6 +147,7 @@ BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags
     return TRUE;
 }
 
+// The DC is not clipped to the update area yet.
 HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     Window* w = CheckWindow(hWnd);
     if (!w || !lpPaint) return nullptr;
@@ -162,6 +165,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     return dc;
 }
 
+// No known difference from Windows.
 BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
     if (!lpPaint) return FALSE;
     if (lpPaint->hdc) ReleaseDC(hWnd, lpPaint->hdc);

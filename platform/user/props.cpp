@@ -23,6 +23,7 @@ Property* FindProperty(Window* w, LPCSTR name) {
 
 using namespace orvx::user;
 
+// No known difference from Windows.
 BOOL SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData) {
     Window* w = CheckWindow(hWnd);
     if (!w) return FALSE;
@@ -51,6 +52,7 @@ HANDLE GetPropA(HWND hWnd, LPCSTR lpString) {
     return p ? p->data : nullptr;
 }
 
+// No known difference from Windows.
 HANDLE RemovePropA(HWND hWnd, LPCSTR lpString) {
     Window* w = CheckWindow(hWnd);
     if (!w || !lpString) return nullptr;

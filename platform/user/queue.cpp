@@ -190,6 +190,7 @@ BOOL GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
     return lpMsg->message == WM_QUIT ? FALSE : TRUE;
 }
 
+// No known difference from Windows.
 BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
     if (hWnd && hWnd != reinterpret_cast<HWND>(-1) && !FindWindowRecord(hWnd)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -205,6 +206,7 @@ BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
     return TRUE;
 }
 
+// No known difference from Windows.
 BOOL WaitMessage() {
     ThreadQueue& q = CurrentQueue();
     MSG m;
@@ -218,6 +220,7 @@ BOOL WaitMessage() {
     return TRUE;
 }
 
+// No known difference from Windows.
 DWORD GetMessageTime() { return CurrentQueue().messageTime; }
 
 // WM_QUIT is delivered once the posted messages before it are gone.

@@ -3,20 +3,24 @@
 
 #include <algorithm>
 
+// No known difference from Windows.
 BOOL SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom) {
     if (!lprc) return FALSE;
     *lprc = RECT{xLeft, yTop, xRight, yBottom};
     return TRUE;
 }
 
+// No known difference from Windows.
 BOOL SetRectEmpty(LPRECT lprc) { return SetRect(lprc, 0, 0, 0, 0); }
 
+// No known difference from Windows.
 BOOL CopyRect(LPRECT lprcDst, const RECT* lprcSrc) {
     if (!lprcDst || !lprcSrc) return FALSE;
     *lprcDst = *lprcSrc;
     return TRUE;
 }
 
+// No known difference from Windows.
 BOOL OffsetRect(LPRECT lprc, int dx, int dy) {
     if (!lprc) return FALSE;
     lprc->left += dx;
@@ -26,6 +30,7 @@ BOOL OffsetRect(LPRECT lprc, int dx, int dy) {
     return TRUE;
 }
 
+// No known difference from Windows.
 BOOL InflateRect(LPRECT lprc, int dx, int dy) {
     if (!lprc) return FALSE;
     lprc->left -= dx;
@@ -35,12 +40,15 @@ BOOL InflateRect(LPRECT lprc, int dx, int dy) {
     return TRUE;
 }
 
+// No known difference from Windows.
 BOOL IsRectEmpty(const RECT* lprc) { return !lprc || lprc->right <= lprc->left || lprc->bottom <= lprc->top; }
 
+// No known difference from Windows.
 BOOL PtInRect(const RECT* lprc, POINT pt) {
     return lprc && pt.x >= lprc->left && pt.x < lprc->right && pt.y >= lprc->top && pt.y < lprc->bottom;
 }
 
+// No known difference from Windows.
 BOOL EqualRect(const RECT* a, const RECT* b) {
     return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
 }

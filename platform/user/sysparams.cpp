@@ -189,6 +189,7 @@ HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
     return nullptr;
 }
 
+// Icons from a module's resources are not supported yet (ERROR_RESOURCE_NAME_NOT_FOUND).
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
     if (!hInstance && IS_INTRESOURCE(lpIconName)) {
         if (const SystemImage* image = FindSystemImage(false, LOWORD(reinterpret_cast<ULONG_PTR>(lpIconName))))

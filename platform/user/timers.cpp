@@ -104,6 +104,7 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
     return hWnd ? (nIDEvent ? nIDEvent : 1) : t.id;
 }
 
+// No known difference from Windows.
 BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
     auto& timers = CurrentQueue().timers;
     for (auto it = timers.begin(); it != timers.end(); ++it) {

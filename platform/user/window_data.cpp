@@ -116,6 +116,7 @@ LONG GetWindowLongA(HWND hWnd, int nIndex) {
     return static_cast<LONG>(v);
 }
 
+// No known difference from Windows.
 LONG SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
     Window* w = CheckWindow(hWnd);
     LONG_PTR old = 0;
@@ -126,6 +127,7 @@ LONG SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
     return static_cast<LONG>(old);
 }
 
+// No known difference from Windows.
 LONG_PTR GetWindowLongPtrA(HWND hWnd, int nIndex) {
     Window* w = CheckWindow(hWnd);
     LONG_PTR v = 0;
@@ -133,6 +135,7 @@ LONG_PTR GetWindowLongPtrA(HWND hWnd, int nIndex) {
     return v;
 }
 
+// No known difference from Windows.
 LONG_PTR SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
     Window* w = CheckWindow(hWnd);
     LONG_PTR old = 0;
@@ -140,6 +143,7 @@ LONG_PTR SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
     return old;
 }
 
+// No known difference from Windows.
 BOOL SetWindowTextA(HWND hWnd, LPCSTR lpString) {
     Window* w = CheckWindow(hWnd);
     if (!w) return FALSE;
@@ -189,11 +193,13 @@ int GetDlgCtrlID(HWND hWnd) {
     return w ? static_cast<int>(w->id) : 0;
 }
 
+// No known difference from Windows.
 BOOL SetDlgItemTextA(HWND hDlg, int nIDDlgItem, LPCSTR lpString) {
     HWND item = GetDlgItem(hDlg, nIDDlgItem);
     return item ? SetWindowTextA(item, lpString) : FALSE;
 }
 
+// No known difference from Windows.
 UINT GetDlgItemTextA(HWND hDlg, int nIDDlgItem, LPSTR lpString, int cchMax) {
     HWND item = GetDlgItem(hDlg, nIDDlgItem);
     if (!item) {

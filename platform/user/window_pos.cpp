@@ -186,6 +186,7 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
 
 using namespace orvx::user;
 
+// No known difference from Windows.
 BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
     Window* w = CheckWindow(hWnd);
     if (!w) return FALSE;
@@ -197,6 +198,7 @@ BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
     return TRUE;
 }
 
+// No known difference from Windows.
 BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
     Window* w = CheckWindow(hWnd);
     if (!w) return FALSE;
@@ -208,6 +210,7 @@ BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
     return TRUE;
 }
 
+// No known difference from Windows.
 BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
     Window* w = CheckWindow(hWnd);
     if (!w || !lpPoint) return FALSE;
@@ -216,6 +219,7 @@ BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
     return TRUE;
 }
 
+// No known difference from Windows.
 BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
     Window* w = CheckWindow(hWnd);
     if (!w || !lpPoint) return FALSE;
@@ -310,6 +314,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     return wasVisible;
 }
 
+// No known difference from Windows.
 BOOL IsWindowVisible(HWND hWnd) {
     Window* w = FindWindowRecord(hWnd);
     return w && VisibleOnScreen(w);
@@ -337,21 +342,25 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
     return wasDisabled ? TRUE : FALSE;
 }
 
+// No known difference from Windows.
 BOOL IsWindowEnabled(HWND hWnd) {
     Window* w = CheckWindow(hWnd);
     return w && !(w->style & WS_DISABLED);
 }
 
+// No known difference from Windows.
 BOOL IsIconic(HWND hWnd) {
     Window* w = FindWindowRecord(hWnd);
     return w && (w->style & WS_MINIMIZE);
 }
 
+// No known difference from Windows.
 BOOL IsZoomed(HWND hWnd) {
     Window* w = FindWindowRecord(hWnd);
     return w && (w->style & WS_MAXIMIZE);
 }
 
+// No known difference from Windows.
 BOOL BringWindowToTop(HWND hWnd) { return SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
 // The attributes are kept for the screen composition; a window without
@@ -370,6 +379,7 @@ BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF crKey, BYTE bAlpha, DWORD dw
     return TRUE;
 }
 
+// No known difference from Windows.
 BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* pcrKey, BYTE* pbAlpha, DWORD* pdwFlags) {
     Window* w = CheckWindow(hwnd);
     if (!w) return FALSE;

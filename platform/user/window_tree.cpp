@@ -114,6 +114,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
     return oldHandle;
 }
 
+// No known difference from Windows.
 HWND GetAncestor(HWND hwnd, UINT gaFlags) {
     Window* w = CheckWindow(hwnd);
     if (!w || w == Desktop()) return nullptr;
@@ -137,6 +138,7 @@ HWND GetAncestor(HWND hwnd, UINT gaFlags) {
     }
 }
 
+// No known difference from Windows.
 HWND GetWindow(HWND hWnd, UINT uCmd) {
     Window* w = CheckWindow(hWnd);
     if (!w) return nullptr;
@@ -160,8 +162,10 @@ HWND GetWindow(HWND hWnd, UINT uCmd) {
     return r ? r->handle : nullptr;
 }
 
+// No known difference from Windows.
 HWND GetDesktopWindow() { return Desktop()->handle; }
 
+// No known difference from Windows.
 BOOL IsChild(HWND hWndParent, HWND hWnd) {
     Window* p = FindWindowRecord(hWndParent);
     Window* w = FindWindowRecord(hWnd);
@@ -172,6 +176,7 @@ BOOL IsChild(HWND hWndParent, HWND hWnd) {
     return FALSE;
 }
 
+// No known difference from Windows.
 BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam) {
     if (!lpEnumFunc) return FALSE;
     for (HWND h : Children(Desktop()))
@@ -209,12 +214,14 @@ HWND FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName) {
     return Search(Desktop(), nullptr, lpClassName, lpWindowName);
 }
 
+// No known difference from Windows.
 HWND FindWindowExA(HWND hWndParent, HWND hWndChildAfter, LPCSTR lpszClass, LPCSTR lpszWindow) {
     Window* p = hWndParent ? CheckWindow(hWndParent) : Desktop();
     if (!p) return nullptr;
     return Search(p, hWndChildAfter, lpszClass, lpszWindow);
 }
 
+// No known difference from Windows.
 DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId) {
     Window* w = CheckWindow(hWnd);
     if (!w) return 0;
