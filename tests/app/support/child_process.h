@@ -66,6 +66,19 @@ inline std::string SelfPath() {
 
 #if defined(_WIN32)
 
+// A desktop of the children's own. Tests run in parallel on one desktop,
+// and a scripted child activates windows and moves the mouse; on a desktop
+// of their own neither the children nor the other tests disturb each other.
+inline const char* ChildDesktop() {
+    static std::string name;
+    if (name.empty()) {
+        std::string wanted = "orvx-app-" + std::to_string(GetCurrentProcessId());
+        HDESK desktop = CreateDesktopA(wanted.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+        name = desktop ? wanted : std::string("-");  // kept open for our lifetime
+    }
+    return name == "-" ? nullptr : name.c_str();
+}
+
 inline ChildResult RunChild(const std::string& program, const Environment& environment,
                             unsigned timeoutMs) {
     ChildResult result;
@@ -94,6 +107,7 @@ inline ChildResult RunChild(const std::string& program, const Environment& envir
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = writeEnd;
     startup.hStdError = writeEnd;
+    startup.lpDesktop = const_cast<char*>(ChildDesktop());
     PROCESS_INFORMATION process{};
     std::string commandLine = "\"" + program + "\"";
     BOOL created = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0,
