@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kClose = -1;   // answer by closing the box instead of a button
+
 struct Answer {
     int button;            // the command the "user" sends
     bool ownerDisabled = false;
@@ -38,6 +40,10 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR id, DWORD) {
     current->sawText = std::strcmp(text, "Quit ?") == 0;
     for (int i = 0; i < current->expectedCount; ++i)
         if (!GetDlgItem(box, current->expectedButtons[i])) current->sawButtons = false;
+    if (current->button == kClose) {
+        SendMessageA(box, WM_CLOSE, 0, 0);
+        return;
+    }
     HWND button = GetDlgItem(box, current->button);
     SendMessageA(box, WM_COMMAND, MAKEWPARAM(current->button, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
@@ -69,6 +75,7 @@ TEST(MessageBox, AnswersWithTheButtonsId) {
         // Escape (IDCANCEL) on a box with only OK answers IDOK; Wine answers IDCANCEL.
         {"MB_OK answered by Cancel", MB_OK, IDCANCEL, IDOK, {IDOK}, 1, true},
         {"MB_OKCANCEL", MB_OKCANCEL, IDCANCEL, IDCANCEL, {IDOK, IDCANCEL}, 2},
+        {"MB_OKCANCEL closed", MB_OKCANCEL, kClose, IDCANCEL, {IDOK, IDCANCEL}, 2},
         {"MB_YESNO yes", MB_YESNO | MB_ICONQUESTION, IDYES, IDYES, {IDYES, IDNO}, 2},
         {"MB_YESNO no", MB_YESNO, IDNO, IDNO, {IDYES, IDNO}, 2},
         {"MB_YESNOCANCEL", MB_YESNOCANCEL | MB_ICONERROR, IDCANCEL, IDCANCEL, {IDYES, IDNO, IDCANCEL}, 3},
@@ -97,6 +104,23 @@ TEST(MessageBox, AnswersWithTheButtonsId) {
         }
     }
     DestroyWindow(owner);
+}
+
+// A WM_QUIT that reaches the box's own loop ends the box and is posted
+// again for the caller's loop.
+void CALLBACK QuitDuringBox(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!FindWindowA("#32770", "Quitting")) return;
+    KillTimer(nullptr, id);
+    PostQuitMessage(9);
+}
+
+TEST(MessageBox, QuitEndsTheBoxAndIsPostedAgain) {
+    ASSERT_NE(0u, SetTimer(nullptr, 0, 20, QuitDuringBox));
+    MessageBoxA(nullptr, "text", "Quitting", MB_OK);
+    EXPECT_EQ(nullptr, FindWindowA("#32770", "Quitting"));
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(9u, msg.wParam);
 }
 
 }  // namespace
