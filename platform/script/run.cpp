@@ -12,7 +12,6 @@ namespace {
 
 using namespace driver;
 
-
 enum class Outcome {
     Done,      // the step succeeded; go on with the next one at once
     Acted,     // the step did something; let the program react first
@@ -27,7 +26,7 @@ struct Session {
     bool begun = false;        // steps[next] has started waiting
     DWORD startedAt = 0;       // tick count when it started
     DWORD timeoutMs = kDefaultTimeoutMs;
-    HWND window = nullptr;     // the window found by the last wait-window
+    HWND window = nullptr;     // the window of the last wait-window or child step
     UINT_PTR timer = 0;
     bool finished = false;
 };
@@ -46,7 +45,6 @@ void PrintLine(const std::string& text) {
 std::string StepLabel(size_t index, const Step& step) {
     return "step " + std::to_string(index + 1) + ": " + step.source + " ... ";
 }
-
 
 void Finish(Session& session) {
     session.finished = true;
