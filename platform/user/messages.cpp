@@ -116,12 +116,18 @@ using namespace orvx::user;
 
 // Broadcasting (HWND_BROADCAST) is not supported and fails with 1400.
 LRESULT SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    // The owning thread is read from the handle table, so that a window of
+    // another thread is never touched from here.
+    DWORD thread = WindowThread(hWnd);
+    if (!thread) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
     Window* w = FindWindowRecord(hWnd);
     if (!w) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
-    DWORD thread = w->thread;
     if (thread != GetCurrentThreadId() && w != Desktop()) return SendToOtherThread(hWnd, thread, Msg, wParam, lParam);
     return Send(w, Msg, wParam, lParam);
 }

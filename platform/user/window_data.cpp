@@ -150,21 +150,16 @@ BOOL SetWindowTextA(HWND hWnd, LPCSTR lpString) {
     return SendMessageA(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) ? TRUE : FALSE;
 }
 
-// A window of another thread has its text read directly, as on Windows.
+// A window of another thread of this process is asked through WM_GETTEXT,
+// as on Windows.
 int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
-    Window* w = CheckWindow(hWnd);
-    if (!w) {
+    if (!WindowThread(hWnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         if (lpString && nMaxCount > 0) lpString[0] = 0;
         return 0;
     }
     if (!lpString || nMaxCount <= 0) return 0;
     lpString[0] = 0;
-    if (w->thread != GetCurrentThreadId()) {
-        size_t n = std::min(w->text.size(), static_cast<size_t>(nMaxCount - 1));
-        std::memcpy(lpString, w->text.data(), n);
-        lpString[n] = 0;
-        return static_cast<int>(n);
-    }
     LRESULT n = SendMessageA(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString));
     if (n < 0) n = 0;
     if (n >= nMaxCount) n = nMaxCount - 1;
@@ -173,9 +168,10 @@ int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
 }
 
 int GetWindowTextLengthA(HWND hWnd) {
-    Window* w = CheckWindow(hWnd);
-    if (!w) return 0;
-    if (w->thread != GetCurrentThreadId()) return static_cast<int>(w->text.size());
+    if (!WindowThread(hWnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
     return static_cast<int>(SendMessageA(hWnd, WM_GETTEXTLENGTH, 0, 0));
 }
 

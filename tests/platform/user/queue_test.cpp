@@ -139,14 +139,18 @@ TEST_F(Queue, SendingFromAnotherThreadRunsOnTheWindowsThread) {
     DWORD self = GetCurrentThreadId();
     HWND target = hwnd_;
     LRESULT answer = 0;
-    std::thread sender([&answer, target, self] {
+    char text[16] = "";
+    SetWindowTextA(target, "queued");
+    std::thread sender([&answer, &text, target, self] {
         answer = SendMessageA(target, WM_USER + 20, 0, 0);
+        GetWindowTextA(target, text, sizeof text);
         PostThreadMessageA(self, WM_USER + 21, 0, 0);
     });
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0 && msg.message != WM_USER + 21) DispatchMessageA(&msg);
     sender.join();
     EXPECT_EQ(static_cast<LRESULT>(self), answer);
+    EXPECT_STREQ("queued", text) << "GetWindowTextA from another thread";
 }
 
 TEST_F(Queue, SendMessageIsReentrant) {
