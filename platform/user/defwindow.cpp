@@ -137,8 +137,19 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-        return 0;
+    case WM_CTLCOLORSTATIC: {
+        // The system colours of the control kind: window colours for edits
+        // and lists, the face colour for everything else.
+        int back = (Msg == WM_CTLCOLOREDIT || Msg == WM_CTLCOLORLISTBOX) ? COLOR_WINDOW
+                   : Msg == WM_CTLCOLORSCROLLBAR                          ? COLOR_SCROLLBAR
+                                                                          : COLOR_3DFACE;
+        auto dc = reinterpret_cast<HDC>(wParam);
+        if (dc) {
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(dc, GetSysColor(back));
+        }
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
+    }
     default:
         return 0;
     }

@@ -104,3 +104,35 @@ TEST_F(Painting, ShowingAWindowPaintsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Default processing answers the control-colour messages with the shared
+// system-colour brushes.
+TEST(ControlColors, DefaultBrushesAreTheSystemColourBrushes) {
+    HWND w = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr),
+                             nullptr);
+    ASSERT_TRUE(w);
+    HDC dc = GetDC(w);
+    struct Case {
+        UINT msg;
+        int color;
+    };
+    const Case cases[] = {{WM_CTLCOLORBTN, COLOR_3DFACE},
+                          {WM_CTLCOLORDLG, COLOR_3DFACE},
+                          {WM_CTLCOLORSTATIC, COLOR_3DFACE},
+                          {WM_CTLCOLORMSGBOX, COLOR_3DFACE},
+                          {WM_CTLCOLOREDIT, COLOR_WINDOW},
+                          {WM_CTLCOLORLISTBOX, COLOR_WINDOW}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(reinterpret_cast<LRESULT>(GetSysColorBrush(c.color)),
+                  DefWindowProcA(w, c.msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w)))
+            << std::hex << c.msg;
+        EXPECT_EQ(GetSysColor(c.color), GetBkColor(dc)) << std::hex << c.msg;
+    }
+    EXPECT_EQ(GetSysColorBrush(COLOR_BTNFACE), GetSysColorBrush(COLOR_BTNFACE));
+    ReleaseDC(w, dc);
+    DestroyWindow(w);
+}
+
+}  // namespace
