@@ -225,7 +225,8 @@ bool ParseValue(const std::string& word, long long& value) {
 bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string& error) {
     steps.clear();
     int lineNumber = 0;
-    size_t pos = 0;
+    // A UTF-8 byte order mark, as some Windows editors write, is no step.
+    size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string::npos)

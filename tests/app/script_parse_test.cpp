@@ -237,6 +237,18 @@ TEST(ScriptParse, RejectsBadLinesNamingThem) {
     }
 }
 
+TEST(ScriptParse, SkipsAByteOrderMark) {
+    std::vector<orvx_script::Step> steps;
+    std::string error;
+    ASSERT_TRUE(orvx_script::ParseScript("\xEF\xBB\xBF" "timeout 5\r\nclose\r\n", steps, error)) << error;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].op, Op::Timeout);
+    EXPECT_EQ(steps[0].source, "timeout 5");
+    EXPECT_EQ(steps[1].line, 2);
+    // Only at the start: elsewhere the bytes are part of a word.
+    EXPECT_FALSE(orvx_script::ParseScript("close\n\xEF\xBB\xBF" "close\n", steps, error));
+}
+
 TEST(ScriptParse, EmptyScriptHasNoSteps) {
     std::vector<orvx_script::Step> steps(1);
     std::string error;
