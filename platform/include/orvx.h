@@ -22,6 +22,25 @@ static inline int OrvxGdiLiveObjectCount(void) {
 int OrvxGdiLiveObjectCount(void);
 #endif
 
+// ---------------------------------------------------------------- resources
+
+#if !defined(_WIN32)
+// One file named by a BITMAP, ICON or CURSOR line of a program's .rc
+// script, embedded by orvalis_add_resources. Exactly one of `name` and `id`
+// is set (`name` NULL for an integer id).
+typedef struct OrvxResourceFile {
+    const char* kind;  // "BITMAP", "ICON" or "CURSOR"
+    const char* name;
+    unsigned short id;
+    const unsigned char* data;
+    unsigned long size;
+} OrvxResourceFile;
+
+// Called by the generated code before main; icons and cursors are split
+// into their directory and images the way the resource compiler does.
+void OrvxRegisterResourceFiles(const OrvxResourceFile* files, unsigned long count);
+#endif
+
 #ifdef __cplusplus
 }
 #endif

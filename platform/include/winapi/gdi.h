@@ -331,6 +331,41 @@ typedef struct tagDIBSECTION {
 #define RC_DI_BITMAP 0x0080
 #define RC_DIBTODEV 0x0200
 
+// ---------------------------------------------------------------- icons, cursors and images (user32 on Windows)
+
+typedef struct _ICONINFO {
+    BOOL fIcon;
+    DWORD xHotspot;
+    DWORD yHotspot;
+    HBITMAP hbmMask;
+    HBITMAP hbmColor;
+} ICONINFO, *PICONINFO;
+
+#define IMAGE_BITMAP 0
+#define IMAGE_ICON 1
+#define IMAGE_CURSOR 2
+
+#define LR_DEFAULTCOLOR 0x00000000
+#define LR_MONOCHROME 0x00000001
+#define LR_COLOR 0x00000002
+#define LR_COPYRETURNORG 0x00000004
+#define LR_COPYDELETEORG 0x00000008
+#define LR_LOADFROMFILE 0x00000010
+#define LR_LOADTRANSPARENT 0x00000020
+#define LR_DEFAULTSIZE 0x00000040
+#define LR_VGACOLOR 0x00000080
+#define LR_LOADMAP3DCOLORS 0x00001000
+#define LR_CREATEDIBSECTION 0x00002000
+#define LR_COPYFROMRESOURCE 0x00004000
+#define LR_SHARED 0x00008000
+
+#define DI_MASK 0x0001
+#define DI_IMAGE 0x0002
+#define DI_NORMAL 0x0003
+#define DI_COMPAT 0x0004
+#define DI_DEFAULTSIZE 0x0008
+#define DI_NOMIRROR 0x0010
+
 // ---------------------------------------------------------------- functions
 
 // The type of a GDI object (OBJ_*), 0 for anything else.
@@ -424,3 +459,24 @@ BOOL InvertRect(HDC hDC, const RECT* lprc);
 // CLR_INVALID outside the bitmap or the clip region.
 COLORREF GetPixel(HDC hdc, int x, int y);
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
+
+// Icons and cursors (user32 on Windows). Shared images (the system ones,
+// LR_SHARED loads) are never destroyed; destroying one reports success.
+HICON CreateIconIndirect(PICONINFO piconinfo);
+// Makes new bitmaps on every call, which the caller deletes; hbmColor is
+// NULL for a monochrome icon, whose mask then holds AND over XOR bits.
+BOOL GetIconInfo(HICON hIcon, PICONINFO piconinfo);
+BOOL DestroyIcon(HICON hIcon);
+BOOL DestroyCursor(HCURSOR hCursor);
+HICON CopyIcon(HICON hIcon);
+BOOL DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWidth, UINT istepIfAniCur,
+                HBRUSH hbrFlickerFreeDraw, UINT diFlags);
+BOOL DrawIcon(HDC hDC, int X, int Y, HICON hIcon);
+HCURSOR SetCursor(HCURSOR hCursor);
+HCURSOR GetCursor(void);
+// BMP files of 1, 4, 8, 16, 24 and 32 bits (BI_RGB, BI_BITFIELDS, either
+// row order, old core headers), ICO and CUR files, and the same from
+// resources. Damaged or inconsistent files give NULL.
+HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad);
+#define LoadImage LoadImageA
+HANDLE CopyImage(HANDLE h, UINT type, int cx, int cy, UINT flags);

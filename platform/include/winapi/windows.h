@@ -5,5 +5,6 @@
 #include "winapi/types.h"
 #include "winapi/kernel.h"
 #include "winapi/gdi.h"
+#include "winapi/resources.h"
 #include "winapi/user.h"
 #include "winapi/comctl.h"

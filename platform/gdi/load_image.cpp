@@ -1,0 +1,270 @@
+// LoadImageA and CopyImage: bitmaps, icons and cursors from files, from the
+// executable's resources and from the system's shared images.
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "gdi/bitmap.h"
+#include "gdi/icon.h"
+#include "gdi/image/ico_decode.h"
+#include "gdi/objects.h"
+#include "user/system_images.h"
+#include "winapi/kernel.h"
+#include "winapi/resources.h"
+#include "winapi/user.h"
+
+namespace orvx::gdi {
+namespace {
+
+using image::Dib;
+
+bool ReadFile(const char* path, std::vector<std::uint8_t>* out) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    constexpr long kLimit = 256L << 20;  // no image file we take is larger
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    long size = ok ? std::ftell(f) : -1;
+    ok = ok && size >= 0 && size <= kLimit && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        out->resize(static_cast<size_t>(size));
+        ok = size == 0 || std::fread(out->data(), 1, out->size(), f) == out->size();
+    }
+    std::fclose(f);
+    return ok;
+}
+
+// A bitmap from a decoded DIB: a DIB section of the same depth with
+// LR_CREATEDIBSECTION, a monochrome bitmap with LR_MONOCHROME, else a
+// device bitmap like the screen's. Scaled to cx x cy when those are set.
+HBITMAP BitmapFromDib(Dib& dib, int cx, int cy, UINT flags) {
+    if (flags & LR_LOADTRANSPARENT && dib.bpp <= 8) {
+        // The first pixel's colour-table entry takes the window colour.
+        std::uint32_t first;
+        raster::ReadRaw(dib.View(), 0, 0, 1, &first);
+        COLORREF window = GetSysColor(COLOR_WINDOW);
+        dib.colors[first] = RGBQUAD{GetBValue(window), GetGValue(window), GetRValue(window), 0};
+    }
+    int w = cx > 0 ? cx : dib.width, h = cy > 0 ? cy : dib.height;
+    bool section = (flags & LR_CREATEDIBSECTION) != 0;
+    int bpp = (flags & LR_MONOCHROME) ? 1 : section ? dib.bpp : 32;
+    Bitmap* b = NewBitmap(w, h, bpp, section);
+    if (!b) return nullptr;
+    if (section) {
+        b->bottomUp = dib.bottomUp;
+        if (bpp <= 8 && !(flags & LR_MONOCHROME)) b->colors = dib.colors;
+        if (dib.masks[0]) {
+            b->compression = BI_BITFIELDS;
+            std::memcpy(b->masks, dib.masks, sizeof b->masks);
+        } else if (bpp == 16) {
+            b->compression = BI_BITFIELDS;
+            b->masks[0] = 0x7C00, b->masks[1] = 0x03E0, b->masks[2] = 0x001F;
+        }
+    }
+    raster::Pixels src = dib.View(), dst = b->View();
+    std::vector<std::uint32_t> in(static_cast<size_t>(dib.width)), out(static_cast<size_t>(w));
+    bool sameRaw = section && w == dib.width && bpp == dib.bpp;
+    for (int y = 0; y < h; ++y) {
+        int sy = static_cast<int>(static_cast<long long>(y) * dib.height / h);
+        if (sameRaw) {
+            raster::ReadRaw(src, 0, sy, dib.width, in.data());
+            raster::WriteRaw(dst, 0, y, w, in.data());
+            continue;
+        }
+        raster::ReadRow(src, 0, sy, dib.width, in.data());
+        for (int x = 0; x < w; ++x) out[static_cast<size_t>(x)] = in[static_cast<size_t>(static_cast<long long>(x) * dib.width / w)];
+        raster::WriteRow(dst, 0, y, w, out.data());
+    }
+    return static_cast<HBITMAP>(Register(b));
+}
+
+// The size an icon is loaded at: as asked, the system size with
+// LR_DEFAULTSIZE, else the image's own (0).
+void IconSize(bool cursor, UINT flags, int* cx, int* cy) {
+    if (*cx == 0 && (flags & LR_DEFAULTSIZE)) *cx = GetSystemMetrics(cursor ? SM_CXCURSOR : SM_CXICON);
+    if (*cy == 0 && (flags & LR_DEFAULTSIZE)) *cy = GetSystemMetrics(cursor ? SM_CYCURSOR : SM_CYICON);
+}
+
+HICON IconFromFile(const std::vector<std::uint8_t>& file, bool wantCursor, int cx, int cy, UINT flags) {
+    bool cursor;
+    std::vector<image::IconEntry> entries;
+    if (!image::ParseIconFile(file.data(), file.size(), &cursor, &entries)) return nullptr;
+    IconSize(wantCursor, flags, &cx, &cy);
+    int choose = image::ChooseIcon(entries, cx ? cx : GetSystemMetrics(wantCursor ? SM_CXCURSOR : SM_CXICON),
+                                   cy ? cy : GetSystemMetrics(wantCursor ? SM_CYCURSOR : SM_CYICON));
+    if (choose < 0) return nullptr;
+    const image::IconEntry& e = entries[static_cast<size_t>(choose)];
+    Dib dib;
+    if (!image::ParseIconImage(file.data() + e.offset, e.bytes, &dib)) return nullptr;
+    Icon* icon = IconFromDib(dib, !wantCursor, POINT{e.hotX, e.hotY}, cx, cy);
+    return RegisterIcon(icon);
+}
+
+HICON IconFromResource(HINSTANCE module, LPCSTR name, bool cursor, int cx, int cy, UINT flags) {
+    HRSRC group = FindResourceA(module, name, cursor ? RT_GROUP_CURSOR : RT_GROUP_ICON);
+    if (!group) return nullptr;
+    const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, group)));
+    std::vector<image::IconEntry> entries;
+    if (!image::ParseIconGroup(data, SizeofResource(module, group), cursor, &entries)) return nullptr;
+    IconSize(cursor, flags, &cx, &cy);
+    int choose = image::ChooseIcon(entries, cx ? cx : GetSystemMetrics(cursor ? SM_CXCURSOR : SM_CXICON),
+                                   cy ? cy : GetSystemMetrics(cursor ? SM_CYCURSOR : SM_CYICON));
+    if (choose < 0) return nullptr;
+    HRSRC item = FindResourceA(module, MAKEINTRESOURCEA(entries[static_cast<size_t>(choose)].id), cursor ? RT_CURSOR : RT_ICON);
+    if (!item) return nullptr;
+    const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, item)));
+    size_t size = SizeofResource(module, item);
+    POINT hot{0, 0};
+    if (cursor) {
+        if (size < 4) return nullptr;
+        hot = POINT{bytes[0] | (bytes[1] << 8), bytes[2] | (bytes[3] << 8)};
+        bytes += 4;
+        size -= 4;
+    }
+    Dib dib;
+    if (!image::ParseIconImage(bytes, size, &dib)) return nullptr;
+    return RegisterIcon(IconFromDib(dib, !cursor, hot, cx, cy));
+}
+
+// LR_SHARED resource loads give the same handle each time.
+std::map<std::tuple<HINSTANCE, std::string, UINT, int, int>, HANDLE>& SharedLoads() {
+    static auto* shared = new std::map<std::tuple<HINSTANCE, std::string, UINT, int, int>, HANDLE>;
+    return *shared;
+}
+
+std::string NameKey(LPCSTR name) {
+    if (IS_INTRESOURCE(name)) return "#" + std::to_string(LOWORD(reinterpret_cast<ULONG_PTR>(name)));
+    std::string s(name);
+    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return s;
+}
+
+}  // namespace
+}  // namespace orvx::gdi
+
+using namespace orvx::gdi;
+
+HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad) {
+    if (!name || (type != IMAGE_BITMAP && type != IMAGE_ICON && type != IMAGE_CURSOR) || cx < 0 || cy < 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (fuLoad & LR_LOADFROMFILE) {
+        if (IS_INTRESOURCE(name)) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return nullptr;
+        }
+        std::vector<std::uint8_t> file;
+        if (!ReadFile(name, &file)) {
+            SetLastError(ERROR_FILE_NOT_FOUND);
+            return nullptr;
+        }
+        if (type == IMAGE_BITMAP) {
+            image::Dib dib;
+            if (!image::ParseBmpFile(file.data(), file.size(), &dib)) return nullptr;
+            return BitmapFromDib(dib, cx, cy, fuLoad);
+        }
+        return IconFromFile(file, type == IMAGE_CURSOR, cx, cy, fuLoad);
+    }
+    // The system's own cursors and icons (OCR_*, OIC_*) for a NULL module.
+    if (!hInst && IS_INTRESOURCE(name) && type != IMAGE_BITMAP) {
+        const auto* system = orvx::user::FindSystemImage(type == IMAGE_CURSOR, LOWORD(reinterpret_cast<ULONG_PTR>(name)));
+        if (!system) {
+            SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+            return nullptr;
+        }
+        return system->handle;
+    }
+    auto key = std::make_tuple(hInst, NameKey(name), type, cx, cy);
+    if (fuLoad & LR_SHARED) {
+        auto it = SharedLoads().find(key);
+        if (it != SharedLoads().end()) {
+            if (type == IMAGE_BITMAP ? GetObjectType(it->second) == OBJ_BITMAP : FindIcon(static_cast<HICON>(it->second)) != nullptr)
+                return it->second;
+            SharedLoads().erase(it);
+        }
+    }
+    HANDLE result = nullptr;
+    if (type == IMAGE_BITMAP) {
+        HRSRC r = FindResourceA(hInst, name, RT_BITMAP);
+        if (!r) return nullptr;
+        const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(hInst, r)));
+        image::Dib dib;
+        if (!image::ParseDib(data, SizeofResource(hInst, r), image::kBitsFollowTable, false, &dib)) return nullptr;
+        result = BitmapFromDib(dib, cx, cy, fuLoad);
+    } else {
+        result = IconFromResource(hInst, name, type == IMAGE_CURSOR, cx, cy, fuLoad);
+        if (result && (fuLoad & LR_SHARED)) FindIcon(static_cast<HICON>(result))->shared = true;
+    }
+    if (result && (fuLoad & LR_SHARED)) SharedLoads()[key] = result;
+    return result;
+}
+
+HANDLE CopyImage(HANDLE h, UINT type, int cx, int cy, UINT flags) {
+    if (type == IMAGE_BITMAP) {
+        Bitmap* b = Get<Bitmap>(h);
+        if (!b || cx < 0 || cy < 0) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return nullptr;
+        }
+        int w = cx ? cx : b->width, hh = cy ? cy : b->height;
+        if ((flags & LR_COPYRETURNORG) && w == b->width && hh == b->height) return h;
+        bool section = (flags & LR_CREATEDIBSECTION) || (b->dibSection && !(flags & LR_MONOCHROME));
+        int bpp = (flags & LR_MONOCHROME) ? 1 : b->bpp;
+        Bitmap* copy = NewBitmap(w, hh, bpp, section);
+        if (!copy) return nullptr;
+        copy->colors = bpp == b->bpp ? b->colors : DefaultColors(bpp);
+        copy->bottomUp = section && b->bottomUp;
+        copy->compression = section ? b->compression : BI_RGB;
+        std::memcpy(copy->masks, b->masks, sizeof b->masks);
+        orvx::raster::Pixels src = b->View(), dst = copy->View();
+        std::vector<std::uint32_t> in(static_cast<size_t>(b->width)), out(static_cast<size_t>(w));
+        bool raw = bpp == b->bpp && copy->colors.size() == b->colors.size();
+        for (int y = 0; y < hh; ++y) {
+            int sy = static_cast<int>(static_cast<long long>(y) * b->height / hh);
+            if (raw) orvx::raster::ReadRaw(src, 0, sy, b->width, in.data());
+            else orvx::raster::ReadRow(src, 0, sy, b->width, in.data());
+            for (int x = 0; x < w; ++x) out[static_cast<size_t>(x)] = in[static_cast<size_t>(static_cast<long long>(x) * b->width / w)];
+            if (raw) orvx::raster::WriteRaw(dst, 0, y, w, out.data());
+            else orvx::raster::WriteRow(dst, 0, y, w, out.data());
+        }
+        HANDLE result = Register(copy);
+        if (result && (flags & LR_COPYDELETEORG)) DeleteObject(h);
+        return result;
+    }
+    if (type != IMAGE_ICON && type != IMAGE_CURSOR) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    Icon* icon = FindIcon(static_cast<HICON>(h));
+    if (!icon) {
+        SetLastError(ERROR_INVALID_CURSOR_HANDLE);
+        return nullptr;
+    }
+    int w = cx ? cx : icon->width, hh = cy ? cy : icon->height;
+    if ((flags & LR_COPYRETURNORG) && w == icon->width && hh == icon->height) return h;
+    auto* copy = new Icon;
+    copy->isIcon = icon->isIcon;
+    copy->width = w;
+    copy->height = hh;
+    copy->alpha = icon->alpha;
+    copy->hotSpot = POINT{static_cast<LONG>(static_cast<long long>(icon->hotSpot.x) * w / icon->width),
+                          static_cast<LONG>(static_cast<long long>(icon->hotSpot.y) * hh / icon->height)};
+    size_t n = static_cast<size_t>(w) * hh;
+    copy->mask.resize(n);
+    if (!icon->color.empty()) copy->color.resize(n);
+    if (!icon->xorBits.empty()) copy->xorBits.resize(n);
+    for (int y = 0; y < hh; ++y)
+        for (int x = 0; x < w; ++x) {
+            size_t s = static_cast<size_t>(static_cast<long long>(y) * icon->height / hh) * icon->width +
+                       static_cast<size_t>(static_cast<long long>(x) * icon->width / w);
+            size_t d = static_cast<size_t>(y) * w + x;
+            copy->mask[d] = icon->mask[s];
+            if (!icon->color.empty()) copy->color[d] = icon->color[s];
+            if (!icon->xorBits.empty()) copy->xorBits[d] = icon->xorBits[s];
+        }
+    HANDLE result = RegisterIcon(copy);
+    if (result && (flags & LR_COPYDELETEORG)) DestroyIcon(static_cast<HICON>(h));
+    return result;
+}
