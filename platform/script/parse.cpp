@@ -73,6 +73,7 @@ constexpr StepShape kShapes[] = {
     {"expect-centered", Op::ExpectCentered, 0, 0, {}},
     {"expect-position", Op::ExpectPosition, 2, 0, {Arg::Value, Arg::Value}},
     {"child", Op::Child, 1, 0, {Arg::Text}},
+    {"expect-focus", Op::ExpectFocus, 0, 0, {}},
     {"wait-gone", Op::WaitGone, 0, 0, {}},
     {"click", Op::Click, 1, 0, {Arg::Text}},
     {"press", Op::Press, 0, 1, {Arg::Text}},

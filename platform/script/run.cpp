@@ -203,6 +203,18 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
         return Outcome::Done;
     }
 
+    case Op::ExpectFocus: {
+        if (!RequireWindow(session, why))
+            return Outcome::Failed;
+        HWND focus = GetFocus();
+        if (focus == session.window)
+            return Outcome::Done;
+        why = focus ? "the focus is on a \"" + ClassName(focus) + "\" window captioned " +
+                          Quoted(WindowText(focus))
+                    : std::string("no window of this thread has the focus");
+        return Outcome::Failed;
+    }
+
     case Op::WaitGone:
         if (!session.window) {
             why = "no window: use wait-window first";

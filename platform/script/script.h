@@ -35,6 +35,7 @@ enum class Op {
     ExpectCentered,     // expect-centered
     ExpectPosition,     // expect-position <x> <y>
     Child,              // child <text or id>
+    ExpectFocus,        // expect-focus
     WaitGone,           // wait-gone
     Click,              // click <button text or id>
     Press,              // press [<text or id>]   (mouse input)

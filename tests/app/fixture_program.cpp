@@ -7,7 +7,8 @@
 // the test framework starts.
 //
 // The fixture: a 320 x 200 topmost overlapped window "Fixture" of class
-// "ScriptFixture" with the push buttons "Press" (id 101, renames the window
+// "ScriptFixture" with the push buttons "Press" (id 101, has the focus at
+// start, renames the window
 // "Pressed <n>", 80 x 24 at (10, 10) of its client area) and "Off" (id 102,
 // disabled), and a borderless popup "ScriptFixturePopup" of 150 x 90,
 // centred in the work area. Closing the main window asks "Really
@@ -121,9 +122,10 @@ int RunFixture() {
                                 40, 30, 320, 200, nullptr, nullptr, instance, nullptr);
     if (!main)
         return 91;
-    CreateWindowExA(0, "Button", "Press", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 24,
-                    main, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPressId)), instance,
-                    nullptr);
+    HWND press = CreateWindowExA(0, "Button", "Press", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10,
+                                 10, 80, 24, main,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPressId)),
+                                 instance, nullptr);
     CreateWindowExA(0, "Button", "Off", WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_PUSHBUTTON, 10,
                     40, 80, 24, main, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOffId)),
                     instance, nullptr);
@@ -133,6 +135,8 @@ int RunFixture() {
                             work.left + (work.right - work.left - 150) / 2,
                             work.top + (work.bottom - work.top - 90) / 2, 150, 90, nullptr,
                             nullptr, instance, nullptr);
+
+    SetFocus(press);
 
     unsigned lifetime = 30000;
     if (const char* text = std::getenv("ORVX_FIXTURE_LIFETIME_MS"))

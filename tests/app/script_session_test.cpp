@@ -138,6 +138,7 @@ TEST(ScriptSession, CompleteSessions) {
          "expect-width 80\n"
          "expect-height 24\n"
          "expect-caption Press\n"
+         "expect-focus\n"
          "expect-style WS_CHILD|WS_DISABLED WS_CHILD\n"
          "wait-window ScriptFixture\n"
          "child 102\n"
@@ -149,8 +150,9 @@ TEST(ScriptSession, CompleteSessions) {
          4,
          {"step 2: expect-style WS_CAPTION|WS_THICKFRAME WS_CAPTION|WS_THICKFRAME ... ok",
           "step 6: expect-position 10 10 ... ok", "step 8: expect-height 24 ... ok",
-          "step 14: expect-style WS_DISABLED WS_DISABLED ... ok",
-          "step 16: expect-centered ... ok", "script: finished after 17 steps"},
+          "step 10: expect-focus ... ok",
+          "step 15: expect-style WS_DISABLED WS_DISABLED ... ok",
+          "step 17: expect-centered ... ok", "script: finished after 18 steps"},
          "1500"},
         // A script that ends while the program runs leaves it running.
         {"script_ends_first",
@@ -291,6 +293,12 @@ TEST(ScriptSession, FailingSteps) {
          "expect-position 40 31\n",
          3,
          {"FAILED: the window is at (40, 30) of the screen"}},
+        {"focus_elsewhere",
+         "wait-window ScriptFixture\n"
+         "child Off\n"
+         "expect-focus\n",
+         3,
+         {"step 3: expect-focus ... FAILED: the focus is on a \"Button\" window captioned \"Press\""}},
         {"missing_child",
          "wait-window ScriptFixture\n"
          "child Nope\n",
