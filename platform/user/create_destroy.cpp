@@ -9,6 +9,7 @@
 // another window activated,
 // WM_DESTROY from the window down to its descendants, then WM_NCDESTROY
 // from the deepest descendants up to the window itself.
+#include "user/menu_internal.h"
 #include "user/window_internal.h"
 
 #include "display/screen.h"
@@ -130,6 +131,9 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
         return nullptr;
     }
 
+    // A top-level window's hMenu is its menu bar and must be a menu.
+    if (!(dwStyle & WS_CHILD) && hMenu && !CheckMenu(hMenu)) return nullptr;
+
     DWORD style = dwStyle;
     DWORD exStyle = dwExStyle;
     FixCreationStyles(style, exStyle);
@@ -164,6 +168,7 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
     if (!w) return nullptr;
     HWND hwnd = w->handle;
     w->windowClass = cls;
+    w->noCloseItem = (cls->style & CS_NOCLOSE) != 0;
     cls->windowCount++;
     w->proc = cls->proc;
     w->instance = hInstance;

@@ -1,9 +1,11 @@
 // DefWindowProcA: default processing of the messages this layer knows so
 // far. Anything else, private and application messages included, answers 0.
+#include "user/menu_internal.h"
 #include "user/window_internal.h"
 
 #include "winapi/gdi.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orvx::user {
@@ -46,6 +48,7 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         auto* r = reinterpret_cast<RECT*>(lParam);
         if (!r) return 0;
         RECT c = ClientFromWindow(*r, w->style, w->exStyle);
+        if (!(w->style & WS_CHILD)) c.top = std::min(c.top + MenuBarHeight(reinterpret_cast<HMENU>(w->id)), c.bottom);
         *r = c;
         return 0;
     }

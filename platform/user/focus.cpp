@@ -2,6 +2,7 @@
 // thread). Activation is the minimal part the library needs: showing or
 // choosing a top-level window activates it (WM_NCACTIVATE, WM_ACTIVATE,
 // and through default processing the focus); hiding it activates another.
+#include "user/menu_internal.h"
 #include "user/window_internal.h"
 
 namespace orvx::user {
@@ -93,6 +94,7 @@ void OnWindowDestroyed(Window* w) {
     if (s.active == h) s.active = nullptr;
     KillTimersOf(h);
     DiscardPostedFor(h);
+    DestroyWindowMenus(h, (w->style & WS_CHILD) ? nullptr : reinterpret_cast<HMENU>(w->id));
 }
 
 }  // namespace orvx::user

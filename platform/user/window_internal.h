@@ -67,6 +67,8 @@ struct Window {
     DWORD exStyle = 0;
     LONG_PTR id = 0;          // child id, or the menu handle of a top-level window
     LONG_PTR userData = 0;
+    HMENU systemMenu = nullptr;   // the window's own copy of the window menu, once asked for
+    bool noCloseItem = false;     // its class had CS_NOCLOSE when the window was created
 
     // tree: parent's children in z-order, first = top
     Window* parent = nullptr;

@@ -1,0 +1,113 @@
+// The window menu (GetSystemMenu) and a top-level window's menu bar
+// (SetMenu, GetMenu, DrawMenuBar). The window menu's items are the
+// standard ones, all enabled; graying what the window cannot do belongs to
+// the menu loop, just before the menu shows.
+#include "user/menu_internal.h"
+#include "user/window_internal.h"
+
+namespace orvx::user {
+namespace {
+
+struct StandardItem {
+    UINT id;          // 0 for the separator
+    const char* text;
+};
+
+constexpr StandardItem kWindowMenu[] = {
+    {SC_RESTORE, "&Restore"},   {SC_MOVE, "&Move"},         {SC_SIZE, "&Size"},
+    {SC_MINIMIZE, "Mi&nimize"}, {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},
+    {SC_CLOSE, "&Close\tAlt+F4"},
+};
+
+Menu* BuildWindowMenu(Window* w) {
+    Menu* m = NewMenu(true);
+    if (!m) return nullptr;
+    m->window = w->handle;
+    for (const StandardItem& s : kWindowMenu) {
+        // A class without a close command has no close item.
+        if (s.id == SC_CLOSE && w->noCloseItem) continue;
+        MenuItem it;
+        if (!s.id) {
+            it.type = MF_SEPARATOR;
+        } else {
+            it.id = s.id;
+            it.text = s.text;
+        }
+        if (s.id == SC_CLOSE) it.state = MF_DEFAULT;
+        m->items.push_back(std::move(it));
+    }
+    return m;
+}
+
+}  // namespace
+
+void DestroyWindowMenus(HWND hwnd, HMENU bar) {
+    Window* w = FindWindowRecord(hwnd);
+    if (w && w->systemMenu) {
+        if (Menu* m = FindMenu(w->systemMenu)) DestroyMenuTree(m);
+        w->systemMenu = nullptr;
+    }
+    if (Menu* m = FindMenu(bar)) DestroyMenuTree(m);
+}
+
+// One line of the menu bar, none for a bar without items; items wrapping
+// onto more lines come with the menu bar's drawing.
+int MenuBarHeight(HMENU bar) {
+    Menu* m = FindMenu(bar);
+    return m && !m->items.empty() ? GetSystemMetrics(SM_CYMENU) : 0;
+}
+
+}  // namespace orvx::user
+
+using namespace orvx::user;
+
+// A window without WS_SYSMENU has no window menu: NULL.
+HMENU GetSystemMenu(HWND hWnd, BOOL bRevert) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return nullptr;
+    if (!(w->style & WS_SYSMENU) && !bRevert) return nullptr;
+    Menu* m = FindMenu(w->systemMenu);
+    if (bRevert) {
+        if (m) DestroyMenuTree(m);
+        w->systemMenu = nullptr;
+        return nullptr;
+    }
+    if (!m) {
+        m = BuildWindowMenu(w);
+        if (!m) return nullptr;
+        w->systemMenu = m->handle;
+    }
+    return m->handle;
+}
+
+// For a child window this is its identifier, which Windows leaves
+// undefined.
+HMENU GetMenu(HWND hWnd) {
+    Window* w = CheckWindow(hWnd);
+    return w ? reinterpret_cast<HMENU>(w->id) : nullptr;
+}
+
+// No known difference from Windows.
+BOOL SetMenu(HWND hWnd, HMENU hMenu) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return FALSE;
+    if (w->style & WS_CHILD) {
+        SetLastError(ERROR_CHILD_WINDOW_MENU);
+        return FALSE;
+    }
+    if (hMenu && !CheckMenu(hMenu)) return FALSE;
+    w->id = reinterpret_cast<LONG_PTR>(hMenu);
+    SetWindowPosInternal(w, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return TRUE;
+}
+
+// The menu bar is drawn with the frame; this asks for the frame again.
+BOOL DrawMenuBar(HWND hWnd) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return FALSE;
+    if (w->style & WS_CHILD) return TRUE;
+    SetWindowPosInternal(w, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return TRUE;
+}
