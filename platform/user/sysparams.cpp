@@ -198,3 +198,7 @@ HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
 }
+
+// Windows' default double-click time; it cannot be changed yet
+// (SetDoubleClickTime does not exist on our layer).
+UINT GetDoubleClickTime(void) { return 500; }

@@ -1138,6 +1138,8 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 DWORD GetSysColor(int nIndex);
 int GetSystemMetrics(int nIndex);
 // The double-click time, which also paces tooltips (their initial delay).
+UINT GetDoubleClickTime(void);
+// The double-click time, which also paces tooltips (their initial delay).
 BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
 HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
