@@ -10,14 +10,34 @@
 #define WC_TABCONTROLA "SysTabControl32"
 #define WC_TABCONTROL WC_TABCONTROLA
 
-#define ICC_WIN95_CLASSES 0x000000FF
-#define ICC_TAB_CLASSES 0x00000008
+#define ICC_LISTVIEW_CLASSES 0x00000001
+#define ICC_TREEVIEW_CLASSES 0x00000002
 #define ICC_BAR_CLASSES 0x00000004
+#define ICC_TAB_CLASSES 0x00000008
+#define ICC_UPDOWN_CLASS 0x00000010
+#define ICC_PROGRESS_CLASS 0x00000020
+#define ICC_HOTKEY_CLASS 0x00000040
+#define ICC_ANIMATE_CLASS 0x00000080
+#define ICC_WIN95_CLASSES 0x000000FF
+#define ICC_DATE_CLASSES 0x00000100
+#define ICC_USEREX_CLASSES 0x00000200
+#define ICC_COOL_CLASSES 0x00000400
+#define ICC_STANDARD_CLASSES 0x00004000
 
 typedef struct tagINITCOMMONCONTROLSEX {
     DWORD dwSize;
     DWORD dwICC;
 } INITCOMMONCONTROLSEX, *LPINITCOMMONCONTROLSEX;
+
+// Registers the common-control classes. Ours exist from the start, so these
+// only check their argument: a dwSize other than the structure's fails.
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
+void InitCommonControls(void);
+
+// Notifications common to the controls (WM_NOTIFY codes).
+#define NM_FIRST (0U - 0U)
+#define NM_CLICK (NM_FIRST - 2)
+#define NM_RCLICK (NM_FIRST - 5)
 
 // ---- Tooltips ----------------------------------------------------------------------
 #define TTS_ALWAYSTIP 0x01
@@ -72,6 +92,15 @@ typedef struct tagINITCOMMONCONTROLSEX {
 #define TTM_UPDATETIPTEXT TTM_UPDATETIPTEXTA
 
 #define LPSTR_TEXTCALLBACKA ((LPSTR)-1)
+#define LPSTR_TEXTCALLBACK LPSTR_TEXTCALLBACKA
+
+#define TTN_FIRST (0U - 520U)
+#define TTN_GETDISPINFOA (TTN_FIRST - 0)
+#define TTN_SHOW (TTN_FIRST - 1)
+#define TTN_POP (TTN_FIRST - 2)
+#define TTN_NEEDTEXTA TTN_GETDISPINFOA
+#define TTN_GETDISPINFO TTN_GETDISPINFOA
+#define TTN_NEEDTEXT TTN_NEEDTEXTA
 
 // The tool description passed with TTM_ADDTOOLA. The 44-byte form (up to
 // and including lParam) is accepted by every version on 32-bit systems.
@@ -88,7 +117,26 @@ typedef struct tagTOOLINFOA {
 } TTTOOLINFOA, *PTOOLINFOA, *LPTTTOOLINFOA;
 typedef TTTOOLINFOA TOOLINFOA;
 typedef TTTOOLINFOA TOOLINFO;
-#define TTTOOLINFOA_V2_SIZE (sizeof(TTTOOLINFOA) - sizeof(void*))
+typedef LPTTTOOLINFOA LPTOOLINFOA;
+// The sizes of the structure's versions: up to lpszText, up to lParam, all.
+#define TTTOOLINFOA_V1_SIZE (sizeof(UINT) * 2 + sizeof(HWND) + sizeof(UINT_PTR) + sizeof(RECT) + \
+                             sizeof(HINSTANCE) + sizeof(LPSTR))
+#define TTTOOLINFOA_V2_SIZE (TTTOOLINFOA_V1_SIZE + sizeof(LPARAM))
+#define TTTOOLINFOA_V3_SIZE sizeof(TTTOOLINFOA)
+
+// TTN_GETDISPINFOA: the tool's owner answers with lpszText, szText or a
+// string resource (hinst + MAKEINTRESOURCE id in lpszText).
+typedef struct tagNMTTDISPINFOA {
+    NMHDR hdr;
+    LPSTR lpszText;
+    char szText[80];
+    HINSTANCE hinst;
+    UINT uFlags;
+    LPARAM lParam;
+} NMTTDISPINFOA, *LPNMTTDISPINFOA;
+typedef NMTTDISPINFOA NMTTDISPINFO;
+typedef NMTTDISPINFOA TOOLTIPTEXTA;
+#define TTF_DI_SETITEM 0x8000
 
 // ---- Tab control -------------------------------------------------------------------
 #define TCS_TABS 0x0000
@@ -96,6 +144,28 @@ typedef TTTOOLINFOA TOOLINFO;
 #define TCS_MULTILINE 0x0200
 #define TCS_FIXEDWIDTH 0x0400
 #define TCS_FOCUSNEVER 0x8000
+
+#define TCS_SCROLLOPPOSITE 0x0001
+#define TCS_RIGHT 0x0002
+#define TCS_FLATBUTTONS 0x0008
+#define TCS_FORCEICONLEFT 0x0010
+#define TCS_FORCELABELLEFT 0x0020
+#define TCS_HOTTRACK 0x0040
+#define TCS_VERTICAL 0x0080
+#define TCS_BUTTONS 0x0100
+#define TCS_SINGLELINE 0x0000
+#define TCS_RIGHTJUSTIFY 0x0000
+#define TCS_FOCUSONBUTTONDOWN 0x1000
+#define TCS_OWNERDRAWFIXED 0x2000
+#define TCS_TOOLTIPS 0x4000
+
+#define TCIS_BUTTONPRESSED 0x0001
+#define TCIS_HIGHLIGHTED 0x0002
+
+#define TCHT_NOWHERE 0x0001
+#define TCHT_ONITEMICON 0x0002
+#define TCHT_ONITEMLABEL 0x0004
+#define TCHT_ONITEM (TCHT_ONITEMICON | TCHT_ONITEMLABEL)
 
 #define TCIF_TEXT 0x0001
 #define TCIF_IMAGE 0x0002
@@ -124,6 +194,7 @@ typedef TTTOOLINFOA TOOLINFO;
 #define TCM_GETROWCOUNT (TCM_FIRST + 44)
 #define TCM_GETCURFOCUS (TCM_FIRST + 47)
 #define TCM_SETCURFOCUS (TCM_FIRST + 48)
+#define TCM_SETMINTABWIDTH (TCM_FIRST + 49)
 #define TCM_INSERTITEM TCM_INSERTITEMA
 #define TCM_GETITEM TCM_GETITEMA
 #define TCM_SETITEM TCM_SETITEMA
@@ -143,3 +214,9 @@ typedef struct tagTCITEMA {
     LPARAM lParam;
 } TCITEMA, *LPTCITEMA;
 typedef TCITEMA TCITEM;
+typedef TCITEMA* LPTCITEM;
+
+typedef struct tagTCHITTESTINFO {
+    POINT pt;
+    UINT flags;
+} TCHITTESTINFO, *LPTCHITTESTINFO;
