@@ -4,6 +4,8 @@
 // 0xC000 as Windows' do; the built-in classes keep their well-known atoms.
 #include "user/window_internal.h"
 
+#include "comctl/register.h"
+
 #include <strings.h>
 
 #include <cstring>
@@ -134,6 +136,7 @@ void EnsureSystemClasses() {
 
 WindowClass* FindClass(LPCSTR name, HINSTANCE instance) {
     EnsureSystemClasses();
+    orvalis_register_common_controls();
     if (!name) return nullptr;
     return Lookup(name, instance ? instance : GetModuleHandleA(nullptr), false);
 }
