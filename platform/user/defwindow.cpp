@@ -31,9 +31,8 @@ LRESULT CopyText(Window* w, WPARAM size, LPARAM buffer) {
 
 using namespace orvx::user;
 
-// Non-client painting, hit testing beyond client and frame, system
-// commands and keyboard defaults come with the input code; those messages
-// answer 0 for now.
+// Non-client painting, the moving and sizing system commands and keyboard
+// defaults come with the input code; those messages answer 0 for now.
 LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     Window* w = CheckWindow(hWnd);
     if (!w) return 0;
@@ -122,12 +121,20 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         if ((w->style & WS_CHILD) && w->parent && w->parent != Desktop())
             if (SendMessageA(w->parent->handle, WM_SETCURSOR, wParam, lParam)) return TRUE;
         return 0;
-    case WM_NCHITTEST: {
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (PtInRect(&w->clientRect, p)) return HTCLIENT;
-        if (PtInRect(&w->windowRect, p)) return HTBORDER;
-        return HTNOWHERE;
-    }
+    case WM_NCHITTEST:
+        return HitTest(w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_QUERYOPEN:
+        return TRUE;
+    case WM_SYSCOMMAND:
+        // The low four bits are the system's own.
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE: Send(w, WM_CLOSE, 0, 0); break;
+        case SC_MINIMIZE: ShowWindow(hWnd, SW_MINIMIZE); break;
+        case SC_MAXIMIZE: ShowWindow(hWnd, SW_MAXIMIZE); break;
+        case SC_RESTORE: ShowWindow(hWnd, SW_RESTORE); break;
+        default: break;
+        }
+        return 0;
     case WM_MOUSEACTIVATE:
         if ((w->style & WS_CHILD) && w->parent && w->parent != Desktop()) {
             LRESULT r = SendMessageA(w->parent->handle, WM_MOUSEACTIVATE, wParam, lParam);

@@ -55,3 +55,26 @@ RECT ClientFromWindow(const RECT& window, DWORD style, DWORD exStyle) {
 }
 
 }  // namespace orvx::user
+
+using namespace orvx::user;
+
+// Scroll bars and a menu bar wrapping onto more lines are not counted, as
+// on Windows.
+BOOL AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle) {
+    if (!lpRect) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    RECT in = FrameInsets(dwStyle & ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL), dwExStyle);
+    if (bMenu) in.top += GetSystemMetrics(SM_CYMENU);
+    lpRect->left -= in.left;
+    lpRect->top -= in.top;
+    lpRect->right += in.right;
+    lpRect->bottom += in.bottom;
+    return TRUE;
+}
+
+// No known difference from Windows.
+BOOL AdjustWindowRect(LPRECT lpRect, DWORD dwStyle, BOOL bMenu) {
+    return AdjustWindowRectEx(lpRect, dwStyle, bMenu, 0);
+}

@@ -81,6 +81,8 @@ struct Window {
     // geometry, in screen coordinates
     RECT windowRect{};
     RECT clientRect{};
+    RECT restoreRect{};              // the normal-state window rect in parent coordinates
+    bool restoreMaximized = false;   // minimised from the maximised state
 
     // painting: the pending update area in client coordinates
     RECT update{};
@@ -151,6 +153,8 @@ void SetText(Window* w, const char* text);
 void DestroyWindowTree(Window* w);
 void OnWindowDestroyed(Window* w);              // capture, focus, active, timers, queue
 void SendSizeMove(Window* w);                   // the deferred WM_SIZE and WM_MOVE
+bool ShowCommandChangesState(const Window* w, int command);   // SW_* that minimise, maximise or restore
+void ChangeShowState(Window* w, int command);
 
 // ---- non-client geometry ---------------------------------------------------------
 void FixCreationStyles(DWORD& style, DWORD& exStyle);
@@ -159,6 +163,7 @@ RECT FrameInsets(DWORD style, DWORD exStyle);
 RECT ClientFromWindow(const RECT& window, DWORD style, DWORD exStyle);
 void ComputeMinMaxInfo(Window* w, MINMAXINFO* info);
 void RecalcClient(Window* w);                    // WM_NCCALCSIZE for the current window rect
+LRESULT HitTest(const Window* w, POINT screen);  // the default WM_NCHITTEST
 
 // ---- painting ------------------------------------------------------------------
 void InvalidateTree(Window* w, bool erase, bool children);   // the whole client area

@@ -275,9 +275,8 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     return SetWindowPosInternal(w, hWndInsertAfter, X, Y, cx, cy, uFlags & 0x7FFF & ~static_cast<UINT>(kSwpNoClientSize | kSwpNoClientMove));
 }
 
-// Returns whether the window was visible before. Minimized and maximized
-// states are not kept yet: SW_MINIMIZE, SW_SHOWMAXIMIZED and their relatives
-// show the window in its normal state.
+// Returns whether the window was visible before. The minimising,
+// maximising and restoring commands are in show_state.cpp.
 BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     Window* w = CheckWindow(hWnd);
     if (!w) return FALSE;
@@ -286,6 +285,10 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         return FALSE;
     }
     bool wasVisible = (w->style & WS_VISIBLE) != 0;
+    if (ShowCommandChangesState(w, nCmdShow)) {
+        ChangeShowState(w, nCmdShow);
+        return wasVisible;
+    }
     bool show = nCmdShow != SW_HIDE;
     UINT flags = SWP_NOSIZE | SWP_NOMOVE;
     if (!show) {
