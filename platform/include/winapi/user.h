@@ -1140,6 +1140,7 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 DWORD GetSysColor(int nIndex);
 int GetSystemMetrics(int nIndex);
 // The double-click time, which also paces tooltips (their initial delay).
+UINT GetDoubleClickTime(void);
 BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
 HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
