@@ -125,6 +125,19 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return HitTest(w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_QUERYOPEN:
         return TRUE;
+    case WM_SETICON: {
+        // Answers the icon of that size set before; the caption shows the
+        // new one with the next frame painting.
+        HICON* slot = wParam == ICON_BIG ? &w->bigIcon : wParam == ICON_SMALL ? &w->smallIcon : nullptr;
+        if (!slot) return 0;
+        HICON previous = *slot;
+        *slot = reinterpret_cast<HICON>(lParam);
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_GETICON:
+        if (wParam == ICON_BIG) return reinterpret_cast<LRESULT>(w->bigIcon);
+        if (wParam == ICON_SMALL) return reinterpret_cast<LRESULT>(w->smallIcon);
+        return 0;
     case WM_SYSCOMMAND:
         // The low four bits are the system's own.
         switch (wParam & 0xFFF0) {

@@ -69,6 +69,8 @@ struct Window {
     LONG_PTR userData = 0;
     HMENU systemMenu = nullptr;   // the window's own copy of the window menu, once asked for
     bool noCloseItem = false;     // its class had CS_NOCLOSE when the window was created
+    HICON bigIcon = nullptr;      // WM_SETICON's; the window does not own them
+    HICON smallIcon = nullptr;
 
     // tree: parent's children in z-order, first = top
     Window* parent = nullptr;

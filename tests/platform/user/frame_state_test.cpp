@@ -204,4 +204,20 @@ TEST_F(FrameState, SystemCommandsByDefault) {
     EXPECT_FALSE(IsWindow(h)) << "SC_CLOSE sends WM_CLOSE, which destroys by default";
 }
 
+// Each size keeps its own icon; setting one answers the one it replaces.
+TEST_F(FrameState, WindowIconsBySize) {
+    HWND h = Make(WS_OVERLAPPEDWINDOW);
+    LPARAM app = reinterpret_cast<LPARAM>(LoadIconA(nullptr, IDI_APPLICATION));
+    LPARAM logo = reinterpret_cast<LPARAM>(LoadIconA(nullptr, IDI_WINLOGO));
+    ASSERT_TRUE(app && logo);
+    EXPECT_EQ(0, SendMessageA(h, WM_GETICON, ICON_BIG, 0)) << "none set yet";
+    EXPECT_EQ(0, SendMessageA(h, WM_SETICON, ICON_BIG, app));
+    EXPECT_EQ(0, SendMessageA(h, WM_SETICON, ICON_SMALL, logo));
+    EXPECT_EQ(app, SendMessageA(h, WM_GETICON, ICON_BIG, 0));
+    EXPECT_EQ(logo, SendMessageA(h, WM_GETICON, ICON_SMALL, 0));
+    EXPECT_EQ(app, SendMessageA(h, WM_SETICON, ICON_BIG, 0));
+    EXPECT_EQ(0, SendMessageA(h, WM_GETICON, ICON_BIG, 0)) << "cleared";
+    EXPECT_EQ(logo, SendMessageA(h, WM_GETICON, ICON_SMALL, 0));
+}
+
 }  // namespace
