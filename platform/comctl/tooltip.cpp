@@ -117,11 +117,11 @@ LRESULT GetText(State& s, WPARAM wp, LPARAM lp) {
     return 0;
 }
 
-// TTM_SETDELAYTIME: a negative time restores the default; TTDT_AUTOMATIC
-// sets the three delays in their default proportions to the initial one.
+// TTM_SETDELAYTIME: the time is lParam's low word; a negative lParam
+// restores the default. TTDT_AUTOMATIC sets the three delays in their
+// default proportions to the initial one.
 void SetDelay(State& s, WPARAM which, LPARAM lp) {
-    int time = static_cast<short>(LOWORD(lp));
-    if (time < 0) time = -1;
+    int time = static_cast<int>(lp) < 0 ? -1 : static_cast<int>(LOWORD(lp));
     switch (which) {
     case TTDT_INITIAL: s.initial = time; break;
     case TTDT_AUTOPOP: s.autopop = time; break;
