@@ -57,7 +57,7 @@ void TForm::UpdateSystemMenu() {
         SetClassLongA(Handle, GCL_STYLE, static_cast<LONG>(style | CS_SAVEBITS | CS_BYTEALIGNWINDOW));
         SendMessageA(Handle, WM_SETICON, ICON_BIG, 0);
     } else {
-        SendMessageA(Handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FormIconHandle()));
+        SendMessageA(Handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon.Handle));
     }
 }
 

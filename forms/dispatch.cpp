@@ -23,12 +23,7 @@ bool IsButtonBase(const String& baseClass) {
 
 }  // namespace
 
-// Seams for the form's icon, cursor, font and menus, filled in when those
-// records join the form.
-HICON TForm::FormIconHandle() { return nullptr; }
-HCURSOR TForm::FormCursorHandle() { return nullptr; }
-HFONT TForm::FormFontHandle() { return nullptr; }
-COLORREF TForm::FormFontColor() { return 0; }
+// Seams for the form's menus, filled in when the menu records join the form.
 void TForm::HandleMenuCommand(WORD) {}
 bool TForm::HasPopupMenu() { return false; }
 void TForm::PopupAt(POINT) {}
@@ -74,10 +69,11 @@ void TForm::PaintSequence(TMessage& Message) {
     HDC dc = BeginPaint(Message.Handle, &paint);
     LOGBRUSH brush = {};
     if (Brush) GetObjectA(Brush, sizeof(brush), &brush);
-    HFONT font = FormFontHandle();
-    HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
-    HGDIOBJ oldBrush = SelectObject(dc, Brush);
-    SetTextColor(dc, FormFontColor());
+    // A font or brush that failed to be made is not selected, so nothing
+    // null is put back afterwards either.
+    HGDIOBJ oldFont = Font.Handle ? SelectObject(dc, Font.Handle) : nullptr;
+    HGDIOBJ oldBrush = Brush ? SelectObject(dc, Brush) : nullptr;
+    SetTextColor(dc, Font.Color);
     SetBkColor(dc, brush.lbColor);
     SetBkMode(dc, OPAQUE);
     if (OnPaint) OnPaint(this, dc);
@@ -112,7 +108,7 @@ void TForm::HandleMessage(TMessage& Message) {
     switch (Message.Msg) {
         case WM_CREATE:
             SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(this));
-            SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FormIconHandle()));
+            SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon.Handle));
             CreatingControl = nullptr;
             Message.Result = 0;
             return;
@@ -257,8 +253,7 @@ void TForm::HandleMessage(TMessage& Message) {
 
         case WM_SETCURSOR:
             if (reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT) {
-                HCURSOR cursor = FormCursorHandle();
-                Message.Result = cursor ? reinterpret_cast<LRESULT>(SetCursor(cursor)) : 0;
+                Message.Result = Cursor.Handle ? reinterpret_cast<LRESULT>(::SetCursor(Cursor.Handle)) : 0;
             } else {
                 DefaultHandler(Message);
             }

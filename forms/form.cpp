@@ -3,18 +3,26 @@
 
 namespace orvalis {
 
-TForm::TForm() : TControl("TForm", "", "", 0, 0, 0, 0, 0, 0, nullptr) {
+// The members are built in record order: Icon, Cursor and Font right after
+// WindowState, the canvas (with no owner yet) after ActiveControl and
+// Caption. The canvas gets the form as its owner last.
+TForm::TForm()
+    : TControl("TForm", "", "", 0, 0, 0, 0, 0, 0, nullptr),
+      WindowState(SW_HIDE),
+      Icon(),
+      Cursor(),
+      Font(),
+      Position(0),
+      BorderStyle(0),
+      Caption(),
+      Modal(0),
+      AlphaBlend(0),
+      AlphaBlendValue(0),
+      Tag(0),
+      ActiveControl(nullptr),
+      Canvas(nullptr),
+      ModalResult(0) {
     RegisterFormClass();
-    WindowState = SW_HIDE;
-    Position = 0;
-    BorderStyle = 0;
-    Modal = 0;
-    AlphaBlend = 0;
-    AlphaBlendValue = 0;
-    Tag = 0;
-    ActiveControl = nullptr;
-    Caption.clear();
-    ModalResult = 0;
     OnCreate = nullptr;
     OnPaint = nullptr;
     OnClose = nullptr;
@@ -43,12 +51,14 @@ TForm::TForm() : TControl("TForm", "", "", 0, 0, 0, 0, 0, 0, nullptr) {
     SetHeight(250);
     SetEnabled(1);
     SetColor(GetSysColor(COLOR_BTNFACE));
+    Canvas.Owner = this;
 }
 
+// The window goes first, while every member is still whole; the members
+// then go in reverse record order (Canvas, Caption, Font, Cursor, Icon) and
+// the TControl part last.
 TForm::~TForm() {
     if (Handle) DestroyWindow(Handle);
-    String().swap(Caption);
-    // The TControl part is destroyed by its own destructor.
 }
 
 void TForm::SetParent(TControl* NewParent) {
@@ -85,5 +95,16 @@ void TForm::SetActiveControl(TControl* Value) {
     ActiveControl = Value;
     if (Value) Value->SetFocus();
 }
+
+TIcon& TForm::GetIcon() { return Icon; }
+
+void TForm::SetIcon(const TIcon& Value) {
+    Icon.Assign(Value);
+    if (Handle) SendMessageA(Handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon.Handle));
+}
+
+TCursor& TForm::GetCursor() { return Cursor; }
+
+void TForm::SetCursor(const TCursor& Value) { Cursor.Assign(Value); }
 
 }  // namespace orvalis

@@ -2,10 +2,14 @@
 // with appearance settings, modal state and one event slot per window event.
 //
 // Sections: close actions, mouse buttons and border styles; TForm (fields,
-// lifetime, properties, dispatch, appearance); the window class.
+// members, lifetime, properties, dispatch, appearance); the window class.
 #pragma once
 
 #include "controls/control.h"
+#include "graphics/canvas.h"
+#include "graphics/cursor.h"
+#include "graphics/font.h"
+#include "graphics/icon.h"
 
 namespace orvalis {
 
@@ -35,7 +39,13 @@ enum : int {
 };
 
 struct TForm : TControl {
+    // Fields and embedded members in record order. The form owns its
+    // members: they are built with the form and destroyed with it, in the
+    // reverse order (Canvas, then Font, Cursor and Icon).
     int WindowState;        // last show command (SW_*)
+    TIcon Icon;             // big icon of the window (WM_SETICON at creation)
+    TCursor Cursor;         // shown over the client area (WM_SETCURSOR)
+    TFont Font;             // selected for OnPaint, with its Color as text colour
     int Position;           // non-zero: centred on the work area when set
     int BorderStyle;        // bsNone ... bsToolWindow
     String Caption;         // the form's own copy of its caption
@@ -44,6 +54,9 @@ struct TForm : TControl {
     int AlphaBlendValue;    // alpha at the next showing; low 8 bits used
     int Tag;                // the application's; never interpreted
     TControl* ActiveControl;  // borrowed; focused on activation
+    TCanvas Canvas;         // draws on the form's window; Owner is the form
+    // The popup menu and the menu bar take their places here once the
+    // menu records exist.
     int ModalResult;
 
     // Event slots, called with the form first; empty slots are skipped.
@@ -85,6 +98,14 @@ struct TForm : TControl {
     void SetTag(int Value);
     TControl* GetActiveControl();
     void SetActiveControl(TControl* Value);
+    TIcon& GetIcon();
+    // Takes the other icon's handle (Assign) and, while the window exists,
+    // sends it to the window as the big icon.
+    void SetIcon(const TIcon& Value);
+    TCursor& GetCursor();
+    // Takes the other cursor's handle (Assign); the window shows it at the
+    // next WM_SETCURSOR over the client area.
+    void SetCursor(const TCursor& Value);
 
     // Dispatch (dispatch.cpp).
     void HandleMessage(TMessage& Message);
@@ -105,12 +126,8 @@ struct TForm : TControl {
     void SetAlphaBlendValue(int Value);
 
   private:
-    // Seams for the members that come with the graphics and menu records:
-    // until then the form has no icon, no cursor and no font of its own.
-    HICON FormIconHandle();
-    HCURSOR FormCursorHandle();
-    HFONT FormFontHandle();
-    COLORREF FormFontColor();
+    // Seams for the menu members, which come with the menu records: until
+    // then the form has no menu bar and no popup menu.
     void HandleMenuCommand(WORD Identifier);
     void PopupAt(POINT ScreenPoint);
     bool HasPopupMenu();

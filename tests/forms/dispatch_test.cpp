@@ -228,6 +228,7 @@ TEST_F(FormDispatch, IgnoreMouseBitZeroOnly) {
 }
 
 TEST_F(FormDispatch, SetCursorOverTheClientWithoutCursorAnswersZero) {
+    form.Cursor.Handle = nullptr;
     EXPECT_EQ(Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(form.Handle), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), 0);
 }
 
