@@ -101,7 +101,6 @@ LRESULT Create(HWND hwnd, LPARAM lp) {
     auto* s = new State;
     s->self = hwnd;
     s->notify = reinterpret_cast<CREATESTRUCTA*>(lp)->hwndParent;
-    s->font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     SetWindowLongPtrA(hwnd, kStateSlot, reinterpret_cast<LONG_PTR>(s));
     return TRUE;
 }
@@ -173,7 +172,7 @@ LRESULT Handle(State& s, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case TCM_GETROWCOUNT: return 1;
     case WM_SETFONT:
-        s.font = wp ? reinterpret_cast<HFONT>(wp) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+        s.font = reinterpret_cast<HFONT>(wp);
         if (LOWORD(lp)) InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
@@ -191,10 +190,18 @@ LRESULT Handle(State& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONUP:
         NotifyParent(s, NM_RCLICK);
         return 0;
-    case WM_KEYDOWN:
+    case WM_KEYDOWN: {
+        // The parent hears of every key first; the arrows then move the
+        // selection, with the usual notifications.
+        NMTCKEYDOWN key{};
+        key.wVKey = static_cast<WORD>(wp);
+        key.flags = static_cast<UINT>(HIWORD(lp));
+        Notify(s.notify, hwnd, ControlId(s), TCN_KEYDOWN, &key.hdr);
+        if (!IsWindow(hwnd)) return 0;
         if (wp == VK_LEFT) SelectByUser(s, s.selected - 1);
         else if (wp == VK_RIGHT) SelectByUser(s, s.selected + 1);
         return 0;
+    }
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

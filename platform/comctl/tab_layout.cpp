@@ -9,9 +9,9 @@ namespace orvx::comctl::tab {
 namespace {
 
 struct FontDc {
-    explicit FontDc(State& s) : window(s.self), dc(GetDC(s.self)), old(SelectObject(dc, s.font)) {}
+    explicit FontDc(State& s) : window(s.self), dc(GetDC(s.self)), old(s.font ? SelectObject(dc, s.font) : nullptr) {}
     ~FontDc() {
-        SelectObject(dc, old);
+        if (old) SelectObject(dc, old);
         ReleaseDC(window, dc);
     }
     HWND window;
@@ -74,7 +74,7 @@ void Paint(State& s, HDC given) {
     FillRect(dc, &client, GetSysColorBrush(COLOR_3DFACE));
     DrawPane(dc, RECT{client.left, layout.rowBottom, client.right, client.bottom});
 
-    HGDIOBJ old = SelectObject(dc, s.font);
+    HGDIOBJ old = s.font ? SelectObject(dc, s.font) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(IsWindowEnabled(s.self) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     // The selected tab last, over its neighbours and over the pane's top edge.
@@ -98,7 +98,7 @@ void Paint(State& s, HDC given) {
             DrawTextLine(dc, x, y, s.items[i].text);
         }
     }
-    SelectObject(dc, old);
+    if (old) SelectObject(dc, old);
     if (!given) EndPaint(s.self, &ps);
 }
 

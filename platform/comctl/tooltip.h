@@ -36,7 +36,6 @@ struct State {
     bool active = true;
     int hovered = -1;      // tool under the pointer, waiting for the delay
     int shown = -1;        // tool the tip is up for
-    int suppressed = -1;   // tool whose tip popped by itself: none until the pointer leaves it
     int initial = -1, autopop = -1, reshow = -1;   // -1: the default
     COLORREF background, textColour;
     int maxWidth = -1;

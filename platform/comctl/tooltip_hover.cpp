@@ -186,8 +186,6 @@ void Relay(State& s, const MSG& msg) {
         Cancel(s);
         return;
     }
-    if (tool != s.suppressed) s.suppressed = -1;
-    else if (tool >= 0) return;
     if (tool < 0 || !s.active) {
         Cancel(s);
         return;
@@ -221,14 +219,10 @@ void OnTimer(State& s, UINT_PTR id) {
         return;
     }
     case kPollTimer:
-        if (s.shown >= 0 && !PointerOnTool(s.tools[static_cast<size_t>(s.shown)])) {
-            Hide(s);
-            s.suppressed = -1;
-        }
+        if (s.shown >= 0 && !PointerOnTool(s.tools[static_cast<size_t>(s.shown)])) Hide(s);
         return;
     case kAutoPopTimer:
-        // Up long enough: it comes back only after the pointer has left.
-        s.suppressed = s.shown;
+        // Up long enough; the next move starts the delay again.
         Hide(s);
         return;
     default: return;
@@ -289,7 +283,6 @@ void Forget(State& s, int tool) {
     };
     shift(s.shown);
     shift(s.hovered);
-    shift(s.suppressed);
 }
 
 void Paint(State& s) {

@@ -216,6 +216,15 @@ typedef struct tagTCITEMA {
 typedef TCITEMA TCITEM;
 typedef TCITEMA* LPTCITEM;
 
+// TCN_KEYDOWN. Byte-packed, as on Windows.
+#pragma pack(push, 1)
+typedef struct tagNMTCKEYDOWN {
+    NMHDR hdr;
+    WORD wVKey;
+    UINT flags;
+} NMTCKEYDOWN;
+#pragma pack(pop)
+
 typedef struct tagTCHITTESTINFO {
     POINT pt;
     UINT flags;

@@ -259,6 +259,47 @@ TEST_F(TabControl, ParentSeesTheNewSelectionOnlyWithTcnSelchange) {
     SetWindowLongPtrA(parent_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(comctltest::ParentProc));
 }
 
+TEST_F(TabControl, ArrowKeysMoveTheSelection) {
+    Insert(0, "One");
+    Insert(1, "Two");
+    Insert(2, "Three");
+    SetFocus(tab_);
+    const std::vector<UINT> moved = {TCN_KEYDOWN, TCN_SELCHANGING, TCN_SELCHANGE};
+    const std::vector<UINT> stays = {TCN_KEYDOWN};
+    struct Step {
+        WPARAM key;
+        std::vector<UINT> codes;
+        LRESULT selected;
+    };
+    const Step steps[] = {
+        {VK_RIGHT, moved, 1}, {VK_RIGHT, moved, 2}, {VK_RIGHT, stays, 2},
+        {VK_LEFT, moved, 1},  {VK_LEFT, moved, 0},  {VK_LEFT, stays, 0},
+    };
+    for (const Step& s : steps) {
+        Log().notes.clear();
+        SendMessageA(tab_, WM_KEYDOWN, s.key, 1);
+        EXPECT_EQ(s.codes, Log().Codes()) << "key " << s.key << " to " << s.selected;
+        EXPECT_EQ(s.selected, Selected());
+    }
+}
+
+TEST_F(TabControl, TheFontDecidesTheTabSize) {
+    EXPECT_EQ(0, SendMessageA(tab_, WM_GETFONT, 0, 0)) << "no font of its own until one is set";
+    Insert(0, "Label");
+    RECT before = ItemRect(0);
+    LOGFONTA lf{};
+    lf.lfHeight = -40;
+    HFONT big = CreateFontIndirectA(&lf);
+    ASSERT_NE(nullptr, big);
+    SendMessageA(tab_, WM_SETFONT, reinterpret_cast<WPARAM>(big), TRUE);
+    EXPECT_EQ(reinterpret_cast<LRESULT>(big), SendMessageA(tab_, WM_GETFONT, 0, 0));
+    RECT after = ItemRect(0);
+    EXPECT_GT(after.bottom - after.top, before.bottom - before.top);
+    EXPECT_GT(after.right - after.left, before.right - before.left);
+    SendMessageA(tab_, WM_SETFONT, 0, FALSE);
+    DeleteObject(big);
+}
+
 TEST_F(TabControl, PaintsRaisedTabsAboveAPane) {
     SKIP_ON_WINE("Wine draws the tab control with its visual style even without a version 6 manifest, "
                  "where Windows draws the classic raised tabs");

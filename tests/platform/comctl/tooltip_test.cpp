@@ -282,6 +282,45 @@ TEST_F(Tooltip, DeactivatedTooltipShowsNothing) {
     EXPECT_FALSE(Visible()) << "deactivating takes a shown tip away";
 }
 
+TEST_F(Tooltip, AutomaticPopHidesTheTipUntilThePointerMovesAgain) {
+    ASSERT_TRUE(AddTool("Hello tip"));
+    Quick();
+    SendMessageA(tip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(300, 0));
+    Hover();
+    ASSERT_TRUE(WaitShown());
+    EXPECT_TRUE(WaitHidden()) << "the pointer rests, the tip goes after its time";
+    EXPECT_EQ((std::vector<UINT>{TTN_SHOW, TTN_POP}), TipCodes());
+    Hover(1);
+    EXPECT_TRUE(WaitShown());
+}
+
+TEST_F(Tooltip, WithoutAlwaysTipOnlyAnActiveWindowGetsTips) {
+    HWND plain = CreateWindowExA(0, TOOLTIPS_CLASSA, "", 0, 0, 0, 0, 0, tool_, nullptr, GetModuleHandleA(nullptr),
+                                 nullptr);
+    ASSERT_NE(nullptr, plain);
+    TTTOOLINFOA info = Info();
+    info.lpszText = const_cast<char*>("Plain");
+    ASSERT_TRUE(SendMessageA(plain, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info)));
+    SendMessageA(plain, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(50, 0));
+
+    SetActiveWindow(parent_);
+    ASSERT_EQ(parent_, GetActiveWindow());
+    Hover();
+    EXPECT_TRUE(PumpUntil([plain] { return IsWindowVisible(plain) != FALSE; }, kLimit)) << "owner active";
+    SendMessageA(plain, TTM_POP, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(plain));
+
+    HWND other = CreateWindowExA(0, comctltest::ParentClass(), "", WS_POPUP | WS_VISIBLE, cursor_.x + 300,
+                                 cursor_.y + 300, 50, 50, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetActiveWindow(other);
+    ASSERT_EQ(other, GetActiveWindow());
+    Hover(1);
+    comctltest::PumpFor(400);
+    EXPECT_FALSE(IsWindowVisible(plain)) << "another window is active";
+    DestroyWindow(other);
+    DestroyWindow(plain);
+}
+
 TEST_F(Tooltip, CallbackTextIsAskedForWhenTheTipShows) {
     ASSERT_TRUE(AddTool(LPSTR_TEXTCALLBACKA, TTTOOLINFOA_V2_SIZE, 4242));
     TTTOOLINFOA info = Info();
