@@ -321,6 +321,31 @@ TEST_F(Tooltip, WithoutAlwaysTipOnlyAnActiveWindowGetsTips) {
     DestroyWindow(plain);
 }
 
+TEST_F(Tooltip, MovingStraightToAnotherToolShowsThatToolsText) {
+    HWND second = CreateWindowExA(0, comctltest::ParentClass(), "", WS_CHILD | WS_VISIBLE, 150, 10, 100, 100, parent_,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(8)), GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, second);
+    ASSERT_TRUE(AddTool("First tool"));
+    TTTOOLINFOA info = Info();
+    info.uId = reinterpret_cast<UINT_PTR>(second);
+    info.lpszText = const_cast<char*>("Second tool");
+    ASSERT_TRUE(SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info)));
+    Quick();
+    Hover();
+    ASSERT_TRUE(WaitShown());
+    ASSERT_EQ("First tool", CurrentText());
+
+    // The parent moves left so that the pointer is over the second tool at
+    // the same place the first one was.
+    SetWindowPos(parent_, nullptr, cursor_.x - 190, cursor_.y - 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageA(second, WM_MOUSEMOVE, 0, MAKELPARAM(onTool_.x, onTool_.y));
+    EXPECT_TRUE(PumpUntil([this] { return Visible() && CurrentText() == "Second tool"; }, kLimit));
+    TTTOOLINFOA current{};
+    current.cbSize = TTTOOLINFOA_V2_SIZE;
+    ASSERT_TRUE(SendMessageA(tip_, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&current)));
+    EXPECT_EQ(reinterpret_cast<UINT_PTR>(second), current.uId);
+}
+
 TEST_F(Tooltip, CallbackTextIsAskedForWhenTheTipShows) {
     ASSERT_TRUE(AddTool(LPSTR_TEXTCALLBACKA, TTTOOLINFOA_V2_SIZE, 4242));
     TTTOOLINFOA info = Info();
