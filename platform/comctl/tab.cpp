@@ -21,8 +21,10 @@ LRESULT NotifyParent(State& s, UINT code) {
 // A selection made by the user: the parent may refuse it on TCN_SELCHANGING.
 void SelectByUser(State& s, int index) {
     if (index < 0 || index >= static_cast<int>(s.items.size()) || index == s.selected) return;
+    HWND self = s.self;
     if (NotifyParent(s, TCN_SELCHANGING)) return;
-    if (!IsWindow(s.self) || index >= static_cast<int>(s.items.size())) return;
+    // The parent may have destroyed the control or changed its tabs meanwhile.
+    if (StateOf<State>(self) != &s || index >= static_cast<int>(s.items.size())) return;
     s.selected = index;
     s.focused = index;
     InvalidateRect(s.self, nullptr, TRUE);
@@ -197,7 +199,7 @@ LRESULT Handle(State& s, UINT msg, WPARAM wp, LPARAM lp) {
         key.wVKey = static_cast<WORD>(wp);
         key.flags = static_cast<UINT>(HIWORD(lp));
         Notify(s.notify, hwnd, ControlId(s), TCN_KEYDOWN, &key.hdr);
-        if (!IsWindow(hwnd)) return 0;
+        if (StateOf<State>(hwnd) != &s) return 0;
         if (wp == VK_LEFT) SelectByUser(s, s.selected - 1);
         else if (wp == VK_RIGHT) SelectByUser(s, s.selected + 1);
         return 0;

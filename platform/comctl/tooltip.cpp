@@ -99,8 +99,11 @@ LRESULT DeleteTool(State& s, LPARAM lp) {
     TTTOOLINFOA info;
     int index = FindFromInfo(s, lp, &info);
     if (index < 0) return 0;
+    HWND self = s.self;
     StopWatching(s, static_cast<size_t>(index));
     Forget(s, index);
+    // TTN_POP's answer may have destroyed the tooltip.
+    if (StateOf<State>(self) != &s) return 0;
     s.tools.erase(s.tools.begin() + index);
     return 0;
 }

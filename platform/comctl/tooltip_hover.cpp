@@ -86,6 +86,9 @@ bool MayShow(const State& s, const Tool& tool) {
     return active && GetAncestor(tool.Window(), GA_ROOT) == active;
 }
 
+// A notification's answer may destroy the tooltip; its state is gone then.
+bool Alive(HWND self, const State& s) { return StateOf<State>(self) == &s; }
+
 HWND Owner(const Tool& tool) { return tool.hwnd ? tool.hwnd : GetParent(tool.Window()); }
 
 void NotifyOwner(State& s, int index, UINT code) {
@@ -161,9 +164,10 @@ std::string ToolText(State& s, int index) {
     info.lpszText = info.szText;
     info.uFlags = tool.flags;
     info.lParam = tool.lParam;
-    Notify(Owner(tool), s.self, tool.id, TTN_GETDISPINFOA, &info.hdr);
-    // The answer may have destroyed or changed the tooltip's tools.
-    if (!IsWindow(s.self) || static_cast<size_t>(index) >= s.tools.size()) return std::string();
+    HWND self = s.self;
+    Notify(Owner(tool), self, tool.id, TTN_GETDISPINFOA, &info.hdr);
+    // The answer may have destroyed the tooltip or changed its tools.
+    if (!Alive(self, s) || static_cast<size_t>(index) >= s.tools.size()) return std::string();
     std::string text;
     if (info.lpszText && !IS_INTRESOURCE(info.lpszText)) text = info.lpszText;
     if (info.uFlags & TTF_DI_SETITEM) {
@@ -230,8 +234,9 @@ void OnTimer(State& s, UINT_PTR id) {
 }
 
 void Show(State& s, int index, bool place) {
+    HWND self = s.self;
     std::string text = ToolText(s, index);
-    if (!IsWindow(s.self) || static_cast<size_t>(index) >= s.tools.size()) return;
+    if (!Alive(self, s) || static_cast<size_t>(index) >= s.tools.size()) return;
     if (!(GetWindowLongA(s.self, GWL_STYLE) & TTS_NOPREFIX)) text = WithoutPrefixes(text);
     if (text.empty()) {
         // Nothing to say: no tip, and an empty text takes a shown one away.
@@ -250,7 +255,7 @@ void Show(State& s, int index, bool place) {
     SetWindowPos(s.self, HWND_TOPMOST, at.x, at.y, size.cx, size.cy, SWP_NOACTIVATE);
     // TTN_SHOW may move the tip itself; it answers TRUE when it did.
     NotifyOwner(s, index, TTN_SHOW);
-    if (!IsWindow(s.self) || s.shown != index) return;
+    if (!Alive(self, s) || s.shown != index) return;
     ShowWindow(s.self, SW_SHOWNOACTIVATE);
     InvalidateRect(s.self, nullptr, TRUE);
     SetTimer(s.self, kPollTimer, kPollInterval, nullptr);
@@ -275,7 +280,9 @@ void Cancel(State& s) {
 
 // A tool is going away: the indices after it move down by one.
 void Forget(State& s, int tool) {
+    HWND self = s.self;
     if (s.shown == tool) Hide(s);
+    if (!Alive(self, s)) return;
     if (s.hovered == tool) Cancel(s);
     auto shift = [tool](int& index) {
         if (index == tool) index = -1;
