@@ -231,3 +231,25 @@ TEST(FormAppearance, AlphaReachesTheWindowAtTheNextShowing) {
     GetLayeredWindowAttributes(form.Handle, nullptr, &alpha, nullptr);
     EXPECT_EQ(alpha, 0xFF);
 }
+
+// Each border style gives the window the frame its styles call for: the
+// client area is what the platform's AdjustWindowRectEx leaves inside the
+// window rectangle, so the frame really was recomputed after the change.
+TEST(FormAppearance, BorderStylesRecomputeTheFrame) {
+    TForm form;
+    form.SetParent(nullptr);
+    form.SetVisible(1);
+    for (int style : {bsNone, bsSingle, bsDialog, bsSizeable, bsSizeToolWin, bsToolWindow, bsNone}) {
+        form.SetBorderStyle(style);
+        DWORD windowStyle = static_cast<DWORD>(GetWindowLongA(form.Handle, GWL_STYLE));
+        DWORD windowEx = static_cast<DWORD>(GetWindowLongA(form.Handle, GWL_EXSTYLE));
+        RECT outer = {}, client = {};
+        GetWindowRect(form.Handle, &outer);
+        GetClientRect(form.Handle, &client);
+        RECT expected = client;
+        ASSERT_TRUE(AdjustWindowRectEx(&expected, windowStyle, FALSE, windowEx));
+        EXPECT_EQ(expected.right - expected.left, outer.right - outer.left) << "style " << style;
+        EXPECT_EQ(expected.bottom - expected.top, outer.bottom - outer.top) << "style " << style;
+        EXPECT_EQ(outer.right - outer.left, form.Width) << "the outer size stays " << style;
+    }
+}
