@@ -5,6 +5,7 @@
 #include "winapi/types.h"
 #include "winapi/kernel.h"
 #include "winapi/gdi.h"
+#include "winapi/gdi_shapes.h"
 #include "winapi/resources.h"
 #include "winapi/user.h"
 #include "winapi/comctl.h"
