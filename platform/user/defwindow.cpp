@@ -116,11 +116,6 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
     case WM_GETMINMAXINFO:
         return 0;
-    case WM_SETCURSOR:
-        // Child windows let their parent decide first, as on Windows.
-        if ((w->style & WS_CHILD) && w->parent && w->parent != Desktop())
-            if (SendMessageA(w->parent->handle, WM_SETCURSOR, wParam, lParam)) return TRUE;
-        return 0;
     case WM_NCHITTEST:
         return HitTest(w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_QUERYOPEN:
@@ -173,7 +168,10 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         }
         return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
     }
-    default:
-        return 0;
+    default: {
+        LRESULT result = 0;
+        DefaultInput(w, Msg, wParam, lParam, &result);
+        return result;
+    }
     }
 }

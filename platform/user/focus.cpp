@@ -21,10 +21,7 @@ InputState& State() {
     return *state;
 }
 
-HWND TopLevelOf(Window* w) {
-    while (w->parent && w->parent != Desktop() && (w->style & WS_CHILD)) w = w->parent;
-    return w->handle;
-}
+HWND TopLevelOf(Window* w) { return TopLevelHandle(w); }
 
 void ChangeFocus(HWND to) {
     InputState& s = State();
@@ -44,7 +41,19 @@ HWND FocusWindow() { return State().focus; }
 HWND ActiveWindow() { return State().active; }
 POINT CursorPosition() { return State().cursor; }
 
-void ActivateWindow(Window* w) {
+HWND TopLevelHandle(Window* w) {
+    while (w->parent && w->parent != Desktop() && (w->style & WS_CHILD)) w = w->parent;
+    return w->handle;
+}
+
+void MoveCursor(POINT p) {
+    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    p.x = p.x < 0 ? 0 : p.x >= width ? width - 1 : p.x;
+    p.y = p.y < 0 ? 0 : p.y >= height ? height - 1 : p.y;
+    State().cursor = p;
+}
+
+void ActivateWindow(Window* w, WORD how) {
     InputState& s = State();
     HWND h = w->handle;
     HWND previous = s.active;
@@ -62,7 +71,7 @@ void ActivateWindow(Window* w) {
     }
     Send(w, WM_NCACTIVATE, TRUE, 0);
     if (!Alive(w, h) || s.active != h) return;
-    Send(w, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), reinterpret_cast<LPARAM>(previous));
+    Send(w, WM_ACTIVATE, MAKEWPARAM(how, 0), reinterpret_cast<LPARAM>(previous));
 }
 
 void DeactivateWindow(Window* w) {
@@ -175,6 +184,20 @@ HWND SetActiveWindow(HWND hWnd) {
     ActivateWindow(root);
     return previous;
 }
+
+// One desktop and one interactive process: the foreground window is the
+// active window, and bringing a window to the foreground activates it.
+BOOL SetForegroundWindow(HWND hWnd) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return FALSE;
+    Window* root = FindWindowRecord(TopLevelOf(w));
+    if (!root) return FALSE;
+    ActivateWindow(root);
+    return State().active == root->handle;
+}
+
+// No known difference from Windows.
+HWND GetForegroundWindow() { return GetActiveWindow(); }
 
 // No known difference from Windows.
 HWND GetActiveWindow() {

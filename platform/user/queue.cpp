@@ -2,7 +2,8 @@
 // from any thread), GetMessageA/PeekMessageA with their filters,
 // DispatchMessageA, TranslateMessage and PostQuitMessage. Retrieval order
 // is Windows': messages sent from other threads are handled first, then
-// posted messages in order, then WM_QUIT, then WM_PAINT, then due timers.
+// posted messages in order, then WM_QUIT, then input (mouse and keyboard),
+// then WM_PAINT, then due timers.
 #include "user/window_internal.h"
 
 #include <chrono>
@@ -85,6 +86,10 @@ bool TryTake(ThreadQueue& q, MSG* out, HWND filter, UINT first, UINT last, bool 
             return true;
         }
     }
+    if (TakeInput(q, out, filter, first, last, remove)) {
+        q.messageTime = out->time;
+        return true;
+    }
     HWND paint = nullptr;
     if (InRange(WM_PAINT, first, last) && FindPaintWindow(q.thread, filter, &paint)) {
         // WM_PAINT stays due until the window validates its update area.
@@ -112,6 +117,10 @@ void WaitForWork(ThreadQueue& q) {
 }
 
 }  // namespace
+
+bool FilterMatches(const MSG& m, HWND filter, UINT first, UINT last) {
+    return InRange(m.message, first, last) && MatchesWindow(m.hwnd, filter);
+}
 
 ThreadQueue* QueueOfThread(DWORD thread, bool create) {
     QueueRegistry& r = Queues();
@@ -213,7 +222,7 @@ BOOL WaitMessage() {
     while (!RetrieveMessage(&m, nullptr, 0, 0, false, false)) {
         DWORD delay = NextTimerDelay(q);
         std::unique_lock<std::mutex> lock(q.mutex);
-        if (!q.posted.empty() || q.quitPending || !q.sent.empty()) break;
+        if (!q.posted.empty() || q.quitPending || !q.sent.empty() || !q.input.empty()) break;
         if (delay == INFINITE) q.wake.wait(lock);
         else if (delay > 0) q.wake.wait_for(lock, std::chrono::milliseconds(delay));
     }

@@ -191,12 +191,33 @@ struct SentMessage {
     bool done = false;
 };
 
+// One event of SendInput (or the display), queued for the thread whose
+// window it goes to and turned into a message when that thread asks.
+struct InputEvent {
+    bool mouse = true;
+    UINT message = 0;        // the client-area mouse message, or WM_KEYDOWN/WM_KEYUP
+    POINT pt{};              // the cursor position at the time of the event
+    DWORD time = 0;
+    ULONG_PTR extraInfo = 0;
+    short wheel = 0;         // WM_MOUSEWHEEL/WM_MOUSEHWHEEL delta
+    WORD xButton = 0;        // XBUTTON1/XBUTTON2 for the X-button messages
+    BYTE vk = 0;             // key events: the virtual key as reported (generic shift, control, alt)
+    BYTE stateVk = 0;        // the left or right key whose state changes
+    WORD scan = 0;
+    bool extended = false;
+    WORD keys = 0;           // mouse events: the MK_* flags after the event
+    bool wasDown = false;    // the key's state before this event
+    bool altDown = false;    // Alt held at the time of the event
+    bool system = false;     // a WM_SYSKEY* message (Alt without Control, or F10)
+};
+
 struct ThreadQueue {
     DWORD thread = 0;
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<MSG> posted;          // guarded by mutex
     std::deque<SentMessage*> sent;   // guarded by mutex: messages from other threads
+    std::deque<InputEvent> input;    // guarded by mutex
     bool quitPending = false;        // guarded by mutex
     int quitCode = 0;
     // owned by the queue's thread only
@@ -210,6 +231,8 @@ ThreadQueue* QueueOfThread(DWORD thread, bool create);
 void DiscardPostedFor(HWND hwnd);
 void KillTimersOf(HWND hwnd);
 bool ProcessIncomingSends(ThreadQueue& q);   // returns true if any ran
+bool TakeInput(ThreadQueue& q, MSG* out, HWND filter, UINT first, UINT last, bool remove);
+bool FilterMatches(const MSG& m, HWND filter, UINT first, UINT last);
 bool RetrieveMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait);
 bool TakeDueTimer(ThreadQueue& q, HWND filter, bool remove, MSG* out);
 DWORD NextTimerDelay(ThreadQueue& q);           // ms until the next timer, INFINITE if none
@@ -221,8 +244,15 @@ void DropCapture();                              // no WM_CAPTURECHANGED
 HWND FocusWindow();
 HWND ActiveWindow();
 POINT CursorPosition();
-void ActivateWindow(Window* w);
+void ActivateWindow(Window* w, WORD how = WA_ACTIVE);
 void DeactivateWindow(Window* w);
+void MoveCursor(POINT p);                        // clamped to the screen
+HWND TopLevelHandle(Window* w);                  // the window itself, or its top-level ancestor
+Window* WindowAt(POINT screen, LRESULT* hit, DWORD thread);   // the input target at a screen point
+Window* GeometricWindowAt(POINT screen);         // no messages: the window whose rectangle holds the point
+void TrackCaptionButton(Window* w, LRESULT hit); // the press on a caption button, until release
+bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);   // DefWindowProcA's input part
+
 
 // ---- system classes -----------------------------------------------------------------
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);

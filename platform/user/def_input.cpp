@@ -1,0 +1,114 @@
+// DefWindowProcA's answers to input: the cursor shape (WM_SETCURSOR), the
+// caption buttons (a press tracks the mouse until the release, which sends
+// the button's WM_SYSCOMMAND if it is still over the button), a double
+// click on the caption, the wheel passed up to the parent, and Alt+F4.
+#include "user/window_internal.h"
+
+namespace orvx::user {
+namespace {
+
+LPCSTR CursorForHit(LRESULT hit) {
+    switch (hit) {
+    case HTLEFT: case HTRIGHT: return IDC_SIZEWE;
+    case HTTOP: case HTBOTTOM: return IDC_SIZENS;
+    case HTTOPLEFT: case HTBOTTOMRIGHT: return IDC_SIZENWSE;
+    case HTTOPRIGHT: case HTBOTTOMLEFT: return IDC_SIZENESW;
+    default: return IDC_ARROW;
+    }
+}
+
+bool HasParent(const Window* w) { return (w->style & WS_CHILD) && w->parent && w->parent != Desktop(); }
+
+UINT ButtonCommand(const Window* w, LRESULT hit) {
+    switch (hit) {
+    case HTCLOSE: return SC_CLOSE;
+    case HTMINBUTTON: return (w->style & WS_MINIMIZE) ? SC_RESTORE : SC_MINIMIZE;
+    case HTMAXBUTTON: return (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE;
+    default: return 0;
+    }
+}
+
+bool ButtonEnabled(const Window* w, LRESULT hit) {
+    switch (hit) {
+    case HTCLOSE: return (w->style & WS_SYSMENU) && !w->noCloseItem;
+    case HTMINBUTTON: return (w->style & WS_MINIMIZEBOX) != 0;
+    case HTMAXBUTTON: return (w->style & WS_MAXIMIZEBOX) != 0;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+// The press on a caption button: the window captures the mouse and reads
+// the mouse messages itself until the left button comes up.
+void TrackCaptionButton(Window* w, LRESULT hit) {
+    HWND h = w->handle;
+    if (!ButtonEnabled(w, hit)) return;
+    SetCapture(h);
+    POINT release{};
+    bool inside = false;
+    for (;;) {
+        MSG m;
+        if (!PeekMessageA(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+            if (!Alive(w, h) || GetCapture() != h) break;
+            WaitMessage();
+            continue;
+        }
+        if (!Alive(w, h) || GetCapture() != h) break;
+        if (m.message == WM_LBUTTONUP) {
+            release = m.pt;
+            inside = HitTest(w, m.pt) == hit;
+            break;
+        }
+    }
+    if (!Alive(w, h)) return;
+    if (GetCapture() == h) ReleaseCapture();
+    if (inside && Alive(w, h))
+        Send(w, WM_SYSCOMMAND, ButtonCommand(w, hit),
+             MAKELPARAM(static_cast<WORD>(release.x), static_cast<WORD>(release.y)));
+}
+
+bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
+    *result = 0;
+    switch (msg) {
+    case WM_SETCURSOR: {
+        // Child windows let their parent decide first, as on Windows.
+        if (HasParent(w) && SendMessageA(w->parent->handle, WM_SETCURSOR, wp, lp)) {
+            *result = TRUE;
+            return true;
+        }
+        auto hit = static_cast<short>(LOWORD(lp));
+        if (hit == HTCLIENT) {
+            HCURSOR cursor = w->windowClass ? w->windowClass->cursor : nullptr;
+            if (cursor) {
+                SetCursor(cursor);
+                *result = TRUE;
+            }
+            return true;
+        }
+        if (hit == HTERROR) return true;
+        SetCursor(LoadCursorA(nullptr, CursorForHit(hit)));
+        *result = TRUE;
+        return true;
+    }
+    case WM_NCLBUTTONDOWN:
+        if (wp == HTCLOSE || wp == HTMINBUTTON || wp == HTMAXBUTTON) TrackCaptionButton(w, static_cast<LRESULT>(wp));
+        return true;
+    case WM_NCLBUTTONDBLCLK:
+        if (wp == HTCAPTION && (w->style & WS_MAXIMIZEBOX) && !(w->style & WS_CHILD))
+            Send(w, WM_SYSCOMMAND, (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : SC_MAXIMIZE, lp);
+        return true;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        if (HasParent(w)) *result = SendMessageA(w->parent->handle, msg, wp, lp);
+        return true;
+    case WM_SYSKEYDOWN:
+        // Alt+F4 closes the top-level window.
+        if (wp == VK_F4 && (lp & (1 << 29)) && !(w->style & WS_CHILD)) Send(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace orvx::user
