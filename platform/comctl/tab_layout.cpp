@@ -50,7 +50,7 @@ Layout ComputeLayout(State& s) {
     int x = kRowLeft;
     for (const Item& item : s.items) {
         int width = fixedWidth ? s.fixed.cx : TextExtent(font.dc, item.text).cx + 2 * s.padding.cx;
-        if (s.minWidth > 0) width = std::max(width, s.minWidth);
+        if (s.minWidth > 0 && !fixedWidth) width = std::max(width, s.minWidth);
         layout.items.push_back(RECT{x, kRowTop, x + width, layout.rowBottom});
         x += width;
     }

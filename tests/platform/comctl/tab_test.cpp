@@ -178,6 +178,41 @@ TEST_F(TabControl, ItemRectanglesRunSideBySideFromTheLeft) {
     EXPECT_EQ(static_cast<UINT>(TCHT_NOWHERE), hit.flags);
 }
 
+TEST_F(TabControl, ItemSizeAndMinimumWidth) {
+    struct Case {
+        DWORD style;
+        int minWidth;        // 0: not set
+        int width;           // expected width of each tab, 0: at least minWidth
+        const char* what;
+    };
+    const Case cases[] = {
+        {TCS_FIXEDWIDTH, 0, 60, "fixed width from TCM_SETITEMSIZE"},
+        {TCS_FIXEDWIDTH, 100, 60, "a minimum does not widen fixed tabs"},
+        {0, 100, 0, "the minimum widens labelled tabs"},
+    };
+    for (const Case& c : cases) {
+        HWND tab = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | c.style, 0, 0, 300, 200, parent_,
+                                   nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(nullptr, tab);
+        SendMessageA(tab, TCM_SETITEMSIZE, 0, MAKELPARAM(60, 25));
+        if (c.minWidth) SendMessageA(tab, TCM_SETMINTABWIDTH, 0, c.minWidth);
+        for (const char* text : {"Alpha", "Be"}) {
+            TCITEMA item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = const_cast<char*>(text);
+            SendMessageA(tab, TCM_INSERTITEMA, 9, reinterpret_cast<LPARAM>(&item));
+        }
+        for (WPARAM i = 0; i < 2; ++i) {
+            RECT r{};
+            ASSERT_TRUE(SendMessageA(tab, TCM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r)));
+            if (c.width) EXPECT_EQ(c.width, r.right - r.left) << c.what << ", tab " << i;
+            else EXPECT_GE(r.right - r.left, c.minWidth) << c.what << ", tab " << i;
+            EXPECT_EQ(25, r.bottom - r.top) << c.what << ": TCM_SETITEMSIZE sets the height";
+        }
+        DestroyWindow(tab);
+    }
+}
+
 TEST_F(TabControl, DisplayAreaLiesBelowTheTabsAndConvertsBack) {
     RECT client;
     GetClientRect(tab_, &client);
