@@ -1,7 +1,8 @@
 // MessageBoxA as a real modal "#32770" dialog: a Static with the text, an
 // icon Static for MB_ICON*, one push button per answer, the owner disabled
 // while the box runs its own message loop. The box ends when it receives
-// the WM_COMMAND of one of its buttons and returns that button's id.
+// the WM_COMMAND of one of its buttons (a click, Enter, Escape) and returns
+// that button's id.
 #include "user/window_internal.h"
 
 #include "display/screen.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace orvx::user {
 namespace {
@@ -96,14 +98,54 @@ SIZE TextExtent(const std::string& text) {
     return SIZE{longest * 6, lines * 13};
 }
 
+// The dialog keys of the box: Enter presses the focused push button, else
+// the default one; Escape is Cancel (or OK for a box with only OK); Tab and
+// the arrows move the focus between the buttons. True when the key was used.
+bool BoxKey(HWND box, const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || (msg.hwnd != box && !IsChild(box, msg.hwnd))) return false;
+    switch (msg.wParam) {
+    case VK_RETURN: {
+        HWND focus = GetFocus();
+        int id = 0;
+        if (focus && IsChild(box, focus) && (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+            id = GetDlgCtrlID(focus);
+        if (!id) {
+            LRESULT def = SendMessageA(box, DM_GETDEFID, 0, 0);
+            if (HIWORD(def) == DC_HASDEFID) id = LOWORD(def);
+        }
+        if (!id) id = IDOK;
+        SendMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+        return true;
+    }
+    case VK_ESCAPE:
+        SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(box, IDCANCEL)));
+        return true;
+    case VK_TAB: case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: {
+        bool back = msg.wParam == VK_LEFT || msg.wParam == VK_UP || (msg.wParam == VK_TAB && (GetKeyState(VK_SHIFT) & 0x8000));
+        std::vector<HWND> buttons;
+        for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+            if ((GetWindowLongA(c, GWL_STYLE) & WS_TABSTOP) && IsWindowEnabled(c)) buttons.push_back(c);
+        if (buttons.empty()) return true;
+        size_t at = 0;
+        for (size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == GetFocus()) at = i;
+        size_t next = back ? (at + buttons.size() - 1) % buttons.size() : (at + 1) % buttons.size();
+        SetFocus(buttons[next]);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 }  // namespace orvx::user
 
 using namespace orvx::user;
 
 // Windows-modal only for its owner's thread (MB_SYSTEMMODAL and
-// MB_TASKMODAL act as application-modal). Escape and Enter come with
-// keyboard input. A WM_QUIT received by the box's loop ends the box with 0
+// MB_TASKMODAL act as application-modal). A WM_QUIT received by the box's loop ends the box with 0
 // and is posted again for the caller's loop.
 int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     Answer answers[3];
@@ -195,6 +237,7 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
             break;
         }
         if (r == -1) break;
+        if (BoxKey(box, msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
