@@ -1,8 +1,9 @@
-// Painting: each window's pending update area (kept as one rectangle, the
-// union of what was invalidated), WM_PAINT made up when the queue has
-// nothing else, BeginPaint/EndPaint with WM_ERASEBKGND, and RedrawWindow.
-// Regions passed to RedrawWindow count as the whole client area, and the
-// paint DC is not clipped to the update area yet.
+// Painting: each window's pending update area (a list of disjoint
+// rectangles in client coordinates), the frame's pending WM_NCPAINT,
+// WM_PAINT made up when the queue has nothing else, BeginPaint/EndPaint
+// (WM_NCPAINT, WM_ERASEBKGND, the DC clipped to the update area) and
+// RedrawWindow with its RDW_* flags. There is no region type: a region
+// passed to RedrawWindow counts as the whole client area.
 #include "user/window_internal.h"
 
 #include "winapi/gdi.h"
@@ -10,36 +11,46 @@
 namespace orvx::user {
 namespace {
 
+// Beyond this many pieces the update area becomes its bounding rectangle.
+constexpr size_t kMaxPieces = 16;
+
 RECT ClientBox(const Window* w) { return RECT{0, 0, Width(w->clientRect), Height(w->clientRect)}; }
+
+RECT Bounds(const std::vector<RECT>& list) {
+    RECT b{};
+    for (const RECT& r : list) {
+        if (IsRectEmpty(&b)) b = r;
+        else UnionRect(&b, &b, &r);
+    }
+    return b;
+}
+
+bool HasFrame(const Window* w) { return !EqualRect(&w->windowRect, &w->clientRect); }
 
 void AddUpdate(Window* w, const RECT* r, bool erase) {
     RECT box = ClientBox(w);
     RECT area = box;
     if (r && !IntersectRect(&area, r, &box)) return;
     if (IsRectEmpty(&area)) return;
-    if (IsRectEmpty(&w->update)) w->update = area;
-    else UnionRect(&w->update, &w->update, &area);
+    std::vector<RECT> pieces{area};
+    for (const RECT& old : w->update) SubtractRect(pieces, old);
+    w->update.insert(w->update.end(), pieces.begin(), pieces.end());
+    if (w->update.size() > kMaxPieces) w->update.assign(1, Bounds(w->update));
     if (erase) w->erasePending = true;
 }
 
 void RemoveUpdate(Window* w, const RECT* r) {
-    if (!r) {
-        w->update = RECT{};
-        w->erasePending = false;
-        return;
-    }
-    // Only a rectangle covering the whole update area validates it.
-    if (r->left <= w->update.left && r->top <= w->update.top && r->right >= w->update.right &&
-        r->bottom >= w->update.bottom) {
-        w->update = RECT{};
-        w->erasePending = false;
-    }
+    if (r) SubtractRect(w->update, *r);
+    else w->update.clear();
+    if (w->update.empty()) w->erasePending = false;
 }
+
+bool NeedsPaint(const Window* w) { return !w->update.empty() || w->internalPaint || w->frameUpdate; }
 
 bool Search(Window* w, DWORD thread, HWND filter, HWND* out) {
     for (Window* c = w->firstChild; c; c = c->next) {
         if (!(c->style & WS_VISIBLE)) continue;
-        if (c->thread == thread && (!IsRectEmpty(&c->update) || c->internalPaint) &&
+        if (c->thread == thread && NeedsPaint(c) &&
             (!filter || c->handle == filter || IsDescendant(FindWindowRecord(filter), c))) {
             *out = c->handle;
             return true;
@@ -49,32 +60,71 @@ bool Search(Window* w, DWORD thread, HWND filter, HWND* out) {
     return false;
 }
 
+void SendNcPaint(Window* w) {
+    if (!w->frameUpdate) return;
+    w->frameUpdate = false;
+    // A wParam of 1 stands for the whole window.
+    if (HasFrame(w) && VisibleOnScreen(w)) Send(w, WM_NCPAINT, 1, 0);
+}
+
+void EraseNow(Window* w) {
+    HWND h = w->handle;
+    SendNcPaint(w);
+    if (!Alive(w, h) || !w->erasePending || !VisibleOnScreen(w)) return;
+    w->erasePending = false;
+    w->paintClip = w->update;
+    w->painting = true;
+    HDC dc = GetDC(h);
+    Send(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    ReleaseDC(h, dc);
+    if (Alive(w, h)) w->painting = false;
+}
+
+std::vector<HWND> Children(const Window* w) {
+    std::vector<HWND> out;
+    for (Window* c = w->firstChild; c; c = c->next) out.push_back(c->handle);
+    return out;
+}
+
+// `r` is in w's client coordinates, null for the whole client area.
 void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
     HWND h = w->handle;
-    if (flags & RDW_INVALIDATE) AddUpdate(w, top ? r : nullptr, (flags & RDW_ERASE) != 0);
+    if (flags & RDW_INVALIDATE) {
+        AddUpdate(w, r, (flags & RDW_ERASE) != 0);
+        if ((flags & RDW_FRAME) && HasFrame(w)) w->frameUpdate = true;
+    }
     if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
-    if (flags & RDW_VALIDATE) RemoveUpdate(w, top ? r : nullptr);
+    if (flags & RDW_VALIDATE) {
+        RemoveUpdate(w, r);
+        if (flags & RDW_NOFRAME) w->frameUpdate = false;
+    }
     if (flags & RDW_NOINTERNALPAINT) w->internalPaint = false;
     if (flags & RDW_NOERASE) w->erasePending = false;
-    if ((flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN) && top)) {
-        std::vector<HWND> children;
-        for (Window* c = w->firstChild; c; c = c->next) children.push_back(c->handle);
-        for (HWND c : children)
-            if (Window* cw = FindWindowRecord(c)) Redraw(cw, nullptr, flags & ~static_cast<UINT>(RDW_UPDATENOW | RDW_ERASENOW), false);
+    // Children take part with RDW_ALLCHILDREN, or unless RDW_NOCHILDREN or
+    // WS_CLIPCHILDREN keeps them out; each gets the part it covers.
+    bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
+    if (children && (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_INTERNALPAINT | RDW_NOINTERNALPAINT | RDW_NOERASE))) {
+        RECT area = r ? *r : ClientBox(w);
+        OffsetRect(&area, w->clientRect.left, w->clientRect.top);
+        for (HWND c : Children(w)) {
+            Window* cw = FindWindowRecord(c);
+            if (!cw || !(cw->style & WS_VISIBLE)) continue;
+            RECT part;
+            if (!IntersectRect(&part, &area, &cw->windowRect)) continue;
+            OffsetRect(&part, -cw->clientRect.left, -cw->clientRect.top);
+            Redraw(cw, &part, (flags & ~static_cast<UINT>(RDW_UPDATENOW | RDW_ERASENOW)) | (flags & RDW_ALLCHILDREN),
+                   false);
+        }
     }
-    if (!Alive(w, h)) return;
+    if (!Alive(w, h) || !top) return;
     if (flags & RDW_UPDATENOW) {
         UpdateWindow(h);
-        if ((flags & RDW_ALLCHILDREN) && Alive(w, h)) {
-            std::vector<HWND> children;
-            for (Window* c = w->firstChild; c; c = c->next) children.push_back(c->handle);
-            for (HWND c : children) RedrawWindow(c, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        }
-    } else if ((flags & RDW_ERASENOW) && w->erasePending && VisibleOnScreen(w)) {
-        HDC dc = GetDC(h);
-        w->erasePending = false;
-        Send(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-        ReleaseDC(h, dc);
+        if (children && Alive(w, h))
+            for (HWND c : Children(w)) RedrawWindow(c, nullptr, nullptr, RDW_UPDATENOW | (flags & RDW_ALLCHILDREN));
+    } else if (flags & RDW_ERASENOW) {
+        EraseNow(w);
+        if (children && Alive(w, h))
+            for (HWND c : Children(w)) RedrawWindow(c, nullptr, nullptr, RDW_ERASENOW | (flags & RDW_ALLCHILDREN));
     }
 }
 
@@ -82,6 +132,7 @@ void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
 
 void InvalidateTree(Window* w, bool erase, bool children) {
     AddUpdate(w, nullptr, erase);
+    if (HasFrame(w)) w->frameUpdate = true;
     if (!children) return;
     for (Window* c = w->firstChild; c; c = c->next)
         if (c->style & WS_VISIBLE) InvalidateTree(c, erase, true);
@@ -108,26 +159,21 @@ BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
     return TRUE;
 }
 
-// A rectangle that covers only part of the update area leaves it as it is.
+// The rectangle leaves the rest of the update area pending.
 BOOL ValidateRect(HWND hWnd, const RECT* lpRect) {
     Window* w = CheckWindow(hWnd);
     if (!w) return FALSE;
-    RemoveUpdate(w, lpRect);
+    Redraw(w, lpRect, RDW_VALIDATE, true);
     return TRUE;
 }
 
-// The update area is a single rectangle, the union of what was invalidated.
+// The bounding rectangle of the update area.
 BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
     Window* w = CheckWindow(hWnd);
     if (!w) return FALSE;
-    if (lpRect) *lpRect = w->update;
-    bool pending = !IsRectEmpty(&w->update);
-    if (pending && bErase && w->erasePending && VisibleOnScreen(w)) {
-        HDC dc = GetDC(hWnd);
-        w->erasePending = false;
-        Send(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-        ReleaseDC(hWnd, dc);
-    }
+    if (lpRect) *lpRect = Bounds(w->update);
+    bool pending = !w->update.empty();
+    if (pending && bErase) EraseNow(w);
     return pending;
 }
 
@@ -135,11 +181,11 @@ BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
 BOOL UpdateWindow(HWND hWnd) {
     Window* w = CheckWindow(hWnd);
     if (!w) return FALSE;
-    if (VisibleOnScreen(w) && (!IsRectEmpty(&w->update) || w->internalPaint)) Send(w, WM_PAINT, 0, 0);
+    if (VisibleOnScreen(w) && NeedsPaint(w)) Send(w, WM_PAINT, 0, 0);
     return TRUE;
 }
 
-// A region counts as the whole client area; RDW_FRAME has no effect yet.
+// A region counts as the whole client area.
 BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags) {
     Window* w = hWnd ? CheckWindow(hWnd) : Desktop();
     if (!w) return FALSE;
@@ -147,20 +193,26 @@ BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags
     return TRUE;
 }
 
-// The DC is not clipped to the update area yet.
+// The frame first (WM_NCPAINT if due), then the background (WM_ERASEBKGND
+// if due; fErase tells the window it is still to be erased), with the DC
+// clipped to the update area. Other DCs of the window are clipped the same
+// way until EndPaint.
 HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     Window* w = CheckWindow(hWnd);
     if (!w || !lpPaint) return nullptr;
+    SendNcPaint(w);
+    if (!Alive(w, hWnd)) return nullptr;
     bool erase = w->erasePending;
-    RECT area = w->update;
-    w->update = RECT{};
+    w->paintClip.swap(w->update);
+    w->update.clear();
     w->erasePending = false;
     w->internalPaint = false;
+    w->painting = true;
     HDC dc = GetDC(hWnd);
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = dc;
-    lpPaint->rcPaint = area;
-    lpPaint->fErase = TRUE;
+    lpPaint->rcPaint = Bounds(w->paintClip);
+    lpPaint->fErase = FALSE;
     if (erase && dc) lpPaint->fErase = Send(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
     return dc;
 }
@@ -168,6 +220,10 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
 // No known difference from Windows.
 BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
     if (!lpPaint) return FALSE;
+    if (Window* w = FindWindowRecord(hWnd)) {
+        w->painting = false;
+        w->paintClip.clear();
+    }
     if (lpPaint->hdc) ReleaseDC(hWnd, lpPaint->hdc);
     return TRUE;
 }

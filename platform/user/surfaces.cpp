@@ -30,8 +30,12 @@ ScreenSurface& TheScreen() {
     return *s;
 }
 
+void Subtract(std::vector<RECT>& list, const RECT& cut) { SubtractRect(list, cut); }
+
+}  // namespace
+
 // Removes `cut` from every rectangle of `list`, keeping them disjoint.
-void Subtract(std::vector<RECT>& list, const RECT& cut) {
+void SubtractRect(std::vector<RECT>& list, const RECT& cut) {
     std::vector<RECT> out;
     for (const RECT& r : list) {
         RECT i;
@@ -46,6 +50,8 @@ void Subtract(std::vector<RECT>& list, const RECT& cut) {
     }
     list.swap(out);
 }
+
+namespace {
 
 void ClipToSiblingsAbove(std::vector<RECT>& clip, const Window* w) {
     if (!(w->style & WS_CLIPSIBLINGS)) return;
@@ -100,6 +106,17 @@ bool orvalis_window_drawable(HWND hwnd, bool client, orvx::gdi::WindowDrawable* 
             RECT i;
             if (IntersectRect(&i, &r, &a->parent->clientRect)) inside.push_back(i);
         }
+        clip.swap(inside);
+    }
+    // BeginPaint's DC draws only into the update area it took.
+    if (client && w->painting) {
+        std::vector<RECT> inside;
+        for (const RECT& r : clip)
+            for (RECT p : w->paintClip) {
+                OffsetRect(&p, w->clientRect.left, w->clientRect.top);
+                RECT i;
+                if (IntersectRect(&i, &r, &p)) inside.push_back(i);
+            }
         clip.swap(inside);
     }
     if (client && (w->style & WS_CLIPCHILDREN))

@@ -86,10 +86,14 @@ struct Window {
     RECT restoreRect{};              // the normal-state window rect in parent coordinates
     bool restoreMaximized = false;   // minimised from the maximised state
 
-    // painting: the pending update area in client coordinates
-    RECT update{};
+    // painting: the pending update area in client coordinates, disjoint
+    // rectangles; the clip of the DC BeginPaint gave out, while it lasts
+    std::vector<RECT> update;
+    std::vector<RECT> paintClip;
+    bool painting = false;
     bool erasePending = false;
     bool internalPaint = false;
+    bool frameUpdate = false;     // WM_NCPAINT is due
     // the surface a top-level window (and its children) paints into
     std::vector<std::uint32_t> surface;
     int surfaceWidth = 0;
@@ -168,7 +172,8 @@ void RecalcClient(Window* w);                    // WM_NCCALCSIZE for the curren
 LRESULT HitTest(const Window* w, POINT screen);  // the default WM_NCHITTEST
 
 // ---- painting ------------------------------------------------------------------
-void InvalidateTree(Window* w, bool erase, bool children);   // the whole client area
+void InvalidateTree(Window* w, bool erase, bool children);   // the whole client area and the frame
+void SubtractRect(std::vector<RECT>& list, const RECT& cut);   // keeps the rectangles disjoint
 bool FindPaintWindow(DWORD thread, HWND filter, HWND* out);
 void LinkSurfaces();
 
