@@ -68,7 +68,10 @@ TEST(FormMembers, MembersSitInRecordOrder) {
         at(&form.Canvas), at(&form.ModalResult), at(&form.OnCreate),
     };
     for (size_t i = 1; i < offsets.size(); ++i) EXPECT_LT(offsets[i - 1], offsets[i]) << "field " << i;
-    EXPECT_GE(offsets[0], static_cast<ptrdiff_t>(sizeof(TControl))) << "the TControl part comes first";
+    // The TControl part comes first (its last field is ID; the compiler may
+    // place the form's first field in the base's tail padding).
+    EXPECT_GT(offsets[0], at(&form.ID));
+    EXPECT_EQ(static_cast<void*>(static_cast<TControl*>(&form)), static_cast<void*>(&form));
 }
 
 TEST(FormMembers, IconBeforeTheWindowArrivesAtCreation) {
