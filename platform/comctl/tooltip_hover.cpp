@@ -64,15 +64,14 @@ std::string WithoutPrefixes(const std::string& text) {
     return out;
 }
 
+// The pointer is on a tool when its window is the one under the pointer
+// (not covered by another) and, for a rectangle, inside the rectangle.
 bool PointerOnTool(const Tool& tool) {
     HWND window = tool.Window();
-    if (!IsWindow(window) || !IsWindowVisible(window)) return false;
+    if (!IsWindow(window)) return false;
     POINT p;
-    if (!GetCursorPos(&p)) return false;
-    if (tool.flags & TTF_IDISHWND) {
-        RECT r;
-        return GetWindowRect(window, &r) && PtInRect(&r, p);
-    }
+    if (!GetCursorPos(&p) || WindowFromPoint(p) != window) return false;
+    if (tool.flags & TTF_IDISHWND) return true;
     ScreenToClient(window, &p);
     return PtInRect(&tool.rect, p) != FALSE;
 }

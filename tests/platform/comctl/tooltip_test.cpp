@@ -409,3 +409,57 @@ TEST_F(Tooltip, DestroyingTheTooltipLeavesTheToolWindowWorking) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pointer moved the way a mouse moves it: SendInput in absolute,
+// normalised coordinates, routed to the window under it.
+void MovePointerTo(int x, int y) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = MulDiv(x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    in.mi.dy = MulDiv(y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ASSERT_EQ(1u, SendInput(1, &in, sizeof in));
+}
+
+void PressLeftButton(bool down) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(1u, SendInput(1, &in, sizeof in));
+}
+
+TEST(TooltipWithInput, HoverShowsTheTipAndLeavingOrPressingHidesIt) {
+    Log() = comctltest::ParentLog{};
+    HWND parent = CreateWindowExA(0, comctltest::ParentClass(), "", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND tool = CreateWindowExA(0, comctltest::ParentClass(), "", WS_CHILD | WS_VISIBLE, 50, 50, 100, 100, parent,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND tip = CreateWindowExA(0, TOOLTIPS_CLASSA, "", TTS_ALWAYSTIP, 0, 0, 0, 0, tool, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(parent && tool && tip);
+    TTTOOLINFOA info{};
+    info.cbSize = TTTOOLINFOA_V2_SIZE;
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = parent;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.lpszText = const_cast<char*>("Pointed at");
+    ASSERT_TRUE(SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info)));
+    SendMessageA(tip, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(50, 0));
+    auto visible = [tip] { return IsWindowVisible(tip) != FALSE; };
+
+    MovePointerTo(200, 200);   // the tool's middle
+    EXPECT_TRUE(PumpUntil(visible, kLimit)) << "hovering the tool";
+    MovePointerTo(20, 20);     // off the parent altogether
+    EXPECT_TRUE(PumpUntil([&] { return !visible(); }, kLimit)) << "after moving off";
+
+    MovePointerTo(201, 201);
+    EXPECT_TRUE(PumpUntil(visible, kLimit)) << "back on the tool";
+    PressLeftButton(true);
+    PressLeftButton(false);
+    EXPECT_TRUE(PumpUntil([&] { return !visible(); }, kLimit)) << "after a click";
+    DestroyWindow(parent);
+}
+
+}  // namespace
