@@ -88,6 +88,22 @@ inline void PumpFor(DWORD ms) {
     PumpUntil([] { return false; }, ms);
 }
 
-inline LPARAM ClientPoint(int x, int y) { return MAKELPARAM(x, y); }
+// The pointer moved the way a mouse moves it: SendInput in absolute,
+// normalised coordinates, routed to the window under it.
+inline void MovePointerTo(int x, int y) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = MulDiv(x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    in.mi.dy = MulDiv(y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ASSERT_EQ(1u, SendInput(1, &in, sizeof in));
+}
+
+inline void PressLeftButton(bool down) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(1u, SendInput(1, &in, sizeof in));
+}
 
 }  // namespace comctltest

@@ -282,6 +282,22 @@ LRESULT CALLBACK SelectionReader(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefWindowProcA(h, m, w, l);
 }
 
+TEST_F(TabControl, AMouseClickThroughInputSelects) {
+    SetWindowPos(parent_, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Insert(0, "One");
+    Insert(1, "Two");
+    RECT second = ItemRect(1);
+    POINT middle{(second.left + second.right) / 2, (second.top + second.bottom) / 2};
+    ClientToScreen(tab_, &middle);
+    Log().notes.clear();
+    comctltest::MovePointerTo(middle.x, middle.y);
+    comctltest::PressLeftButton(true);
+    comctltest::PressLeftButton(false);
+    EXPECT_TRUE(comctltest::PumpUntil([] { return Log().Codes().size() >= 3; }, 3000));
+    EXPECT_EQ((std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE, NM_CLICK}), Log().Codes());
+    EXPECT_EQ(1, Selected());
+}
+
 TEST_F(TabControl, ParentSeesTheNewSelectionOnlyWithTcnSelchange) {
     // The parent reads TCM_GETCURSEL from its notifications: the old tab on
     // TCN_SELCHANGING, the new one on TCN_SELCHANGE.

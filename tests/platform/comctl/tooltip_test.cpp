@@ -16,6 +16,8 @@
 namespace {
 
 using comctltest::Log;
+using comctltest::MovePointerTo;
+using comctltest::PressLeftButton;
 using comctltest::PumpUntil;
 
 constexpr DWORD kLimit = 3000;   // no tip waits this long on any system
@@ -411,24 +413,6 @@ TEST_F(Tooltip, DestroyingTheTooltipLeavesTheToolWindowWorking) {
 }  // namespace
 
 namespace {
-
-// The pointer moved the way a mouse moves it: SendInput in absolute,
-// normalised coordinates, routed to the window under it.
-void MovePointerTo(int x, int y) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = MulDiv(x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-    in.mi.dy = MulDiv(y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    ASSERT_EQ(1u, SendInput(1, &in, sizeof in));
-}
-
-void PressLeftButton(bool down) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    ASSERT_EQ(1u, SendInput(1, &in, sizeof in));
-}
 
 TEST(TooltipWithInput, HoverShowsTheTipAndLeavingOrPressingHidesIt) {
     Log() = comctltest::ParentLog{};
