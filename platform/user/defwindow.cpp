@@ -31,8 +31,7 @@ LRESULT CopyText(Window* w, WPARAM size, LPARAM buffer) {
 
 using namespace orvx::user;
 
-// Non-client painting, the moving and sizing system commands and keyboard
-// defaults come with the input code; those messages answer 0 for now.
+// The moving and sizing system commands answer 0 for now.
 LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     Window* w = CheckWindow(hWnd);
     if (!w) return 0;
@@ -96,7 +95,13 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_MINIMIZE)) SetFocus(hWnd);
         return 0;
     case WM_NCACTIVATE:
+        // An lParam of -1 asks for no painting.
+        w->frameActive = wParam != 0;
+        if (lParam != -1) PaintFrame(w, w->frameActive);
         return TRUE;
+    case WM_NCPAINT:
+        PaintFrame(w, w->frameActive);
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         BeginPaint(hWnd, &ps);

@@ -13,7 +13,6 @@ struct InputState {
     HWND focus = nullptr;
     HWND active = nullptr;
     POINT cursor{0, 0};
-    HCURSOR shape = nullptr;
 };
 
 InputState& State() {
@@ -204,17 +203,6 @@ HWND GetActiveWindow() {
     HWND a = State().active;
     return FindWindowRecord(a) ? a : nullptr;
 }
-
-// The shape is remembered for the screen composition; the cursor itself is
-// drawn by the on-screen display.
-HCURSOR SetCursor(HCURSOR hCursor) {
-    HCURSOR previous = State().shape;
-    State().shape = hCursor;
-    return previous;
-}
-
-// No known difference from Windows.
-HCURSOR GetCursor() { return State().shape; }
 
 // The cursor stays at its start position until mouse input exists.
 BOOL GetCursorPos(LPPOINT lpPoint) {

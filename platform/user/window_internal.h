@@ -94,6 +94,7 @@ struct Window {
     bool erasePending = false;
     bool internalPaint = false;
     bool frameUpdate = false;     // WM_NCPAINT is due
+    bool frameActive = false;     // the caption shows the active colours (WM_NCACTIVATE)
     // the surface a top-level window (and its children) paints into
     std::vector<std::uint32_t> surface;
     int surfaceWidth = 0;
@@ -170,6 +171,7 @@ RECT ClientFromWindow(const RECT& window, DWORD style, DWORD exStyle);
 void ComputeMinMaxInfo(Window* w, MINMAXINFO* info);
 void RecalcClient(Window* w);                    // WM_NCCALCSIZE for the current window rect
 LRESULT HitTest(const Window* w, POINT screen);  // the default WM_NCHITTEST
+void PaintFrame(Window* w, bool active);         // the default WM_NCPAINT
 
 // ---- painting ------------------------------------------------------------------
 void InvalidateTree(Window* w, bool erase, bool children);   // the whole client area and the frame

@@ -1,0 +1,86 @@
+// DrawEdge and DrawFocusRect, the classic 3-D look built from the system
+// colours: a raised edge is light at the top and left (COLOR_3DLIGHT
+// outside, COLOR_3DHILIGHT inside) and dark at the bottom and right
+// (COLOR_3DDKSHADOW outside, COLOR_3DSHADOW inside); a sunken edge is the
+// reverse. Each border is one pixel wide; BF_MIDDLE fills what is left
+// with COLOR_3DFACE, BF_ADJUST shrinks the rectangle by what was drawn.
+#include "user/window_internal.h"
+
+#include "winapi/gdi.h"
+
+namespace orvx::user {
+namespace {
+
+void Line(HDC dc, int left, int top, int right, int bottom, int color) {
+    RECT r{left, top, right, bottom};
+    if (r.right > r.left && r.bottom > r.top) FillRect(dc, &r, GetSysColorBrush(color));
+}
+
+// One one-pixel border round `r`, on the sides `flags` names.
+void Border(HDC dc, RECT& r, int topLeft, int bottomRight, UINT flags) {
+    if (flags & BF_TOP) Line(dc, r.left, r.top, r.right, r.top + 1, topLeft);
+    if (flags & BF_LEFT) Line(dc, r.left, r.top, r.left + 1, r.bottom, topLeft);
+    if (flags & BF_BOTTOM) Line(dc, r.left, r.bottom - 1, r.right, r.bottom, bottomRight);
+    if (flags & BF_RIGHT) Line(dc, r.right - 1, r.top, r.right, r.bottom, bottomRight);
+    if (flags & BF_TOP) ++r.top;
+    if (flags & BF_LEFT) ++r.left;
+    if (flags & BF_BOTTOM) --r.bottom;
+    if (flags & BF_RIGHT) --r.right;
+}
+
+}  // namespace
+}  // namespace orvx::user
+
+using namespace orvx::user;
+
+// Diagonal edges are not drawn (BF_DIAGONAL fails with
+// ERROR_INVALID_PARAMETER). BF_FLAT draws COLOR_3DSHADOW lines, BF_MONO
+// COLOR_WINDOWFRAME ones.
+BOOL DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags) {
+    if (!hdc || !qrc) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (grfFlags & BF_DIAGONAL) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    RECT r = *qrc;
+    UINT sides = grfFlags & BF_RECT;
+    UINT outer = edge & BDR_OUTER, inner = edge & BDR_INNER;
+    if (grfFlags & (BF_FLAT | BF_MONO)) {
+        int color = (grfFlags & BF_MONO) ? COLOR_WINDOWFRAME : COLOR_3DSHADOW;
+        if (outer) Border(hdc, r, color, color, sides);
+        if (inner) Border(hdc, r, (grfFlags & BF_MONO) ? COLOR_WINDOW : COLOR_3DFACE,
+                          (grfFlags & BF_MONO) ? COLOR_WINDOW : COLOR_3DFACE, sides);
+    } else {
+        if (outer == BDR_RAISEDOUTER) Border(hdc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW, sides);
+        else if (outer == BDR_SUNKENOUTER) Border(hdc, r, COLOR_3DSHADOW, COLOR_3DHILIGHT, sides);
+        if (inner == BDR_RAISEDINNER) Border(hdc, r, COLOR_3DHILIGHT, COLOR_3DSHADOW, sides);
+        else if (inner == BDR_SUNKENINNER) Border(hdc, r, COLOR_3DDKSHADOW, COLOR_3DLIGHT, sides);
+    }
+    if (grfFlags & BF_MIDDLE) Line(hdc, r.left, r.top, r.right, r.bottom, (grfFlags & BF_MONO) ? COLOR_WINDOW : COLOR_3DFACE);
+    if (grfFlags & BF_ADJUST) *qrc = r;
+    return TRUE;
+}
+
+// A dotted rectangle drawn by inverting every other pixel of its outline
+// (a checkerboard from the top-left corner), so that a second call with the
+// same rectangle removes it.
+BOOL DrawFocusRect(HDC hDC, const RECT* lprc) {
+    if (!hDC || !lprc) return FALSE;
+    const RECT& r = *lprc;
+    if (r.right <= r.left || r.bottom <= r.top) return TRUE;
+    auto dot = [&](int x, int y) {
+        if (((x - r.left) + (y - r.top)) % 2 == 0) PatBlt(hDC, x, y, 1, 1, DSTINVERT);
+    };
+    for (int x = r.left; x < r.right; ++x) {
+        dot(x, r.top);
+        if (r.bottom - 1 > r.top) dot(x, r.bottom - 1);
+    }
+    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+        dot(r.left, y);
+        if (r.right - 1 > r.left) dot(r.right - 1, y);
+    }
+    return TRUE;
+}

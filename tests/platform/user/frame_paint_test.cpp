@@ -1,0 +1,178 @@
+// The frame painted by default processing, read back through the window
+// DC: the edges and lines of each border style, the caption colours of an
+// active and an inactive window, the client edge, and DrawEdge itself.
+#include "support/wine.h"
+#include "winapi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+LRESULT CALLBACK Plain(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+
+void Pump() {
+    MSG m;
+    for (int guard = 0; guard < 200 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++guard) DispatchMessageA(&m);
+}
+
+class FramePaint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WNDCLASSEXA wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = Plain;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = "OrvxFramePaint";
+        RegisterClassExA(&wc);
+    }
+    void TearDown() override {
+        for (HWND h : windows_)
+            if (IsWindow(h)) DestroyWindow(h);
+    }
+    HWND Make(DWORD style, DWORD ex, int x = 50, int y = 50) {
+        HWND h = CreateWindowExA(ex, "OrvxFramePaint", "Frame", style | WS_VISIBLE, x, y, 240, 160, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+        windows_.push_back(h);
+        Pump();
+        return h;
+    }
+    // The pixel at a point of the window, in window coordinates; false when
+    // this display gives no pixels back.
+    static bool Pixel(HWND h, int x, int y, COLORREF* out) {
+        HDC dc = GetWindowDC(h);
+        *out = GetPixel(dc, x, y);
+        ReleaseDC(h, dc);
+        return *out != CLR_INVALID;
+    }
+    // The client area's top-left and bottom-right corners in window coordinates.
+    static RECT ClientInWindow(HWND h) {
+        RECT w, c;
+        GetWindowRect(h, &w);
+        GetClientRect(h, &c);
+        POINT o{0, 0};
+        ClientToScreen(h, &o);
+        return RECT{o.x - w.left, o.y - w.top, o.x - w.left + c.right, o.y - w.top + c.bottom};
+    }
+    std::vector<HWND> windows_;
+};
+
+TEST_F(FramePaint, BordersPerStyle) {
+    struct Probe {
+        int x, y;   // from the window's corners: negative values count from the right or bottom
+        int color;
+    };
+    struct Case {
+        const char* what;
+        DWORD style, ex;
+        Probe probes[4];
+    };
+    const Case cases[] = {
+        {"plain border", WS_POPUP | WS_BORDER, 0,
+         {{0, 0, COLOR_WINDOWFRAME}, {-1, -1, COLOR_WINDOWFRAME}, {0, -1, COLOR_WINDOWFRAME}, {-1, 0, COLOR_WINDOWFRAME}}},
+        {"dialog frame", WS_POPUP | WS_DLGFRAME, 0,
+         {{0, 0, COLOR_3DLIGHT}, {1, 1, COLOR_3DHILIGHT}, {-1, -1, COLOR_3DDKSHADOW}, {-2, -2, COLOR_3DSHADOW}}},
+        {"modal frame", WS_POPUP, WS_EX_DLGMODALFRAME,
+         {{0, 0, COLOR_3DLIGHT}, {1, 1, COLOR_3DHILIGHT}, {-1, -1, COLOR_3DDKSHADOW}, {-2, -2, COLOR_3DSHADOW}}},
+        {"sizing frame", WS_POPUP | WS_THICKFRAME, 0,
+         {{0, 0, COLOR_3DLIGHT}, {1, 1, COLOR_3DHILIGHT}, {-1, -1, COLOR_3DDKSHADOW}, {-2, -2, COLOR_3DSHADOW}}},
+    };
+    for (const Case& c : cases) {
+        HWND h = Make(c.style, c.ex);
+        RECT w;
+        GetWindowRect(h, &w);
+        int width = w.right - w.left, height = w.bottom - w.top;
+        for (const Probe& p : c.probes) {
+            int x = p.x < 0 ? width + p.x : p.x, y = p.y < 0 ? height + p.y : p.y;
+            COLORREF got;
+            if (!Pixel(h, x, y, &got)) GTEST_SKIP() << "this display gives no pixels back";
+            EXPECT_EQ(GetSysColor(p.color), got) << c.what << " at " << x << "," << y;
+        }
+        DestroyWindow(h);
+    }
+}
+
+TEST_F(FramePaint, ClientEdgeIsSunken) {
+    HWND h = Make(WS_POPUP, WS_EX_CLIENTEDGE);
+    RECT c = ClientInWindow(h);
+    struct Probe {
+        int x, y, color;
+    };
+    const Probe probes[] = {
+        {c.left - 2, c.top - 2, COLOR_3DSHADOW},
+        {c.left - 1, c.top - 1, COLOR_3DDKSHADOW},
+        {c.right + 1, c.bottom + 1, COLOR_3DHILIGHT},
+        {c.right, c.bottom, COLOR_3DLIGHT},
+    };
+    for (const Probe& p : probes) {
+        COLORREF got;
+        if (!Pixel(h, p.x, p.y, &got)) GTEST_SKIP() << "this display gives no pixels back";
+        EXPECT_EQ(GetSysColor(p.color), got) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(FramePaint, CaptionShowsActivation) {
+    HWND first = Make(WS_OVERLAPPEDWINDOW, 0);
+    RECT c = ClientInWindow(first);
+    // The caption's first column, left of the icon, above the client area.
+    int x = c.left, y = c.top - GetSystemMetrics(SM_CYCAPTION) + 1;
+    SetForegroundWindow(first);
+    Pump();
+    COLORREF got;
+    if (!Pixel(first, x, y, &got)) GTEST_SKIP() << "this display gives no pixels back";
+    EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), got) << "active";
+    HWND second = Make(WS_OVERLAPPEDWINDOW, 0, 400, 300);
+    SetForegroundWindow(second);
+    Pump();
+    ASSERT_EQ(second, GetActiveWindow());
+    ASSERT_TRUE(Pixel(first, x, y, &got));
+    EXPECT_EQ(GetSysColor(COLOR_INACTIVECAPTION), got) << "inactive";
+    ASSERT_TRUE(Pixel(second, x, y, &got));
+    EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), got) << "the other one active";
+}
+
+TEST_F(FramePaint, DrawEdgeDrawsAndAdjusts) {
+    HWND h = Make(WS_POPUP, 0);
+    HDC dc = GetDC(h);
+    struct Case {
+        UINT edge;
+        int outerTopLeft, outerBottomRight, innerTopLeft, innerBottomRight;
+    };
+    const Case cases[] = {
+        {EDGE_RAISED, COLOR_3DLIGHT, COLOR_3DDKSHADOW, COLOR_3DHILIGHT, COLOR_3DSHADOW},
+        {EDGE_SUNKEN, COLOR_3DSHADOW, COLOR_3DHILIGHT, COLOR_3DDKSHADOW, COLOR_3DLIGHT},
+        {EDGE_ETCHED, COLOR_3DSHADOW, COLOR_3DHILIGHT, COLOR_3DHILIGHT, COLOR_3DSHADOW},
+    };
+    for (const Case& c : cases) {
+        RECT r{10, 10, 50, 40};
+        ASSERT_TRUE(DrawEdge(dc, &r, c.edge, BF_RECT | BF_ADJUST | BF_MIDDLE));
+        EXPECT_EQ(12, r.left);
+        EXPECT_EQ(12, r.top);
+        EXPECT_EQ(48, r.right);
+        EXPECT_EQ(38, r.bottom);
+        COLORREF probe = GetPixel(dc, 10, 10);
+        if (probe == CLR_INVALID) break;
+        EXPECT_EQ(GetSysColor(c.outerTopLeft), probe) << c.edge;
+        EXPECT_EQ(GetSysColor(c.outerBottomRight), GetPixel(dc, 49, 39)) << c.edge;
+        EXPECT_EQ(GetSysColor(c.innerTopLeft), GetPixel(dc, 11, 11)) << c.edge;
+        EXPECT_EQ(GetSysColor(c.innerBottomRight), GetPixel(dc, 48, 38)) << c.edge;
+        EXPECT_EQ(GetSysColor(COLOR_3DFACE), GetPixel(dc, 30, 25)) << c.edge << " middle";
+    }
+    // A focus rectangle drawn twice leaves nothing behind.
+    RECT f{60, 10, 90, 30};
+    RECT all{55, 5, 95, 35};
+    FillRect(dc, &all, GetSysColorBrush(COLOR_WINDOW));
+    DrawFocusRect(dc, &f);
+    COLORREF back = GetSysColor(COLOR_WINDOW);
+    COLORREF a = GetPixel(dc, 70, 10), b = GetPixel(dc, 71, 10), inside = GetPixel(dc, 75, 20);
+    if (a != CLR_INVALID) {
+        EXPECT_TRUE((a == back) != (b == back)) << "every other pixel of the outline is drawn";
+        EXPECT_EQ(back, inside);
+        DrawFocusRect(dc, &f);
+        EXPECT_EQ(back, GetPixel(dc, 70, 10));
+        EXPECT_EQ(back, GetPixel(dc, 71, 10));
+    }
+    ReleaseDC(h, dc);
+}
+
+}  // namespace
