@@ -44,6 +44,31 @@ void Output(Dc dc, int x, int y, const char* text, int length) {
 
 }  // namespace
 
+void FocusRect(HDC dc, const RECT& r) {
+    // An 8 x 8 checkerboard; its 1 bits take the background colour, white,
+    // and invert the pixels under them.
+    static const WORD checker[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, checker);
+    HBRUSH brush = CreatePatternBrush(pattern);
+    COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
+    COLORREF oldBack = SetBkColor(dc, RGB(255, 255, 255));
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    int width = r.right - r.left, height = r.bottom - r.top;
+    if (width > 0 && height > 0) {
+        PatBlt(dc, r.left, r.top, width, 1, PATINVERT);
+        if (height > 1) PatBlt(dc, r.left, r.bottom - 1, width, 1, PATINVERT);
+        if (height > 2) {
+            PatBlt(dc, r.left, r.top + 1, 1, height - 2, PATINVERT);
+            if (width > 1) PatBlt(dc, r.right - 1, r.top + 1, 1, height - 2, PATINVERT);
+        }
+    }
+    SelectObject(dc, oldBrush);
+    SetBkColor(dc, oldBack);
+    SetTextColor(dc, oldText);
+    DeleteObject(brush);
+    DeleteObject(pattern);
+}
+
 SIZE TextExtent(HDC dc, const std::string& text) {
     SIZE size = Extent(dc, text.c_str(), static_cast<int>(text.size()));
     if (text.empty()) size.cy = TextLineHeight(dc);

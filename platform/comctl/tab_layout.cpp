@@ -96,6 +96,10 @@ void Paint(State& s, HDC given) {
             int y = layout.items[i].top + ((layout.items[i].bottom - layout.items[i].top) - text.cy) / 2 -
                     (selected ? 1 : 0);
             DrawTextLine(dc, x, y, s.items[i].text);
+            if (selected && GetFocus() == s.self) {
+                RECT focus{r.left + 3, r.top + 3, r.right - 3, layout.rowBottom - 1};
+                FocusRect(dc, focus);
+            }
         }
     }
     if (old) SelectObject(dc, old);

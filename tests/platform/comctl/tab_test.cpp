@@ -351,6 +351,47 @@ TEST_F(TabControl, TheFontDecidesTheTabSize) {
     DeleteObject(big);
 }
 
+// The control's client area drawn through WM_PRINTCLIENT, pixel by pixel.
+std::vector<COLORREF> Print(HWND tab) {
+    RECT client;
+    GetClientRect(tab, &client);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageA(tab, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return pixels;
+}
+
+TEST_F(TabControl, TheFocusIsShownOnTheSelectedTabOnly) {
+    Insert(0, "One");
+    Insert(1, "Two");
+    SetFocus(parent_);
+    std::vector<COLORREF> unfocused = Print(tab_);
+    SetFocus(tab_);
+    std::vector<COLORREF> focused = Print(tab_);
+    RECT client, selected = ItemRect(0);
+    GetClientRect(tab_, &client);
+    int changed = 0, changedElsewhere = 0;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) {
+            size_t at = static_cast<size_t>(y * client.right + x);
+            if (focused[at] == unfocused[at]) continue;
+            POINT p{x, y};
+            if (PtInRect(&selected, p)) ++changed;
+            else ++changedElsewhere;
+        }
+    EXPECT_GT(changed, 0) << "a focus mark on the selected tab";
+    EXPECT_EQ(0, changedElsewhere);
+}
+
 TEST_F(TabControl, PaintsRaisedTabsAboveAPane) {
     SKIP_ON_WINE("Wine draws the tab control with its visual style even without a version 6 manifest, "
                  "where Windows draws the classic raised tabs");
