@@ -44,6 +44,9 @@ struct Font : Object {
     DWORD Type() const override { return OBJ_FONT; }
     int Describe(int c, void* pv) const override { return CopyDescription(&log, sizeof log, c, pv); }
     LOGFONTA log{};
+    // The face drawn with, found on first use.
+    class SizedFace* face = nullptr;
+    bool faceResolved = false;
 };
 
 struct Palette : Object {

@@ -1,0 +1,208 @@
+// Font matching and glyph rendering with fontconfig and FreeType.
+#include "gdi/font_face.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace orvx::gdi {
+
+class SizedFace {
+public:
+    FT_Face face = nullptr;
+    bool embolden = false, slant = false, mono = false;
+    FaceMetrics metrics;
+    std::unique_ptr<Glyph> glyphs[256];
+};
+
+namespace {
+
+// Windows-1252 code points 0x80-0x9F; the rest is Latin-1.
+const std::uint16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+unsigned CodePoint(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80] : c; }
+
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library l = nullptr;
+        if (FT_Init_FreeType(&l) != 0) l = nullptr;
+        return l;
+    }();
+    return library;
+}
+
+// Names Windows programs ask for, as fontconfig knows them.
+std::string FamilyFor(const LOGFONTA& log, bool* fixed) {
+    std::string name(log.lfFaceName, strnlen(log.lfFaceName, LF_FACESIZE));
+    *fixed = (log.lfPitchAndFamily & 3) == FIXED_PITCH || (log.lfPitchAndFamily & 0xF0) == FF_MODERN;
+    if (name.empty() || name == "System" || name == "MS Shell Dlg" || name == "MS Shell Dlg 2" ||
+        name == "MS Sans Serif")
+        return *fixed ? "monospace" : "sans-serif";
+    if (name == "Courier" || name == "Courier New" || name == "Fixedsys" || name == "Terminal") {
+        *fixed = true;
+        return "monospace";
+    }
+    return name;
+}
+
+struct FileKey {
+    std::string path;
+    int index;
+};
+
+// fontconfig's best file for a family; the same answer every time on one
+// machine. Falls back to any sans-serif face.
+bool MatchFile(const std::string& family, bool bold, bool italic, bool fixed, FileKey* out) {
+    static bool ready = FcInit() == FcTrue;
+    if (!ready) return false;
+    FcConfig* config = nullptr;  // the current configuration
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (fixed) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return false;
+    FcChar8* file = nullptr;
+    int index = 0;
+    bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    if (ok) *out = FileKey{reinterpret_cast<const char*>(file), index};
+    FcPatternDestroy(match);
+    return ok;
+}
+
+int Ceil26(FT_Pos v) { return static_cast<int>((v + 63) >> 6); }
+
+void Measure(SizedFace& f) {
+    FT_Face face = f.face;
+    const FT_Size_Metrics& m = face->size->metrics;
+    FaceMetrics& out = f.metrics;
+    out.ascent = Ceil26(m.ascender);
+    out.descent = Ceil26(-m.descender);
+    int em = face->size->metrics.y_ppem;
+    out.internalLeading = out.ascent + out.descent - em;
+    if (out.internalLeading < 0) out.internalLeading = 0;
+    out.externalLeading = 0;
+    out.fixedPitch = FT_IS_FIXED_WIDTH(face);
+    out.maxCharWidth = Ceil26(m.max_advance);
+    double scale = static_cast<double>(m.y_ppem) / face->units_per_EM;
+    out.underlinePosition = std::max(1, static_cast<int>(std::lround(-face->underline_position * scale)));
+    out.underlineThickness = std::max(1, static_cast<int>(std::lround(face->underline_thickness * scale)));
+    out.strikePosition = std::max(1, out.ascent / 3);
+}
+
+}  // namespace
+
+SizedFace* FaceFor(const LOGFONTA& log) {
+    bool fixed;
+    std::string family = FamilyFor(log, &fixed);
+    bool bold = log.lfWeight >= FW_SEMIBOLD, italic = log.lfItalic != 0;
+    bool mono = log.lfQuality == NONANTIALIASED_QUALITY;
+    LONG height = log.lfHeight;
+    using Key = std::tuple<std::string, bool, bool, bool, bool, LONG>;
+    static auto* cache = new std::map<Key, SizedFace*>;
+    Key key{family, bold, italic, fixed, mono, height};
+    auto it = cache->find(key);
+    if (it != cache->end()) return it->second;
+
+    SizedFace* result = nullptr;
+    FileKey file;
+    if (Library() && (MatchFile(family, bold, italic, fixed, &file) || MatchFile("sans-serif", bold, italic, false, &file))) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(Library(), file.path.c_str(), file.index, &face) == 0) {
+            auto* f = new SizedFace;
+            f->face = face;
+            f->mono = mono;
+            f->embolden = bold && !(face->style_flags & FT_STYLE_FLAG_BOLD);
+            f->slant = italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
+            // lfHeight < 0 is the em height, > 0 the cell height, 0 a default cell.
+            LONG cell = height == 0 ? 16 : height;
+            if (cell < 0) {
+                FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(-static_cast<long>(cell)));
+            } else {
+                double units = static_cast<double>(face->ascender - face->descender);
+                long em = std::lround(cell * face->units_per_EM / (units > 0 ? units : face->units_per_EM));
+                FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1L, em)));
+            }
+            Measure(*f);
+            f->metrics.aveCharWidth = GlyphOf(f, 'x').advance;
+            if (f->metrics.maxCharWidth < f->metrics.aveCharWidth) f->metrics.maxCharWidth = f->metrics.aveCharWidth;
+            result = f;
+        }
+    }
+    (*cache)[key] = result;
+    return result;
+}
+
+const FaceMetrics& MetricsOf(SizedFace* face) { return face->metrics; }
+
+const Glyph& GlyphOf(SizedFace* f, unsigned char c) {
+    if (f->glyphs[c]) return *f->glyphs[c];
+    auto glyph = std::make_unique<Glyph>();
+    FT_Face face = f->face;
+    FT_UInt index = FT_Get_Char_Index(face, CodePoint(c));
+    FT_Int32 flags = FT_LOAD_DEFAULT | (f->mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+    if (FT_Load_Glyph(face, index, flags) == 0) {
+        FT_GlyphSlot slot = face->glyph;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            if (f->embolden) FT_Outline_Embolden(&slot->outline, face->size->metrics.y_ppem * 4);
+            if (f->slant) {
+                FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000};
+                FT_Outline_Transform(&slot->outline, &shear);
+            }
+        }
+        glyph->advance = static_cast<int>((slot->advance.x + 32) >> 6) + (f->embolden ? 1 : 0);
+        if (FT_Render_Glyph(slot, f->mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0) {
+            const FT_Bitmap& b = slot->bitmap;
+            glyph->left = slot->bitmap_left;
+            glyph->top = slot->bitmap_top;
+            glyph->width = static_cast<int>(b.width);
+            glyph->height = static_cast<int>(b.rows);
+            glyph->coverage.resize(static_cast<size_t>(glyph->width) * glyph->height);
+            for (int y = 0; y < glyph->height; ++y) {
+                const unsigned char* row = b.buffer + static_cast<std::ptrdiff_t>(y) * b.pitch;
+                for (int x = 0; x < glyph->width; ++x) {
+                    std::uint8_t v = b.pixel_mode == FT_PIXEL_MODE_MONO ? (((row[x >> 3] >> (7 - (x & 7))) & 1) ? 255 : 0) : row[x];
+                    glyph->coverage[static_cast<size_t>(y) * glyph->width + x] = v;
+                }
+            }
+        }
+    }
+    f->glyphs[c] = std::move(glyph);
+    return *f->glyphs[c];
+}
+
+}  // namespace orvx::gdi
+
+// fontconfig keeps a few blocks from parsing its configuration files that
+// it never frees; they are the system library's, not ours, so leak checks
+// in sanitizer builds leave them out.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVX_LEAK_CHECKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVX_LEAK_CHECKS 1
+#endif
+#if defined(ORVX_LEAK_CHECKS)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

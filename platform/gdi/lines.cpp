@@ -1,0 +1,139 @@
+// Lines: LineTo, Polyline and PolylineTo, and the stroking of paths with a
+// pen that the closed figures share.
+#include <algorithm>
+#include <vector>
+
+#include "gdi/objects.h"
+#include "gdi/raster/rop.h"
+#include "gdi/shapes.h"
+
+namespace orvx::gdi {
+
+PenInk ResolvePen(const Drawing& d) {
+    PenInk pen;
+    Pen* object = Get<Pen>(d.dc->pen);
+    if (!object || object->log.lopnStyle == PS_NULL) return pen;
+    pen.null = false;
+    pen.style = object->log.lopnStyle;
+    pen.width = std::max(1, static_cast<int>(object->log.lopnWidth.x));
+    // Wide pens draw solid whatever their style.
+    if (pen.width > 1 && pen.style != PS_INSIDEFRAME) pen.style = PS_SOLID;
+    COLORREF color = d.dc->pen == StockObject(DC_PEN) ? d.dc->dcPenColor : object->log.lopnColor;
+    pen.ink = SolidPattern(d, color);
+    return pen;
+}
+
+RECT DrawableBounds(const Drawing& d) {
+    RECT r{0, 0, 0, 0};
+    bool any = false;
+    for (const RECT& c : d.target.clip) {
+        if (c.left >= c.right || c.top >= c.bottom) continue;
+        if (!any) r = c;
+        r.left = std::min(r.left, c.left);
+        r.top = std::min(r.top, c.top);
+        r.right = std::max(r.right, c.right);
+        r.bottom = std::max(r.bottom, c.bottom);
+        any = true;
+    }
+    return r;
+}
+
+void PaintCoverage(const Drawing& d, const raster::Coverage& coverage, const raster::Pattern& pattern) {
+    std::uint8_t op = raster::Rop3FromRop2(d.dc->rop2);
+    coverage.ForEachRun([&](int y, int x0, int x1) { FillPixels(d, RECT{x0, y, x1, y + 1}, pattern, op); });
+}
+
+namespace {
+
+// The pixel extent of a path, widened by `margin` on every side, within
+// the drawable bounds.
+RECT PathBounds(const Drawing& d, const POINT* points, int count, int margin) {
+    RECT r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+    for (int i = 1; i < count; ++i) {
+        r.left = std::min(r.left, points[i].x);
+        r.top = std::min(r.top, points[i].y);
+        r.right = std::max(r.right, points[i].x + 1);
+        r.bottom = std::max(r.bottom, points[i].y + 1);
+    }
+    RECT grown{r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+    return raster::Intersect(grown, DrawableBounds(d));
+}
+
+}  // namespace
+
+void StrokePath(const Drawing& d, const PenInk& pen, const POINT* points, int count, bool close) {
+    if (pen.null || count < 2) return;
+    thread_local raster::Coverage ink, gaps;
+    int segments = close ? count : count - 1;
+    if (pen.width > 1) {
+        ink.Reset(PathBounds(d, points, count, pen.width));
+        for (int i = 0; i < segments; ++i) {
+            const POINT& a = points[i];
+            const POINT& b = points[(i + 1) % count];
+            raster::MarkWideLine(ink, a.x, a.y, b.x, b.y, pen.width);
+        }
+        PaintCoverage(d, ink, pen.ink);
+        return;
+    }
+    RECT bounds = PathBounds(d, points, count, 1);
+    ink.Reset(bounds);
+    raster::Dash dash = raster::DashFor(pen.style);
+    bool opaqueGaps = dash.lengths && d.dc->bkMode == OPAQUE;
+    if (opaqueGaps) gaps.Reset(bounds);
+    for (int i = 0; i < segments; ++i) {
+        const POINT& a = points[i];
+        const POINT& b = points[(i + 1) % count];
+        raster::MarkLine(ink, a.x, a.y, b.x, b.y, &dash, opaqueGaps ? &gaps : nullptr);
+    }
+    if (opaqueGaps) PaintCoverage(d, gaps, SolidPattern(d, d.dc->bkColor));
+    PaintCoverage(d, ink, pen.ink);
+}
+
+}  // namespace orvx::gdi
+
+using namespace orvx::gdi;
+
+namespace {
+
+// Strokes logical points as an open path.
+BOOL StrokeLogical(HDC hdc, const POINT* first, const POINT* points, size_t count) {
+    Drawing d;
+    if (!BeginDrawing(hdc, &d)) return FALSE;
+    PenInk pen = ResolvePen(d);
+    if (pen.null) return TRUE;
+    thread_local std::vector<POINT> pixels;
+    pixels.clear();
+    if (first) pixels.push_back(POINT{d.X(first->x), d.Y(first->y)});
+    for (size_t i = 0; i < count; ++i) pixels.push_back(POINT{d.X(points[i].x), d.Y(points[i].y)});
+    StrokePath(d, pen, pixels.data(), static_cast<int>(pixels.size()), false);
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL LineTo(HDC hdc, int x, int y) {
+    DC* dc = FindDC(hdc);
+    if (!dc) return FALSE;
+    POINT from = dc->position;
+    POINT to{x, y};
+    BOOL ok = StrokeLogical(hdc, &from, &to, 1);
+    if (ok) dc->position = to;
+    return ok;
+}
+
+BOOL Polyline(HDC hdc, const POINT* apt, int cpt) {
+    if (!FindDC(hdc)) return FALSE;
+    if (!apt || cpt < 2) return FALSE;
+    return StrokeLogical(hdc, nullptr, apt, static_cast<size_t>(cpt));
+}
+
+BOOL PolylineTo(HDC hdc, const POINT* apt, DWORD cpt) {
+    DC* dc = FindDC(hdc);
+    if (!dc) return FALSE;
+    if (!apt && cpt) return FALSE;
+    if (cpt == 0) return TRUE;
+    POINT from = dc->position;
+    BOOL ok = StrokeLogical(hdc, &from, apt, cpt);
+    if (ok) dc->position = apt[cpt - 1];
+    return ok;
+}

@@ -1,0 +1,305 @@
+// Span rasterisers for lines, wide lines, polygons and rounded regions.
+#include "gdi/raster/shape_spans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace orvx::raster {
+
+// ---------------------------------------------------------------- coverage
+
+void Coverage::Reset(const RECT& bounds) {
+    bounds_ = bounds;
+    width_ = bounds.right - bounds.left;
+    height_ = bounds.bottom - bounds.top;
+    if (width_ <= 0 || height_ <= 0) {
+        width_ = height_ = 0;
+        return;
+    }
+    bits_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+    rowMin_.assign(static_cast<size_t>(height_), width_);
+    rowMax_.assign(static_cast<size_t>(height_), 0);
+}
+
+void Coverage::Mark(int y, int x0, int x1) {
+    if (y < bounds_.top || y >= bounds_.bottom) return;
+    x0 = std::max(x0, static_cast<int>(bounds_.left)) - bounds_.left;
+    x1 = std::min(x1, static_cast<int>(bounds_.right)) - bounds_.left;
+    if (x0 >= x1) return;
+    size_t r = static_cast<size_t>(y - bounds_.top);
+    std::fill_n(bits_.begin() + static_cast<std::ptrdiff_t>(r * static_cast<size_t>(width_) + static_cast<size_t>(x0)),
+                x1 - x0, std::uint8_t{1});
+    rowMin_[r] = std::min(rowMin_[r], x0);
+    rowMax_[r] = std::max(rowMax_[r], x1);
+}
+
+bool Coverage::Marked(int x, int y) const {
+    if (x < bounds_.left || x >= bounds_.right || y < bounds_.top || y >= bounds_.bottom) return false;
+    return bits_[static_cast<size_t>(y - bounds_.top) * static_cast<size_t>(width_) + static_cast<size_t>(x - bounds_.left)] != 0;
+}
+
+// ---------------------------------------------------------------- lines
+
+Dash DashFor(unsigned style) {
+    // Lengths in pixels of the dashes and gaps of the styled cosmetic pens.
+    static const std::uint8_t kDash[] = {18, 6};
+    static const std::uint8_t kDot[] = {3, 3};
+    static const std::uint8_t kDashDot[] = {9, 6, 3, 6};
+    static const std::uint8_t kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+    Dash d;
+    switch (style) {
+    case PS_DASH: d.lengths = kDash, d.count = 2; break;
+    case PS_DOT: d.lengths = kDot, d.count = 2; break;
+    case PS_DASHDOT: d.lengths = kDashDot, d.count = 4; break;
+    case PS_DASHDOTDOT: d.lengths = kDashDotDot, d.count = 6; break;
+    default: break;
+    }
+    d.Start();
+    return d;
+}
+
+void MarkLine(Coverage& ink, int x0, int y0, int x1, int y1, Dash* dash, Coverage* gaps) {
+    int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    int sx = x1 > x0 ? 1 : -1, sy = y1 > y0 ? 1 : -1;
+    bool solid = !dash || !dash->lengths;
+    auto plot = [&](int x, int y) {
+        if (solid) {
+            ink.Mark(x, y);
+            return;
+        }
+        if (dash->On()) ink.Mark(x, y);
+        else if (gaps) gaps->Mark(x, y);
+        dash->Step();
+    };
+    if (dx == 0 && dy == 0) return;
+    if (solid && dy == 0) {
+        // Horizontal lines are one span.
+        if (sx > 0) ink.Mark(y0, x0, x1);
+        else ink.Mark(y0, x1 + 1, x0 + 1);
+        return;
+    }
+    if (dx >= dy) {
+        // x-major: one pixel per column; ties round towards the start.
+        int err = 2 * dy - dx;
+        int y = y0;
+        for (int x = x0; x != x1; x += sx) {
+            plot(x, y);
+            if (err > 0 || (err == 0 && sx < 0)) {
+                y += sy;
+                err -= 2 * dx;
+            }
+            err += 2 * dy;
+        }
+    } else {
+        int err = 2 * dx - dy;
+        int x = x0;
+        for (int y = y0; y != y1; y += sy) {
+            plot(x, y);
+            if (err > 0 || (err == 0 && sy < 0)) {
+                x += sx;
+                err -= 2 * dy;
+            }
+            err += 2 * dx;
+        }
+    }
+}
+
+namespace {
+
+// The columns x with lo <= x + offset <= hi, as a span.
+Span Columns(double lo, double hi, double offset) {
+    Span s;
+    s.x0 = static_cast<int>(std::ceil(lo - offset - 1e-9));
+    s.x1 = static_cast<int>(std::floor(hi - offset + 1e-9)) + 1;
+    return s;
+}
+
+}  // namespace
+
+void MarkWideLine(Coverage& ink, int x0, int y0, int x1, int y1, int width) {
+    if (ink.Empty()) return;
+    // Pixels are sampled half a pixel off for even widths, so that a pen of
+    // width w covers w rows of a horizontal line, (w - 1) / 2 of them below it.
+    double r = width / 2.0;
+    double off = (width % 2 == 0) ? 0.5 : 0.0;
+    double ax = x0, ay = y0, bx = x1, by = y1;
+    double len = std::hypot(bx - ax, by - ay);
+    // The rectangle around the segment: its four corners.
+    double nx = 0, ny = 0;
+    if (len > 0) {
+        nx = -(by - ay) / len * r;
+        ny = (bx - ax) / len * r;
+    }
+    const double qx[4] = {ax + nx, bx + nx, bx - nx, ax - nx};
+    const double qy[4] = {ay + ny, by + ny, by - ny, ay - ny};
+    int top = static_cast<int>(std::floor(std::min(ay, by) - r - off)) - 1;
+    int bottom = static_cast<int>(std::ceil(std::max(ay, by) + r - off)) + 1;
+    top = std::max(top, static_cast<int>(ink.Bounds().top));
+    bottom = std::min(bottom, static_cast<int>(ink.Bounds().bottom) - 1);
+    for (int y = top; y <= bottom; ++y) {
+        double py = y + off;
+        double lo = 1e300, hi = -1e300;
+        // The round ends.
+        for (int e = 0; e < 2; ++e) {
+            double cx = e ? bx : ax, cy = e ? by : ay;
+            double d = py - cy;
+            if (std::abs(d) <= r) {
+                double h = std::sqrt(r * r - d * d);
+                lo = std::min(lo, cx - h);
+                hi = std::max(hi, cx + h);
+            }
+        }
+        // The body.
+        if (len > 0) {
+            for (int i = 0; i < 4; ++i) {
+                double ux = qx[i], uy = qy[i], vx = qx[(i + 1) % 4], vy = qy[(i + 1) % 4];
+                if ((py < std::min(uy, vy)) || (py > std::max(uy, vy))) continue;
+                double x = uy == vy ? std::min(ux, vx) : ux + (py - uy) * (vx - ux) / (vy - uy);
+                double x2 = uy == vy ? std::max(ux, vx) : x;
+                lo = std::min(lo, x);
+                hi = std::max(hi, x2);
+            }
+        }
+        if (lo > hi) continue;
+        Span s = Columns(lo, hi, off);
+        ink.Mark(y, s.x0, s.x1);
+    }
+}
+
+// ---------------------------------------------------------------- polygons
+
+void MarkPolygon(Coverage& ink, const POINT* points, const INT* counts, int polygons, bool winding) {
+    if (ink.Empty()) return;
+    struct Edge {
+        double x0, y0, x1, y1;
+        int dir;
+    };
+    std::vector<Edge> edges;
+    int top = INT32_MAX, bottom = INT32_MIN;
+    const POINT* p = points;
+    for (int k = 0; k < polygons; ++k) {
+        int n = counts[k];
+        for (int i = 0; i < n; ++i) {
+            const POINT& a = p[i];
+            const POINT& b = p[(i + 1) % n];
+            top = std::min(top, static_cast<int>(a.y));
+            bottom = std::max(bottom, static_cast<int>(a.y));
+            if (a.y == b.y) continue;
+            if (a.y < b.y) edges.push_back({double(a.x), double(a.y), double(b.x), double(b.y), 1});
+            else edges.push_back({double(b.x), double(b.y), double(a.x), double(a.y), -1});
+        }
+        p += n;
+    }
+    top = std::max(top, static_cast<int>(ink.Bounds().top));
+    bottom = std::min(bottom, static_cast<int>(ink.Bounds().bottom));
+    struct Crossing {
+        double x;
+        int dir;
+    };
+    std::vector<Crossing> xs;
+    for (int y = top; y < bottom; ++y) {
+        xs.clear();
+        for (const Edge& e : edges) {
+            if (y < e.y0 || y >= e.y1) continue;
+            xs.push_back({e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), e.dir});
+        }
+        std::sort(xs.begin(), xs.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+        int wind = 0;
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            wind += winding ? xs[i].dir : 1;
+            bool inside = winding ? wind != 0 : (wind & 1) != 0;
+            if (!inside) continue;
+            int x0 = static_cast<int>(std::ceil(xs[i].x - 1e-9));
+            int x1 = static_cast<int>(std::ceil(xs[i + 1].x - 1e-9));
+            ink.Mark(y, x0, x1);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- rounded regions
+
+void RoundRectRows(const RECT& box, int cw, int ch, std::vector<Span>* rows) {
+    rows->clear();
+    int w = box.right - box.left, h = box.bottom - box.top;
+    if (w <= 0 || h <= 0) return;
+    cw = std::clamp(cw, 0, w);
+    ch = std::clamp(ch, 0, h);
+    rows->assign(static_cast<size_t>(h), Span{box.left, box.right});
+    if (cw < 2 || ch < 2) return;
+    // Row i of the corner ellipse (cw x ch, centred in its box): pixels whose
+    // centres lie inside it.
+    double a = cw / 2.0, b = ch / 2.0;
+    int upper = ch / 2;  // rows of the top corners
+    int lower = ch - upper;
+    for (int i = 0; i < h; ++i) {
+        int e;  // the ellipse row this row takes its corners from
+        if (i < upper) e = i;
+        else if (i >= h - lower) e = ch - (h - i);
+        else continue;
+        double d = e + 0.5 - b;
+        double half = a * std::sqrt(std::max(0.0, 1.0 - (d / b) * (d / b)));
+        Span s = Columns(a - half, a + half, 0.5);
+        Span& row = (*rows)[static_cast<size_t>(i)];
+        row.x0 = box.left + std::max(s.x0, 0);
+        row.x1 = box.right - cw + std::min(s.x1, cw);
+        if (row.x1 < row.x0) row.x1 = row.x0;
+    }
+}
+
+namespace {
+
+Span RowAt(const std::vector<Span>& rows, int i) {
+    if (i < 0 || i >= static_cast<int>(rows.size())) return Span{};
+    return rows[static_cast<size_t>(i)];
+}
+
+// The pixels of row i whose four neighbours are all in the region.
+Span Inside(const std::vector<Span>& rows, int i) {
+    Span s = RowAt(rows, i), up = RowAt(rows, i - 1), down = RowAt(rows, i + 1);
+    Span in{std::max({s.x0 + 1, up.x0, down.x0}), std::min({s.x1 - 1, up.x1, down.x1})};
+    if (up.x0 >= up.x1 || down.x0 >= down.x1) in = Span{};
+    return in;
+}
+
+}  // namespace
+
+void MarkOutline(Coverage& ink, int top, const std::vector<Span>& rows) {
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        Span s = rows[static_cast<size_t>(i)], in = Inside(rows, i);
+        if (in.x0 >= in.x1) {
+            ink.Mark(top + i, s.x0, s.x1);
+        } else {
+            ink.Mark(top + i, s.x0, in.x0);
+            ink.Mark(top + i, in.x1, s.x1);
+        }
+    }
+}
+
+void MarkInside(Coverage& ink, int top, const std::vector<Span>& rows) {
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        Span in = Inside(rows, i);
+        ink.Mark(top + i, in.x0, in.x1);
+    }
+}
+
+void MarkRing(Coverage& ink, int outerTop, const std::vector<Span>& outer, int innerTop,
+              const std::vector<Span>& inner) {
+    for (int i = 0; i < static_cast<int>(outer.size()); ++i) {
+        Span s = outer[static_cast<size_t>(i)];
+        Span in = RowAt(inner, outerTop + i - innerTop);
+        if (in.x0 >= in.x1) {
+            ink.Mark(outerTop + i, s.x0, s.x1);
+        } else {
+            ink.Mark(outerTop + i, s.x0, in.x0);
+            ink.Mark(outerTop + i, in.x1, s.x1);
+        }
+    }
+}
+
+void MarkRows(Coverage& ink, int top, const std::vector<Span>& rows) {
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        ink.Mark(top + i, rows[static_cast<size_t>(i)].x0, rows[static_cast<size_t>(i)].x1);
+}
+
+}  // namespace orvx::raster

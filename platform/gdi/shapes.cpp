@@ -1,0 +1,166 @@
+// Closed figures: Rectangle, RoundRect, Ellipse, Polygon and PolyPolygon.
+// The interior is filled with the brush and the outline drawn with the pen,
+// both by the DC's ROP2; the interior never includes outline pixels, so
+// each pixel of a figure is written once.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "gdi/objects.h"
+#include "gdi/shapes.h"
+
+using namespace orvx::gdi;
+using orvx::raster::Coverage;
+using orvx::raster::Span;
+
+namespace {
+
+RECT Deflate(const RECT& r, int left, int top, int right, int bottom) {
+    return RECT{r.left + left, r.top + top, r.right - right, r.bottom - bottom};
+}
+
+// Rectangles, round rectangles and ellipses: `cw` x `ch` are the corner
+// ellipse's size, which the ellipse gives as its whole box.
+BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch, bool ellipse) {
+    Drawing d;
+    if (!BeginDrawing(hdc, &d)) return FALSE;
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    RECT box = d.Rect(RECT{left, top, right, bottom});
+    PenInk pen = ResolvePen(d);
+    orvx::raster::Pattern brush;
+    bool hasBrush = MakePattern(d, d.dc->brush, &brush);
+    RECT area = DrawableBounds(d);
+    thread_local Coverage fill, outline;
+    thread_local std::vector<Span> outer, inner;
+    auto corners = [&](const RECT& r, int grow, int* w, int* h) {
+        *w = ellipse ? r.right - r.left : std::max(0, cw + grow);
+        *h = ellipse ? r.bottom - r.top : std::max(0, ch + grow);
+    };
+    int w, h;
+
+    if (pen.null) {
+        // Without an outline the figure is one pixel smaller to the right
+        // and at the bottom.
+        RECT r = Deflate(box, 0, 0, 1, 1);
+        if (!hasBrush) return TRUE;
+        corners(r, -1, &w, &h);
+        orvx::raster::RoundRectRows(r, w, h, &outer);
+        fill.Reset(orvx::raster::Intersect(r, area));
+        orvx::raster::MarkRows(fill, r.top, outer);
+        PaintCoverage(d, fill, brush);
+        return TRUE;
+    }
+
+    if (pen.width == 1) {
+        corners(box, 0, &w, &h);
+        orvx::raster::RoundRectRows(box, w, h, &outer);
+        if (hasBrush) {
+            fill.Reset(orvx::raster::Intersect(box, area));
+            orvx::raster::MarkInside(fill, box.top, outer);
+            PaintCoverage(d, fill, brush);
+        }
+        bool square = !ellipse && (w < 2 || h < 2);
+        if (square && pen.style != PS_SOLID && pen.style != PS_INSIDEFRAME && box.right > box.left &&
+            box.bottom > box.top) {
+            // Styled outlines walk round the rectangle clockwise from its top left corner.
+            POINT path[4] = {{box.left, box.top},
+                             {box.right - 1, box.top},
+                             {box.right - 1, box.bottom - 1},
+                             {box.left, box.bottom - 1}};
+            StrokePath(d, pen, path, 4, true);
+            return TRUE;
+        }
+        outline.Reset(orvx::raster::Intersect(box, area));
+        orvx::raster::MarkOutline(outline, box.top, outer);
+        PaintCoverage(d, outline, pen.ink);
+        return TRUE;
+    }
+
+    // Wide pens: centred on the one-pixel outline, or inside the box for
+    // PS_INSIDEFRAME.
+    int pw = pen.width;
+    RECT out = box, in;
+    if (pen.style == PS_INSIDEFRAME) {
+        in = Deflate(box, pw, pw, pw, pw);
+    } else {
+        out = Deflate(box, -(pw / 2), -(pw / 2), -((pw - 1) / 2), -((pw - 1) / 2));
+        in = Deflate(box, (pw + 1) / 2, (pw + 1) / 2, pw / 2 + 1, pw / 2 + 1);
+    }
+    int grow = out.right - out.left - (box.right - box.left);
+    corners(out, grow, &w, &h);
+    orvx::raster::RoundRectRows(out, w, h, &outer);
+    int shrink = (out.right - out.left) - (in.right - in.left);
+    corners(in, grow - shrink, &w, &h);
+    orvx::raster::RoundRectRows(in, w, h, &inner);
+    if (hasBrush && !inner.empty()) {
+        fill.Reset(orvx::raster::Intersect(in, area));
+        orvx::raster::MarkRows(fill, in.top, inner);
+        PaintCoverage(d, fill, brush);
+    }
+    outline.Reset(orvx::raster::Intersect(out, area));
+    orvx::raster::MarkRing(outline, out.top, outer, in.top, inner);
+    PaintCoverage(d, outline, pen.ink);
+    return TRUE;
+}
+
+BOOL Polygons(HDC hdc, const POINT* apt, const INT* asz, int csz) {
+    Drawing d;
+    if (!BeginDrawing(hdc, &d)) return FALSE;
+    size_t total = 0;
+    for (int k = 0; k < csz; ++k) {
+        if (asz[k] < 2) return FALSE;
+        total += static_cast<size_t>(asz[k]);
+    }
+    thread_local std::vector<POINT> pixels;
+    pixels.resize(total);
+    RECT extent{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (size_t i = 0; i < total; ++i) {
+        POINT p{d.X(apt[i].x), d.Y(apt[i].y)};
+        pixels[i] = p;
+        extent.left = std::min(extent.left, p.x);
+        extent.top = std::min(extent.top, p.y);
+        extent.right = std::max(extent.right, p.x + 1);
+        extent.bottom = std::max(extent.bottom, p.y + 1);
+    }
+    orvx::raster::Pattern brush;
+    if (MakePattern(d, d.dc->brush, &brush)) {
+        thread_local Coverage fill;
+        fill.Reset(orvx::raster::Intersect(extent, DrawableBounds(d)));
+        orvx::raster::MarkPolygon(fill, pixels.data(), asz, csz, d.dc->polyFillMode == WINDING);
+        PaintCoverage(d, fill, brush);
+    }
+    PenInk pen = ResolvePen(d);
+    const POINT* p = pixels.data();
+    for (int k = 0; k < csz; ++k) {
+        StrokePath(d, pen, p, asz[k], true);
+        p += asz[k];
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+    return BoxFigure(hdc, left, top, right, bottom, 0, 0, false);
+}
+
+BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
+    return BoxFigure(hdc, left, top, right, bottom, std::abs(width), std::abs(height), false);
+}
+
+BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+    return BoxFigure(hdc, left, top, right, bottom, 0, 0, true);
+}
+
+BOOL Polygon(HDC hdc, const POINT* apt, int cpt) {
+    if (!FindDC(hdc)) return FALSE;
+    if (!apt || cpt < 2) return FALSE;
+    return Polygons(hdc, apt, &cpt, 1);
+}
+
+BOOL PolyPolygon(HDC hdc, const POINT* apt, const INT* asz, int csz) {
+    if (!FindDC(hdc)) return FALSE;
+    if (!apt || !asz || csz <= 0) return FALSE;
+    return Polygons(hdc, apt, asz, csz);
+}
