@@ -240,6 +240,17 @@ TEST_F(FormInput, TheFormsCursorOverTheClientArea) {
         Send({MoveTo(c.at)});
         EXPECT_EQ(GetCursor(), c.expected) << c.name;
     }
+
+    // With IgnoreMouse set WM_SETCURSOR is swallowed: nobody sets a cursor
+    // and the one shown before stays.
+    HCURSOR wait = LoadCursorA(nullptr, IDC_WAIT);
+    a.form.SetIgnoreMouse(1);
+    ::SetCursor(wait);
+    Send({MoveTo(ScreenPoint(a.form.Handle, 60, 50))});
+    EXPECT_EQ(GetCursor(), wait) << "IgnoreMouse";
+    a.form.SetIgnoreMouse(0);
+    Send({MoveTo(ScreenPoint(a.form.Handle, 61, 50))});
+    EXPECT_EQ(GetCursor(), cross) << "IgnoreMouse cleared";
 }
 
 TEST_F(FormInput, AClickActivatesTheOtherForm) {
