@@ -299,3 +299,19 @@ TEST_F(FormInput, TheCloseButtonRunsTheCloseSequence) {
     recorder.Expect({"A WM_NCLBUTTONDOWN", "A WM_SYSCOMMAND 0xf060", "A WM_CLOSE", "A OnClose 1"}, "close button");
     EXPECT_TRUE(IsWindowVisible(a.form.Handle)) << "caNone keeps the form open";
 }
+
+// Alt+F4 reaches the close sequence through the system keys: no key event
+// for the form, a system close command, then WM_CLOSE. caHide hides the
+// form, which loses the activation.
+TEST_F(FormInput, AltF4RunsTheCloseSequence) {
+    a.form.OnClose = [](TForm*, int* action) {
+        sequence::Add("A OnClose " + Num(*action));
+        *action = caHide;
+    };
+    Recorder recorder;
+    recorder.Watch(a.form.Handle, {WM_SYSCOMMAND, WM_CLOSE}, "A");
+    Send({Key(VK_MENU), Key(VK_F4), Key(VK_F4, true), Key(VK_MENU, true)});
+    recorder.Expect({"A WM_SYSCOMMAND 0xf060", "A WM_CLOSE", "A OnClose 1", "A OnHide", "A OnDeactivate"}, "Alt+F4");
+    EXPECT_FALSE(IsWindowVisible(a.form.Handle));
+    EXPECT_TRUE(IsWindow(a.form.Handle));
+}
