@@ -1,0 +1,18 @@
+// The process entry of programs written for the Windows GUI subsystem: the
+// host starts main(), which hands over to the program's WinMain the way the
+// Windows start-up code does (module handle, the command line after the
+// program name, SW_SHOWDEFAULT), and returns its result as the exit status.
+#include <string>
+
+#include "winapi.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);
+
+int main(int argc, char** argv) {
+    std::string command_line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) command_line += ' ';
+        command_line += argv[i];
+    }
+    return WinMain(GetModuleHandleA(nullptr), nullptr, command_line.data(), SW_SHOWDEFAULT);
+}
