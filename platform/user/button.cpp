@@ -1,7 +1,8 @@
 // The system "Button" class, push buttons so far: the mouse is captured on
 // a press, the button shows pushed while the cursor is over it, and a
-// release inside sends BN_CLICKED to the parent. Check boxes, radio buttons
-// and painting come later.
+// release inside sends BN_CLICKED to the parent. Push buttons paint
+// themselves (button_paint.cpp) and repaint at once when their state
+// changes. Check boxes and radio buttons come later.
 #include "user/window_internal.h"
 
 namespace orvx::user {
@@ -30,10 +31,19 @@ bool InsideClient(HWND hwnd, LPARAM lp) {
     return PtInRect(&r, p);
 }
 
+void Repaint(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+
+bool IsPush(const Window* w) {
+    DWORD type = w->style & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
 void SetPushed(HWND hwnd, bool pushed) {
     LONG_PTR& state = StateOf(hwnd);
+    LONG_PTR before = state;
     if (pushed) state |= BST_PUSHED;
     else state &= ~static_cast<LONG_PTR>(BST_PUSHED);
+    if (state != before) Repaint(hwnd);
 }
 
 }  // namespace
@@ -104,18 +114,46 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case BM_SETSTYLE:
         w->style = (w->style & ~static_cast<DWORD>(0xFFFF)) | (static_cast<DWORD>(wp) & 0xFFFF);
+        if (lp) Repaint(hwnd);
         return 0;
     case WM_SETFONT:
         w->classState[kFont] = static_cast<LONG_PTR>(wp);
+        if (lp) Repaint(hwnd);
         return 0;
+    case WM_PAINT: {
+        if (!IsPush(w)) return DefWindowProcA(hwnd, msg, wp, lp);
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        if (dc) {
+            LONG_PTR state = w->classState[kState];
+            PaintPushButton(w, dc, (state & BST_PUSHED) != 0, (state & BST_FOCUS) != 0,
+                            reinterpret_cast<HFONT>(w->classState[kFont]));
+        }
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        // A push button paints every pixel of itself.
+        if (IsPush(w)) return 1;
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    case WM_SETTEXT:
+    case WM_ENABLE: {
+        LRESULT r = DefWindowProcA(hwnd, msg, wp, lp);
+        if (Alive(w, hwnd)) Repaint(hwnd);
+        return r;
+    }
     case WM_GETFONT:
         return w->classState[kFont];
     case WM_SETFOCUS:
         w->classState[kState] |= BST_FOCUS;
+        Repaint(hwnd);
+        if (!Alive(w, hwnd)) return 0;
         if (w->style & BS_NOTIFY) Notify(hwnd, BN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         w->classState[kState] &= ~static_cast<LONG_PTR>(BST_FOCUS);
+        Repaint(hwnd);
+        if (!Alive(w, hwnd)) return 0;
         if (w->style & BS_NOTIFY) Notify(hwnd, BN_KILLFOCUS);
         if (Alive(w, hwnd) && w->classState[kTracking] && GetCapture() == hwnd) ReleaseCapture();
         return 0;

@@ -1,5 +1,5 @@
-// The system "Static" class as a text (or icon) holder; painting comes
-// with the GDI. Statics without SS_NOTIFY are transparent to the mouse.
+// The system "Static" class as a text (or icon) holder, painted by
+// button_paint.cpp. Statics without SS_NOTIFY are transparent to the mouse.
 #include "user/window_internal.h"
 
 namespace orvx::user {
@@ -23,10 +23,23 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case kSetIcon: {
         LONG_PTR old = w->classState[kIcon];
         w->classState[kIcon] = static_cast<LONG_PTR>(wp);
+        InvalidateRect(hwnd, nullptr, TRUE);
         return old;
     }
     case kGetIcon:
         return w->classState[kIcon];
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        if (dc) PaintStatic(w, dc, reinterpret_cast<HFONT>(w->classState[kFont]), reinterpret_cast<HICON>(w->classState[kIcon]));
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_SETTEXT: {
+        LRESULT r = DefWindowProcA(hwnd, msg, wp, lp);
+        if (Alive(w, hwnd)) InvalidateRect(hwnd, nullptr, TRUE);
+        return r;
+    }
     case WM_NCHITTEST:
         if (!(w->style & SS_NOTIFY)) return HTTRANSPARENT;
         return DefWindowProcA(hwnd, msg, wp, lp);

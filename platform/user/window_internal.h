@@ -266,6 +266,8 @@ LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
 HINSTANCE User32Instance();
+void PaintPushButton(Window* w, HDC dc, bool pushed, bool focused, HFONT font);
+void PaintStatic(Window* w, HDC dc, HFONT font, HICON icon);
 
 // ---- helpers -----------------------------------------------------------------------
 bool EqualNoCase(const std::string& a, const char* b);

@@ -1,0 +1,113 @@
+// The classic push button as painted by the system class, read back from
+// its pixels: the raised face, the default button's outline, the pushed
+// look, and the focus rectangle.
+#include "support/wine.h"
+#include "winapi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+LRESULT CALLBACK Parent(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+
+void Pump() {
+    MSG m;
+    for (int guard = 0; guard < 200 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++guard) DispatchMessageA(&m);
+}
+
+class ButtonPaint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WNDCLASSEXA wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = Parent;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1);
+        wc.lpszClassName = "OrvxButtonPaintParent";
+        RegisterClassExA(&wc);
+        parent_ = CreateWindowExA(0, "OrvxButtonPaintParent", "", WS_POPUP | WS_VISIBLE, 30, 30, 300, 120, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_TRUE(parent_);
+    }
+    void TearDown() override { DestroyWindow(parent_); }
+
+    HWND Button(DWORD type, int x) {
+        HWND b = CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | type, x, 10, 80, 26, parent_, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+        Pump();
+        return b;
+    }
+    static COLORREF Pixel(HWND h, int x, int y) {
+        HDC dc = GetDC(h);
+        COLORREF c = GetPixel(dc, x, y);
+        ReleaseDC(h, dc);
+        return c;
+    }
+    HWND parent_ = nullptr;
+};
+
+TEST_F(ButtonPaint, FacesAndEdges) {
+    struct Probe {
+        int x, y, color;   // negative coordinates count from the right or bottom
+    };
+    struct Case {
+        const char* what;
+        DWORD type;
+        bool pushed;
+        Probe probes[4];
+    };
+    const Case cases[] = {
+        {"push button", BS_PUSHBUTTON, false,
+         {{0, 0, COLOR_3DHILIGHT}, {-1, -1, COLOR_3DDKSHADOW}, {-2, -2, COLOR_3DSHADOW}, {4, 13, COLOR_3DFACE}}},
+        {"default button", BS_DEFPUSHBUTTON, false,
+         {{0, 0, COLOR_WINDOWFRAME}, {-1, -1, COLOR_WINDOWFRAME}, {1, 1, COLOR_3DHILIGHT}, {-2, -2, COLOR_3DDKSHADOW}}},
+        {"pushed", BS_PUSHBUTTON, true,
+         {{0, 0, COLOR_3DDKSHADOW}, {1, 1, COLOR_3DSHADOW}, {-1, -1, COLOR_3DHILIGHT}, {-2, -2, COLOR_3DLIGHT}}},
+    };
+    int x = 5;
+    for (const Case& c : cases) {
+        HWND b = Button(c.type, x);
+        x += 90;
+        if (c.pushed) SendMessageA(b, BM_SETSTATE, TRUE, 0);
+        Pump();
+        RECT r;
+        GetClientRect(b, &r);
+        for (const Probe& p : c.probes) {
+            int px = p.x < 0 ? r.right + p.x : p.x, py = p.y < 0 ? r.bottom + p.y : p.y;
+            COLORREF got = Pixel(b, px, py);
+            if (got == CLR_INVALID) GTEST_SKIP() << "this display gives no pixels back";
+            EXPECT_EQ(GetSysColor(p.color), got) << c.what << " at " << px << "," << py;
+        }
+    }
+}
+
+TEST_F(ButtonPaint, PushedLookDiffersAndFocusShows) {
+    HWND b = Button(BS_PUSHBUTTON, 5);
+    COLORREF before = Pixel(b, 0, 0);
+    SendMessageA(b, BM_SETSTATE, TRUE, 0);
+    Pump();
+    EXPECT_NE(before, Pixel(b, 0, 0)) << "the pushed button loses its raised edge";
+    SendMessageA(b, BM_SETSTATE, FALSE, 0);
+    Pump();
+    EXPECT_EQ(before, Pixel(b, 0, 0)) << "released: raised again";
+
+    // The focus rectangle runs along the face, inside the edges.
+    RECT r;
+    GetClientRect(b, &r);
+    int y = r.bottom / 2;
+    auto focusDots = [&] {
+        int changed = 0;
+        for (int x = 2; x <= 5; ++x)
+            if (Pixel(b, x, y) != GetSysColor(COLOR_3DFACE)) ++changed;
+        return changed;
+    };
+    EXPECT_EQ(0, focusDots());
+    SetFocus(b);
+    Pump();
+    EXPECT_GT(focusDots(), 0) << "focused";
+    SetFocus(parent_);
+    Pump();
+    EXPECT_EQ(0, focusDots()) << "focus gone";
+}
+
+}  // namespace
