@@ -52,6 +52,8 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETTEXT:
         SetText(w, reinterpret_cast<const char*>(lParam));
+        // The caption shows the new text at once.
+        if ((w->style & WS_CAPTION) == WS_CAPTION) PaintFrame(w, w->frameActive);
         return TRUE;
     case WM_GETTEXT:
         return CopyText(w, wParam, lParam);

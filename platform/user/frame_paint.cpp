@@ -3,8 +3,9 @@
 // test (nc_hittest.cpp). From the outside in: the edge (raised for dialog
 // and sizing frames, a sunken line for WS_EX_STATICEDGE), the sizing band
 // in the border colour, the line of WS_BORDER or WS_DLGFRAME, then the
-// caption (a gradient from the caption colour, the small icon, the caption
-// buttons), the menu bar's background and the client edge.
+// caption (a gradient from the caption colour, the small icon, the text in
+// the bold caption font, the caption buttons), the menu bar's background
+// and the client edge.
 #include "user/menu_internal.h"
 #include "user/window_internal.h"
 
@@ -106,6 +107,28 @@ void CaptionButton(HDC dc, RECT cell, Glyph g, bool enabled, bool pushed) {
     GlyphInto(dc, face, g, enabled);
 }
 
+// The caption font: the dialog font in bold, made once.
+HFONT CaptionFont() {
+    static HFONT font = [] {
+        LOGFONTA lf{};
+        GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+        lf.lfWeight = FW_BOLD;
+        return CreateFontIndirectA(&lf);
+    }();
+    return font;
+}
+
+void CaptionText(HDC dc, const Window* w, RECT r, bool active) {
+    if (w->text.empty() || r.right <= r.left) return;
+    HGDIOBJ old = SelectObject(dc, CaptionFont());
+    int mode = SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    DrawTextA(dc, w->text.c_str(), static_cast<int>(w->text.size()), &r,
+              DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SetBkMode(dc, mode);
+    SelectObject(dc, old);
+}
+
 HICON CaptionIcon(const Window* w) {
     if (w->smallIcon) return w->smallIcon;
     if (w->windowClass && w->windowClass->smallIcon) return w->windowClass->smallIcon;
@@ -119,7 +142,10 @@ void Caption(HDC dc, Window* w, const RECT& area, bool active) {
     RECT bar{area.left, area.top, area.right, area.bottom - 1};
     Fill(dc, RECT{area.left, area.bottom - 1, area.right, area.bottom}, COLOR_3DFACE);
     CaptionBar(dc, bar, active);
-    if (!(w->style & WS_SYSMENU)) return;
+    if (!(w->style & WS_SYSMENU)) {
+        CaptionText(dc, w, RECT{bar.left + 2, bar.top, bar.right - 2, bar.bottom}, active);
+        return;
+    }
     int cx = tool ? GetSystemMetrics(SM_CXSMSIZE) : GetSystemMetrics(SM_CXSIZE);
     int right = area.right;
     RECT cell{right - cx, area.top, right, area.bottom};
@@ -135,11 +161,14 @@ void Caption(HDC dc, Window* w, const RECT& area, bool active) {
         CaptionButton(dc, RECT{right - cx, area.top, right, area.bottom}, iconic ? kRestore : kMinimize,
                       (w->style & WS_MINIMIZEBOX) != 0, false);
     }
+    int textLeft = bar.left + 2;
     if (!tool && !(w->exStyle & WS_EX_DLGMODALFRAME)) {
         int size = GetSystemMetrics(SM_CXSMICON);
         int y = bar.top + (Height(bar) - size) / 2;
         if (HICON icon = CaptionIcon(w)) DrawIconEx(dc, bar.left + 2, y, icon, size, size, 0, nullptr, DI_NORMAL);
+        textLeft += size + 2;
     }
+    CaptionText(dc, w, RECT{textLeft, bar.top, right - 2, bar.bottom}, active);
 }
 
 }  // namespace

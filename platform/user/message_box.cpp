@@ -6,6 +6,7 @@
 #include "user/window_internal.h"
 
 #include "display/screen.h"
+#include "winapi/gdi.h"
 
 #include <algorithm>
 #include <cstring>
@@ -81,21 +82,18 @@ INT_PTR CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return TRUE;
 }
 
-// Text size estimated at the dialog font's average 6 x 13 pixels per
-// character until fonts exist.
-SIZE TextExtent(const std::string& text) {
-    int lines = 1, longest = 0, current = 0;
-    for (char c : text) {
-        if (c == '\n') {
-            ++lines;
-            longest = std::max(longest, current);
-            current = 0;
-        } else if (c != '\r') {
-            ++current;
-        }
-    }
-    longest = std::max(longest, current);
-    return SIZE{longest * 6, lines * 13};
+// The text's size in the box's font, wrapped at five eighths of the work
+// area's width.
+SIZE TextExtent(const std::string& text, HFONT font) {
+    RECT area = orvx::display::Screen().workArea;
+    RECT r{0, 0, Width(area) * 5 / 8, 0};
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r,
+              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
 // The dialog keys of the box: Enter presses the focused push button, else
@@ -166,7 +164,8 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     LPCSTR iconName = IconFor(uType);
 
     // Layout: icon, text, then a row of 75 x 23 buttons, centred.
-    SIZE textSize = TextExtent(text);
+    HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    SIZE textSize = TextExtent(text, font);
     int iconSpace = iconName ? 32 + 10 : 0;
     int buttonsWidth = count * 75 + (count - 1) * 6;
     int clientW = std::max(iconSpace + textSize.cx + 24, buttonsWidth + 24);
@@ -202,9 +201,10 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIconId)), instance, nullptr);
         if (icon) SendMessageA(icon, kSetIcon, reinterpret_cast<WPARAM>(LoadIconA(nullptr, iconName)), 0);
     }
-    CreateWindowExA(0, "Static", text.c_str(), WS_CHILD | WS_VISIBLE | WS_GROUP | SS_NOPREFIX, 12 + iconSpace, 12,
-                    textSize.cx + 4, textSize.cy, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)),
-                    instance, nullptr);
+    HWND label = CreateWindowExA(0, "Static", text.c_str(), WS_CHILD | WS_VISIBLE | WS_GROUP | SS_NOPREFIX,
+                                 12 + iconSpace, 12, textSize.cx + 4, textSize.cy, box,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), instance, nullptr);
+    if (label) SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     int defaultIndex = static_cast<int>((uType & MB_DEFMASK) >> 8);
     if (defaultIndex >= count) defaultIndex = 0;
     int bx = (clientW - buttonsWidth) / 2;
@@ -215,6 +215,7 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
         if (i == 0) bs |= WS_GROUP;
         HWND b = CreateWindowExA(0, "Button", answers[i].label, bs, bx + i * 81, by, 75, 23, box,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(answers[i].id)), instance, nullptr);
+        if (b) SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (i == defaultIndex) defaultButton = b;
     }
     SendMessageA(box, DM_SETDEFID, static_cast<WPARAM>(answers[defaultIndex].id), 0);

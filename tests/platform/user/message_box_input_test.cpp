@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -107,6 +109,64 @@ TEST(MessageBoxInput, KeysAndClicksAnswer) {
         MSG m;
         while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
     }
+}
+
+// The label is sized with the font it is drawn in: the text fits, and a
+// long text wraps onto more lines instead of leaving the screen.
+struct Measured {
+    bool found = false;
+    LONG labelWidth = 0, labelHeight = 0, textWidth = 0, lineHeight = 0;
+    RECT box{};
+};
+Measured g_measured;
+const char* g_text = nullptr;
+
+void CALLBACK Measure(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND box = FindWindowA("#32770", "Sizes");
+    if (!box) return;
+    KillTimer(nullptr, id);
+    HWND label = GetDlgItem(box, 0xFFFF);
+    if (label) {
+        g_measured.found = true;
+        RECT r;
+        GetClientRect(label, &r);
+        g_measured.labelWidth = r.right;
+        g_measured.labelHeight = r.bottom;
+        HDC dc = GetDC(label);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
+        SIZE size{};
+        GetTextExtentPoint32A(dc, g_text, static_cast<int>(std::strlen(g_text)), &size);
+        g_measured.textWidth = size.cx;
+        g_measured.lineHeight = size.cy;
+        SelectObject(dc, old);
+        ReleaseDC(label, dc);
+        GetWindowRect(box, &g_measured.box);
+    }
+    SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+}
+
+TEST(MessageBoxInput, TextIsSizedWithItsFont) {
+    const char* shortText = "Save the changes to the document?";
+    g_text = shortText;
+    g_measured = Measured{};
+    UINT_PTR timer = SetTimer(nullptr, 0, 30, Measure);
+    MessageBoxA(nullptr, shortText, "Sizes", MB_OK);
+    KillTimer(nullptr, timer);
+    ASSERT_TRUE(g_measured.found);
+    EXPECT_GE(g_measured.labelWidth, g_measured.textWidth) << "the text fits its label";
+    EXPECT_GE(g_measured.labelHeight, g_measured.lineHeight);
+    EXPECT_LT(g_measured.labelHeight, 2 * g_measured.lineHeight) << "one line";
+
+    std::string longText;
+    for (int i = 0; i < 40; ++i) longText += "many words here ";
+    g_text = longText.c_str();
+    g_measured = Measured{};
+    timer = SetTimer(nullptr, 0, 30, Measure);
+    MessageBoxA(nullptr, longText.c_str(), "Sizes", MB_OK);
+    KillTimer(nullptr, timer);
+    ASSERT_TRUE(g_measured.found);
+    EXPECT_GE(g_measured.labelHeight, 2 * g_measured.lineHeight) << "wrapped";
+    EXPECT_LE(g_measured.box.right - g_measured.box.left, GetSystemMetrics(SM_CXSCREEN));
 }
 
 }  // namespace
