@@ -3,6 +3,21 @@
 
 namespace orvalis {
 
+namespace {
+
+// A form hears of every new handle in its Icon member. The window is given
+// the new icon at once while it shows a big icon, so it never keeps one the
+// member has just released; a dialog-framed form, whose big icon was
+// removed, stays without one.
+void FormIconChanged(TIcon* Sender) {
+    auto* form = static_cast<TForm*>(Sender->Owner);
+    if (!form || !form->Handle) return;
+    if (SendMessageA(form->Handle, WM_GETICON, ICON_BIG, 0) == 0) return;
+    SendMessageA(form->Handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Sender->Handle));
+}
+
+}  // namespace
+
 // The members are built in record order: Icon, Cursor and Font right after
 // WindowState, the canvas (with no owner yet) after ActiveControl and
 // Caption. The canvas gets the form as its owner last.
@@ -52,6 +67,8 @@ TForm::TForm()
     SetEnabled(1);
     SetColor(GetSysColor(COLOR_BTNFACE));
     Canvas.Owner = this;
+    Icon.Owner = this;
+    Icon.OnChange = FormIconChanged;
 }
 
 // The window goes first, while every member is still whole; the members

@@ -105,6 +105,21 @@ TEST(FormMembers, IconOnALiveWindowIsSentAtOnce) {
     EXPECT_EQ(form.Icon.Width, 0) << "Assign copies no size";
 }
 
+// A new handle in the member (a load, SetHandle) must reach the window at
+// once: the member may just have released the icon the window showed.
+TEST(FormMembers, NewIconInTheMemberReplacesTheWindowsIcon) {
+    TForm form;
+    form.SetParent(nullptr);
+    form.Icon.SetHandle(LoadIconA(nullptr, IDI_HAND));
+    EXPECT_EQ(BigIcon(form.Handle), LoadIconA(nullptr, IDI_HAND));
+
+    form.SetBorderStyle(bsDialog);
+    form.Icon.SetHandle(LoadIconA(nullptr, IDI_QUESTION));
+    EXPECT_EQ(BigIcon(form.Handle), nullptr) << "a dialog form stays without a big icon";
+    form.SetBorderStyle(bsSizeable);
+    EXPECT_EQ(BigIcon(form.Handle), LoadIconA(nullptr, IDI_QUESTION));
+}
+
 TEST(FormMembers, BorderStylesSendTheFormsIconAgain) {
     TForm form;
     TIcon hand;
