@@ -1,5 +1,5 @@
 // What the controls share: WM_NOTIFY to the parent, text in the DC's font,
-// and the one-pixel lines their 3-D edges are drawn with.
+// the one-pixel lines their 3-D edges are drawn with, the focus rectangle.
 #include "comctl/controls.h"
 
 namespace orvx::comctl {
@@ -23,26 +23,6 @@ void VerticalLine(HDC dc, int x, int y1, int y2, int colour) {
     RECT r{x, y1, x + 1, y2};
     FillRect(dc, &r, GetSysColorBrush(colour));
 }
-
-// Text goes through the GDI's GetTextExtentPoint32A and TextOutA. They are
-// looked up when this file is compiled, so the controls build on a GDI that
-// has no text yet; labels then measure as empty and are not drawn.
-namespace {
-
-template <class Dc>
-SIZE Extent(Dc dc, const char* text, int length) {
-    SIZE size{0, 0};
-    if constexpr (requires(SIZE* out) { GetTextExtentPoint32A(dc, text, length, out); })
-        GetTextExtentPoint32A(dc, text, length, &size);
-    return size;
-}
-
-template <class Dc>
-void Output(Dc dc, int x, int y, const char* text, int length) {
-    if constexpr (requires { TextOutA(dc, x, y, text, length); }) TextOutA(dc, x, y, text, length);
-}
-
-}  // namespace
 
 void FocusRect(HDC dc, const RECT& r) {
     // An 8 x 8 checkerboard; its 1 bits take the background colour, white,
@@ -70,16 +50,19 @@ void FocusRect(HDC dc, const RECT& r) {
 }
 
 SIZE TextExtent(HDC dc, const std::string& text) {
-    SIZE size = Extent(dc, text.c_str(), static_cast<int>(text.size()));
+    SIZE size{0, 0};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
     if (text.empty()) size.cy = TextLineHeight(dc);
     return size;
 }
 
-// The height of a line is the extent's height, the font's cell height.
-int TextLineHeight(HDC dc) { return Extent(dc, "A", 1).cy; }
+int TextLineHeight(HDC dc) {
+    TEXTMETRICA tm{};
+    return GetTextMetricsA(dc, &tm) ? tm.tmHeight : 0;
+}
 
 void DrawTextLine(HDC dc, int x, int y, const std::string& text) {
-    Output(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+    TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
 }
 
 }  // namespace orvx::comctl

@@ -266,7 +266,8 @@ LRESULT CALLBACK TooltipProcImpl(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_TIMER: OnTimer(*s, wp); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: Paint(*s); return 0;
+    case WM_PAINT:
+    case WM_PRINTCLIENT: Paint(*s, reinterpret_cast<HDC>(wp)); return 0;
     case WM_DESTROY:
         Cancel(*s);
         while (!s->tools.empty()) {

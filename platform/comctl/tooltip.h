@@ -62,7 +62,9 @@ void Hide(State& s);
 void Cancel(State& s);
 // The tool's text now, asked for with TTN_GETDISPINFOA where it is a callback.
 std::string ToolText(State& s, int tool);
-void Paint(State& s);
+// Into the given DC (WM_PRINTCLIENT, WM_PAINT with a DC), else between
+// BeginPaint and EndPaint.
+void Paint(State& s, HDC given);
 void Forget(State& s, int tool);
 
 // TTF_SUBCLASS: the tooltip watches the tool window's mouse messages.

@@ -291,9 +291,9 @@ void Forget(State& s, int tool) {
     shift(s.hovered);
 }
 
-void Paint(State& s) {
+void Paint(State& s, HDC given) {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(s.self, &ps);
+    HDC dc = given ? given : BeginPaint(s.self, &ps);
     if (!dc) return;
     RECT client;
     GetClientRect(s.self, &client);
@@ -305,7 +305,7 @@ void Paint(State& s) {
     SetTextColor(dc, s.textColour);
     DrawTextLine(dc, kMarginX, kMarginY, s.shownText);
     SelectObject(dc, old);
-    EndPaint(s.self, &ps);
+    if (!given) EndPaint(s.self, &ps);
 }
 
 }  // namespace orvx::comctl::tooltip

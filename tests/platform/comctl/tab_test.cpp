@@ -164,6 +164,15 @@ TEST_F(TabControl, ItemRectanglesRunSideBySideFromTheLeft) {
         EXPECT_EQ(rects[0].bottom, rects[i].bottom);
     }
     EXPECT_GT(rects[0].right - rects[0].left, rects[1].right - rects[1].left) << "a longer label, a wider tab";
+    HDC dc = GetDC(tab_);
+    auto font = reinterpret_cast<HFONT>(SendMessageA(tab_, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    SIZE label{};
+    GetTextExtentPoint32A(dc, "MMMMMMMMMMMMMMMM", 16, &label);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(tab_, dc);
+    EXPECT_GT(rects[0].right - rects[0].left, label.cx) << "room for the label and some";
+    EXPECT_GT(rects[0].bottom - rects[0].top, label.cy);
 
     RECT untouched{-7, -7, -7, -7};
     EXPECT_FALSE(SendMessageA(tab_, TCM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&untouched)));

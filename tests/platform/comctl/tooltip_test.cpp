@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#ifndef PRF_CLIENT
+#define PRF_CLIENT 0x00000004L   // WM_PRINTCLIENT: draw the client area
+#endif
+
 namespace {
 
 using comctltest::Log;
@@ -244,6 +248,65 @@ TEST_F(Tooltip, HoveringShowsTheTipAfterTheInitialDelay) {
         EXPECT_EQ(tip_, n.from);
         EXPECT_EQ(reinterpret_cast<UINT_PTR>(tool_), n.id) << "told to the window containing the tool";
     }
+}
+
+// The text's size in a window's font, as the window would draw it.
+SIZE TextSizeIn(HWND window, HFONT font, const char* text) {
+    HDC dc = GetDC(window);
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    SIZE size{0, 0};
+    GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return size;
+}
+
+TEST_F(Tooltip, TheTipIsSizedForItsText) {
+    for (const char* text : {"Hi", "A considerably longer tip text"}) {
+        TTTOOLINFOA info = Info();
+        info.lpszText = const_cast<char*>(text);
+        SendMessageA(tip_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+        ASSERT_TRUE(SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info)));
+        Quick();
+        Hover();
+        ASSERT_TRUE(WaitShown()) << text;
+        auto font = reinterpret_cast<HFONT>(SendMessageA(tip_, WM_GETFONT, 0, 0));
+        SIZE needed = TextSizeIn(tip_, font, text);
+        RECT client;
+        GetClientRect(tip_, &client);
+        EXPECT_GE(client.right, needed.cx) << text;
+        EXPECT_GE(client.bottom, needed.cy) << text;
+        EXPECT_LT(client.right, needed.cx + 40) << text << ": no more than a margin around it";
+        SendMessageA(tip_, TTM_POP, 0, 0);
+    }
+}
+
+TEST_F(Tooltip, TheTipIsPaintedInItsBackgroundColour) {
+    ASSERT_TRUE(AddTool("Hello tip"));
+    EXPECT_EQ(static_cast<LRESULT>(GetSysColor(COLOR_INFOBK)), SendMessageA(tip_, TTM_GETTIPBKCOLOR, 0, 0));
+    EXPECT_EQ(static_cast<LRESULT>(GetSysColor(COLOR_INFOTEXT)), SendMessageA(tip_, TTM_GETTIPTEXTCOLOR, 0, 0));
+    const COLORREF colour = RGB(10, 200, 30);
+    SendMessageA(tip_, TTM_SETTIPBKCOLOR, colour, 0);
+    EXPECT_EQ(static_cast<LRESULT>(colour), SendMessageA(tip_, TTM_GETTIPBKCOLOR, 0, 0));
+    Quick();
+    Hover();
+    ASSERT_TRUE(WaitShown());
+
+    RECT client;
+    GetClientRect(tip_, &client);
+    ASSERT_GT(client.right, 1);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageA(tip_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    // A corner of the client area holds no text.
+    EXPECT_EQ(colour, GetPixel(dc, 0, 0));
+    EXPECT_EQ(colour, GetPixel(dc, client.right - 1, client.bottom - 1));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
 }
 
 TEST_F(Tooltip, LeavingTheToolHidesTheTip) {
