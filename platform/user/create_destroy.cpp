@@ -183,7 +183,8 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
     // New windows go to the top of the z-order among their siblings;
     // children go to the bottom so that creation order is tab order.
     if (style & WS_CHILD) LinkChild(parent, w, parent->lastChild);
-    else LinkChild(parent, w, nullptr);
+    // New top-level windows go on top, below the topmost ones unless topmost too.
+    else LinkChild(parent, w, (w->exStyle & WS_EX_TOPMOST) ? nullptr : LastTopmost(parent));
 
     CREATESTRUCTA cs{};
     cs.lpCreateParams = lpParam;

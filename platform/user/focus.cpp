@@ -102,6 +102,7 @@ void OnWindowDestroyed(Window* w) {
     if (s.active == h) s.active = nullptr;
     KillTimersOf(h);
     DiscardPostedFor(h);
+    ScreenChanged();
     DestroyWindowMenus(h, (w->style & WS_CHILD) ? nullptr : reinterpret_cast<HMENU>(w->id));
 }
 

@@ -2,8 +2,11 @@
 // surface of its own, sized to its window rectangle; its children paint
 // into the same surface at their offset, clipped to their ancestors' client
 // areas, to siblings above them (WS_CLIPSIBLINGS) and, for the client area,
-// to their own children (WS_CLIPCHILDREN). Composing the surfaces onto the
-// screen comes with the display code; the screen has a surface of its own.
+// to their own children (WS_CLIPCHILDREN). The screen has a surface of its
+// own, composed from the top-level surfaces whenever someone looks at it
+// after a window changed: the desktop colour and the taskbar strip first,
+// then the visible windows from the bottom of the z-order up, layered
+// windows blended with their constant alpha or keyed by their colour.
 #include "user/window_internal.h"
 
 #include "display/screen.h"
@@ -16,6 +19,7 @@ struct ScreenSurface {
     std::vector<std::uint32_t> pixels;
     int width = 0;
     int height = 0;
+    bool stale = true;
 };
 
 ScreenSurface& TheScreen() {
@@ -59,7 +63,64 @@ void ClipToSiblingsAbove(std::vector<RECT>& clip, const Window* w) {
         if (s->style & WS_VISIBLE) Subtract(clip, s->windowRect);
 }
 
+std::uint32_t Pixel(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+
+void FillScreen(ScreenSurface& s, const RECT& r, std::uint32_t value) {
+    for (LONG y = r.top < 0 ? 0 : r.top; y < r.bottom && y < s.height; ++y) {
+        std::uint32_t* row = s.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(s.width);
+        for (LONG x = r.left < 0 ? 0 : r.left; x < r.right && x < s.width; ++x) row[x] = value;
+    }
+}
+
+void Blend(ScreenSurface& s, const Window* t) {
+    bool layered = (t->exStyle & WS_EX_LAYERED) != 0;
+    // A layered window shows nothing until its attributes are set.
+    if (layered && !t->layeredSet) return;
+    DWORD flags = layered ? t->layeredFlags : 0;
+    unsigned alpha = (flags & LWA_ALPHA) ? t->layeredAlpha : 255;
+    bool keyed = (flags & LWA_COLORKEY) != 0;
+    std::uint32_t key = Pixel(t->layeredKey);
+    int w = t->surfaceWidth < Width(t->windowRect) ? t->surfaceWidth : Width(t->windowRect);
+    int h = t->surfaceHeight < Height(t->windowRect) ? t->surfaceHeight : Height(t->windowRect);
+    for (int y = 0; y < h; ++y) {
+        int sy = t->windowRect.top + y;
+        if (sy < 0 || sy >= s.height) continue;
+        const std::uint32_t* src = t->surface.data() + static_cast<size_t>(y) * static_cast<size_t>(t->surfaceWidth);
+        std::uint32_t* dst = s.pixels.data() + static_cast<size_t>(sy) * static_cast<size_t>(s.width);
+        for (int x = 0; x < w; ++x) {
+            int sx = t->windowRect.left + x;
+            if (sx < 0 || sx >= s.width) continue;
+            std::uint32_t p = src[x] & 0xFFFFFF;
+            if (keyed && p == key) continue;
+            if (alpha == 255) {
+                dst[sx] = p;
+                continue;
+            }
+            std::uint32_t d = dst[sx], out = 0;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                unsigned a = (p >> shift) & 0xFF, b = (d >> shift) & 0xFF;
+                out |= ((a * alpha + b * (255 - alpha) + 127) / 255) << shift;
+            }
+            dst[sx] = out;
+        }
+    }
+}
+
+void Compose(ScreenSurface& s) {
+    s.stale = false;
+    RECT all{0, 0, s.width, s.height};
+    FillScreen(s, all, Pixel(GetSysColor(COLOR_DESKTOP)));
+    const RECT& area = orvx::display::Screen().workArea;
+    // The taskbar strip: the screen outside the work area.
+    if (area.bottom < s.height) FillScreen(s, RECT{0, area.bottom, s.width, s.height}, Pixel(GetSysColor(COLOR_3DFACE)));
+    if (area.top > 0) FillScreen(s, RECT{0, 0, s.width, area.top}, Pixel(GetSysColor(COLOR_3DFACE)));
+    for (const Window* t = Desktop()->lastChild; t; t = t->prev)
+        if ((t->style & WS_VISIBLE) && !t->destroying && !t->surface.empty()) Blend(s, t);
+}
+
 }  // namespace
+
+void ScreenChanged() { TheScreen().stale = true; }
 
 // Referenced by the window table so that this file is always linked: the
 // GDI carries a weak fallback for orvalis_window_drawable, which a static
@@ -74,6 +135,7 @@ bool orvalis_window_drawable(HWND hwnd, bool client, orvx::gdi::WindowDrawable* 
     if (!out) return false;
     if (!hwnd) {
         ScreenSurface& s = TheScreen();
+        if (s.stale) Compose(s);
         out->pixels = s.pixels.data();
         out->width = s.width;
         out->height = s.height;
@@ -84,6 +146,8 @@ bool orvalis_window_drawable(HWND hwnd, bool client, orvx::gdi::WindowDrawable* 
     }
     Window* w = FindWindowRecord(hwnd);
     if (!w || w == Desktop()) return false;
+    // Whoever asks for a window's pixels may change them.
+    TheScreen().stale = true;
     Window* top = w;
     while (top->parent && top->parent != Desktop()) top = top->parent;
     int width = Width(top->windowRect), height = Height(top->windowRect);

@@ -178,6 +178,8 @@ void InvalidateTree(Window* w, bool erase, bool children);   // the whole client
 void SubtractRect(std::vector<RECT>& list, const RECT& cut);   // keeps the rectangles disjoint
 bool FindPaintWindow(DWORD thread, HWND filter, HWND* out);
 void LinkSurfaces();
+void ScreenChanged();                            // the composed screen is out of date
+Window* LastTopmost(Window* parent);             // the lowest WS_EX_TOPMOST child, or null
 
 // ---- queues -------------------------------------------------------------------
 struct Timer {

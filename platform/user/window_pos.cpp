@@ -61,8 +61,15 @@ void SendSizeMove(Window* w) {
     Send(w, WM_MOVE, 0, MAKELPARAM(c.left, c.top));
 }
 
+Window* LastTopmost(Window* parent) {
+    Window* lowest = nullptr;
+    for (Window* t = parent->firstChild; t && (t->exStyle & WS_EX_TOPMOST); t = t->next) lowest = t;
+    return lowest;
+}
+
 BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
     HWND h = w->handle;
+    ScreenChanged();
     RECT current = ToParentClient(w, w->windowRect);
     bool visible = (w->style & WS_VISIBLE) != 0;
     if (visible) flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
@@ -99,21 +106,37 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
         if (cx == Width(current) && cy == Height(current)) flags |= SWP_NOSIZE;
     }
 
-    // Z-order among siblings.
+    // Z-order among siblings. Top-level windows keep the topmost ones
+    // (WS_EX_TOPMOST) above the others: HWND_TOPMOST makes a window
+    // topmost, HWND_NOTOPMOST, HWND_BOTTOM and a place after a window that
+    // is not topmost end it.
     if (!(flags & SWP_NOZORDER) && w->parent) {
         Window* parent = w->parent;
         Window* after = nullptr;
         bool move = true;
-        if (pos.hwndInsertAfter == HWND_TOP || pos.hwndInsertAfter == HWND_TOPMOST ||
-            pos.hwndInsertAfter == HWND_NOTOPMOST) {
+        bool topLevel = parent == Desktop();
+        HWND insert = pos.hwndInsertAfter;
+        // HWND_NOTOPMOST leaves a window that is not topmost where it is.
+        if (insert == HWND_NOTOPMOST && !(w->exStyle & WS_EX_TOPMOST)) move = false;
+        if (topLevel && insert == HWND_TOPMOST) w->exStyle |= WS_EX_TOPMOST;
+        if (topLevel && (insert == HWND_NOTOPMOST || insert == HWND_BOTTOM)) w->exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
+        if (insert == HWND_TOP || insert == HWND_TOPMOST || insert == HWND_NOTOPMOST) {
             after = nullptr;
-        } else if (pos.hwndInsertAfter == HWND_BOTTOM) {
+        } else if (insert == HWND_BOTTOM) {
             after = parent->lastChild == w ? w->prev : parent->lastChild;
         } else {
-            after = FindWindowRecord(pos.hwndInsertAfter);
+            after = FindWindowRecord(insert);
             if (!after || after->parent != parent || after == w) move = false;
+            else if (topLevel && !(after->exStyle & WS_EX_TOPMOST)) w->exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
         }
-        if (move) {
+        if (move && topLevel && !(w->exStyle & WS_EX_TOPMOST) && (!after || (after->exStyle & WS_EX_TOPMOST))) {
+            // Never above a topmost window.
+            Window* lowest = nullptr;
+            for (Window* t = parent->firstChild; t && (t == w || (t->exStyle & WS_EX_TOPMOST)); t = t->next)
+                if (t != w) lowest = t;
+            if (lowest) after = lowest;
+        }
+        if (move && after != w && !(after == nullptr && parent->firstChild == w) && !(after && after->next == w)) {
             UnlinkChild(w);
             LinkChild(parent, w, after);
         }
@@ -260,8 +283,7 @@ BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint)
     return SetWindowPosInternal(w, nullptr, X, Y, nWidth, nHeight, flags);
 }
 
-// Topmost windows are not kept apart yet: HWND_TOPMOST and HWND_NOTOPMOST
-// act as HWND_TOP.
+// No known difference from Windows.
 BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags) {
     Window* w = CheckWindow(hWnd);
     if (!w) return FALSE;
@@ -379,6 +401,7 @@ BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF crKey, BYTE bAlpha, DWORD dw
     w->layeredKey = crKey;
     w->layeredAlpha = bAlpha;
     w->layeredFlags = dwFlags;
+    ScreenChanged();
     return TRUE;
 }
 
