@@ -426,7 +426,12 @@ bool Accept(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
             if (!Alive(w, h)) return false;
             if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) {
                 Window* t = FindWindowRecord(top);
-                if (t && !(t->style & WS_DISABLED)) ActivateWindow(t, WA_CLICKACTIVE);
+                if (t && !(t->style & WS_DISABLED)) {
+                    // The window clicked comes to the top of the z-order first.
+                    if (IsTopLevel(t) && Desktop()->firstChild != t && LastTopmost(Desktop()) != t->prev)
+                        SetWindowPosInternal(t, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                    if (Alive(t, top)) ActivateWindow(t, WA_CLICKACTIVE);
+                }
                 if (!Alive(w, h)) return false;
             }
             eat = r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT;

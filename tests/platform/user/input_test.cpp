@@ -379,6 +379,21 @@ TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
     EXPECT_EQ(1u, Only(WM_LBUTTONUP).size()) << "only the press is eaten";
 }
 
+TEST_F(InputTest, ClickRaisesTheWindow) {
+    SKIP_ON_WINE("its null display driver leaves the z-order alone on click activation; Windows brings the "
+                 "window clicked to the top");
+    other_ = CreateWindowExA(0, "OrvxInputTop", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 200, 150,
+                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(other_);
+    // Below the other window, where the click lands outside it.
+    SetWindowPos(top_, other_, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_EQ(top_, GetWindow(other_, GW_HWNDNEXT));
+    ClickAt(ClientPoint(child_, 5, 5));
+    Pump();
+    EXPECT_EQ(top_, GetActiveWindow());
+    EXPECT_EQ(other_, GetWindow(top_, GW_HWNDNEXT)) << "the window clicked comes to the top";
+}
+
 TEST_F(InputTest, WheelGoesToTheFocusWindowInScreenCoordinates) {
     SKIP_ON_WINE("it sends the wheel to the window under the cursor (nothing over the desktop), as Windows 10 "
                  "does with 'scroll inactive windows'; the documented target is the focus window");
