@@ -148,7 +148,7 @@ BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl) {
     if (!face) return FALSE;
     const FaceMetrics& m = MetricsOf(face);
     psizl->cx = TextWidth(*dc, face, lpString, c, nullptr);
-    psizl->cy = m.ascent + m.descent;
+    psizl->cy = c > 0 ? m.ascent + m.descent : 0;  // an empty string has no height
     return TRUE;
 }
 

@@ -38,7 +38,7 @@ TEST(GdiText, ExtentsGrowWithTheTextAndMatchTheMetrics) {
     EXPECT_GT(a.cx, 0);
     EXPECT_GT(ab.cx, a.cx);
     EXPECT_EQ(empty.cx, 0);
-    EXPECT_EQ(empty.cy, tm.tmHeight);
+    EXPECT_EQ(empty.cy, 0);
     // The character extra adds to every character.
     SetTextCharacterExtra(dc, 3);
     SIZE spaced{};
