@@ -173,6 +173,9 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
         if (!(flags & SWP_NOREDRAW)) InvalidateTree(w, true, true);
     } else if (resized && !(flags & SWP_NOREDRAW) && (w->style & WS_VISIBLE)) {
         InvalidateTree(w, true, false);
+    } else if ((flags & SWP_FRAMECHANGED) && !(flags & SWP_NOREDRAW) && (w->style & WS_VISIBLE)) {
+        // A new frame is painted again, with the client area it leaves.
+        InvalidateTree(w, true, false);
     }
     if (flags & SWP_HIDEWINDOW) w->style &= ~static_cast<DWORD>(WS_VISIBLE);
 

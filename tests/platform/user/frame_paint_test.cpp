@@ -175,4 +175,20 @@ TEST_F(FramePaint, DrawEdgeDrawsAndAdjusts) {
     ReleaseDC(h, dc);
 }
 
+TEST_F(FramePaint, FrameChangedPaintsTheNewFrame) {
+    HWND h = Make(WS_POPUP, 0);
+    COLORREF got;
+    if (!Pixel(h, 0, 0, &got)) GTEST_SKIP() << "this display gives no pixels back";
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), got) << "no frame yet: the client area";
+    SetWindowLongA(h, GWL_STYLE, GetWindowLongA(h, GWL_STYLE) | WS_BORDER);
+    SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    Pump();
+    ASSERT_TRUE(Pixel(h, 0, 0, &got));
+    EXPECT_EQ(GetSysColor(COLOR_WINDOWFRAME), got) << "the new border";
+    RECT c = ClientInWindow(h);
+    EXPECT_EQ(1, c.left);
+    ASSERT_TRUE(Pixel(h, 5, 5, &got));
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), got) << "the client area repainted";
+}
+
 }  // namespace
