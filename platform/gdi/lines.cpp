@@ -4,10 +4,19 @@
 #include <vector>
 
 #include "gdi/objects.h"
+#include "winapi/kernel.h"
 #include "gdi/raster/rop.h"
 #include "gdi/shapes.h"
 
 namespace orvx::gdi {
+
+bool BeginShapes(HDC hdc, Drawing* out) {
+    if (!FindDC(hdc)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    return BeginDrawing(hdc, out);
+}
 
 PenInk ResolvePen(const Drawing& d) {
     PenInk pen;
@@ -98,7 +107,7 @@ namespace {
 // Strokes logical points as an open path.
 BOOL StrokeLogical(HDC hdc, const POINT* first, const POINT* points, size_t count) {
     Drawing d;
-    if (!BeginDrawing(hdc, &d)) return FALSE;
+    if (!BeginShapes(hdc, &d)) return FALSE;
     PenInk pen = ResolvePen(d);
     if (pen.null) return TRUE;
     thread_local std::vector<POINT> pixels;
@@ -111,8 +120,18 @@ BOOL StrokeLogical(HDC hdc, const POINT* first, const POINT* points, size_t coun
 
 }  // namespace
 
-BOOL LineTo(HDC hdc, int x, int y) {
+namespace {
+
+DC* FindOrFail(HDC hdc) {
     DC* dc = FindDC(hdc);
+    if (!dc) SetLastError(ERROR_INVALID_HANDLE);
+    return dc;
+}
+
+}  // namespace
+
+BOOL LineTo(HDC hdc, int x, int y) {
+    DC* dc = FindOrFail(hdc);
     if (!dc) return FALSE;
     POINT from = dc->position;
     POINT to{x, y};
@@ -122,16 +141,15 @@ BOOL LineTo(HDC hdc, int x, int y) {
 }
 
 BOOL Polyline(HDC hdc, const POINT* apt, int cpt) {
-    if (!FindDC(hdc)) return FALSE;
+    if (!FindOrFail(hdc)) return FALSE;
     if (!apt || cpt < 2) return FALSE;
     return StrokeLogical(hdc, nullptr, apt, static_cast<size_t>(cpt));
 }
 
 BOOL PolylineTo(HDC hdc, const POINT* apt, DWORD cpt) {
-    DC* dc = FindDC(hdc);
+    DC* dc = FindOrFail(hdc);
     if (!dc) return FALSE;
-    if (!apt && cpt) return FALSE;
-    if (cpt == 0) return TRUE;
+    if (!apt || cpt == 0) return FALSE;
     POINT from = dc->position;
     BOOL ok = StrokeLogical(hdc, &from, apt, cpt);
     if (ok) dc->position = apt[cpt - 1];

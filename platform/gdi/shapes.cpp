@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gdi/objects.h"
+#include "winapi/kernel.h"
 #include "gdi/shapes.h"
 
 using namespace orvx::gdi;
@@ -23,7 +24,7 @@ RECT Deflate(const RECT& r, int left, int top, int right, int bottom) {
 // ellipse's size, which the ellipse gives as its whole box.
 BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch, bool ellipse) {
     Drawing d;
-    if (!BeginDrawing(hdc, &d)) return FALSE;
+    if (!BeginShapes(hdc, &d)) return FALSE;
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
     RECT box = d.Rect(RECT{left, top, right, bottom});
@@ -40,11 +41,12 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
     int w, h;
 
     if (pen.null) {
-        // Without an outline the figure is one pixel smaller to the right
-        // and at the bottom.
-        RECT r = Deflate(box, 0, 0, 1, 1);
+        // Without an outline a rectangle is one pixel smaller to the right
+        // and at the bottom; round figures keep their size.
+        bool square = !ellipse && (cw < 2 || ch < 2);
+        RECT r = square ? Deflate(box, 0, 0, 1, 1) : box;
         if (!hasBrush) return TRUE;
-        corners(r, -1, &w, &h);
+        corners(r, 0, &w, &h);
         orvx::raster::RoundRectRows(r, w, h, &outer);
         fill.Reset(orvx::raster::Intersect(r, area));
         orvx::raster::MarkRows(fill, r.top, outer);
@@ -80,6 +82,28 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
     // Wide pens: centred on the one-pixel outline, or inside the box for
     // PS_INSIDEFRAME.
     int pw = pen.width;
+    if (!ellipse && (cw < 2 || ch < 2)) {
+        // A rectangle is the closed path along its one-pixel outline,
+        // stroked with round joins.
+        RECT path = Deflate(box, 0, 0, 1, 1);
+        RECT in = Deflate(box, (pw + 1) / 2, (pw + 1) / 2, pw / 2 + 1, pw / 2 + 1);
+        if (pen.style == PS_INSIDEFRAME) {
+            path = Deflate(box, pw / 2, pw / 2, (pw - 1) / 2 + 1, (pw - 1) / 2 + 1);
+            in = Deflate(box, pw, pw, pw, pw);
+        }
+        if (hasBrush && in.right > in.left && in.bottom > in.top) {
+            fill.Reset(orvx::raster::Intersect(in, area));
+            for (int y = in.top; y < in.bottom; ++y) fill.Mark(y, in.left, in.right);
+            PaintCoverage(d, fill, brush);
+        }
+        if (path.right < path.left || path.bottom < path.top) return TRUE;
+        POINT points[4] = {{path.left, path.top},
+                           {path.right, path.top},
+                           {path.right, path.bottom},
+                           {path.left, path.bottom}};
+        StrokePath(d, pen, points, 4, true);
+        return TRUE;
+    }
     RECT out = box, in;
     if (pen.style == PS_INSIDEFRAME) {
         in = Deflate(box, pw, pw, pw, pw);
@@ -106,7 +130,7 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
 
 BOOL Polygons(HDC hdc, const POINT* apt, const INT* asz, int csz) {
     Drawing d;
-    if (!BeginDrawing(hdc, &d)) return FALSE;
+    if (!BeginShapes(hdc, &d)) return FALSE;
     size_t total = 0;
     for (int k = 0; k < csz; ++k) {
         if (asz[k] < 2) return FALSE;
@@ -154,13 +178,19 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 BOOL Polygon(HDC hdc, const POINT* apt, int cpt) {
-    if (!FindDC(hdc)) return FALSE;
+    if (!FindDC(hdc)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
     if (!apt || cpt < 2) return FALSE;
     return Polygons(hdc, apt, &cpt, 1);
 }
 
 BOOL PolyPolygon(HDC hdc, const POINT* apt, const INT* asz, int csz) {
-    if (!FindDC(hdc)) return FALSE;
+    if (!FindDC(hdc)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
     if (!apt || !asz || csz <= 0) return FALSE;
     return Polygons(hdc, apt, asz, csz);
 }

@@ -7,6 +7,10 @@
 
 namespace orvx::gdi {
 
+// BeginDrawing for the line and shape functions: a bad handle fails with
+// ERROR_INVALID_HANDLE.
+bool BeginShapes(HDC hdc, Drawing* out);
+
 struct PenInk {
     bool null = true;
     unsigned style = PS_SOLID;  // PS_SOLID, the dashed styles or PS_INSIDEFRAME

@@ -80,23 +80,26 @@ void MarkLine(Coverage& ink, int x0, int y0, int x1, int y1, Dash* dash, Coverag
         return;
     }
     if (dx >= dy) {
-        // x-major: one pixel per column; ties round towards the start.
+        // x-major: one pixel per column. Where the ideal line passes exactly
+        // between two pixels the one with the smaller y is taken, so that a
+        // line covers the same pixels in either direction.
         int err = 2 * dy - dx;
         int y = y0;
         for (int x = x0; x != x1; x += sx) {
             plot(x, y);
-            if (err > 0 || (err == 0 && sx < 0)) {
+            if (err > 0 || (err == 0 && sy < 0)) {
                 y += sy;
                 err -= 2 * dx;
             }
             err += 2 * dy;
         }
     } else {
+        // y-major likewise, ties to the smaller x.
         int err = 2 * dx - dy;
         int x = x0;
         for (int y = y0; y != y1; y += sy) {
             plot(x, y);
-            if (err > 0 || (err == 0 && sy < 0)) {
+            if (err > 0 || (err == 0 && sx < 0)) {
                 x += sx;
                 err -= 2 * dy;
             }
@@ -121,7 +124,10 @@ void MarkWideLine(Coverage& ink, int x0, int y0, int x1, int y1, int width) {
     if (ink.Empty()) return;
     // Pixels are sampled half a pixel off for even widths, so that a pen of
     // width w covers w rows of a horizontal line, (w - 1) / 2 of them below it.
-    double r = width / 2.0;
+    // The pen's radius is a quarter pixel short of half its width, so that
+    // its round ends are the discs GDI draws: a plus sign for width 3, a
+    // 4 x 4 square without its corners for width 4.
+    double r = std::sqrt(width * width / 4.0 - width / 4.0);
     double off = (width % 2 == 0) ? 0.5 : 0.0;
     double ax = x0, ay = y0, bx = x1, by = y1;
     double len = std::hypot(bx - ax, by - ay);

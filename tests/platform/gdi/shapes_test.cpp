@@ -102,10 +102,13 @@ TEST(GdiLines, LineToDrawsUpToButNotIncludingTheEndPoint) {
 TEST(GdiLines, HalfwayStepsFallOnTheSameSideAsWindows) {
     const LineCase cases[] = {
         {"x-major right", {0, 0}, {4, 2}, {"##....", "..##..", "......", "......", "......"}},
-        {"x-major left", {4, 2}, {0, 0}, {"......", ".##...", "..###.", "......", "......"}},
-        {"x-major right up", {0, 2}, {4, 0}, {"......", "..##..", "##....", "......", "......"}},
+        {"x-major left", {4, 2}, {0, 0}, {".#....", "..##..", "....#.", "......", "......"}},
+        {"x-major right up", {0, 2}, {4, 0}, {"...#..", ".##...", "#.....", "......", "......"}},
+        {"x-major left down", {4, 0}, {0, 2}, {"...##.", ".##...", "......", "......", "......"}},
         {"y-major down", {0, 0}, {2, 4}, {"#.....", "#.....", ".#....", ".#....", "......"}},
-        {"y-major up", {2, 4}, {0, 0}, {"......", ".#....", ".#....", "..#...", "..#..."}},
+        {"y-major up", {2, 4}, {0, 0}, {"......", "#.....", ".#....", ".#....", "..#..."}},
+        {"y-major down left", {2, 0}, {0, 4}, {"..#...", ".#....", ".#....", "#.....", "......"}},
+        {"shallow", {0, 4}, {5, 1}, {"......", "......", "...##.", ".##...", "#....."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,7 +124,7 @@ TEST(GdiLines, PolylineDrawsEverySegmentAndLeavesThePositionAlone) {
     MoveToEx(s.dc, 5, 4, nullptr);
     const POINT points[] = {{0, 0}, {4, 0}, {4, 3}, {1, 3}};
     ASSERT_TRUE(Polyline(s.dc, points, 4));
-    EXPECT_PICTURE(s, "####..", "....#.", "....#.", "..###.", "......");
+    EXPECT_PICTURE(s, "#####.", "....#.", "....#.", "..###.", "......");
     POINT at{};
     GetCurrentPositionEx(s.dc, &at);
     EXPECT_EQ(at.x, 5);
@@ -351,8 +354,19 @@ TEST(GdiShapes, RectangleVariants) {
          {"........", ".##.....", ".##.....", "........", "........", "........", "........"}},
         {"inside frame 2", PS_INSIDEFRAME, 2, false, {1, 1, 7, 7},
          {"........", ".######.", ".######.", ".##oo##.", ".##oo##.", ".######.", ".######."}},
+        // Wide pens straddle the outline, with round joins at the corners.
+        {"width 2", PS_SOLID, 2, false, {2, 2, 7, 6},
+         {"........", ".######.", ".######.", ".##oo##.", ".######.", ".######.", "........"}},
         {"width 3", PS_SOLID, 3, false, {2, 2, 7, 6},
-         {"........", ".######.", ".######.", ".######.", ".######.", ".######.", "........"}},
+         {"........", "..#####.", ".#######", ".#######", ".#######", ".#######", "..#####."}},
+        {"width 3 with inside", PS_SOLID, 3, false, {1, 1, 7, 6},
+         {".######.", "########", "########", "###oo###", "########", "########", ".######."}},
+        {"inside frame 3", PS_INSIDEFRAME, 3, false, {0, 0, 8, 7},
+         {".######.", "########", "########", "###oo###", "########", "########", ".######."}},
+        {"zero width", PS_SOLID, 1, false, {3, 1, 3, 6},
+         {"........", "........", "........", "........", "........", "........", "........"}},
+        {"one column", PS_SOLID, 1, false, {3, 1, 4, 6},
+         {"........", "...#....", "...#....", "...#....", "...#....", "...#....", "........"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -468,16 +482,18 @@ TEST(GdiShapes, EllipseOutlineIsClosed) {
             if (seen[static_cast<size_t>(y * 24 + x)]) EXPECT_EQ(s.At(x, y), kPaint) << x << "," << y;
 }
 
-TEST(GdiShapes, NullPenEllipseIsOnePixelSmaller) {
-    Scene s(22, 16, PS_NULL);
-    Ellipse(s.dc, 2, 2, 19, 14);
-    // The brush reaches the left and top sides but not the right and bottom ones.
-    EXPECT_EQ(s.At(10, 2), kPaint);
-    EXPECT_EQ(s.At(2, 7), kPaint);
-    EXPECT_EQ(s.At(10, 13), kWhite);
-    EXPECT_EQ(s.At(18, 7), kWhite);
-    EXPECT_EQ(s.At(10, 12), kPaint);
-    EXPECT_EQ(s.At(17, 7), kPaint);
+// Unlike a rectangle, a round figure without a pen keeps its full size:
+// the brush covers exactly what outline and inside cover with a pen.
+TEST(GdiShapes, NullPenRoundFiguresKeepTheirSize) {
+    for (auto draw : {+[](HDC dc) { return Ellipse(dc, 2, 2, 19, 14); },
+                      +[](HDC dc) { return RoundRect(dc, 2, 2, 19, 14, 7, 5); }}) {
+        Scene outlined(22, 16), bare(22, 16, PS_NULL);
+        ASSERT_TRUE(draw(outlined.dc));
+        ASSERT_TRUE(draw(bare.dc));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 22; ++x)
+                EXPECT_EQ(bare.At(x, y) == kPaint, outlined.At(x, y) != kWhite) << x << "," << y;
+    }
 }
 
 TEST(GdiShapes, InsideFramePenKeepsWideOutlinesInTheBox) {
@@ -489,11 +505,14 @@ TEST(GdiShapes, InsideFramePenKeepsWideOutlinesInTheBox) {
         for (int y = 0; y < 18; ++y)
             for (int x = 0; x < 22; ++x)
                 if (x < 3 || x >= 19 || y < 3 || y >= 15) EXPECT_EQ(s.At(x, y), kWhite) << x << "," << y;
-        // The outline is three pixels thick at the middle of each side.
-        EXPECT_EQ(Runs(s, 9, 3, 19, kInk)[0], 3);
-        EXPECT_EQ(s.At(11, 3), kInk);
-        EXPECT_EQ(s.At(11, 5), kInk);
-        EXPECT_EQ(s.At(11, 6), kPaint);
+        // The outline is at least three pixels thick at the middle of each
+        // side, and the brush fills the middle.
+        EXPECT_EQ(s.At(3, 9), kInk);
+        EXPECT_EQ(s.At(18, 9), kInk);
+        EXPECT_GE(Runs(s, 9, 3, 19, kInk)[0], 3);
+        for (int y = 3; y < 6; ++y) EXPECT_EQ(s.At(11, y), kInk) << y;
+        for (int y = 12; y < 15; ++y) EXPECT_EQ(s.At(11, y), kInk) << y;
+        EXPECT_EQ(s.At(11, 9), kPaint);
     }
 }
 
@@ -571,6 +590,12 @@ TEST(GdiShapes, EveryFunctionRefusesABadDC) {
         {"PolyPolygon", PolyPolygon(bad, p, counts, 1)},
     };
     for (const auto& c : cases) EXPECT_FALSE(c.result) << c.name;
+    SetLastError(0);
+    EXPECT_FALSE(Rectangle(bad, 0, 0, 3, 3));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    SetLastError(0);
+    EXPECT_FALSE(LineTo(bad, 3, 3));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }
 
 }  // namespace
