@@ -67,23 +67,34 @@ BOOL DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags) {
     return TRUE;
 }
 
-// A dotted rectangle drawn by inverting every other pixel of its outline
-// (a checkerboard from the top-left corner), so that a second call with the
-// same rectangle removes it.
+// A dotted rectangle: its one-pixel outline inverted through a checkered
+// pattern brush (aligned with the DC's origin), so that a second call with
+// the same rectangle removes it.
 BOOL DrawFocusRect(HDC hDC, const RECT* lprc) {
     if (!hDC || !lprc) return FALSE;
     const RECT& r = *lprc;
     if (r.right <= r.left || r.bottom <= r.top) return TRUE;
-    auto dot = [&](int x, int y) {
-        if (((x - r.left) + (y - r.top)) % 2 == 0) PatBlt(hDC, x, y, 1, 1, DSTINVERT);
-    };
-    for (int x = r.left; x < r.right; ++x) {
-        dot(x, r.top);
-        if (r.bottom - 1 > r.top) dot(x, r.bottom - 1);
+    static HBRUSH dots = [] {
+        // Rows of a monochrome bitmap are padded to 16 bits.
+        static const WORD rows[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+        HBITMAP bits = CreateBitmap(8, 8, 1, 1, rows);
+        HBRUSH brush = CreatePatternBrush(bits);
+        DeleteObject(bits);
+        return brush;
+    }();
+    // Pattern bits of 1 take the background colour: white inverts, black keeps.
+    COLORREF text = SetTextColor(hDC, RGB(0, 0, 0));
+    COLORREF back = SetBkColor(hDC, RGB(255, 255, 255));
+    HGDIOBJ old = SelectObject(hDC, dots);
+    int w = r.right - r.left, h = r.bottom - r.top;
+    PatBlt(hDC, r.left, r.top, w, 1, PATINVERT);
+    if (h > 1) PatBlt(hDC, r.left, r.bottom - 1, w, 1, PATINVERT);
+    if (h > 2) {
+        PatBlt(hDC, r.left, r.top + 1, 1, h - 2, PATINVERT);
+        if (w > 1) PatBlt(hDC, r.right - 1, r.top + 1, 1, h - 2, PATINVERT);
     }
-    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
-        dot(r.left, y);
-        if (r.right - 1 > r.left) dot(r.right - 1, y);
-    }
+    SelectObject(hDC, old);
+    SetBkColor(hDC, back);
+    SetTextColor(hDC, text);
     return TRUE;
 }

@@ -97,8 +97,10 @@ TEST_F(ButtonPaint, PushedLookDiffersAndFocusShows) {
     int y = r.bottom / 2;
     auto focusDots = [&] {
         int changed = 0;
+        // Two rows: the dots of the outline fall on every other one.
         for (int x = 2; x <= 5; ++x)
-            if (Pixel(b, x, y) != GetSysColor(COLOR_3DFACE)) ++changed;
+            for (int dy = 0; dy < 2; ++dy)
+                if (Pixel(b, x, y + dy) != GetSysColor(COLOR_3DFACE)) ++changed;
         return changed;
     };
     EXPECT_EQ(0, focusDots());
