@@ -121,6 +121,19 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return 1;
     }
     case WM_SHOWWINDOW:
+        // An owned window hides while its owner is minimised and shows
+        // again when it opens, if it was hidden that way.
+        if (w->owner && !(w->style & WS_CHILD)) {
+            bool visible = (w->style & WS_VISIBLE) != 0;
+            if (!wParam && lParam == SW_PARENTCLOSING && visible) {
+                w->hiddenByOwner = true;
+                ShowWindow(hWnd, SW_HIDE);
+            } else if (wParam && lParam == SW_PARENTOPENING && !visible && w->hiddenByOwner) {
+                w->hiddenByOwner = false;
+                ShowWindow(hWnd, SW_SHOWNOACTIVATE);
+            }
+        }
+        return 0;
     case WM_GETMINMAXINFO:
         return 0;
     case WM_NCHITTEST:
@@ -144,9 +157,16 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         // The low four bits are the system's own.
         switch (wParam & 0xFFF0) {
         case SC_CLOSE: Send(w, WM_CLOSE, 0, 0); break;
-        case SC_MINIMIZE: ShowWindow(hWnd, SW_MINIMIZE); break;
+        case SC_MINIMIZE:
+            // The owned windows go first and come back first.
+            ShowOwnedPopups(hWnd, FALSE);
+            if (IsWindow(hWnd)) ShowWindow(hWnd, SW_MINIMIZE);
+            break;
         case SC_MAXIMIZE: ShowWindow(hWnd, SW_MAXIMIZE); break;
-        case SC_RESTORE: ShowWindow(hWnd, SW_RESTORE); break;
+        case SC_RESTORE:
+            if (w->style & WS_MINIMIZE) ShowOwnedPopups(hWnd, TRUE);
+            if (IsWindow(hWnd)) ShowWindow(hWnd, SW_RESTORE);
+            break;
         default: break;
         }
         return 0;

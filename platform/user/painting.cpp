@@ -45,7 +45,12 @@ void RemoveUpdate(Window* w, const RECT* r) {
     if (w->update.empty()) w->erasePending = false;
 }
 
-bool NeedsPaint(const Window* w) { return !w->update.empty() || w->internalPaint || w->frameUpdate; }
+// A minimised window shows no client area: it gets no WM_PAINT until it
+// opens again (which invalidates it whole).
+bool NeedsPaint(const Window* w) {
+    if (w->style & WS_MINIMIZE) return false;
+    return !w->update.empty() || w->internalPaint || w->frameUpdate;
+}
 
 bool Search(Window* w, DWORD thread, HWND filter, HWND* out) {
     for (Window* c = w->firstChild; c; c = c->next) {

@@ -1,8 +1,11 @@
 // Minimised and maximised windows: the show commands of ShowWindow that
-// change a window's state, and the restored rectangle it comes back to.
+// change a window's state, the restored rectangle it comes back to, and
+// ShowOwnedPopups, which hides and shows the windows an owner owns.
 #include "user/window_internal.h"
 
 #include "display/screen.h"
+
+#include <vector>
 
 namespace orvx::user {
 namespace {
@@ -50,6 +53,16 @@ RECT MinimizedRect(const Window* w) {
     if (IsTopLevel(w)) return RECT{-32000, -32000, -32000 + cx, -32000 + cy};
     int bottom = Height(w->parent->clientRect);
     return RECT{0, bottom - cy, cx, bottom};
+}
+
+// Whether minimising the active window hands activation on: with no other
+// visible, enabled window of its thread it stays active.
+bool OtherWindowToActivate(const Window* w) {
+    for (Window* t = Desktop()->firstChild; t; t = t->next)
+        if (t != w && (t->style & WS_VISIBLE) && !(t->style & WS_DISABLED) && t->thread == w->thread &&
+            !t->destroying)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -113,7 +126,28 @@ void ChangeShowState(Window* w, int command) {
     if (w->needSizeMove) SendSizeMove(w);
     if (!Alive(w, h)) return;
     if (activate && ActiveWindow() != h) ActivateWindow(w);
-    else if (target == ShowState::Minimized && ActiveWindow() == h) DeactivateWindow(w);
+    else if (target == ShowState::Minimized && ActiveWindow() == h && OtherWindowToActivate(w)) DeactivateWindow(w);
 }
 
 }  // namespace orvx::user
+
+using namespace orvx::user;
+
+// Only windows owned directly by hWnd take part. Hiding and showing are
+// the owned windows' default processing of WM_SHOWWINDOW, so a window that
+// answers the message itself stays as it is.
+BOOL ShowOwnedPopups(HWND hWnd, BOOL fShow) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return FALSE;
+    std::vector<HWND> owned;
+    for (Window* t = Desktop()->firstChild; t; t = t->next)
+        if (t->owner == w) owned.push_back(t->handle);
+    for (HWND h : owned) {
+        Window* p = FindWindowRecord(h);
+        if (!p || !Alive(w, hWnd) || p->owner != w) continue;
+        bool visible = (p->style & WS_VISIBLE) != 0;
+        if (fShow && !visible && p->hiddenByOwner) SendMessageA(h, WM_SHOWWINDOW, TRUE, SW_PARENTOPENING);
+        else if (!fShow && visible) SendMessageA(h, WM_SHOWWINDOW, FALSE, SW_PARENTCLOSING);
+    }
+    return TRUE;
+}

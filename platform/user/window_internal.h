@@ -85,6 +85,7 @@ struct Window {
     RECT clientRect{};
     RECT restoreRect{};              // the normal-state window rect in parent coordinates
     bool restoreMaximized = false;   // minimised from the maximised state
+    bool hiddenByOwner = false;      // hidden for SW_PARENTCLOSING, until SW_PARENTOPENING shows it
 
     // painting: the pending update area in client coordinates, disjoint
     // rectangles; the clip of the DC BeginPaint gave out, while it lasts

@@ -76,6 +76,8 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
     else flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
     if (cx < 0) cx = 0;
     if (cy < 0) cy = 0;
+    // A minimised window keeps its place and size until its state changes.
+    if ((w->style & WS_MINIMIZE) && !(flags & kSwpStateChanged)) flags |= SWP_NOMOVE | SWP_NOSIZE;
     if (flags & SWP_NOMOVE) {
         x = current.left;
         y = current.top;
