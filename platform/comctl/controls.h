@@ -36,8 +36,4 @@ void DrawTextLine(HDC dc, int x, int y, const std::string& text);
 void HorizontalLine(HDC dc, int x1, int x2, int y, int colour);
 void VerticalLine(HDC dc, int x, int y1, int y2, int colour);
 
-// The dotted focus rectangle: every other pixel of the outline inverted,
-// so drawing it twice takes it away again.
-void FocusRect(HDC dc, const RECT& r);
-
 }  // namespace orvx::comctl

@@ -1,5 +1,5 @@
 // What the controls share: WM_NOTIFY to the parent, text in the DC's font,
-// the one-pixel lines their 3-D edges are drawn with, the focus rectangle.
+// and the one-pixel lines their 3-D edges are drawn with.
 #include "comctl/controls.h"
 
 namespace orvx::comctl {
@@ -22,31 +22,6 @@ void VerticalLine(HDC dc, int x, int y1, int y2, int colour) {
     if (y2 <= y1) return;
     RECT r{x, y1, x + 1, y2};
     FillRect(dc, &r, GetSysColorBrush(colour));
-}
-
-void FocusRect(HDC dc, const RECT& r) {
-    // An 8 x 8 checkerboard; its 1 bits take the background colour, white,
-    // and invert the pixels under them.
-    static const WORD checker[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
-    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, checker);
-    HBRUSH brush = CreatePatternBrush(pattern);
-    COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
-    COLORREF oldBack = SetBkColor(dc, RGB(255, 255, 255));
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
-    int width = r.right - r.left, height = r.bottom - r.top;
-    if (width > 0 && height > 0) {
-        PatBlt(dc, r.left, r.top, width, 1, PATINVERT);
-        if (height > 1) PatBlt(dc, r.left, r.bottom - 1, width, 1, PATINVERT);
-        if (height > 2) {
-            PatBlt(dc, r.left, r.top + 1, 1, height - 2, PATINVERT);
-            if (width > 1) PatBlt(dc, r.right - 1, r.top + 1, 1, height - 2, PATINVERT);
-        }
-    }
-    SelectObject(dc, oldBrush);
-    SetBkColor(dc, oldBack);
-    SetTextColor(dc, oldText);
-    DeleteObject(brush);
-    DeleteObject(pattern);
 }
 
 SIZE TextExtent(HDC dc, const std::string& text) {

@@ -98,7 +98,7 @@ void Paint(State& s, HDC given) {
             DrawTextLine(dc, x, y, s.items[i].text);
             if (selected && GetFocus() == s.self) {
                 RECT focus{r.left + 3, r.top + 3, r.right - 3, layout.rowBottom - 1};
-                FocusRect(dc, focus);
+                DrawFocusRect(dc, &focus);
             }
         }
     }
