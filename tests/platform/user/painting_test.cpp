@@ -90,6 +90,15 @@ TEST_F(Painting, UpdateWindowPaintsAtOnceAndValidateRectCancels) {
     EXPECT_TRUE(ValidateRect(hwnd_, nullptr));
     Drain();
     EXPECT_EQ(1, paints);
+
+    // A destroyed window's handle is refused.
+    HWND gone = CreateWindowExA(0, "OrvxPaint", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(gone);
+    DestroyWindow(gone);
+    SetLastError(0);
+    EXPECT_FALSE(ValidateRect(gone, nullptr));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE), GetLastError());
 }
 
 TEST_F(Painting, ShowingAWindowPaintsIt) {
