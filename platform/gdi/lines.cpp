@@ -84,18 +84,20 @@ void StrokePath(const Drawing& d, const PenInk& pen, const POINT* points, int co
         PaintCoverage(d, ink, pen.ink);
         return;
     }
-    RECT bounds = PathBounds(d, points, count, 1);
-    ink.Reset(bounds);
+    // One-pixel pens draw segment by segment, as GDI does: where segments
+    // cross, the pixel is combined once for each.
     raster::Dash dash = raster::DashFor(pen.style);
     bool opaqueGaps = dash.lengths && d.dc->bkMode == OPAQUE;
-    if (opaqueGaps) gaps.Reset(bounds);
+    raster::Pattern gapInk = opaqueGaps ? SolidPattern(d, d.dc->bkColor) : raster::Pattern{};
     for (int i = 0; i < segments; ++i) {
-        const POINT& a = points[i];
-        const POINT& b = points[(i + 1) % count];
-        raster::MarkLine(ink, a.x, a.y, b.x, b.y, &dash, opaqueGaps ? &gaps : nullptr);
+        POINT ends[2] = {points[i], points[(i + 1) % count]};
+        RECT bounds = PathBounds(d, ends, 2, 1);
+        ink.Reset(bounds);
+        if (opaqueGaps) gaps.Reset(bounds);
+        raster::MarkLine(ink, ends[0].x, ends[0].y, ends[1].x, ends[1].y, &dash, opaqueGaps ? &gaps : nullptr);
+        if (opaqueGaps) PaintCoverage(d, gaps, gapInk);
+        PaintCoverage(d, ink, pen.ink);
     }
-    if (opaqueGaps) PaintCoverage(d, gaps, SolidPattern(d, d.dc->bkColor));
-    PaintCoverage(d, ink, pen.ink);
 }
 
 }  // namespace orvx::gdi

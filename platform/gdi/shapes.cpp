@@ -1,7 +1,8 @@
 // Closed figures: Rectangle, RoundRect, Ellipse, Polygon and PolyPolygon.
 // The interior is filled with the brush and the outline drawn with the pen,
-// both by the DC's ROP2; the interior never includes outline pixels, so
-// each pixel of a figure is written once.
+// both by the DC's ROP2. Rectangles and figures with wide pens fill inside
+// the outline only, so each of their pixels is written once; one-pixel
+// outlines of round figures and polygons are drawn over their fill.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -57,24 +58,42 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
     if (pen.width == 1) {
         corners(box, 0, &w, &h);
         orvx::raster::RoundRectRows(box, w, h, &outer);
+        bool square = !ellipse && (w < 2 || h < 2);
         if (hasBrush) {
+            // A rectangle's brush fills inside the outline; a round figure's
+            // fills the whole figure and the outline is drawn over it.
             fill.Reset(orvx::raster::Intersect(box, area));
-            orvx::raster::MarkInside(fill, box.top, outer);
+            if (square) orvx::raster::MarkInside(fill, box.top, outer);
+            else orvx::raster::MarkRows(fill, box.top, outer);
             PaintCoverage(d, fill, brush);
         }
-        bool square = !ellipse && (w < 2 || h < 2);
-        if (square && pen.style != PS_SOLID && pen.style != PS_INSIDEFRAME && box.right > box.left &&
-            box.bottom > box.top) {
-            // Styled outlines walk round the rectangle clockwise from its top left corner.
-            POINT path[4] = {{box.left, box.top},
-                             {box.right - 1, box.top},
-                             {box.right - 1, box.bottom - 1},
-                             {box.left, box.bottom - 1}};
+        bool styled = pen.style != PS_SOLID && pen.style != PS_INSIDEFRAME;
+        if (square && styled && box.right > box.left && box.bottom > box.top) {
+            // Styled outlines walk round the rectangle anticlockwise from its
+            // top right corner.
+            POINT path[4] = {{box.right - 1, box.top},
+                             {box.left, box.top},
+                             {box.left, box.bottom - 1},
+                             {box.right - 1, box.bottom - 1}};
             StrokePath(d, pen, path, 4, true);
             return TRUE;
         }
         outline.Reset(orvx::raster::Intersect(box, area));
         orvx::raster::MarkOutline(outline, box.top, outer);
+        if (styled) {
+            // Round outlines take the dash pattern anticlockwise from the
+            // rightmost point of their middle row.
+            thread_local Coverage dashes, gaps;
+            orvx::raster::Dash dash = orvx::raster::DashFor(pen.style);
+            bool opaqueGaps = d.dc->bkMode == OPAQUE;
+            dashes.Reset(outline.Bounds());
+            if (opaqueGaps) gaps.Reset(outline.Bounds());
+            orvx::raster::DashOutline(outline, (box.left + box.right - 1) / 2.0, (box.top + box.bottom - 1) / 2.0,
+                                      &dash, dashes, opaqueGaps ? &gaps : nullptr);
+            if (opaqueGaps) PaintCoverage(d, gaps, SolidPattern(d, d.dc->bkColor));
+            PaintCoverage(d, dashes, pen.ink);
+            return TRUE;
+        }
         PaintCoverage(d, outline, pen.ink);
         return TRUE;
     }

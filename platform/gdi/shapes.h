@@ -29,8 +29,8 @@ void PaintCoverage(const Drawing& d, const raster::Coverage& coverage, const ras
 
 // Draws the outline of an open (or, with `close`, closed) path of pixel
 // points with the pen: end points excluded segment by segment, the dash
-// pattern running on from one segment to the next, and for wide pens the
-// whole path covered at once.
+// pattern running on from one segment to the next; one-pixel pens draw
+// each segment by itself, wide pens cover the whole path at once.
 void StrokePath(const Drawing& d, const PenInk& pen, const POINT* points, int count, bool close);
 
 }  // namespace orvx::gdi

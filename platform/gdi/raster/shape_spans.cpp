@@ -108,6 +108,31 @@ void MarkLine(Coverage& ink, int x0, int y0, int x1, int y1, Dash* dash, Coverag
     }
 }
 
+void DashOutline(const Coverage& outline, double cx, double cy, Dash* dash, Coverage& ink, Coverage* gaps) {
+    struct Pixel {
+        double angle, distance;
+        int x, y;
+    };
+    thread_local std::vector<Pixel> pixels;
+    pixels.clear();
+    const double turn = 2 * std::acos(-1.0);
+    outline.ForEachRun([&](int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x) {
+            double a = std::atan2(cy - y, x - cx);
+            if (a < 0) a += turn;
+            pixels.push_back(Pixel{a, std::hypot(x - cx, y - cy), x, y});
+        }
+    });
+    std::sort(pixels.begin(), pixels.end(), [](const Pixel& a, const Pixel& b) {
+        return a.angle != b.angle ? a.angle < b.angle : a.distance < b.distance;
+    });
+    for (const Pixel& p : pixels) {
+        if (dash->On()) ink.Mark(p.x, p.y);
+        else if (gaps) gaps->Mark(p.x, p.y);
+        dash->Step();
+    }
+}
+
 namespace {
 
 // The columns x with lo <= x + offset <= hi, as a span.

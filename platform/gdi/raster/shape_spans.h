@@ -80,6 +80,11 @@ Dash DashFor(unsigned style);
 // dash pattern, pixels of its gaps go to `gaps` (when given) instead of `ink`.
 void MarkLine(Coverage& ink, int x0, int y0, int x1, int y1, Dash* dash = nullptr, Coverage* gaps = nullptr);
 
+// Spreads a dash pattern over the pixels of a closed convex outline, in
+// the order of their angle round (cx, cy): anticlockwise on the screen from
+// the point straight to the right of it.
+void DashOutline(const Coverage& outline, double cx, double cy, Dash* dash, Coverage& ink, Coverage* gaps);
+
 // A line `width` pixels wide with round ends, both end points covered.
 void MarkWideLine(Coverage& ink, int x0, int y0, int x1, int y1, int width);
 

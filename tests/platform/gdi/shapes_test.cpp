@@ -265,6 +265,47 @@ TEST(GdiLines, DashesContinueFromOneSegmentToTheNext) {
     EXPECT_EQ(column, "..###...##");
 }
 
+// A dotted rectangle starts its pattern at the top right corner and runs
+// anticlockwise: along the top to the left, down the left side.
+TEST(GdiShapes, StyledRectangleRunsAnticlockwiseFromTheTopRight) {
+    Scene s(24, 17, PS_DOT, 1, true);
+    SetBkMode(s.dc, TRANSPARENT);
+    ASSERT_TRUE(Rectangle(s.dc, 2, 2, 20, 15));
+    EXPECT_EQ(s.Row(2, kInk), ".....###...###...###....");
+    EXPECT_EQ(s.Row(14, kInk), "...###...###...###......");
+    std::string left, right;
+    for (int y = 0; y < 17; ++y) {
+        left += s.At(2, y) == kInk ? '#' : '.';
+        right += s.At(19, y) == kInk ? '#' : '.';
+    }
+    EXPECT_EQ(left, "...###...###.....");
+    EXPECT_EQ(right, "..#.###...###....");
+}
+
+// Round outlines take the pattern too: dashes and (opaque) gaps together
+// make the solid outline.
+TEST(GdiShapes, StyledRoundOutlinesAlternateDashesAndGaps) {
+    const COLORREF gap = RGB(0, 255, 0);
+    for (auto draw : {+[](HDC dc) { return Ellipse(dc, 2, 2, 22, 17); },
+                      +[](HDC dc) { return RoundRect(dc, 2, 2, 22, 17, 9, 7); }}) {
+        Scene solid(24, 19, PS_SOLID, 1, true), dotted(24, 19, PS_DOT, 1, true);
+        SetBkColor(dotted.dc, gap);
+        ASSERT_TRUE(draw(solid.dc));
+        ASSERT_TRUE(draw(dotted.dc));
+        int ink = 0, gaps = 0;
+        for (int y = 0; y < 19; ++y)
+            for (int x = 0; x < 24; ++x) {
+                COLORREF c = dotted.At(x, y);
+                EXPECT_EQ(c == kInk || c == gap, solid.At(x, y) == kInk) << x << "," << y;
+                ink += c == kInk;
+                gaps += c == gap;
+            }
+        EXPECT_GT(ink, 0);
+        EXPECT_GT(gaps, 0);
+        EXPECT_LE(std::abs(ink - gaps), (ink + gaps) / 4);
+    }
+}
+
 // ------------------------------------------------------------------ raster operations
 
 TEST(GdiLines, PenPixelsFollowEveryBinaryRasterOperation) {
@@ -292,39 +333,75 @@ TEST(GdiLines, PenPixelsFollowEveryBinaryRasterOperation) {
     }
 }
 
-// Drawing a figure twice with R2_XORPEN restores the bitmap: no pixel of
-// one figure is written twice.
-TEST(GdiShapes, XorTwiceRestoresTheBitmap) {
+// With R2_XORPEN each part of a figure combines its pixels once: a
+// rectangle, or any figure with a wide pen, writes each pixel once (what
+// R2_COPYPEN paints, XORed with the white below); one-pixel outlines of
+// round figures are drawn over a fill of the whole figure (the null-pen
+// fill and the null-brush outline XORed together). A second draw restores
+// the bitmap.
+TEST(GdiShapes, XorCombinesEachPartOnceAndTwiceRestores) {
     struct Figure {
         const char* name;
         int penWidth;
         void (*draw)(HDC);
+        bool layered = false;
     };
     const Figure figures[] = {
         {"rectangle", 1, [](HDC dc) { Rectangle(dc, 2, 2, 17, 13); }},
         {"wide rectangle", 4, [](HDC dc) { Rectangle(dc, 3, 3, 16, 12); }},
-        {"ellipse", 1, [](HDC dc) { Ellipse(dc, 1, 1, 19, 14); }},
+        {"ellipse", 1, [](HDC dc) { Ellipse(dc, 1, 1, 19, 14); }, true},
         {"wide ellipse", 3, [](HDC dc) { Ellipse(dc, 2, 2, 18, 13); }},
-        {"round rectangle", 1, [](HDC dc) { RoundRect(dc, 1, 1, 19, 15, 8, 6); }},
+        {"round rectangle", 1, [](HDC dc) { RoundRect(dc, 1, 1, 19, 15, 8, 6); }, true},
         {"wide polyline", 5, [](HDC dc) {
              const POINT p[] = {{2, 2}, {17, 3}, {4, 13}, {15, 12}};
              Polyline(dc, p, 4);
          }},
-        {"star", 1, [](HDC dc) {
-             const POINT p[] = {{10, 0}, {16, 15}, {1, 5}, {19, 5}, {4, 15}};
+        {"convex polygon", 1, [](HDC dc) {
+             const POINT p[] = {{10, 0}, {18, 6}, {14, 15}, {3, 13}, {1, 4}};
              Polygon(dc, p, 5);
-         }},
+         }, true},
     };
     for (const auto& f : figures) {
         SCOPED_TRACE(f.name);
+        Scene copy(20, 16, PS_SOLID, f.penWidth), fillOnly(20, 16, PS_NULL), lineOnly(20, 16, PS_SOLID, 1, true);
+        f.draw(copy.dc);
+        f.draw(fillOnly.dc);
+        f.draw(lineOnly.dc);
         Scene s(20, 16, PS_SOLID, f.penWidth);
         SetROP2(s.dc, R2_XORPEN);
         f.draw(s.dc);
         EXPECT_GT(s.Count(kWhite), 0);
         EXPECT_LT(s.Count(kWhite), 20 * 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 20; ++x) {
+                COLORREF c = copy.At(x, y);
+                COLORREF expected = c == kWhite ? kWhite : (c ^ kWhite);
+                if (f.layered)
+                    expected = kWhite ^ (fillOnly.At(x, y) == kPaint ? kPaint : 0) ^
+                               (lineOnly.At(x, y) == kInk ? kInk : 0);
+                EXPECT_EQ(s.At(x, y), expected) << x << "," << y;
+            }
         f.draw(s.dc);
         EXPECT_EQ(s.Count(kWhite), 20 * 16);
     }
+}
+
+// One-pixel segments are drawn one by one: where two cross, the pixel is
+// combined twice, so an XOR pen leaves it as it was.
+TEST(GdiLines, CrossingSegmentsCombineTheirPixelTwice) {
+    Scene s(9, 9);
+    SetROP2(s.dc, R2_XORPEN);
+    const POINT cross[] = {{0, 4}, {8, 4}, {4, 0}, {4, 8}};
+    ASSERT_TRUE(Polyline(s.dc, cross, 4));
+    EXPECT_EQ(s.At(4, 4), kWhite);
+    EXPECT_EQ(s.At(3, 4), kWhite ^ kInk);
+    EXPECT_EQ(s.At(4, 3), kWhite ^ kInk);
+    // A wide pen covers the whole path once.
+    Scene w(12, 12, PS_SOLID, 3);
+    SetROP2(w.dc, R2_XORPEN);
+    const POINT wide[] = {{1, 6}, {10, 6}, {6, 1}, {6, 10}};
+    ASSERT_TRUE(Polyline(w.dc, wide, 4));
+    EXPECT_EQ(w.At(6, 6), kWhite ^ kInk);
 }
 
 // ------------------------------------------------------------------ rectangles
