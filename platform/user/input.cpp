@@ -407,14 +407,15 @@ void DoubleClick(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
 }
 
 // The side effects of removing a mouse message: activation on a press,
-// WM_SETCURSOR. False when the message is eaten.
+// WM_SETCURSOR. Both name the client-area message in their high word, for
+// non-client hits too. False when the message is eaten.
 bool Accept(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
     HWND h = w->handle;
     bool captured = CaptureWindow() != nullptr;
     bool wheel = e.message == WM_MOUSEWHEEL || e.message == WM_MOUSEHWHEEL;
     if (wheel) return true;
     if (hit == HTERROR) {
-        Send(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(static_cast<WORD>(HTERROR), m->message));
+        Send(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(static_cast<WORD>(HTERROR), e.message));
         return false;
     }
     bool eat = false;
@@ -422,7 +423,7 @@ bool Accept(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
         HWND top = TopLevelHandle(w);
         if (top != ActiveWindow()) {
             LRESULT r = Send(w, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
-                             MAKELPARAM(static_cast<WORD>(hit), m->message));
+                             MAKELPARAM(static_cast<WORD>(hit), e.message));
             if (!Alive(w, h)) return false;
             if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) {
                 Window* t = FindWindowRecord(top);
@@ -438,7 +439,7 @@ bool Accept(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
         }
     }
     if (!captured && !eat) {
-        Send(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(static_cast<WORD>(hit), m->message));
+        Send(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(static_cast<WORD>(hit), e.message));
         if (!Alive(w, h)) return false;
     }
     return !eat;

@@ -256,6 +256,11 @@ TEST_F(InputTest, NonClientHitsGiveNonClientMessages) {
     EXPECT_EQ(caption.x, XOf(down[0].lParam)) << "screen coordinates";
     EXPECT_EQ(caption.y, YOf(down[0].lParam));
     EXPECT_TRUE(Only(WM_LBUTTONDOWN).empty());
+    // WM_SETCURSOR names the client-area message, with the hit code.
+    bool cursorForPress = false;
+    for (const Seen& s : Only(WM_SETCURSOR))
+        if (s.hwnd == top_ && LOWORD(s.lParam) == HTCAPTION && HIWORD(s.lParam) == WM_LBUTTONDOWN) cursorForPress = true;
+    EXPECT_TRUE(cursorForPress);
     // Default processing gives the arrow over the caption.
     EXPECT_EQ(LoadCursorA(nullptr, IDC_ARROW), GetCursor());
 }
@@ -299,6 +304,37 @@ TEST_F(InputTest, DisabledChildLeavesTheClickToItsParent) {
     ASSERT_EQ(1u, down.size());
     EXPECT_EQ(top_, down[0].hwnd);
     for (const Seen& s : Record()) EXPECT_NE(child_, s.hwnd) << "message " << s.message;
+}
+
+TEST_F(InputTest, DisabledWindowRefusesTheClick) {
+    EnableWindow(top_, FALSE);
+    ClickAt(ClientPoint(child_, 5, 5));
+    Pump();
+    EXPECT_TRUE(Only(WM_LBUTTONDOWN).empty());
+    EXPECT_TRUE(Only(WM_LBUTTONUP).empty());
+    EXPECT_TRUE(Only(WM_MOUSEACTIVATE).empty());
+    // The cursor is still asked for, with HTERROR and the refused message.
+    bool refused = false;
+    for (const Seen& s : Only(WM_SETCURSOR))
+        if (static_cast<short>(LOWORD(s.lParam)) == HTERROR && HIWORD(s.lParam) == WM_LBUTTONDOWN) refused = true;
+    EXPECT_TRUE(refused);
+    EnableWindow(top_, TRUE);
+}
+
+TEST_F(InputTest, KeysWithoutFocusGoToTheActiveWindowAsSystemKeys) {
+    SetFocus(nullptr);
+    ASSERT_EQ(nullptr, GetFocus());
+    ASSERT_EQ(top_, GetActiveWindow());
+    Key('B', false);
+    Key('B', true);
+    Pump();
+    std::vector<Seen> down = Only(WM_SYSKEYDOWN), up = Only(WM_SYSKEYUP);
+    ASSERT_EQ(1u, down.size());
+    ASSERT_EQ(1u, up.size());
+    EXPECT_EQ(top_, down[0].hwnd);
+    EXPECT_EQ(static_cast<WPARAM>('B'), down[0].wParam);
+    EXPECT_EQ(0u, (static_cast<DWORD>(down[0].lParam) >> 29) & 1) << "no Alt: context 0";
+    EXPECT_TRUE(Only(WM_KEYDOWN).empty());
 }
 
 TEST_F(InputTest, CaptureTakesAllMouseMessages) {
