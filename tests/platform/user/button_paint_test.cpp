@@ -1,6 +1,7 @@
 // The classic push button as painted by the system class, read back from
 // its pixels: the raised face, the default button's outline, the pushed
-// look, and the focus rectangle.
+// look, the focus rectangle, the text in the button's font; and the
+// static's text.
 #include "support/wine.h"
 #include "winapi.h"
 
@@ -110,6 +111,58 @@ TEST_F(ButtonPaint, PushedLookDiffersAndFocusShows) {
     SetFocus(parent_);
     Pump();
     EXPECT_EQ(0, focusDots()) << "focus gone";
+}
+
+// Rows of a window's client area holding pixels unlike the face colour,
+// between columns `left` and `right`.
+int InkRows(HWND h, int left, int right, COLORREF face) {
+    RECT r;
+    GetClientRect(h, &r);
+    HDC dc = GetDC(h);
+    int rows = 0;
+    for (int y = 2; y < r.bottom - 2; ++y)
+        for (int x = left; x < right; ++x)
+            if (GetPixel(dc, x, y) != face) {
+                ++rows;
+                break;
+            }
+    ReleaseDC(h, dc);
+    return rows;
+}
+
+TEST_F(ButtonPaint, TextUsesTheButtonsFont) {
+    HWND b = CreateWindowExA(0, "Button", "Hg", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 5, 10, 120, 60, parent_,
+                             nullptr, GetModuleHandleA(nullptr), nullptr);
+    Pump();
+    if (Pixel(b, 0, 0) == CLR_INVALID) GTEST_SKIP() << "this display gives no pixels back";
+    COLORREF face = GetSysColor(COLOR_3DFACE);
+    // The middle of the face, clear of the edges and the focus rectangle.
+    int small = InkRows(b, 30, 90, face);
+    EXPECT_GT(small, 0) << "the text is drawn";
+    LOGFONTA lf{};
+    lf.lfHeight = -36;
+    lf.lfWeight = FW_BOLD;
+    HFONT big = CreateFontIndirectA(&lf);
+    SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(big), TRUE);
+    Pump();
+    int large = InkRows(b, 30, 90, face);
+    EXPECT_GT(large, small + 5) << "the larger font's text is taller";
+    DestroyWindow(b);
+    DeleteObject(big);
+}
+
+TEST_F(ButtonPaint, StaticDrawsItsTextOnTheDialogColour) {
+    HWND s = CreateWindowExA(0, "Static", "Label text", WS_CHILD | WS_VISIBLE | SS_LEFT, 5, 50, 150, 30, parent_,
+                             nullptr, GetModuleHandleA(nullptr), nullptr);
+    Pump();
+    COLORREF corner = Pixel(s, 149, 29);
+    if (corner == CLR_INVALID) GTEST_SKIP() << "this display gives no pixels back";
+    EXPECT_EQ(GetSysColor(COLOR_3DFACE), corner) << "the default WM_CTLCOLORSTATIC brush";
+    EXPECT_GT(InkRows(s, 0, 60, GetSysColor(COLOR_3DFACE)), 0) << "the text is drawn";
+    SetWindowTextA(s, "");
+    Pump();
+    EXPECT_EQ(0, InkRows(s, 0, 60, GetSysColor(COLOR_3DFACE))) << "new text, painted again";
+    DestroyWindow(s);
 }
 
 }  // namespace
