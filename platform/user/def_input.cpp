@@ -1,7 +1,8 @@
 // DefWindowProcA's answers to input: the cursor shape (WM_SETCURSOR), the
 // caption buttons (a press tracks the mouse until the release, which sends
 // the button's WM_SYSCOMMAND if it is still over the button), a double
-// click on the caption, the wheel passed up to the parent, and Alt+F4.
+// click on the caption, the wheel passed up to the parent, WM_CANCELMODE
+// releasing the capture, and Alt+F4.
 #include "user/window_internal.h"
 
 namespace orvx::user {
@@ -101,6 +102,10 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
         if (HasParent(w)) *result = SendMessageA(w->parent->handle, msg, wp, lp);
+        return true;
+    case WM_CANCELMODE:
+        // Modes end: the window lets go of the mouse.
+        if (GetCapture() == w->handle) ReleaseCapture();
         return true;
     case WM_SYSKEYDOWN:
         // Alt+F4 closes the top-level window.

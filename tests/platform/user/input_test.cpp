@@ -354,6 +354,28 @@ TEST_F(InputTest, CaptureTakesAllMouseMessages) {
     ReleaseCapture();
 }
 
+TEST_F(InputTest, CancelModeReleasesTheCapture) {
+    SetCapture(child_);
+    SendMessageA(top_, WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(child_, GetCapture()) << "only the capture window lets go";
+    SendMessageA(child_, WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(nullptr, GetCapture());
+    // A button pressed with the mouse comes up when it is disabled.
+    HWND button = CreateWindowExA(0, "Button", "B", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 150, 10, 60, 24, top_,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    POINT p = ClientPoint(button, 10, 10);
+    MoveTo(p);
+    Mouse(MOUSEEVENTF_LEFTDOWN);
+    Pump();
+    ASSERT_EQ(button, GetCapture());
+    EnableWindow(button, FALSE);
+    EXPECT_EQ(nullptr, GetCapture());
+    EXPECT_FALSE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
+    Mouse(MOUSEEVENTF_LEFTUP);
+    Pump();
+    DestroyWindow(button);
+}
+
 TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem) {
     struct Case {
         const char* className;
