@@ -49,7 +49,33 @@ RECT DrawableBounds(const Drawing& d) {
 
 void PaintCoverage(const Drawing& d, const raster::Coverage& coverage, const raster::Pattern& pattern) {
     std::uint8_t op = raster::Rop3FromRop2(d.dc->rop2);
-    coverage.ForEachRun([&](int y, int x0, int x1) { FillPixels(d, RECT{x0, y, x1, y + 1}, pattern, op); });
+    const raster::Pixels& px = d.target.pixels;
+    if (pattern.solid && !d.dst.mono && px.Direct32()) {
+        // Solid colour on 32-bit pixels: combine each run in place, inside
+        // every clip rectangle.
+        coverage.ForEachRun([&](int y, int x0, int x1) {
+            for (const RECT& c : d.target.clip) {
+                if (y < c.top || y >= c.bottom) continue;
+                int a = std::max(x0, static_cast<int>(c.left)), b = std::min(x1, static_cast<int>(c.right));
+                if (a >= b || y < 0 || y >= px.height || a < 0 || b > px.width) continue;
+                auto* row = reinterpret_cast<std::uint32_t*>(px.Row(y)) + a;
+                raster::ApplyRowConstantPattern(op, pattern.value, nullptr, row, b - a);
+            }
+        });
+        return;
+    }
+    // Runs that repeat the columns of the run above grow one rectangle, so
+    // the inside of a rectangle or the middle of an ellipse is one blit.
+    RECT pending{0, 0, 0, 0};
+    coverage.ForEachRun([&](int y, int x0, int x1) {
+        if (x0 == pending.left && x1 == pending.right && y == pending.bottom) {
+            ++pending.bottom;
+            return;
+        }
+        if (pending.bottom > pending.top) FillPixels(d, pending, pattern, op);
+        pending = RECT{x0, y, x1, y + 1};
+    });
+    if (pending.bottom > pending.top) FillPixels(d, pending, pattern, op);
 }
 
 namespace {
