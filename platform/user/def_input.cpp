@@ -49,12 +49,9 @@ void TrackCaptionButton(Window* w, LRESULT hit) {
     POINT release{};
     bool inside = false;
     for (;;) {
+        // Only mouse messages are read here; the rest wait for the caller's loop.
         MSG m;
-        if (!PeekMessageA(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
-            if (!Alive(w, h) || GetCapture() != h) break;
-            WaitMessage();
-            continue;
-        }
+        if (GetMessageA(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST) <= 0) break;
         if (!Alive(w, h) || GetCapture() != h) break;
         if (m.message == WM_LBUTTONUP) {
             release = m.pt;
