@@ -11,32 +11,45 @@ namespace orvx::raster {
 
 void Coverage::Reset(const RECT& bounds) {
     bounds_ = bounds;
-    width_ = bounds.right - bounds.left;
     height_ = bounds.bottom - bounds.top;
-    if (width_ <= 0 || height_ <= 0) {
-        width_ = height_ = 0;
+    if (height_ <= 0 || bounds.right <= bounds.left) {
+        height_ = 0;
         return;
     }
-    bits_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
-    rowMin_.assign(static_cast<size_t>(height_), width_);
-    rowMax_.assign(static_cast<size_t>(height_), 0);
+    if (rows_.size() < static_cast<size_t>(height_)) rows_.resize(static_cast<size_t>(height_));
+    for (int r = 0; r < height_; ++r) rows_[static_cast<size_t>(r)].clear();
 }
 
 void Coverage::Mark(int y, int x0, int x1) {
     if (y < bounds_.top || y >= bounds_.bottom) return;
-    x0 = std::max(x0, static_cast<int>(bounds_.left)) - bounds_.left;
-    x1 = std::min(x1, static_cast<int>(bounds_.right)) - bounds_.left;
+    x0 = std::max(x0, static_cast<int>(bounds_.left));
+    x1 = std::min(x1, static_cast<int>(bounds_.right));
     if (x0 >= x1) return;
-    size_t r = static_cast<size_t>(y - bounds_.top);
-    std::fill_n(bits_.begin() + static_cast<std::ptrdiff_t>(r * static_cast<size_t>(width_) + static_cast<size_t>(x0)),
-                x1 - x0, std::uint8_t{1});
-    rowMin_[r] = std::min(rowMin_[r], x0);
-    rowMax_[r] = std::max(rowMax_[r], x1);
+    std::vector<Span>& row = rows_[static_cast<size_t>(y - bounds_.top)];
+    // Most marks extend a row to the right.
+    if (row.empty() || row.back().x1 < x0) {
+        row.push_back(Span{x0, x1});
+        return;
+    }
+    // Merge with every span it overlaps or touches.
+    size_t i = 0;
+    while (i < row.size() && row[i].x1 < x0) ++i;
+    size_t j = i;
+    Span merged{x0, x1};
+    while (j < row.size() && row[j].x0 <= x1) {
+        merged.x0 = std::min(merged.x0, row[j].x0);
+        merged.x1 = std::max(merged.x1, row[j].x1);
+        ++j;
+    }
+    row.erase(row.begin() + static_cast<std::ptrdiff_t>(i), row.begin() + static_cast<std::ptrdiff_t>(j));
+    row.insert(row.begin() + static_cast<std::ptrdiff_t>(i), merged);
 }
 
 bool Coverage::Marked(int x, int y) const {
-    if (x < bounds_.left || x >= bounds_.right || y < bounds_.top || y >= bounds_.bottom) return false;
-    return bits_[static_cast<size_t>(y - bounds_.top) * static_cast<size_t>(width_) + static_cast<size_t>(x - bounds_.left)] != 0;
+    if (y < bounds_.top || y >= bounds_.bottom) return false;
+    for (const Span& s : rows_[static_cast<size_t>(y - bounds_.top)])
+        if (x >= s.x0 && x < s.x1) return true;
+    return false;
 }
 
 // ---------------------------------------------------------------- lines

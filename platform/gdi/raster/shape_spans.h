@@ -17,12 +17,13 @@ struct Span {
     int x0 = 0, x1 = 0;
 };
 
+// The marked pixels of a figure, row by row as sorted, disjoint spans.
 class Coverage {
 public:
     // Starts a figure over `bounds` (pixel coordinates): marks outside it
     // are dropped, so callers pass the part of the target they may draw.
     void Reset(const RECT& bounds);
-    bool Empty() const { return width_ <= 0 || height_ <= 0; }
+    bool Empty() const { return height_ <= 0 || bounds_.right <= bounds_.left; }
     const RECT& Bounds() const { return bounds_; }
 
     void Mark(int y, int x0, int x1);
@@ -32,24 +33,14 @@ public:
     // Calls f(y, x0, x1) for every run of marked pixels, top row first.
     template <class F>
     void ForEachRun(F&& f) const {
-        for (int r = 0; r < height_; ++r) {
-            int end = rowMax_[static_cast<size_t>(r)];
-            int x = rowMin_[static_cast<size_t>(r)];
-            const std::uint8_t* row = bits_.data() + static_cast<size_t>(r) * static_cast<size_t>(width_);
-            while (x < end) {
-                while (x < end && !row[x]) ++x;
-                int start = x;
-                while (x < end && row[x]) ++x;
-                if (x > start) f(bounds_.top + r, bounds_.left + start, bounds_.left + x);
-            }
-        }
+        for (int r = 0; r < height_; ++r)
+            for (const Span& s : rows_[static_cast<size_t>(r)]) f(bounds_.top + r, s.x0, s.x1);
     }
 
 private:
     RECT bounds_{0, 0, 0, 0};
-    int width_ = 0, height_ = 0;
-    std::vector<std::uint8_t> bits_;
-    std::vector<int> rowMin_, rowMax_;  // marked columns of each row, relative to bounds_.left
+    int height_ = 0;
+    std::vector<std::vector<Span>> rows_;  // kept between figures for their capacity
 };
 
 // A pen's dash pattern as it walks along a figure: alternating lengths of
