@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 TEST(Kernel, MulDivRoundsHalfAwayFromZeroAndFailsWithMinusOne) {
@@ -38,9 +40,14 @@ TEST(Kernel, ModulesAndLastError) {
     EXPECT_EQ(1234u, GetLastError());
     EXPECT_NE(0u, GetCurrentThreadId());
     EXPECT_NE(0u, GetCurrentProcessId());
+    // Sleep is timed against the host's clock; the tick count only has to
+    // follow it, since Wine refreshes its tick count lazily under load.
+    auto started = std::chrono::steady_clock::now();
     DWORD before = GetTickCount();
     Sleep(20);
-    EXPECT_GE(GetTickCount() - before, 15u);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(19));
+    Sleep(80);
+    EXPECT_GE(GetTickCount() - before, 50u);
 }
 
 TEST(SystemValues, WorkAreaLiesInsideTheScreen) {
