@@ -19,3 +19,11 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom);
 // (ALTERNATE or WINDING, SetPolyFillMode).
 BOOL Polygon(HDC hdc, const POINT* apt, int cpt);
 BOOL PolyPolygon(HDC hdc, const POINT* apt, const INT* asz, int csz);
+
+// Elliptical arcs in the box, anticlockwise from the radial through the
+// first point to the radial through the second; Pie adds the two radii and
+// Chord the line between the arc's ends, both filled with the brush. The
+// current position is neither used nor moved.
+BOOL Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2, int yr2);
+BOOL Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);

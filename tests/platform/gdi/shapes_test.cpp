@@ -593,6 +593,69 @@ TEST(GdiShapes, InsideFramePenKeepsWideOutlinesInTheBox) {
     }
 }
 
+// ------------------------------------------------------------------ arcs, pies and chords
+
+// A box of 20 x 16 whose centre is (11.5, 9.5); the quarter from the
+// radial to the right up to the radial to the top is its top right.
+const RECT kArcBox{2, 2, 22, 18};
+
+// Whether any pixel of `c` in [x0, x1) x [y0, y1) has colour `colour`.
+bool AnyIn(const Scene& s, int x0, int y0, int x1, int y1, COLORREF colour) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (s.At(x, y) == colour) return true;
+    return false;
+}
+
+TEST(GdiShapes, ArcDrawsTheQuarterBetweenItsRadials) {
+    Scene s(24, 20);
+    ASSERT_TRUE(Arc(s.dc, kArcBox.left, kArcBox.top, kArcBox.right, kArcBox.bottom, 30, 9, 11, -10));
+    EXPECT_TRUE(AnyIn(s, 10, 2, 14, 3, kInk));    // the top of the ellipse
+    EXPECT_TRUE(AnyIn(s, 21, 7, 22, 10, kInk));   // its right end
+    EXPECT_TRUE(AnyIn(s, 16, 2, 22, 8, kInk));    // the curve between
+    EXPECT_FALSE(AnyIn(s, 0, 0, 10, 20, kInk));   // nothing on the left
+    EXPECT_FALSE(AnyIn(s, 0, 12, 24, 20, kInk));  // nor below
+    EXPECT_EQ(s.Count(kPaint), 0);                // an arc is never filled
+    POINT at{};
+    GetCurrentPositionEx(s.dc, &at);
+    EXPECT_EQ(at.x, 0);
+}
+
+TEST(GdiShapes, ArcWithEqualRadialsIsTheWholeEllipse) {
+    Scene s(24, 20);
+    ASSERT_TRUE(Arc(s.dc, kArcBox.left, kArcBox.top, kArcBox.right, kArcBox.bottom, 30, 9, 30, 9));
+    EXPECT_TRUE(AnyIn(s, 10, 2, 14, 3, kInk));
+    EXPECT_TRUE(AnyIn(s, 10, 17, 14, 18, kInk));
+    EXPECT_TRUE(AnyIn(s, 2, 8, 3, 12, kInk));
+    EXPECT_TRUE(AnyIn(s, 21, 8, 22, 12, kInk));
+    EXPECT_FALSE(AnyIn(s, 2, 2, 4, 4, kInk));
+}
+
+TEST(GdiShapes, PieFillsItsSectorAndChordItsSegment) {
+    Scene pie(24, 20);
+    ASSERT_TRUE(Pie(pie.dc, kArcBox.left, kArcBox.top, kArcBox.right, kArcBox.bottom, 30, 9, 11, -10));
+    EXPECT_EQ(pie.At(16, 6), kPaint);
+    EXPECT_FALSE(AnyIn(pie, 2, 2, 10, 18, kPaint));
+    EXPECT_FALSE(AnyIn(pie, 2, 12, 22, 18, kPaint));
+    EXPECT_TRUE(AnyIn(pie, 14, 8, 20, 11, kInk));  // the radius to the right
+    EXPECT_TRUE(AnyIn(pie, 10, 4, 13, 8, kInk));   // the radius to the top
+
+    // The half above the chord from the right end to the left end.
+    Scene chord(24, 20);
+    ASSERT_TRUE(Chord(chord.dc, kArcBox.left, kArcBox.top, kArcBox.right, kArcBox.bottom, 30, 9, -10, 9));
+    EXPECT_EQ(chord.At(11, 5), kPaint);
+    EXPECT_EQ(chord.At(5, 7), kPaint);
+    EXPECT_FALSE(AnyIn(chord, 2, 11, 22, 18, kPaint));
+    EXPECT_FALSE(AnyIn(chord, 2, 12, 22, 18, kInk));
+    EXPECT_TRUE(AnyIn(chord, 8, 8, 16, 11, kInk));  // the chord itself
+
+    // From the left end to the right end: the half below.
+    Scene lower(24, 20);
+    ASSERT_TRUE(Chord(lower.dc, kArcBox.left, kArcBox.top, kArcBox.right, kArcBox.bottom, -10, 10, 30, 10));
+    EXPECT_EQ(lower.At(11, 14), kPaint);
+    EXPECT_FALSE(AnyIn(lower, 2, 2, 22, 8, kPaint));
+}
+
 // ------------------------------------------------------------------ polygons
 
 TEST(GdiShapes, PolygonFillsByTheFillMode) {
@@ -665,6 +728,9 @@ TEST(GdiShapes, EveryFunctionRefusesABadDC) {
         {"Ellipse", Ellipse(bad, 0, 0, 3, 3)},
         {"Polygon", Polygon(bad, p, 3)},
         {"PolyPolygon", PolyPolygon(bad, p, counts, 1)},
+        {"Arc", Arc(bad, 0, 0, 3, 3, 3, 1, 1, 0)},
+        {"Pie", Pie(bad, 0, 0, 3, 3, 3, 1, 1, 0)},
+        {"Chord", Chord(bad, 0, 0, 3, 3, 3, 1, 1, 0)},
     };
     for (const auto& c : cases) EXPECT_FALSE(c.result) << c.name;
     SetLastError(0);
