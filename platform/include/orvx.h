@@ -22,6 +22,15 @@ static inline int OrvxGdiLiveObjectCount(void) {
 int OrvxGdiLiveObjectCount(void);
 #endif
 
+#if !defined(_WIN32)
+// Writes the composed screen as a PNG file (8-bit RGB). FALSE when the
+// file cannot be written.
+BOOL OrvxWriteScreenshot(const char* path);
+// Writes one window as it shows on screen, frame included, as a PNG file.
+// FALSE for a window that is not valid or a file that cannot be written.
+BOOL OrvxWriteWindowImage(HWND hwnd, const char* path);
+#endif
+
 // ---------------------------------------------------------------- resources
 
 #if !defined(_WIN32)
