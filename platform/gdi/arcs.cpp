@@ -48,7 +48,8 @@ BOOL ArcFigure(HDC hdc, int left, int top, int right, int bottom, int xs, int ys
     if (!BeginShapes(hdc, &d)) return FALSE;
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
-    RECT box = d.Rect(RECT{left, top, right, bottom});
+    RECT box = d.Rect(ClampedRect(left, top, right, bottom));
+    xs = ClampCoordinate(xs), ys = ClampCoordinate(ys), xe = ClampCoordinate(xe), ye = ClampCoordinate(ye);
     if (box.right <= box.left || box.bottom <= box.top) return TRUE;
     double cx = (box.left + box.right - 1) / 2.0, cy = (box.top + box.bottom - 1) / 2.0;
     double a = (box.right - box.left - 1) / 2.0, b = (box.bottom - box.top - 1) / 2.0;
@@ -70,14 +71,14 @@ BOOL ArcFigure(HDC hdc, int left, int top, int right, int bottom, int xs, int ys
     RECT area = DrawableBounds(d);
     thread_local Coverage region, part;
     thread_local std::vector<Span> rows, inner;
-    orvx::raster::RoundRectRows(box, box.right - box.left, box.bottom - box.top, &rows);
+    int rowsTop = orvx::raster::RoundRectRows(box, box.right - box.left, box.bottom - box.top, area.top - 1, area.bottom + 1, &rows);
 
     orvx::raster::Pattern brush;
     if (kind != ArcKind::Arc && MakePattern(d, d.dc->brush, &brush)) {
         // The pie's sector or the chord's segment of the whole ellipse; the
         // outline is drawn over it.
         region.Reset(orvx::raster::Intersect(box, area));
-        orvx::raster::MarkRows(region, box.top, rows);
+        orvx::raster::MarkRows(region, rowsTop, rows);
         part.Reset(region.Bounds());
         double ex = to.x - from.x, ey = to.y - from.y;
         region.ForEachRun([&](int y, int x0, int x1) {
@@ -93,7 +94,7 @@ BOOL ArcFigure(HDC hdc, int left, int top, int right, int bottom, int xs, int ys
     if (pen.null) return TRUE;
     region.Reset(orvx::raster::Intersect(box, area));
     if (pen.width == 1) {
-        orvx::raster::MarkOutline(region, box.top, rows);
+        orvx::raster::MarkOutline(region, rowsTop, rows);
     } else {
         // Wide pens: the ring of the ellipse, centred on it or, for
         // PS_INSIDEFRAME, inside the box.
@@ -103,10 +104,10 @@ BOOL ArcFigure(HDC hdc, int left, int top, int right, int bottom, int xs, int ys
             out = RECT{box.left - pw / 2, box.top - pw / 2, box.right + (pw - 1) / 2, box.bottom + (pw - 1) / 2};
             in = RECT{out.left + pw, out.top + pw, out.right - pw, out.bottom - pw};
         }
-        orvx::raster::RoundRectRows(out, out.right - out.left, out.bottom - out.top, &rows);
-        orvx::raster::RoundRectRows(in, in.right - in.left, in.bottom - in.top, &inner);
+        int outerTop = orvx::raster::RoundRectRows(out, out.right - out.left, out.bottom - out.top, area.top - 1, area.bottom + 1, &rows);
+        int innerTop = orvx::raster::RoundRectRows(in, in.right - in.left, in.bottom - in.top, area.top - 1, area.bottom + 1, &inner);
         region.Reset(orvx::raster::Intersect(out, area));
-        orvx::raster::MarkRing(region, out.top, rows, in.top, inner);
+        orvx::raster::MarkRing(region, outerTop, rows, innerTop, inner);
     }
     KeepSweep(region, cx, cy, sweep, part);
     PaintCoverage(d, part, pen.ink);

@@ -140,8 +140,9 @@ BOOL StrokeLogical(HDC hdc, const POINT* first, const POINT* points, size_t coun
     if (pen.null) return TRUE;
     thread_local std::vector<POINT> pixels;
     pixels.clear();
-    if (first) pixels.push_back(POINT{d.X(first->x), d.Y(first->y)});
-    for (size_t i = 0; i < count; ++i) pixels.push_back(POINT{d.X(points[i].x), d.Y(points[i].y)});
+    auto pixel = [&](const POINT& p) { return POINT{d.X(ClampCoordinate(p.x)), d.Y(ClampCoordinate(p.y))}; };
+    if (first) pixels.push_back(pixel(*first));
+    for (size_t i = 0; i < count; ++i) pixels.push_back(pixel(points[i]));
     StrokePath(d, pen, pixels.data(), static_cast<int>(pixels.size()), false);
     return TRUE;
 }

@@ -28,7 +28,7 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
     if (!BeginShapes(hdc, &d)) return FALSE;
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
-    RECT box = d.Rect(RECT{left, top, right, bottom});
+    RECT box = d.Rect(ClampedRect(left, top, right, bottom));
     PenInk pen = ResolvePen(d);
     orvx::raster::Pattern brush;
     bool hasBrush = MakePattern(d, d.dc->brush, &brush);
@@ -48,23 +48,23 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
         RECT r = square ? Deflate(box, 0, 0, 1, 1) : box;
         if (!hasBrush) return TRUE;
         corners(r, 0, &w, &h);
-        orvx::raster::RoundRectRows(r, w, h, &outer);
+        int rowsTop = orvx::raster::RoundRectRows(r, w, h, area.top - 1, area.bottom + 1, &outer);
         fill.Reset(orvx::raster::Intersect(r, area));
-        orvx::raster::MarkRows(fill, r.top, outer);
+        orvx::raster::MarkRows(fill, rowsTop, outer);
         PaintCoverage(d, fill, brush);
         return TRUE;
     }
 
     if (pen.width == 1) {
         corners(box, 0, &w, &h);
-        orvx::raster::RoundRectRows(box, w, h, &outer);
+        int rowsTop = orvx::raster::RoundRectRows(box, w, h, area.top - 1, area.bottom + 1, &outer);
         bool square = !ellipse && (w < 2 || h < 2);
         if (hasBrush) {
             // A rectangle's brush fills inside the outline; a round figure's
             // fills the whole figure and the outline is drawn over it.
             fill.Reset(orvx::raster::Intersect(box, area));
-            if (square) orvx::raster::MarkInside(fill, box.top, outer);
-            else orvx::raster::MarkRows(fill, box.top, outer);
+            if (square) orvx::raster::MarkInside(fill, rowsTop, outer);
+            else orvx::raster::MarkRows(fill, rowsTop, outer);
             PaintCoverage(d, fill, brush);
         }
         bool styled = pen.style != PS_SOLID && pen.style != PS_INSIDEFRAME;
@@ -79,7 +79,7 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
             return TRUE;
         }
         outline.Reset(orvx::raster::Intersect(box, area));
-        orvx::raster::MarkOutline(outline, box.top, outer);
+        orvx::raster::MarkOutline(outline, rowsTop, outer);
         if (styled) {
             // Round outlines take the dash pattern anticlockwise from the
             // rightmost point of their middle row.
@@ -112,7 +112,7 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
         }
         if (hasBrush && in.right > in.left && in.bottom > in.top) {
             fill.Reset(orvx::raster::Intersect(in, area));
-            for (int y = in.top; y < in.bottom; ++y) fill.Mark(y, in.left, in.right);
+            for (int y = fill.Bounds().top; y < fill.Bounds().bottom; ++y) fill.Mark(y, in.left, in.right);
             PaintCoverage(d, fill, brush);
         }
         if (path.right < path.left || path.bottom < path.top) return TRUE;
@@ -132,17 +132,17 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
     }
     int grow = out.right - out.left - (box.right - box.left);
     corners(out, grow, &w, &h);
-    orvx::raster::RoundRectRows(out, w, h, &outer);
+    int outerTop = orvx::raster::RoundRectRows(out, w, h, area.top - 1, area.bottom + 1, &outer);
     int shrink = (out.right - out.left) - (in.right - in.left);
     corners(in, grow - shrink, &w, &h);
-    orvx::raster::RoundRectRows(in, w, h, &inner);
+    int innerTop = orvx::raster::RoundRectRows(in, w, h, area.top - 1, area.bottom + 1, &inner);
     if (hasBrush && !inner.empty()) {
         fill.Reset(orvx::raster::Intersect(in, area));
-        orvx::raster::MarkRows(fill, in.top, inner);
+        orvx::raster::MarkRows(fill, innerTop, inner);
         PaintCoverage(d, fill, brush);
     }
     outline.Reset(orvx::raster::Intersect(out, area));
-    orvx::raster::MarkRing(outline, out.top, outer, in.top, inner);
+    orvx::raster::MarkRing(outline, outerTop, outer, innerTop, inner);
     PaintCoverage(d, outline, pen.ink);
     return TRUE;
 }
@@ -159,7 +159,7 @@ BOOL Polygons(HDC hdc, const POINT* apt, const INT* asz, int csz) {
     pixels.resize(total);
     RECT extent{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (size_t i = 0; i < total; ++i) {
-        POINT p{d.X(apt[i].x), d.Y(apt[i].y)};
+        POINT p{d.X(ClampCoordinate(apt[i].x)), d.Y(ClampCoordinate(apt[i].y))};
         pixels[i] = p;
         extent.left = std::min(extent.left, p.x);
         extent.top = std::min(extent.top, p.y);

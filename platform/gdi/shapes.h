@@ -7,6 +7,16 @@
 
 namespace orvx::gdi {
 
+// Coordinates are kept within 2^27 either side of the origin, the range
+// GDI's 32-bit arithmetic allows, so that no computation overflows.
+inline int ClampCoordinate(int v) {
+    constexpr int kLimit = 1 << 27;
+    return v < -kLimit ? -kLimit : v > kLimit ? kLimit : v;
+}
+inline RECT ClampedRect(int left, int top, int right, int bottom) {
+    return RECT{ClampCoordinate(left), ClampCoordinate(top), ClampCoordinate(right), ClampCoordinate(bottom)};
+}
+
 // BeginDrawing for the line and shape functions: a bad handle fails with
 // ERROR_INVALID_HANDLE.
 bool BeginShapes(HDC hdc, Drawing* out);

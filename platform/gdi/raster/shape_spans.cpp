@@ -72,53 +72,79 @@ Dash DashFor(unsigned style) {
     return d;
 }
 
+namespace {
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// Moves a dash pattern on by `n` pixels.
+void Advance(Dash* dash, std::int64_t n) {
+    if (!dash || !dash->lengths || n <= 0) return;
+    int period = 0;
+    for (int i = 0; i < dash->count; ++i) period += dash->lengths[i];
+    for (std::int64_t i = n % period; i > 0; --i) dash->Step();
+}
+
+}  // namespace
+
 void MarkLine(Coverage& ink, int x0, int y0, int x1, int y1, Dash* dash, Coverage* gaps) {
-    int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    std::int64_t dx = std::abs(std::int64_t{x1} - x0), dy = std::abs(std::int64_t{y1} - y0);
+    if (dx == 0 && dy == 0) return;
     int sx = x1 > x0 ? 1 : -1, sy = y1 > y0 ? 1 : -1;
     bool solid = !dash || !dash->lengths;
-    auto plot = [&](int x, int y) {
-        if (solid) {
-            ink.Mark(x, y);
-            return;
-        }
-        if (dash->On()) ink.Mark(x, y);
-        else if (gaps) gaps->Mark(x, y);
-        dash->Step();
-    };
-    if (dx == 0 && dy == 0) return;
+    const RECT& b = ink.Bounds();
     if (solid && dy == 0) {
         // Horizontal lines are one span.
-        if (sx > 0) ink.Mark(y0, x0, x1);
-        else ink.Mark(y0, x1 + 1, x0 + 1);
+        std::int64_t a = sx > 0 ? x0 : std::int64_t{x1} + 1, e = sx > 0 ? x1 : std::int64_t{x0} + 1;
+        a = std::max<std::int64_t>(a, b.left);
+        e = std::min<std::int64_t>(e, b.right);
+        if (a < e) ink.Mark(y0, static_cast<int>(a), static_cast<int>(e));
         return;
     }
-    if (dx >= dy) {
-        // x-major: one pixel per column. Where the ideal line passes exactly
-        // between two pixels the one with the smaller y is taken, so that a
-        // line covers the same pixels in either direction.
-        int err = 2 * dy - dx;
-        int y = y0;
-        for (int x = x0; x != x1; x += sx) {
-            plot(x, y);
-            if (err > 0 || (err == 0 && sy < 0)) {
-                y += sy;
-                err -= 2 * dx;
-            }
-            err += 2 * dy;
-        }
+    // One pixel per step along the major axis. Where the ideal line passes
+    // exactly between two pixels the one with the smaller minor coordinate
+    // is taken, so that a line covers the same pixels in either direction.
+    bool xMajor = dx >= dy;
+    std::int64_t major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+    std::int64_t dMaj = xMajor ? dx : dy, dMin = xMajor ? dy : dx;
+    int sMaj = xMajor ? sx : sy, sMin = xMajor ? sy : sx;
+    bool tieSteps = sMin < 0;
+    // Only the steps whose major coordinate lies within the bounds are walked.
+    std::int64_t lo = xMajor ? b.left : b.top, hi = xMajor ? b.right : b.bottom;
+    std::int64_t k0, k1;
+    if (sMaj > 0) {
+        k0 = std::max<std::int64_t>(0, lo - major0);
+        k1 = std::min<std::int64_t>(dMaj, hi - major0);
     } else {
-        // y-major likewise, ties to the smaller x.
-        int err = 2 * dx - dy;
-        int x = x0;
-        for (int y = y0; y != y1; y += sy) {
-            plot(x, y);
-            if (err > 0 || (err == 0 && sx < 0)) {
-                x += sx;
-                err -= 2 * dy;
-            }
-            err += 2 * dx;
-        }
+        k0 = std::max<std::int64_t>(0, major0 - hi + 1);
+        k1 = std::min<std::int64_t>(dMaj, major0 - lo + 1);
     }
+    if (k0 >= k1) {
+        Advance(dash, dMaj);
+        return;
+    }
+    // The minor steps taken before step k0, and the error term there.
+    std::int64_t m = tieSteps ? FloorDiv(2 * k0 * dMin + dMaj, 2 * dMaj) : -FloorDiv(dMaj - 2 * k0 * dMin, 2 * dMaj);
+    std::int64_t err = 2 * dMin * (k0 + 1) - dMaj - 2 * dMaj * m;
+    Advance(dash, k0);
+    for (std::int64_t k = k0; k < k1; ++k) {
+        std::int64_t major = major0 + sMaj * k, minor = minor0 + sMin * m;
+        if (minor >= INT32_MIN && minor <= INT32_MAX) {
+            int x = static_cast<int>(xMajor ? major : minor), y = static_cast<int>(xMajor ? minor : major);
+            if (solid) ink.Mark(x, y);
+            else if (dash->On()) ink.Mark(x, y);
+            else if (gaps) gaps->Mark(x, y);
+        }
+        if (!solid) dash->Step();
+        if (err > 0 || (err == 0 && tieSteps)) {
+            ++m;
+            err -= 2 * dMaj;
+        }
+        err += 2 * dMin;
+    }
+    Advance(dash, dMaj - k1);
 }
 
 void DashOutline(const Coverage& outline, double cx, double cy, Dash* dash, Coverage& ink, Coverage* gaps) {
@@ -263,20 +289,22 @@ void MarkPolygon(Coverage& ink, const POINT* points, const INT* counts, int poly
 
 // ---------------------------------------------------------------- rounded regions
 
-void RoundRectRows(const RECT& box, int cw, int ch, std::vector<Span>* rows) {
+int RoundRectRows(const RECT& box, int cw, int ch, int yFrom, int yTo, std::vector<Span>* rows) {
     rows->clear();
     int w = box.right - box.left, h = box.bottom - box.top;
-    if (w <= 0 || h <= 0) return;
+    int first = std::max(static_cast<int>(box.top), yFrom), last = std::min(static_cast<int>(box.bottom), yTo);
+    if (w <= 0 || h <= 0 || first >= last) return first;
     cw = std::clamp(cw, 0, w);
     ch = std::clamp(ch, 0, h);
-    rows->assign(static_cast<size_t>(h), Span{box.left, box.right});
-    if (cw < 2 || ch < 2) return;
+    rows->assign(static_cast<size_t>(last - first), Span{box.left, box.right});
+    if (cw < 2 || ch < 2) return first;
     // Row i of the corner ellipse (cw x ch, centred in its box): pixels whose
     // centres lie inside it.
     double a = cw / 2.0, b = ch / 2.0;
     int upper = ch / 2;  // rows of the top corners
     int lower = ch - upper;
-    for (int i = 0; i < h; ++i) {
+    for (int y = first; y < last; ++y) {
+        int i = y - box.top;
         int e;  // the ellipse row this row takes its corners from
         if (i < upper) e = i;
         else if (i >= h - lower) e = ch - (h - i);
@@ -284,11 +312,12 @@ void RoundRectRows(const RECT& box, int cw, int ch, std::vector<Span>* rows) {
         double d = e + 0.5 - b;
         double half = a * std::sqrt(std::max(0.0, 1.0 - (d / b) * (d / b)));
         Span s = Columns(a - half, a + half, 0.5);
-        Span& row = (*rows)[static_cast<size_t>(i)];
+        Span& row = (*rows)[static_cast<size_t>(y - first)];
         row.x0 = box.left + std::max(s.x0, 0);
         row.x1 = box.right - cw + std::min(s.x1, cw);
         if (row.x1 < row.x0) row.x1 = row.x0;
     }
+    return first;
 }
 
 namespace {

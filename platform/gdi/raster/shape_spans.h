@@ -85,9 +85,10 @@ void MarkWideLine(Coverage& ink, int x0, int y0, int x1, int y1, int width);
 void MarkPolygon(Coverage& ink, const POINT* points, const INT* counts, int polygons, bool winding);
 
 // The rows of the region [box) with its corners rounded by an ellipse of
-// cw x ch pixels (0 for square corners, the box's size for an ellipse):
-// rows[i] is the span of row box.top + i. Empty boxes give no rows.
-void RoundRectRows(const RECT& box, int cw, int ch, std::vector<Span>* rows);
+// cw x ch pixels (0 for square corners, the box's size for an ellipse),
+// only those between yFrom and yTo: rows[i] is the span of row first + i,
+// where `first` is returned. Empty boxes give no rows.
+int RoundRectRows(const RECT& box, int cw, int ch, int yFrom, int yTo, std::vector<Span>* rows);
 
 // Marks the outline of the region whose rows start at `top`: the pixels
 // that have one of their four neighbours outside it.

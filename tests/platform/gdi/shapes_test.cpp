@@ -709,6 +709,26 @@ TEST(GdiShapes, PolygonNeedsTwoPoints) {
     EXPECT_FALSE(PolyPolygon(s.dc, one, counts, 1));
 }
 
+// Figures far larger than the bitmap draw their visible part, without
+// walking or storing what lies outside.
+TEST(GdiShapes, HugeFiguresDrawTheirVisiblePart) {
+    Scene s(8, 7);
+    ASSERT_TRUE(Rectangle(s.dc, -100000, 2, 100000, 5));
+    EXPECT_PICTURE(s, "........", "........", "########", "oooooooo", "########", "........", "........");
+    Scene e(8, 7);
+    ASSERT_TRUE(Ellipse(e.dc, -100000, -100000, 100000, 100000));
+    EXPECT_EQ(e.Count(kPaint), 56);
+    Scene l(8, 7, PS_DOT);
+    const COLORREF gap = RGB(0, 255, 0);
+    SetBkColor(l.dc, gap);
+    MoveToEx(l.dc, -100000, -100000 + 3, nullptr);
+    ASSERT_TRUE(LineTo(l.dc, 100000, 100000 + 3));
+    // The diagonal through (0, 3) keeps its place, in dots and gaps.
+    for (int x = 0; x < 4; ++x) EXPECT_TRUE(l.At(x, x + 3) == kInk || l.At(x, x + 3) == gap) << x;
+    EXPECT_EQ(l.Count(kWhite), 56 - 4);
+    EXPECT_GT(l.Count(kInk), 0);
+}
+
 // ------------------------------------------------------------------ bad handles
 
 TEST(GdiShapes, EveryFunctionRefusesABadDC) {
