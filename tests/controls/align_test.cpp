@@ -36,13 +36,13 @@ class AlignFixture {
         parent->SetParent(&form);
     }
 
-    void Add(const std::vector<ChildSpec>& specs) {
-        for (const ChildSpec& spec : specs) {
-            auto child = std::make_unique<TControl>("Static", "", "", 7, 7, spec.width, spec.height,
+    void Add(const std::vector<ChildSpec>& shapes) {
+        for (const ChildSpec& shape : shapes) {
+            auto child = std::make_unique<TControl>("Static", "", "", 7, 7, shape.width, shape.height,
                                                     WS_CHILD | WS_VISIBLE, 0, nullptr);
-            child->Visible = spec.visible ? 1 : 0;
+            child->Visible = shape.visible ? 1 : 0;
             child->SetParent(parent.get());
-            child->Align = spec.align;
+            child->Align = shape.align;
             children.push_back(std::move(child));
         }
         parent->AlignChildren();

@@ -21,7 +21,7 @@ COLORREF Entry(int i) { return RGB(i * 5, 255 - i * 10, i * 40); }
 
 struct BmpCase {
     const char* name;
-    DibSpec spec;
+    DibSpec dib;
     std::uint8_t fill;
     COLORREF pixel;  // every pixel's colour
 };
@@ -44,10 +44,10 @@ TEST(GdiLoadImage, BitmapsOfEveryDepthAndLayout) {
     HDC dc = CreateCompatibleDC(nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string path = gditest::WriteTemp(gditest::MakeBmp(c.spec, c.fill), "depth.bmp");
+        std::string path = gditest::WriteTemp(gditest::MakeBmp(c.dib, c.fill), "depth.bmp");
         for (UINT flags : {0u, static_cast<UINT>(LR_CREATEDIBSECTION)}) {
             SCOPED_TRACE(flags);
-            if (testsupport::RunningOnWine() && (c.spec.height < 0 || (c.spec.core && c.spec.bpp == 8 && flags))) {
+            if (testsupport::RunningOnWine() && (c.dib.height < 0 || (c.dib.core && c.dib.bpp == 8 && flags))) {
                 // Wine reads top-down files' pixels as black, and takes other
                 // colours for an 8-bit DIB section from a core header's table.
                 continue;
@@ -56,9 +56,9 @@ TEST(GdiLoadImage, BitmapsOfEveryDepthAndLayout) {
             ASSERT_NE(bitmap, nullptr);
             BITMAP bm;
             ASSERT_EQ(GetObjectA(bitmap, sizeof bm, &bm), static_cast<int>(sizeof bm));
-            EXPECT_EQ(bm.bmWidth, c.spec.width);
-            EXPECT_EQ(bm.bmHeight, c.spec.height < 0 ? -c.spec.height : c.spec.height);
-            EXPECT_EQ(bm.bmBitsPixel, flags ? c.spec.bpp : 32);
+            EXPECT_EQ(bm.bmWidth, c.dib.width);
+            EXPECT_EQ(bm.bmHeight, c.dib.height < 0 ? -c.dib.height : c.dib.height);
+            EXPECT_EQ(bm.bmBitsPixel, flags ? c.dib.bpp : 32);
             HGDIOBJ old = SelectObject(dc, bitmap);
             EXPECT_EQ(GetPixel(dc, 0, 0), c.pixel);
             EXPECT_EQ(GetPixel(dc, bm.bmWidth - 1, bm.bmHeight - 1), c.pixel);
