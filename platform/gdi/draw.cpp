@@ -3,6 +3,7 @@
 // function shares.
 #include "gdi/draw.h"
 
+#include <cstring>
 #include <utility>
 
 #include "gdi/bitmap.h"
@@ -104,14 +105,14 @@ bool PatternFor(const Drawing& d, std::uint8_t op, Pattern* pattern, bool* hasPa
 
 BOOL Transfer(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, int cx1, int cy1, DWORD rop,
               bool stretch) {
-    Drawing d;
+    // Kept between calls so that their clip lists keep their memory.
+    static thread_local Drawing d, s;
     if (!BeginDrawing(hdcDest, &d)) return FALSE;
     std::uint8_t op = orvx::raster::RopIndex(rop);
     Pattern pattern;
     bool hasPattern;
     if (!PatternFor(d, op, &pattern, &hasPattern)) return TRUE;
     orvx::raster::Source src;
-    Drawing s;
     if (orvx::raster::UsesSource(op)) {
         if (!BeginDrawing(hdcSrc, &s)) return FALSE;
         src.pixels = &s.target.pixels;
@@ -218,6 +219,22 @@ bool Visible(const Drawing& d, int x, int y) {
 }  // namespace
 
 COLORREF GetPixel(HDC hdc, int x, int y) {
+    // Memory DCs without a clip region read their bitmap directly.
+    if (DC* dc = FindDC(hdc); dc && dc->kind == Kind::MemoryDC && !dc->hasClip) {
+        Bitmap* b = Get<Bitmap>(dc->bitmap);
+        if (!b) return CLR_INVALID;
+        int px = x - dc->windowOrigin.x + dc->viewportOrigin.x, py = y - dc->windowOrigin.y + dc->viewportOrigin.y;
+        if (px < 0 || py < 0 || px >= b->width || py >= b->height) return CLR_INVALID;
+        if (b->bpp == 32 && !b->masks[0]) {
+            const std::uint8_t* row = b->bits.get() + static_cast<std::ptrdiff_t>(b->bottomUp ? b->height - 1 - py : py) * b->stride;
+            std::uint32_t v;
+            std::memcpy(&v, row + 4 * px, 4);
+            return orvx::raster::ToColorref(v & 0xFFFFFF);
+        }
+        std::uint32_t rgb;
+        orvx::raster::ReadRow(b->View(), px, py, 1, &rgb);
+        return orvx::raster::ToColorref(rgb);
+    }
     static thread_local Drawing d;
     if (!BeginDrawing(hdc, &d)) return CLR_INVALID;
     int px = d.X(x), py = d.Y(y);

@@ -147,6 +147,16 @@ void Blit(const Destination& dst, RECT rect, std::uint8_t op, const Pattern* pat
             bool sameBits = src->pixels->bits == dst.pixels->bits;
             int bytes = dst.pixels->bpp / 8;
             int rows = r.bottom - r.top;
+            // Whole rows of equal layout are one block of memory.
+            const Pixels& sp = *src->pixels;
+            const Pixels& dp = *dst.pixels;
+            if (!sameBits && n == dp.width && n == sp.width && srcX == 0 && sp.stride == dp.stride &&
+                sp.bottomUp == dp.bottomUp && sp.stride == n * bytes) {
+                int firstSrc = sp.bottomUp ? srcY0 + rows - 1 : srcY0;
+                int firstDst = dp.bottomUp ? r.top + rows - 1 : r.top;
+                std::memcpy(dp.Row(firstDst), sp.Row(firstSrc), static_cast<size_t>(rows) * sp.stride);
+                continue;
+            }
             bool upward = sameBits && srcY0 < r.top;
             for (int k = 0; k < rows; ++k) {
                 int i = upward ? rows - 1 - k : k;

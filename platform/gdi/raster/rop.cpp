@@ -52,7 +52,23 @@ std::uint8_t Rop3FromRop2(int rop2) {
 }
 
 void ApplyRow(std::uint8_t op, const std::uint32_t* p, const std::uint32_t* s, std::uint32_t* d, int n) {
-    for (int i = 0; i < n; ++i) d[i] = Evaluate(op, p ? p[i] : 0, s ? s[i] : 0, d[i]);
+    // The operations of transparent drawing get loops of their own.
+    switch (op) {
+    case 0xCC:
+        for (int i = 0; i < n; ++i) d[i] = s[i];
+        return;
+    case 0x88:
+        for (int i = 0; i < n; ++i) d[i] &= s[i];
+        return;
+    case 0xEE:
+        for (int i = 0; i < n; ++i) d[i] |= s[i];
+        return;
+    case 0x66:
+        for (int i = 0; i < n; ++i) d[i] ^= s[i];
+        return;
+    default:
+        for (int i = 0; i < n; ++i) d[i] = Evaluate(op, p ? p[i] : 0, s ? s[i] : 0, d[i]);
+    }
 }
 
 void ApplyRowConstantPattern(std::uint8_t op, std::uint32_t p, const std::uint32_t* s, std::uint32_t* d, int n) {
@@ -62,6 +78,9 @@ void ApplyRowConstantPattern(std::uint8_t op, std::uint32_t p, const std::uint32
         return;
     case 0x5A:
         for (int i = 0; i < n; ++i) d[i] ^= p;
+        return;
+    case 0xCC: case 0x88: case 0xEE: case 0x66:
+        ApplyRow(op, nullptr, s, d, n);
         return;
     default:
         for (int i = 0; i < n; ++i) d[i] = Evaluate(op, p, s ? s[i] : 0, d[i]);

@@ -1,0 +1,131 @@
+// Costs of the GDI, from one source on every platform (our layer on Linux,
+// Windows or Wine with MinGW):
+//
+//   BitBltCopy1024x768   BitBlt SRCCOPY between two 1024 x 768 32-bpp bitmaps
+//   Memcpy1024x768       memcpy of the same number of bytes, for comparison
+//   MaskAndImage16       a 16 x 16 transparent draw: SRCAND of a monochrome
+//                        mask, then SRCPAINT of the picture
+//   TextOut40            TextOutA of 40 characters in an 8-point font
+//   TextExtent40         GetTextExtentPoint32A of the same 40 characters
+//   GetPixelOne          one GetPixel from a 32-bpp memory bitmap
+#include <cstring>
+#include <vector>
+
+#include "harness.h"
+#include "winapi.h"
+
+namespace {
+
+HBITMAP Dib(HDC dc, int w, int h, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+const char kText[] = "The quick brown fox jumps over the lazy d";  // 40 characters and more
+
+void BitBltCopy1024x768(benchmark::State& state) {
+    HDC src = CreateCompatibleDC(nullptr), dst = CreateCompatibleDC(nullptr);
+    void* a;
+    void* b;
+    HBITMAP sa = Dib(src, 1024, 768, &a), da = Dib(dst, 1024, 768, &b);
+    HGDIOBJ os = SelectObject(src, sa), od = SelectObject(dst, da);
+    for (auto _ : state) BitBlt(dst, 0, 0, 1024, 768, src, 0, 0, SRCCOPY);
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) * 1024 * 768 * 4);
+    SelectObject(src, os);
+    SelectObject(dst, od);
+    DeleteObject(sa);
+    DeleteObject(da);
+    DeleteDC(src);
+    DeleteDC(dst);
+}
+BENCHMARK(BitBltCopy1024x768);
+
+void Memcpy1024x768(benchmark::State& state) {
+    std::vector<char> a(1024 * 768 * 4, 1), b(1024 * 768 * 4);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), a.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) * 1024 * 768 * 4);
+}
+BENCHMARK(Memcpy1024x768);
+
+void MaskAndImage16(benchmark::State& state) {
+    HDC screen = GetDC(nullptr);
+    HDC dst = CreateCompatibleDC(screen), mask = CreateCompatibleDC(screen), image = CreateCompatibleDC(screen);
+    HBITMAP target = CreateCompatibleBitmap(screen, 64, 64);
+    HBITMAP maskBits = CreateBitmap(16, 16, 1, 1, nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(screen, 16, 16);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ o1 = SelectObject(dst, target), o2 = SelectObject(mask, maskBits), o3 = SelectObject(image, picture);
+    for (auto _ : state) {
+        BitBlt(dst, 8, 8, 16, 16, mask, 0, 0, SRCAND);
+        BitBlt(dst, 8, 8, 16, 16, image, 0, 0, SRCPAINT);
+    }
+    SelectObject(dst, o1);
+    SelectObject(mask, o2);
+    SelectObject(image, o3);
+    DeleteObject(target);
+    DeleteObject(maskBits);
+    DeleteObject(picture);
+    DeleteDC(dst);
+    DeleteDC(mask);
+    DeleteDC(image);
+}
+BENCHMARK(MaskAndImage16);
+
+HFONT EightPoint() {
+    LOGFONTA log{};
+    log.lfHeight = -11;
+    std::strcpy(log.lfFaceName, "MS Shell Dlg");
+    return CreateFontIndirectA(&log);
+}
+
+void TextOut40(benchmark::State& state) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    void* bits;
+    HBITMAP b = Dib(dc, 400, 20, &bits);
+    HFONT font = EightPoint();
+    HGDIOBJ ob = SelectObject(dc, b), of = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    for (auto _ : state) TextOutA(dc, 0, 0, kText, 40);
+    SelectObject(dc, ob);
+    SelectObject(dc, of);
+    DeleteObject(b);
+    DeleteObject(font);
+    DeleteDC(dc);
+}
+BENCHMARK(TextOut40);
+
+void TextExtent40(benchmark::State& state) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = EightPoint();
+    HGDIOBJ of = SelectObject(dc, font);
+    SIZE size;
+    for (auto _ : state) benchmark::DoNotOptimize(GetTextExtentPoint32A(dc, kText, 40, &size));
+    SelectObject(dc, of);
+    DeleteObject(font);
+    DeleteDC(dc);
+}
+BENCHMARK(TextExtent40);
+
+void GetPixelOne(benchmark::State& state) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    void* bits;
+    HBITMAP b = Dib(dc, 16, 16, &bits);
+    HGDIOBJ ob = SelectObject(dc, b);
+    for (auto _ : state) benchmark::DoNotOptimize(GetPixel(dc, 5, 7));
+    SelectObject(dc, ob);
+    DeleteObject(b);
+    DeleteDC(dc);
+}
+BENCHMARK(GetPixelOne);
+
+}  // namespace
+
+BENCHMARK_MAIN();
