@@ -39,7 +39,12 @@ LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         SetLastError(ERROR_STACK_OVERFLOW);
         return 0;
     }
-    return proc(hwnd, msg, wp, lp);
+    LRESULT result = proc(hwnd, msg, wp, lp);
+    // Never a tail call: each nested send keeps its frame, so the check
+    // above sees a runaway chain even where the optimiser could otherwise
+    // turn procedure -> SendMessageA -> procedure into an endless loop.
+    asm volatile("" : : "r"(&result) : "memory");
+    return result;
 }
 
 LRESULT Send(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
