@@ -147,33 +147,25 @@ void TCanvas::TextOut(int X, int Y, String Text, COLORREF Background) {
     EndDraw();
 }
 
-int TCanvas::TextHeight(String) {
+// The metrics of the font the window's DC starts with (the canvas font is
+// not selected for measuring); zero without a window.
+TEXTMETRICA TCanvas::WindowTextMetrics() {
+    TEXTMETRICA Metrics;
+    std::memset(&Metrics, 0, sizeof(Metrics));
     HWND Target = Window();
     if (!Target)
-        return 0;
+        return Metrics;
     HDC Fresh = GetDC(Target);
     if (DrawDepth == 0)
         DC = Fresh;
-    TEXTMETRICA Metrics;
-    std::memset(&Metrics, 0, sizeof(Metrics));
     GetTextMetricsA(Fresh, &Metrics);
     ReleaseDC(Target, Fresh);
-    return Metrics.tmHeight;
+    return Metrics;
 }
 
-int TCanvas::TextWidth(String) {
-    HWND Target = Window();
-    if (!Target)
-        return 0;
-    HDC Fresh = GetDC(Target);
-    if (DrawDepth == 0)
-        DC = Fresh;
-    TEXTMETRICA Metrics;
-    std::memset(&Metrics, 0, sizeof(Metrics));
-    GetTextMetricsA(Fresh, &Metrics);
-    ReleaseDC(Target, Fresh);
-    return Metrics.tmMaxCharWidth;
-}
+int TCanvas::TextHeight(String) { return WindowTextMetrics().tmHeight; }
+
+int TCanvas::TextWidth(String) { return WindowTextMetrics().tmMaxCharWidth; }
 
 void TCanvas::Draw(int X, int Y, TBitmap& Bitmap) {
     if (HDC Target = Begin()) {

@@ -71,6 +71,7 @@ struct TCanvas {
     HWND DrawWindow;   // the window whose DC is held while DrawDepth > 0
     HWND Window() const;
     HDC Begin();
+    TEXTMETRICA WindowTextMetrics();
 };
 
 }  // namespace orvalis
