@@ -3,7 +3,12 @@
 #include "gdi/text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "gdi/draw.h"
 #include "gdi/objects.h"
@@ -30,43 +35,157 @@ int TextWidth(DC& dc, SizedFace* face, const char* s, int n, const INT* dx) {
 
 namespace {
 
-// Blends coverage of the text colour into the destination row by row.
-void DrawGlyph(const Drawing& d, const Glyph& g, int penX, int baseline, std::uint32_t color, const RECT* clip) {
-    if (g.width == 0 || g.height == 0) return;
-    RECT box{penX + g.left, baseline - g.top, penX + g.left + g.width, baseline - g.top + g.height};
-    static thread_local std::vector<std::uint32_t> row;
+// (s * a + t * (255 - a) + 127) / 255 for every channel of 0x00RRGGBB,
+// s the text colour, t the pixel and a its coverage: the blend of coverage
+// 0 is the pixel and of 255 the text colour exactly, so no pixel needs a
+// branch. x + 1 + (x >> 8) over 256 is x / 255 exactly for all sums below
+// 65536, and no sum reaches that.
+struct Ink {
+    std::uint32_t rb, g;  // red and blue in 16-bit lanes of one word; green
+#if defined(__SSE2__)
+    __m128i ink16, full, round, one, low24;  // the same in 16-bit lanes of two pixels
+#endif
+    explicit Ink(std::uint32_t color)
+        : rb(color & 0xFF00FF),
+          g((color >> 8) & 0xFF)
+#if defined(__SSE2__)
+          ,
+          ink16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color & 0xFFFFFF)), _mm_setzero_si128())),
+          full(_mm_set1_epi16(255)),
+          round(_mm_set1_epi16(127)),
+          one(_mm_set1_epi16(1)),
+          low24(_mm_set1_epi32(0xFFFFFF))
+#endif
+    {
+    }
+};
+
+inline std::uint32_t Blend(const Ink& ink, std::uint32_t t, std::uint32_t a) {
+    std::uint32_t rb = ink.rb * a + (t & 0xFF00FF) * (255 - a) + 0x7F007F;
+    std::uint32_t g = ink.g * a + ((t >> 8) & 0xFF) * (255 - a) + 0x7F;
+    rb = ((rb + 0x10001 + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    g = ((g + 1 + (g >> 8)) >> 8) & 0xFF;
+    return rb | (g << 8);
+}
+
+#if defined(__SSE2__)
+// Two pixels' channels `t` under coverage `a`, both in 16-bit lanes.
+inline __m128i BlendLanes(const Ink& ink, __m128i t, __m128i a) {
+    __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(ink.ink16, a), _mm_mullo_epi16(t, _mm_sub_epi16(ink.full, a))),
+                              ink.round);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, ink.one), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels `d` under four coverage bytes packed in `four`, top bytes cleared.
+inline __m128i Blend4(const Ink& ink, __m128i d, std::uint32_t four) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
+    a = _mm_unpacklo_epi8(a, a);
+    a = _mm_unpacklo_epi16(a, a);  // each coverage byte four times
+    __m128i lo = BlendLanes(ink, _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(a, zero));
+    __m128i hi = BlendLanes(ink, _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(a, zero));
+    return _mm_and_si128(_mm_packus_epi16(lo, hi), ink.low24);
+}
+#endif
+
+// Where text may draw: the target's visible rectangles within the
+// ETO_CLIPPED rectangle, worked out once per string.
+struct TextClip {
+    const std::vector<RECT>* rects = nullptr;
+    RECT bounds{};  // all of them together
+};
+
+const TextClip& ClipFor(const Drawing& d, const RECT* clip) {
+    static thread_local std::vector<RECT> rects;
+    static thread_local TextClip out;
+    rects.clear();
+    RECT bounds{0, 0, 0, 0};
     for (const RECT& c0 : d.target.clip) {
         RECT c = clip ? raster::Intersect(c0, *clip) : c0;
-        RECT r = raster::Intersect(box, c);
+        if (c.right <= c.left || c.bottom <= c.top) continue;
+        if (rects.empty()) {
+            bounds = c;
+        } else {
+            bounds = RECT{std::min(bounds.left, c.left), std::min(bounds.top, c.top), std::max(bounds.right, c.right),
+                          std::max(bounds.bottom, c.bottom)};
+        }
+        rects.push_back(c);
+    }
+    out.rects = &rects;
+    out.bounds = bounds;
+    return out;
+}
+
+// Blends coverage of the text colour into a 32-bit 0x00RRGGBB row. Every
+// pixel of the glyph's box is rewritten without its top byte, as a row read
+// and written back as colours would be.
+inline void BlendRow32(std::uint32_t* px, const std::uint8_t* cov, int n, const Ink& ink) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, cov + i, sizeof four);
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), Blend4(ink, d, four));
+    }
+    int rest = n - i;
+    if (rest == 0) return;
+    // The last one to three pixels go through the same four-pixel blend,
+    // loaded and stored in pieces that stay inside the row.
+    std::uint32_t four = cov[i];
+    if (rest > 1) four |= std::uint32_t{cov[i + 1]} << 8;
+    if (rest > 2) four |= std::uint32_t{cov[i + 2]} << 16;
+    std::uint32_t* q = px + i;
+    if (rest == 1) {
+        __m128i r = Blend4(ink, _mm_cvtsi32_si128(static_cast<int>(q[0])), four);
+        q[0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(r));
+    } else {
+        __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q));
+        if (rest == 3) d = _mm_unpacklo_epi64(d, _mm_cvtsi32_si128(static_cast<int>(q[2])));
+        __m128i r = Blend4(ink, d, four);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(q), r);
+        if (rest == 3) q[2] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(r, 8)));
+    }
+#else
+    for (; i < n; ++i) px[i] = Blend(ink, px[i] & 0xFFFFFF, cov[i]);
+#endif
+}
+
+// Blends coverage of the text colour into the destination row by row, or
+// sets the pixels at least half covered on a monochrome device.
+void DrawGlyph(const Drawing& d, const TextClip& tc, const Glyph& g, int penX, int baseline, std::uint32_t color,
+               const Ink& ink) {
+    if (g.width == 0 || g.height == 0) return;
+    RECT box{penX + g.left, baseline - g.top, penX + g.left + g.width, baseline - g.top + g.height};
+    if (box.right <= tc.bounds.left || box.left >= tc.bounds.right || box.bottom <= tc.bounds.top ||
+        box.top >= tc.bounds.bottom)
+        return;
+    const raster::Pixels& p = d.target.pixels;
+    bool direct = !d.dst.mono && p.Direct32();
+    static thread_local std::vector<std::uint32_t> row;
+    for (const RECT& c : *tc.rects) {
+        RECT r{std::max(box.left, c.left), std::max(box.top, c.top), std::min(box.right, c.right),
+               std::min(box.bottom, c.bottom)};
         int n = r.right - r.left;
         if (n <= 0 || r.bottom <= r.top) continue;
+        const std::uint8_t* cov = g.coverage.data() + static_cast<size_t>(r.top - box.top) * g.width + (r.left - box.left);
+        if (direct) {
+            for (int y = r.top; y < r.bottom; ++y, cov += g.width)
+                BlendRow32(reinterpret_cast<std::uint32_t*>(p.Row(y)) + r.left, cov, n, ink);
+            continue;
+        }
         if (row.size() < static_cast<size_t>(n)) row.resize(static_cast<size_t>(n));
-        for (int y = r.top; y < r.bottom; ++y) {
-            const std::uint8_t* cov = g.coverage.data() + static_cast<size_t>(y - box.top) * g.width + (r.left - box.left);
+        for (int y = r.top; y < r.bottom; ++y, cov += g.width) {
             if (d.dst.mono) {
-                raster::ReadRaw(d.target.pixels, r.left, y, n, row.data());
+                raster::ReadRaw(p, r.left, y, n, row.data());
                 for (int i = 0; i < n; ++i)
                     if (cov[i] >= 128) row[static_cast<size_t>(i)] = color & 1;
-                raster::WriteRaw(d.target.pixels, r.left, y, n, row.data());
+                raster::WriteRaw(p, r.left, y, n, row.data());
                 continue;
             }
-            raster::ReadRow(d.target.pixels, r.left, y, n, row.data());
-            for (int i = 0; i < n; ++i) {
-                std::uint32_t a = cov[i];
-                if (a == 0) continue;
-                std::uint32_t& v = row[static_cast<size_t>(i)];
-                if (a == 255) {
-                    v = color;
-                    continue;
-                }
-                std::uint32_t out = 0;
-                for (int shift = 0; shift < 24; shift += 8) {
-                    std::uint32_t s = (color >> shift) & 0xFF, t = (v >> shift) & 0xFF;
-                    out |= ((s * a + t * (255 - a) + 127) / 255) << shift;
-                }
-                v = out;
-            }
-            raster::WriteRow(d.target.pixels, r.left, y, n, row.data());
+            raster::ReadRow(p, r.left, y, n, row.data());
+            BlendRow32(row.data(), cov, n, ink);
+            raster::WriteRow(p, r.left, y, n, row.data());
         }
     }
 }
@@ -109,9 +228,11 @@ bool DrawString(HDC hdc, int x, int y, UINT options, const RECT* rect, const cha
     std::uint32_t color = raster::DomainValue(d.dst, raster::ToRgb(dc.textColor));
     int baseline = d.Y(top) + m.ascent;
     int pen = d.X(left);
+    const TextClip& tc = ClipFor(d, clip);
+    Ink ink(color);
     for (int i = 0; i < n; ++i) {
         const Glyph& g = GlyphOf(face, static_cast<unsigned char>(s[i]));
-        DrawGlyph(d, g, pen, baseline, color, clip);
+        DrawGlyph(d, tc, g, pen, baseline, color, ink);
         pen += dx ? dx[i] : g.advance + dc.charExtra;
     }
     if (log->lfUnderline || log->lfStrikeOut) {
