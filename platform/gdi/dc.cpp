@@ -233,37 +233,23 @@ ORVX_DC_GETTER(COLORREF, GetDCBrushColor, dcBrushColor, CLR_INVALID)
 ORVX_DC_GETTER(COLORREF, GetDCPenColor, dcPenColor, CLR_INVALID)
 #undef ORVX_DC_GETTER
 
-COLORREF SetTextColor(HDC hdc, COLORREF color) {
+// Stores a colour attribute of a DC and returns the one it replaces;
+// CLR_INVALID for a handle that is not a DC.
+static COLORREF ExchangeColor(HDC hdc, COLORREF DC::*field, COLORREF color) {
     DC* dc = FindDC(hdc);
     if (!dc) return CLR_INVALID;
-    COLORREF previous = dc->textColor;
-    dc->textColor = color;
+    COLORREF previous = dc->*field;
+    dc->*field = color;
     return previous;
 }
 
-COLORREF SetBkColor(HDC hdc, COLORREF color) {
-    DC* dc = FindDC(hdc);
-    if (!dc) return CLR_INVALID;
-    COLORREF previous = dc->bkColor;
-    dc->bkColor = color;
-    return previous;
-}
+COLORREF SetTextColor(HDC hdc, COLORREF color) { return ExchangeColor(hdc, &DC::textColor, color); }
 
-COLORREF SetDCBrushColor(HDC hdc, COLORREF color) {
-    DC* dc = FindDC(hdc);
-    if (!dc) return CLR_INVALID;
-    COLORREF previous = dc->dcBrushColor;
-    dc->dcBrushColor = color;
-    return previous;
-}
+COLORREF SetBkColor(HDC hdc, COLORREF color) { return ExchangeColor(hdc, &DC::bkColor, color); }
 
-COLORREF SetDCPenColor(HDC hdc, COLORREF color) {
-    DC* dc = FindDC(hdc);
-    if (!dc) return CLR_INVALID;
-    COLORREF previous = dc->dcPenColor;
-    dc->dcPenColor = color;
-    return previous;
-}
+COLORREF SetDCBrushColor(HDC hdc, COLORREF color) { return ExchangeColor(hdc, &DC::dcBrushColor, color); }
+
+COLORREF SetDCPenColor(HDC hdc, COLORREF color) { return ExchangeColor(hdc, &DC::dcPenColor, color); }
 
 namespace {
 
