@@ -74,17 +74,7 @@ HBITMAP DefaultBitmap() {
 }
 
 raster::Pixels Bitmap::View() const {
-    raster::Pixels p;
-    p.bits = bits.get();
-    p.width = width;
-    p.height = height;
-    p.stride = stride;
-    p.bpp = bpp;
-    p.bottomUp = bottomUp;
-    p.colors = colors.data();
-    p.colorCount = static_cast<int>(colors.size());
-    std::memcpy(p.masks, masks, sizeof masks);
-    return p;
+    return raster::ViewOf(*this, bits.get());
 }
 
 int Bitmap::Describe(int c, void* pv) const {

@@ -16,17 +16,7 @@ std::int64_t RowBytes(std::int64_t width, int bpp) { return (width * bpp + 31) /
 }  // namespace
 
 raster::Pixels Dib::View() {
-    raster::Pixels p;
-    p.bits = bits.data();
-    p.width = width;
-    p.height = height;
-    p.stride = stride;
-    p.bpp = bpp;
-    p.bottomUp = bottomUp;
-    p.colors = colors.data();
-    p.colorCount = static_cast<int>(colors.size());
-    std::memcpy(p.masks, masks, sizeof masks);
-    return p;
+    return raster::ViewOf(*this, bits.data());
 }
 
 raster::Pixels Dib::MaskView() {

@@ -50,4 +50,21 @@ std::uint32_t RgbToRaw(const Pixels& p, std::uint32_t rgb);
 // The nearest entry of a colour table.
 int NearestIndex(const RGBQUAD* colors, int count, std::uint32_t rgb);
 
+// The view of an image record that keeps its pixels the way a DIB does
+// (width, height, stride, bpp, bottomUp, a colour table and masks).
+template <typename Image>
+Pixels ViewOf(const Image& image, std::uint8_t* bits) {
+    Pixels p;
+    p.bits = bits;
+    p.width = image.width;
+    p.height = image.height;
+    p.stride = image.stride;
+    p.bpp = image.bpp;
+    p.bottomUp = image.bottomUp;
+    p.colors = image.colors.data();
+    p.colorCount = static_cast<int>(image.colors.size());
+    for (int k = 0; k < 3; ++k) p.masks[k] = image.masks[k];
+    return p;
+}
+
 }  // namespace orvx::raster
