@@ -5,7 +5,10 @@
 //   Memcpy1024x768       memcpy of the same number of bytes, for comparison
 //   MaskAndImage16       a 16 x 16 transparent draw: SRCAND of a monochrome
 //                        mask, then SRCPAINT of the picture
-//   TextOut40            TextOutA of 40 characters in an 8-point font
+//   TextOut40            TextOutA of 40 characters in an 8-point Arial without
+//                        anti-aliasing, so that every platform draws the same
+//                        face (Liberation Sans where Arial is missing) the
+//                        same way
 //   TextExtent40         GetTextExtentPoint32A of the same 40 characters
 //   GetPixelOne          one GetPixel from a 32-bpp memory bitmap
 //   FillRect992x703      FillRect with a solid brush over a 992 x 703 area
@@ -124,7 +127,8 @@ BENCHMARK(MaskAndImage16);
 HFONT EightPoint() {
     LOGFONTA log{};
     log.lfHeight = -11;
-    std::strcpy(log.lfFaceName, "MS Shell Dlg");
+    log.lfQuality = NONANTIALIASED_QUALITY;
+    std::strcpy(log.lfFaceName, "Arial");
     return CreateFontIndirectA(&log);
 }
 
