@@ -217,6 +217,17 @@ protected:
         Log().Pump();
     }
 
+    // Dispatches messages (a menu loop may start inside) until `done` holds
+    // or about five seconds have passed.
+    static bool PumpUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 500; ++i) {
+            if (done()) return true;
+            Log().Pump();
+            Sleep(10);
+        }
+        return done();
+    }
+
     // The commands that reached the owner through its queue since the log
     // was cleared: WM_COMMAND and WM_SYSCOMMAND ids.
     std::vector<UINT> PostedCommands(UINT msg = WM_COMMAND) const {
