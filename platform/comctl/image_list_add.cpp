@@ -109,17 +109,18 @@ int ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMask) {
 }
 
 // ---- ImageList_ReplaceIcon ------------------------------------------------------------
-// The icon's colour bitmap and mask are scaled into the cell as they are; a
+// -1 appends; any other index must be an image's. The icon's colour bitmap and mask are scaled into the cell as they are; a
 // monochrome icon gives its XOR half as the image. A list without a mask
 // gets the icon drawn over white.
 int ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon) {
     ImageList* list = Lookup(himl);
     if (!list || !CanAdd(*list) || (i != -1 && !list->ValidIndex(i))) return -1;
+    bool append = i == -1;
     ICONINFO info{};
     if (!hicon || !GetIconInfo(hicon, &info)) return -1;
     int index = i;
     BITMAP andBits{};
-    if (i == -1 && Reserve(*list, list->count + 1)) index = list->count;
+    if (append) index = Reserve(*list, list->count + 1) ? list->count : -1;
     if (index >= 0 && SizeOf(info.hbmMask, &andBits)) {
         int x = list->CellX(index), y = list->CellY(index);
         int width = andBits.bmWidth, height = info.hbmColor ? andBits.bmHeight : andBits.bmHeight / 2;
@@ -135,7 +136,7 @@ int ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon) {
             SetStretchBltMode(list->imageDC, previous);
             StretchBlt(list->maskDC, x, y, list->cx, list->cy, andMask.dc(), 0, 0, width, height, SRCCOPY);
         }
-        if (i == -1) ++list->count;
+        if (append) ++list->count;
     } else {
         index = -1;
     }

@@ -280,7 +280,9 @@ int ImageList_Add(HIMAGELIST himl, HBITMAP hbmImage, HBITMAP hbmMask);
 // The mask is made from the pixels of crMask (CLR_DEFAULT: the colour at
 // (0, 0)), which are turned black in hbmImage itself.
 int ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMask);
-// i = -1 appends; otherwise replaces image i. The icon is scaled to cx x cy.
+// i = -1 appends; otherwise replaces image i, and fails for an index past
+// the last image (comctl32 reports success for free cells of the bitmap,
+// where no image is). The icon is scaled to cx x cy.
 int ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon);
 #define ImageList_AddIcon(himl, hicon) ImageList_ReplaceIcon(himl, -1, hicon)
 // i = -1 removes every image.
