@@ -4,7 +4,7 @@
 // removal). Adding images is in image_list_add.cpp, drawing them and making
 // icons of them in image_list_draw.cpp.
 //
-// Known differences from Windows: the bitmaps grow by half their size when
+// Known differences from Windows: the bitmaps double their size when
 // that is more than cGrow, so that adding images one by one stays linear;
 // ILC_COLOR32 lists keep no alpha channel of their own; ILC_PALETTE,
 // ILC_MIRROR and overlay images are not made.
@@ -145,7 +145,7 @@ void Release(ImageList* list) {
 
 bool Reserve(ImageList& list, int cells) {
     if (cells <= list.capacity) return true;
-    std::int64_t step = std::max<std::int64_t>(list.grow, list.capacity / 2);
+    std::int64_t step = std::max<std::int64_t>(list.grow, list.capacity);
     std::int64_t wanted = std::max<std::int64_t>(cells, std::int64_t{list.capacity} + step);
     if (wanted > 0x7FFFFFF0) return false;
     return Reallocate(list, RoundToRows(wanted), list.count);
