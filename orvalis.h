@@ -10,5 +10,6 @@
 #include "graphics/cursor.h"
 #include "graphics/font.h"
 #include "graphics/icon.h"
+#include "graphics/image_list.h"
 #include "graphics/pen.h"
 #include "graphics/picture.h"
