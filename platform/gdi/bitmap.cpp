@@ -140,7 +140,8 @@ HBITMAP CreateBitmapIndirect(const BITMAP* pbm) {
 }
 
 // A bitmap like the one selected into a memory DC (monochrome for a fresh
-// one), or like the screen for window and screen DCs.
+// one; a DIB section of the same format for a DIB section), or like the
+// screen for window and screen DCs.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
     DC* dc = FindDC(hdc);
     if (!dc) return nullptr;
@@ -150,18 +151,23 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
     }
     if (cx == 0 || cy == 0) return DefaultBitmap();
     int bpp = 32;
-    const std::vector<RGBQUAD>* colors = nullptr;
+    const Bitmap* like = nullptr;
     if (dc->kind == Kind::MemoryDC) {
         if (Bitmap* selected = Get<Bitmap>(dc->bitmap)) {
-            bpp = selected->bpp == 1 ? 1 : selected->bpp <= 8 ? selected->bpp : 32;
-            if (selected->bpp <= 8) colors = &selected->colors;
+            if (selected->dibSection) like = selected;
+            bpp = selected->dibSection ? selected->bpp : selected->bpp == 1 ? 1 : 32;
         }
     }
-    Bitmap* bitmap = NewBitmap(cx, cy, bpp, false);
+    Bitmap* bitmap = NewBitmap(cx, cy, bpp, like != nullptr);
     if (!bitmap) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    if (colors && bpp > 1) bitmap->colors = *colors;
+    if (like) {
+        bitmap->colors = like->colors;
+        bitmap->bottomUp = like->bottomUp;
+        bitmap->compression = like->compression;
+        std::memcpy(bitmap->masks, like->masks, sizeof bitmap->masks);
+    }
     return static_cast<HBITMAP>(Register(bitmap));
 }
