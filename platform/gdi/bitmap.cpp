@@ -85,7 +85,9 @@ int Bitmap::Describe(int c, void* pv) const {
     bm.bmPlanes = 1;
     bm.bmBitsPixel = static_cast<WORD>(bpp);
     bm.bmBits = dibSection ? bits.get() : nullptr;
-    if (!dibSection || (pv && c >= 0 && c < static_cast<int>(sizeof(DIBSECTION))))
+    // A DIB section describes itself as a DIBSECTION only to a buffer that
+    // holds one; asked for the size, it gives a BITMAP's.
+    if (!dibSection || !pv || (c >= 0 && c < static_cast<int>(sizeof(DIBSECTION))))
         return CopyDescription(&bm, sizeof bm, c, pv, false);
     DIBSECTION ds{};
     ds.dsBm = bm;

@@ -293,6 +293,11 @@ TEST(GdiBitmap, CompatibleBitmapOfADibSectionIsADibSection) {
     EXPECT_EQ(described.dsBm.bmWidth, 5);
     EXPECT_NE(described.dsBm.bmBits, nullptr);
     EXPECT_NE(SelectObject(dc, compatible), nullptr);
+    // The size it asks for is a BITMAP's; a BITMAP-sized buffer gets that.
+    EXPECT_EQ(GetObjectA(compatible, 0, nullptr), static_cast<int>(sizeof(BITMAP)));
+    BITMAP plain{};
+    EXPECT_EQ(GetObjectA(compatible, sizeof plain, &plain), static_cast<int>(sizeof plain));
+    EXPECT_EQ(GetObjectA(compatible, sizeof plain - 1, &plain), 0);
     SelectObject(dc, original);
     DeleteObject(compatible);
     DeleteObject(section);
