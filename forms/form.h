@@ -2,7 +2,8 @@
 // with appearance settings, modal state and one event slot per window event.
 //
 // Sections: close actions, mouse buttons and border styles; TForm (fields,
-// members, lifetime, properties, dispatch, appearance); the window class.
+// members, lifetime, properties, dispatch, modal display, appearance); the
+// window class.
 #pragma once
 
 #include "controls/control.h"
@@ -111,6 +112,16 @@ struct TForm : TControl {
     void HandleMessage(TMessage& Message);
     void DefaultHandler(TMessage& Message);
     void CancelChildModes(TControl* Control);
+
+    // Modal display (modal.cpp). ShowModal shows the form, disables the
+    // thread's other library windows, runs a message loop until the form
+    // is hidden or destroyed and returns ModalResult; it returns 0 at once
+    // when the form is visible already or has no window.
+    int ShowModal();
+    void DisableOtherWindows();
+    void EnableOtherWindows();
+    int GetModalResult();
+    void SetModalResult(int Value);
 
     // Appearance (appearance.cpp).
     int GetBorderStyle();

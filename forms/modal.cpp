@@ -1,0 +1,84 @@
+// TForm's modal display: ShowModal with its message loop, and the disabling
+// and enabling of the thread's other library windows around it.
+#include "containers/list.h"
+#include "forms/form.h"
+
+namespace orvalis {
+
+namespace {
+
+// EnumThreadWindows callback: adds the record of every top-level library
+// window to the list in List. Windows of other classes are passed over
+// (ControlFromWindow never reads their extra bytes).
+BOOL CALLBACK CollectLibraryWindow(HWND Window, LPARAM List) {
+    if (List) {
+        TControl* record = ControlFromWindow(Window);
+        if (record) reinterpret_cast<TList*>(List)->Add(record);
+    }
+    return TRUE;
+}
+
+// Sets Enabled on every top-level library window of the thread but Form's.
+void EnableOthers(TForm* Form, int Enabled) {
+    TList windows;
+    EnumThreadWindows(GetCurrentThreadId(), CollectLibraryWindow, reinterpret_cast<LPARAM>(&windows));
+    for (int i = 0; i < windows.Count; ++i) {
+        auto* record = static_cast<TControl*>(windows.Items[i]);
+        if (record != Form) record->SetEnabled(Enabled);
+    }
+}
+
+}  // namespace
+
+void TForm::DisableOtherWindows() { EnableOthers(this, 0); }
+void TForm::EnableOtherWindows() { EnableOthers(this, 1); }
+
+int TForm::GetModalResult() { return ModalResult; }
+void TForm::SetModalResult(int Value) { ModalResult = Value; }
+
+// The loop handles every message of the thread: it dispatches a message
+// and then translates it, and tests after each one whether the form is
+// still visible. With nothing to do it sleeps in WaitMessage instead of
+// polling. A WM_QUIT ends the display and is posted again once the loop is
+// over, as the system's own modal loops do, so that the program's loop
+// still sees it.
+int TForm::ShowModal() {
+    HWND previous = GetActiveWindow();
+    if (GetVisible()) return 0;
+    // Without a window nothing could ever hide the form and end the loop.
+    if (!Handle || !IsWindow(Handle)) return 0;
+
+    SetVisible(1);
+    DisableOtherWindows();
+    // A form that an outer modal display disabled would take no input and
+    // could never be answered.
+    SetEnabled(1);
+    Modal = 1;
+
+    bool quit = false;
+    WPARAM exitCode = 0;
+    for (;;) {
+        MSG message;
+        bool got = PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) != FALSE;
+        if (got) {
+            if (message.message == WM_QUIT) {
+                quit = true;
+                exitCode = message.wParam;
+                break;
+            }
+            DispatchMessageA(&message);
+            TranslateMessage(&message);
+        }
+        if (!GetVisible()) break;
+        if (!got) WaitMessage();
+    }
+    if (quit && GetVisible()) SetVisible(0);
+
+    EnableOtherWindows();
+    Modal = 0;
+    SetActiveWindow(previous);
+    if (quit) PostQuitMessage(static_cast<int>(exitCode));
+    return ModalResult;
+}
+
+}  // namespace orvalis
