@@ -119,13 +119,13 @@ void TStringList::Clear() {
 String TStringList::GetText() {
     size_t length = 0;
     for (int i = 0; i < Count; ++i) length += Strings[i].size() + 1;
-    String joined;
-    joined.reserve(length);
+    // Built in place, so a large Text keeps its storage from call to call.
+    Text.clear();
+    Text.reserve(length);
     for (int i = 0; i < Count; ++i) {
-        joined += Strings[i];
-        joined += '\n';
+        Text += Strings[i];
+        Text += '\n';
     }
-    Text = std::move(joined);
     return Text;
 }
 
