@@ -152,6 +152,10 @@ struct TForm : TControl {
     void PopupAt(POINT ScreenPoint);
     bool HasPopupMenu();
 
+    // Hands ModalResult to the running ShowModal of this form, which then
+    // has it even if the close that follows destroys the record (modal.cpp).
+    void KeepModalResult();
+
     void CloseSequence(TMessage& Message);
     void PaintSequence(TMessage& Message);
     void DestroyHeapForm(TMessage& Message);

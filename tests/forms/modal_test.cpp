@@ -17,12 +17,15 @@ using namespace orvalis;
 namespace {
 
 // Runs one queued step per timer tick; after about 3 s without the
-// displays having ended, hides every watched form and notes it.
+// displays having ended, hides the windows of the watched forms (taken when
+// the steps are made, so a form that freed itself is never touched) and
+// notes it.
 class Steps {
   public:
     explicit Steps(std::vector<TForm*> watched) {
         Queue().clear();
-        Watched() = std::move(watched);
+        Watched().clear();
+        for (TForm* form : watched) Watched().push_back(form->Handle);
         Ticks() = 0;
         WatchdogFired() = false;
         timer_ = SetTimer(nullptr, 0, 15, &Steps::Tick);
@@ -43,8 +46,8 @@ class Steps {
         static std::deque<std::function<void()>> queue;
         return queue;
     }
-    static std::vector<TForm*>& Watched() {
-        static std::vector<TForm*> watched;
+    static std::vector<HWND>& Watched() {
+        static std::vector<HWND> watched;
         return watched;
     }
     static int& Ticks() {
@@ -54,8 +57,8 @@ class Steps {
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         if (++Ticks() > 200) {
             WatchdogFired() = true;
-            for (TForm* form : Watched())
-                if (form->Handle && IsWindowVisible(form->Handle)) form->SetVisible(0);
+            for (HWND window : Watched())
+                if (IsWindowVisible(window)) ShowWindow(window, SW_HIDE);
             return;
         }
         if (Queue().empty()) return;
@@ -313,6 +316,33 @@ TEST(ModalDisplay, QuitInsideNestedDisplaysEndsThemAll) {
     EXPECT_FALSE(IsWindowVisible(inner.Handle));
     EXPECT_EQ(TakeQuit(), 9);
     EXPECT_EQ(TakeQuit(), -1);
+}
+
+// A heap form that goes with its window, or that its own OnClose deletes,
+// ends its display without the display touching the freed record; the
+// result is the one its button gave.
+TEST(ModalDisplay, HeapFormFreedDuringItsDisplay) {
+    for (bool byProperty : {true, false}) {
+        TForm other;
+        Create(other);
+        auto* form = new TForm;
+        Create(*form);
+        HWND window = form->Handle;
+        auto* button = new TForm;
+        MakeButton(*form, *button, 3);
+        if (byProperty) {
+            SetPropA(window, "TForm", form);
+        } else {
+            form->OnClose = [](TForm* sender, int*) { delete sender; };
+        }
+        Steps steps({form});
+        steps.Then([&] { Click(*form, *button); });
+        EXPECT_EQ(form->ShowModal(), 3);
+        EXPECT_FALSE(Steps::WatchdogFired());
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_TRUE(IsWindowEnabled(other.Handle)) << "the other windows are enabled again";
+        delete button;
+    }
 }
 
 TEST(ModalDisplay, ReturnsAtOnceWhenItCannotRun) {
