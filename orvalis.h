@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/control.h"
+#include "buttons/bitbtn.h"
 #include "forms/form.h"
 #include "graphics/bitmap.h"
 #include "graphics/brush.h"

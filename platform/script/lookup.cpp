@@ -117,6 +117,24 @@ HWND FindChild(HWND parent, const Step& step) {
     return query.found;
 }
 
+HWND FindChildOfClass(HWND parent, const char* className) {
+    struct Query {
+        const char* className;
+        HWND found;
+    } query{className, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            Query* q = reinterpret_cast<Query*>(param);
+            if (!SameTextIgnoringCase(ClassName(hwnd), q->className))
+                return TRUE;
+            q->found = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&query));
+    return query.found;
+}
+
 std::string NoChild(const Step& step) {
     return "the window has no child " +
            (step.byId ? "with id " + std::to_string(step.num[0]) : Quoted(step.text));
