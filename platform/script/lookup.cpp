@@ -55,6 +55,14 @@ BOOL CALLBACK MatchChild(HWND hwnd, LPARAM param) {
     return TRUE;
 }
 
+BOOL CALLBACK MatchChildClass(HWND hwnd, LPARAM param) {
+    ChildQuery* query = reinterpret_cast<ChildQuery*>(param);
+    if (!SameTextIgnoringCase(ClassName(hwnd), query->className))
+        return TRUE;
+    query->found = hwnd;
+    return FALSE;
+}
+
 }  // namespace
 
 bool SameTextIgnoringCase(const std::string& a, const char* b) {
@@ -118,20 +126,8 @@ HWND FindChild(HWND parent, const Step& step) {
 }
 
 HWND FindChildOfClass(HWND parent, const char* className) {
-    struct Query {
-        const char* className;
-        HWND found;
-    } query{className, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            Query* q = reinterpret_cast<Query*>(param);
-            if (!SameTextIgnoringCase(ClassName(hwnd), q->className))
-                return TRUE;
-            q->found = hwnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&query));
+    ChildQuery query{nullptr, 0, className, nullptr, nullptr};
+    EnumChildWindows(parent, MatchChildClass, reinterpret_cast<LPARAM>(&query));
     return query.found;
 }
 

@@ -7,6 +7,14 @@
 namespace orvx_script {
 
 namespace driver {
+namespace {
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM param) {
+    reinterpret_cast<std::vector<HWND>*>(param)->push_back(child);
+    return TRUE;
+}
+
+}  // namespace
 
 bool ReadClientPixels(HWND window, WindowPixels& out, std::string& why) {
     RECT client{};
@@ -56,13 +64,7 @@ bool ReadClientPixels(HWND window, WindowPixels& out, std::string& why) {
 bool ReadTreePixels(HWND window, std::vector<WindowPixels>& out, std::string& why) {
     out.clear();
     std::vector<HWND> windows{window};
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM param) -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(param)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&windows));
     for (HWND each : windows) {
         if (!IsWindowVisible(each))
             continue;
