@@ -66,9 +66,13 @@ TBitBtn::~TBitBtn() {
 
 String TBitBtn::GetCaption() { return Caption; }
 
+// The system draws its new text at once, without a paint of the button's
+// own; the invalidation brings the paint that blanks that text and draws
+// the caption in the button's font and colour.
 void TBitBtn::SetCaption(String Value) {
     Caption = Value;
     TControl::SetCaption(static_cast<String&&>(Value));
+    Invalidate();
 }
 
 int TBitBtn::GetLayout() { return Layout; }

@@ -87,9 +87,29 @@ void TBitBtn::HandleMessage(TMessage& Message) {
         if (IsWindow(window) && ControlFromWindow(window) == this) Invalidate();
         return;
     }
-    case WM_LBUTTONUP:
+    case WM_LBUTTONUP: {
+        HWND window = Message.Handle;
         PressOffset = 0;
         DefaultHandler(Message);
+        if (IsWindow(window) && ControlFromWindow(window) == this) Invalidate();
+        return;
+    }
+    case WM_MOUSEMOVE: {
+        // A held button that the mouse leaves or enters is redrawn by the
+        // system class at once, without the glyph and the caption.
+        HWND window = Message.Handle;
+        LRESULT before = SendMessageA(window, BM_GETSTATE, 0, 0) & BST_PUSHED;
+        DefaultHandler(Message);
+        if (!IsWindow(window) || ControlFromWindow(window) != this) return;
+        if ((SendMessageA(window, BM_GETSTATE, 0, 0) & BST_PUSHED) != before) Invalidate();
+        return;
+    }
+    case BM_SETSTATE:
+    case WM_ENABLE:
+        // The system class draws the new face at once, over the glyph and
+        // the caption: they come back with the next paint.
+        DefaultHandler(Message);
+        Invalidate();
         return;
     case WM_COMMAND:
         if (Message.LParam == 0) {

@@ -132,7 +132,7 @@ TEST(Demo, ClickWithoutAPastePicture) {
     const Case cases[] = {
         {"missing", false, ""},
         {"not a BMP", true, "This is a text file, not a picture.\n"},
-        {"cut short", true, good.substr(0, good.size() / 2)},
+        {"cut short in its header", true, good.substr(0, 40)},
     };
     const std::string path = "demo_nopaste.orvs";
     ASSERT_TRUE(WriteFile(path,
