@@ -27,18 +27,22 @@ deps:
 	@scripts/setup-deps
 
 # Headless, the demo follows the script ORVX_SCRIPT names, printing each
-# step; the process ends with the status the script expects. It runs in its
-# build folder, where the build has put the paste.bmp its click loads.
+# step; the process ends with the status the script expects. It runs in a
+# working directory of its own that holds the "paste.bmp" its click loads
+# (the project's picture, resources/paste.bmp).
 demo: deps
 	cmake --preset linux
 	cmake --build --preset linux --target orvalis_demo
-	mkdir -p $(ORVX_SCREENSHOT_DIR)
-	cd build/linux/app && ORVX_SCRIPT=$(DEMO_SCRIPT) ORVX_SCREENSHOT_DIR=$(abspath $(ORVX_SCREENSHOT_DIR)) ./orvalis_demo
+	mkdir -p $(ORVX_SCREENSHOT_DIR) build/demo-linux
+	cp resources/paste.bmp build/demo-linux/paste.bmp
+	cd build/demo-linux && ORVX_SCRIPT=$(DEMO_SCRIPT) ORVX_SCREENSHOT_DIR=$(abspath $(ORVX_SCREENSHOT_DIR)) ../linux/app/orvalis_demo
 
 demo-wine: deps
 	cmake --preset mingw-i686
 	cmake --build --preset mingw-i686 --target orvalis_demo
-	cd build/mingw-i686/app && ORVX_SCRIPT=$(DEMO_SCRIPT) $(CURDIR)/scripts/wine-run ./orvalis_demo.exe
+	mkdir -p build/demo-wine
+	cp resources/paste.bmp build/demo-wine/paste.bmp
+	cd build/demo-wine && ORVX_SCRIPT=$(DEMO_SCRIPT) $(CURDIR)/scripts/wine-run ../mingw-i686/app/orvalis_demo.exe
 
 test:
 	@ORVX_FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/test-all
@@ -55,4 +59,4 @@ install: deps
 	cmake --install build/linux --prefix $(PREFIX)
 
 clean:
-	rm -rf $(addprefix build/,$(PRESETS)) build/bench-results
+	rm -rf $(addprefix build/,$(PRESETS)) build/bench-results build/demo-linux build/demo-wine
