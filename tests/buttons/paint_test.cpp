@@ -211,12 +211,13 @@ TEST_F(Paint, UnreadableGlyphFilesLeaveTheGlyphEmpty) {
     };
     const Case cases[] = {
         {"missing", "", false},
-        {"header cut short", bytes.substr(0, 40), false},
+        {"header cut short", bytes.substr(0, 40), true},
         {"pixels cut short", bytes.substr(0, bytes.size() / 2), true},
         {"not a BMP", "GIF89a and then some text that is no picture", false},
     };
     for (const Case& c : cases) {
-        // Wine differs: it loads a BMP whose pixel rows are cut short.
+        // Wine differs: it loads a BMP whose header or pixel rows are cut
+        // short, where Windows refuses it.
         if (c.wineLoads && testsupport::RunningOnWine()) continue;
         GiveGlyph(button);
         ASSERT_NE(nullptr, button.Glyph.Handle);
