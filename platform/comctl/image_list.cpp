@@ -152,9 +152,11 @@ bool Reserve(ImageList& list, int cells) {
 }
 
 bool Reset(ImageList& list) {
-    if (!Reallocate(list, RoundToRows(std::int64_t{list.initial} + 1), 0)) return false;
     list.count = 0;
-    return true;
+    if (Reallocate(list, RoundToRows(std::int64_t{list.initial} + 1), 0)) return true;
+    // The old bitmaps stay until new ones can be made, but hold no cell.
+    list.capacity = 0;
+    return false;
 }
 
 }  // namespace orvx::comctl::imagelist
