@@ -25,14 +25,17 @@ constexpr RGBQUAD kDefaultColors[16] = {
     {0xFF, 0x00, 0x00, 0}, {0xFF, 0x00, 0xFF, 0}, {0xFF, 0xFF, 0x00, 0}, {0xFF, 0xFF, 0xFF, 0},
 };
 
+// The depth of the picture bitmap; 0 for a device-dependent one, which is
+// also what depths that are not ILC_COLOR* values get.
 int DepthOf(UINT flags) {
     switch (flags & ILC_COLORDDB) {
-    case ILC_COLORDDB: return 0;
+    case ILC_COLOR: return 4;
+    case ILC_COLOR4: return 4;
     case ILC_COLOR8: return 8;
     case ILC_COLOR16: return 16;
     case ILC_COLOR24: return 24;
     case ILC_COLOR32: return 32;
-    default: return 4;  // ILC_COLOR and anything unknown
+    default: return 0;
     }
 }
 
