@@ -132,13 +132,10 @@ BOOL CreateCaret(HWND hWnd, HBITMAP hBitmap, int nWidth, int nHeight) {
     return TRUE;
 }
 
-// Fails when the thread has no caret.
+// Succeeds also when the thread has no caret.
 BOOL DestroyCaret(void) {
     Caret* c = Live();
-    if (!c) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
+    if (!c) return TRUE;
     TakeOff(*c);
     *c = Caret{};
     return TRUE;
@@ -169,12 +166,10 @@ BOOL HideCaret(HWND hWnd) {
 }
 
 // Client coordinates of the owner; the caret moves even while hidden.
+// Without a caret there is nothing to move, which is no failure.
 BOOL SetCaretPos(int X, int Y) {
     Caret* c = Live();
-    if (!c) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
+    if (!c) return TRUE;
     if (c->pos.x == X && c->pos.y == Y) return TRUE;
     TakeOff(*c);
     c->pos = POINT{X, Y};

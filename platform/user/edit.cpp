@@ -93,13 +93,12 @@ size_t LineArg(const State& s, WPARAM wp) {
 }
 
 LRESULT LineLength(const State& s, const Window* w, WPARAM wp) {
+    if (!Multiline(w)) return static_cast<LRESULT>(s.text.size());
     if (static_cast<int>(wp) != -1) {
-        if (!Multiline(w)) return static_cast<LRESULT>(s.text.size());
         if (wp > s.text.size()) return 0;
         return static_cast<LRESULT>(s.lines[LineOf(s, wp)].length);
     }
     size_t a = s.SelStart(), b = s.SelEnd();
-    if (!Multiline(w)) return static_cast<LRESULT>(s.text.size() - (b - a));
     const Line& first = s.lines[LineOf(s, a)];
     const Line& last = s.lines[LineOf(s, b)];
     return static_cast<LRESULT>((a - first.start) + (last.start + last.length - b));
@@ -206,7 +205,6 @@ bool ReplaceSelection(Window* w, std::string text, bool notify) {
         s.text.replace(a, b - a, text);
         s.anchor = s.caret = a + text.size();
         s.modified = true;
-        s.wantedX = -1;
         Layout(s, w);
         SyncText(w, s);
         ScrollToCaret(s, w);

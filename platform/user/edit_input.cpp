@@ -17,10 +17,11 @@ bool Held(int vk) { return GetKeyState(vk) < 0; }
 
 bool ReadOnly(const Window* w) { return (w->style & ES_READONLY) != 0; }
 
-// The position on another line at the x the caret keeps.
+// The position on another line below or above the caret's x (from the
+// caret as it stands: a short line on the way moves the column).
 size_t OnLine(State& s, const Window* w, size_t line) {
-    if (s.wantedX < 0) s.wantedX = PosToPoint(s, w, s.caret).x - LineX(s, w, LineOf(s, s.caret));
-    return PosInLine(s, w, line, s.wantedX);
+    int x = PosToPoint(s, w, s.caret).x;
+    return PosInLine(s, w, line, x - LineX(s, w, line));
 }
 
 size_t LineEnd(const State& s, const Window* w, size_t line) { return PosInLine(s, w, line, INT_MAX); }
@@ -46,7 +47,6 @@ void KeyDown(Window* w, WPARAM vk) {
     bool shift = Held(VK_SHIFT), control = Held(VK_CONTROL);
     bool multi = Multiline(w);
     size_t pos = s.caret;
-    bool keepX = false;
     switch (vk) {
     case VK_LEFT:
         pos = control ? WordLeft(s, s.caret) : PrevPos(s, s.caret);
@@ -60,7 +60,6 @@ void KeyDown(Window* w, WPARAM vk) {
             break;
         }
         pos = Vertical(s, w, -1);
-        keepX = true;
         break;
     case VK_DOWN:
         if (!multi) {
@@ -68,13 +67,11 @@ void KeyDown(Window* w, WPARAM vk) {
             break;
         }
         pos = Vertical(s, w, 1);
-        keepX = true;
         break;
     case VK_PRIOR:
     case VK_NEXT:
         if (!multi) return;
         pos = Vertical(s, w, (vk == VK_PRIOR ? -1L : 1L) * static_cast<long>(VisibleLines(s)));
-        keepX = true;
         break;
     case VK_HOME:
         pos = control || !multi ? 0 : s.lines[LineOf(s, s.caret)].start;
@@ -91,7 +88,6 @@ void KeyDown(Window* w, WPARAM vk) {
     default:
         return;
     }
-    if (!keepX) s.wantedX = -1;
     SetSelection(w, shift ? s.anchor : pos, pos, true);
 }
 
@@ -126,7 +122,6 @@ void MouseDown(Window* w, LPARAM lp, WPARAM keys, bool doubleClick) {
     if (!Alive(w, self)) return;
     State& s = *StateOf(w);
     size_t pos = PointToPos(s, w, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
-    s.wantedX = -1;
     if (doubleClick) {
         size_t a = 0, b = 0;
         WordAt(s, pos, &a, &b);

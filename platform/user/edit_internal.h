@@ -45,7 +45,6 @@ struct State {
     std::vector<Line> lines;
     int xOffset = 0;            // pixels scrolled off to the left
     size_t firstLine = 0;       // the top visible line of a multiline control
-    int wantedX = -1;           // the x the caret keeps on Up/Down
 
     bool focused = false;
     bool tracking = false;      // a mouse selection is under way
