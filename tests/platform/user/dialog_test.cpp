@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -153,6 +154,18 @@ void CALLBACK LookAtBox(HWND, UINT, UINT_PTR id, DWORD) {
     UpdateWindow(box);
     for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) UpdateWindow(c);
     box_look->pixels = CornersAre(box, GetSysColor(COLOR_3DFACE), &box_look->wrong);
+    // Every button shows its edge: none was painted over by the box's own
+    // background after it had painted itself.
+    for (HWND c = GetWindow(box, GW_CHILD); c && box_look->pixels; c = GetWindow(c, GW_HWNDNEXT)) {
+        char name[16] = "";
+        GetClassNameA(c, name, sizeof name);
+        if (std::strcmp(name, "Button") != 0) continue;
+        RECT r;
+        GetClientRect(c, &r);
+        HDC dc = GetDC(c);
+        if (GetPixel(dc, r.right - 1, r.bottom - 1) == GetSysColor(COLOR_3DFACE)) box_look->wrong += "a button without its edge; ";
+        ReleaseDC(c, dc);
+    }
     SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
 }
 
