@@ -99,6 +99,38 @@ void ApplyMasked(const Pattern& pattern, std::uint8_t op, int x, int y, int n, c
     }
 }
 
+// Fills one row span with a raw pixel value: 32-bit rows take whole words,
+// 8-bit rows bytes; other depths go through WriteRaw.
+void FillRaw(const Pixels& p, int x, int y, int n, std::uint32_t raw, std::uint32_t* scratch) {
+    std::uint8_t* row = p.Row(y);
+    if (p.bpp == 32) {
+        // Sixteen pixels a step from a block of the value, then the rest one
+        // by one; the compiler turns the block copies into wide stores.
+        std::uint8_t* q = row + static_cast<size_t>(x) * 4;
+        std::uint32_t block[16];
+        std::fill_n(block, 16, raw);
+        int i = 0;
+        for (; i + 16 <= n; i += 16, q += 64) std::memcpy(q, block, 64);
+        for (; i < n; ++i, q += 4) std::memcpy(q, &raw, 4);
+    } else if (p.bpp == 8) {
+        std::memset(row + x, static_cast<int>(raw & 0xFF), static_cast<size_t>(n));
+    } else {
+        std::fill_n(scratch, n, raw);
+        WriteRaw(p, x, y, n, scratch);
+    }
+}
+
+// The raw value an operation that reads neither the destination nor a
+// source writes everywhere (PATCOPY of a solid brush, BLACKNESS, WHITENESS,
+// the inverted pattern), in the destination's stored format.
+std::uint32_t ConstantRaw(const Destination& dst, std::uint8_t op, std::uint32_t pattern) {
+    std::uint32_t v = 0;
+    ApplyRowConstantPattern(op, pattern, nullptr, &v, 1);
+    if (dst.mono) return v & 1;
+    if (dst.pixels->Direct32()) return v;
+    return RgbToRaw(*dst.pixels, v & 0xFFFFFF);
+}
+
 bool SameFormat(const Pixels& a, const Pixels& b) {
     return a.bpp == b.bpp && std::memcmp(a.masks, b.masks, sizeof a.masks) == 0 && a.bpp >= 16;
 }
@@ -124,8 +156,19 @@ void Blit(const Destination& dst, RECT rect, std::uint8_t op, const Pattern* pat
     bool needPattern = UsesPattern(op) && pattern;
     bool needDest = UsesDestination(op);
     Scratch& scratch = TheScratch();
+    // A result that depends on neither the destination nor a source is one
+    // value for the whole rectangle: every row is a plain fill.
+    bool constant = !needDest && !needSource && (!needPattern || pattern->solid);
+    std::uint32_t constantRaw = constant ? ConstantRaw(dst, op, needPattern ? pattern->value : 0) : 0;
     for (const RECT& c : *dst.clip) {
         RECT r = Intersect(rect, c);
+        if (constant) {
+            int n = r.right - r.left;
+            if (n <= 0 || r.bottom <= r.top) continue;
+            scratch.Reserve(static_cast<size_t>(n));
+            for (int y = r.top; y < r.bottom; ++y) FillRaw(*dst.pixels, r.left, y, n, constantRaw, scratch.d.data());
+            continue;
+        }
         if (needSource) {
             // Keep inside the source bitmap: parts outside it are not drawn.
             RECT inSource{sx + (r.left - rect.left), sy + (r.top - rect.top), 0, 0};

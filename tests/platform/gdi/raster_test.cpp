@@ -279,4 +279,66 @@ TEST(GdiRaster, MonochromeBitmapsTakeTheNearerOfBlackAndWhite) {
     }
 }
 
+
+// Operations that read neither the destination nor a source fill whole
+// rows at once; every direct-colour depth must get the colour a single
+// pixel of the same brush colour gets, inside the rectangle only. (Palette
+// depths are left out: there Windows combines palette indexes, not colours.)
+TEST(GdiRaster, ConstantFillsWriteEveryDepthLikeSinglePixels) {
+    struct Case {
+        DWORD rop;
+        COLORREF brush;
+        COLORREF expected;  // before the depth's own rounding
+    };
+    const Case rops[] = {{PATCOPY, RGB(200, 30, 90), RGB(200, 30, 90)},
+                         {0x000F0001 /* Pn */, RGB(200, 30, 90), RGB(55, 225, 165)},
+                         {BLACKNESS, RGB(200, 30, 90), RGB(0, 0, 0)},
+                         {WHITENESS, RGB(200, 30, 90), RGB(255, 255, 255)}};
+    const int depths[] = {16, 24, 32};
+    const int spans[][2] = {{0, 1}, {3, 15}, {0, 16}, {5, 17}, {2, 38}};
+    for (int bpp : depths) {
+        struct {
+            BITMAPINFOHEADER header;
+            RGBQUAD colors[256];
+        } info{};
+        info.header.biSize = sizeof(BITMAPINFOHEADER);
+        info.header.biWidth = 48;
+        info.header.biHeight = 2;
+        info.header.biPlanes = 1;
+        info.header.biBitCount = static_cast<WORD>(bpp);
+        int entries = bpp <= 8 ? 1 << bpp : 0;
+        for (int i = 0; i < entries; ++i) {
+            BYTE v = static_cast<BYTE>(i * 255 / (entries - 1));
+            info.colors[i] = RGBQUAD{v, static_cast<BYTE>(255 - v), static_cast<BYTE>(i * 37), 0};
+        }
+        HDC dc = CreateCompatibleDC(nullptr);
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+        ASSERT_NE(bitmap, nullptr) << bpp;
+        HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+        for (const Case& c : rops) {
+            HBRUSH brush = CreateSolidBrush(c.brush);
+            HGDIOBJ oldBrush = SelectObject(dc, brush);
+            SetPixel(dc, 0, 1, c.expected);
+            COLORREF want = GetPixel(dc, 0, 1);
+            for (const auto& span : spans) {
+                PatBlt(dc, 0, 0, 48, 1, BLACKNESS);
+                COLORREF around = GetPixel(dc, 47, 0);
+                ASSERT_TRUE(PatBlt(dc, span[0], 0, span[1], 1, c.rop));
+                for (int x = 0; x < 48; ++x) {
+                    bool inside = x >= span[0] && x < span[0] + span[1];
+                    EXPECT_EQ(GetPixel(dc, x, 0), inside ? want : around)
+                        << bpp << " bpp, rop " << std::hex << c.rop << std::dec << ", span " << span[0] << "+"
+                        << span[1] << ", x " << x;
+                }
+            }
+            SelectObject(dc, oldBrush);
+            DeleteObject(brush);
+        }
+        SelectObject(dc, oldBitmap);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+}
+
 }  // namespace
