@@ -5,8 +5,9 @@
 
 namespace orvalis {
 
-// The window of a heap form that deleted itself from WM_DESTROY (form_class.cpp).
-extern HWND FormWindowBeingReleased;
+// Remembers the window of a heap form that deleted itself from WM_DESTROY
+// (form_class.cpp).
+void NoteReleasedFormWindow(HWND Window);
 
 namespace {
 
@@ -94,7 +95,7 @@ void TForm::DestroyHeapForm(TMessage& Message) {
         heapForm->Handle = nullptr;
         if (GetWindowLongPtrA(Message.Handle, 0) == reinterpret_cast<LONG_PTR>(heapForm)) {
             SetWindowLongPtrA(Message.Handle, 0, 0);
-            FormWindowBeingReleased = Message.Handle;
+            NoteReleasedFormWindow(Message.Handle);
         }
     }
     delete heapForm;
@@ -206,6 +207,17 @@ void TForm::HandleMessage(TMessage& Message) {
         case WM_DESTROY:
             DestroyHeapForm(Message);
             Message.Result = 0;
+            return;
+
+        case WM_NCDESTROY:
+            // The window's last message: the form forgets it, and the
+            // tooltip that went with it, so a closed form has no handle and
+            // the Parent setter gives it a new window.
+            if (Handle == window) {
+                Handle = nullptr;
+                if (HintWindow && !IsWindow(HintWindow)) HintWindow = nullptr;
+            }
+            DefaultHandler(Message);
             return;
 
         case WM_CTLCOLORMSGBOX:
