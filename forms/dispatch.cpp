@@ -52,6 +52,8 @@ void TForm::CloseSequence(TMessage& Message) {
             Message.Result = 0;
             break;
         case caMinimize:
+            // The form reads minimised, as after the minimise command.
+            WindowState = SW_MINIMIZE;
             Message.Result = ShowWindow(Message.Handle, SW_MINIMIZE);
             break;
         case caHide:

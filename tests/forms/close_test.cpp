@@ -112,3 +112,16 @@ TEST(FormClose, DestroyedWindowIsForgotten) {
     EXPECT_EQ(form.Handle, nullptr);
     EXPECT_EQ(ControlFromWindow(window), nullptr);
 }
+
+// caMinimize leaves the form minimised and its WindowState says so, as the
+// minimise command does.
+TEST(FormClose, MinimizeActionSetsTheWindowState) {
+    TForm form;
+    form.OnClose = &OnClose;
+    form.SetParent(nullptr);
+    form.SetVisible(1);
+    actionToWrite = caMinimize;
+    SendMessageA(form.Handle, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsIconic(form.Handle));
+    EXPECT_EQ(form.GetWindowState(), SW_MINIMIZE);
+}
