@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "controls/control.h"
+#include "controls/record_watch.h"
 
 namespace orvalis {
 
@@ -68,7 +69,11 @@ void TControl::CreateHandle() {
 
     if (ID == 0) ID = FirstAutomaticID + (Parent ? Parent->ChildCount : 0);
     SetWindowLongA(Handle, GWL_ID, ID);
+    RecordWatch watch(this, window);
     SendMessageA(Handle, WM_CONTROLCREATED, 0, 0);
+    // OnCreate may have destroyed the window, and with a heap form the
+    // record too: then there is nothing left to set up.
+    if (!watch.Alive()) return;
     EnableWindow(Handle, Enabled ? TRUE : FALSE);
     ShowWindow(Handle, Visible ? SW_SHOW : SW_HIDE);
     if (Parent) Parent->AlignChildren();
@@ -112,7 +117,9 @@ void TControl::SetParent(TControl* NewParent) {
     if (NewParent) ParentHandle = NewParent->Handle;
 
     if (!Handle) {
+        RecordWatch watch(this, nullptr);
         CreateHandle();
+        if (!watch.Alive()) return;
         // The layout during creation ran before the control joined the
         // list; run it again so an aligned control is placed at once.
         if (Parent && Handle) {

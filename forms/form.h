@@ -94,6 +94,13 @@ struct TForm : TControl {
 
     String GetCaption();
     void SetCaption(String Value);
+    // The TControl background colour and brush, forwarded. The form deletes
+    // the brush its Color setter made, if that is still its Brush when the
+    // form goes; a brush handed in through SetBrush stays the caller's.
+    COLORREF GetColor();
+    void SetColor(COLORREF Value);
+    HBRUSH GetBrush();
+    void SetBrush(HBRUSH Value);
     int GetTag();
     void SetTag(int Value);
     TControl* GetActiveControl();
@@ -126,6 +133,8 @@ struct TForm : TControl {
     void SetAlphaBlendValue(int Value);
 
   private:
+    HBRUSH MadeBrush = nullptr;  // the last brush SetColor made; owned while it is Brush
+
     // Seams for the menu members, which come with the menu records: until
     // then the form has no menu bar and no popup menu.
     void HandleMenuCommand(WORD Identifier);

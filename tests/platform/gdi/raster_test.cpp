@@ -1,6 +1,8 @@
 // Raster operations and block transfers: every ternary operation, the
 // monochrome/colour conversions, FillRect and FrameRect edges, hatches,
 // pattern brushes, StretchBlt, GetPixel/SetPixel limits.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "gdi_fixture.h"
@@ -238,6 +240,58 @@ TEST(GdiRaster, StretchBltScalesAndMirrors) {
     // A negative destination width mirrors the picture.
     ASSERT_TRUE(StretchBlt(dst.dc, 3, 0, -4, 1, src.dc, 0, 0, 2, 1, SRCCOPY));
     EXPECT_EQ(dst.Row(0, red), "..##");
+}
+
+// COLORONCOLOR keeps one source pixel per destination pixel: enlarging
+// repeats them and shrinking drops them evenly (a shrunk column keeps the
+// last pixel it covers, a shrunk row the nearest). Each axis walks the
+// destination and the source from their starts in the directions their
+// signs give. `picks` lists, left to right, the source columns that land
+// in the destination (-1: the pixel is left alone).
+TEST(GdiRaster, StretchBltPicksTheDocumentedSourcePixels) {
+    struct Case {
+        int sx, sw, dx, dw;
+        std::vector<int> picks;  // destination columns 0.. (of the 24 shown)
+    };
+    const int kUntouched = -1;
+    const Case cases[] = {
+        {0, 16, 0, 5, {2, 5, 9, 12, 15}},
+        {0, 16, 0, 7, {1, 4, 6, 8, 10, 13, 15}},
+        {0, 16, 0, 10, {1, 2, 4, 5, 7, 9, 10, 12, 13, 15}},
+        {0, 5, 0, 16, {0, 0, 0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4}},
+        {0, 3, 0, 7, {0, 0, 1, 1, 1, 2, 2}},
+        // A mirrored destination: the same picks from the right.
+        {0, 16, 4, -5, {15, 12, 9, 5, 2}},
+        {0, 3, 6, -7, {2, 2, 1, 1, 1, 0, 0}},
+        // A mirrored source walks backwards from its start.
+        {15, -16, 0, 5, {13, 10, 6, 3, 0}},
+        {6, -3, 0, 7, {6, 6, 5, 5, 5, 4, 4}},
+        {15, -16, 4, -5, {0, 3, 6, 10, 13}},
+        // Source columns outside the bitmap draw nothing.
+        {-2, 4, 0, 8, {kUntouched, kUntouched, kUntouched, kUntouched, 0, 0, 1, 1}},
+    };
+    DibCanvas src(16, 1);
+    for (int x = 0; x < 16; ++x) src.bits[x] = static_cast<std::uint32_t>(0x100000 * x + 0x10);
+    for (const Case& c : cases) {
+        DibCanvas dst(24, 1, RGB(1, 2, 3));
+        SetStretchBltMode(dst.dc, COLORONCOLOR);
+        ASSERT_TRUE(StretchBlt(dst.dc, c.dx, 0, c.dw, 1, src.dc, c.sx, 0, c.sw, 1, SRCCOPY));
+        std::vector<int> got;
+        for (size_t x = 0; x < c.picks.size(); ++x) {
+            std::uint32_t v = dst.bits[x];
+            got.push_back(v == DibCanvas::Rgb(RGB(1, 2, 3)) ? kUntouched : static_cast<int>(v >> 20));
+        }
+        EXPECT_EQ(got, c.picks) << "source " << c.sx << "+" << c.sw << " onto " << c.dx << "+" << c.dw;
+    }
+    // Rows follow the same rule as columns.
+    DibCanvas column(1, 16);
+    for (int y = 0; y < 16; ++y) column.bits[y] = static_cast<std::uint32_t>(0x100000 * y);
+    DibCanvas dst(1, 5);
+    SetStretchBltMode(dst.dc, COLORONCOLOR);
+    ASSERT_TRUE(StretchBlt(dst.dc, 0, 0, 1, 5, column.dc, 0, 0, 1, 16, SRCCOPY));
+    std::vector<int> rows;
+    for (int y = 0; y < 5; ++y) rows.push_back(static_cast<int>(dst.bits[y] >> 20));
+    EXPECT_EQ(rows, (std::vector<int>{0, 3, 6, 10, 13}));
 }
 
 TEST(GdiRaster, BitBltWithinOneBitmapHandlesOverlap) {
