@@ -244,10 +244,11 @@ void TForm::HandleMessage(TMessage& Message) {
 
         case WM_NCDESTROY:
             // The window's last message: the form forgets it, and the
-            // tooltip that went with it, so a closed form has no handle and
-            // the Parent setter gives it a new window.
+            // tooltip that went with it, so a closed form has no handle, is
+            // not visible, and the Parent setter gives it a new window.
             if (Handle == window) {
                 Handle = nullptr;
+                Visible = 0;
                 if (HintWindow && !IsWindow(HintWindow)) HintWindow = nullptr;
             }
             DefaultHandler(Message);

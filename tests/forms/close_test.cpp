@@ -108,9 +108,24 @@ TEST(FormClose, DestroyedWindowIsForgotten) {
     TForm form;
     form.SetParent(nullptr);
     HWND window = form.Handle;
+    form.SetVisible(1);
     DestroyWindow(window);
     EXPECT_EQ(form.Handle, nullptr);
+    EXPECT_EQ(form.GetVisible(), 0);
     EXPECT_EQ(ControlFromWindow(window), nullptr);
+}
+
+// RecreateHandle still builds the new window from the stored fields: a
+// shown form comes back shown.
+TEST(FormClose, RecreatedFormKeepsBeingShown) {
+    TForm form;
+    form.SetParent(nullptr);
+    form.SetVisible(1);
+    HWND first = form.Handle;
+    form.RecreateHandle();
+    EXPECT_FALSE(IsWindow(first));
+    ASSERT_NE(form.Handle, nullptr);
+    EXPECT_TRUE(IsWindowVisible(form.Handle));
 }
 
 // caMinimize leaves the form minimised and its WindowState says so, as the
