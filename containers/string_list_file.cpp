@@ -30,10 +30,18 @@ class LineSplitter {
             if (data[0] == '\n') at = 1;  // the LF of a CR LF split between chunks
             afterCR_ = false;
         }
+        // The next LF is looked for again only once it has been passed, so
+        // a chunk of lines that end at lone CRs is not searched to its end
+        // for every line.
+        const char* lf = nullptr;
+        bool lfKnown = false;
         while (at < size) {
             const char* rest = data + at;
             size_t left = size - at;
-            auto* lf = static_cast<const char*>(std::memchr(rest, '\n', left));
+            if (!lfKnown || (lf && lf < rest)) {
+                lf = static_cast<const char*>(std::memchr(rest, '\n', left));
+                lfKnown = true;
+            }
             size_t scan = lf ? static_cast<size_t>(lf - rest) : left;
             auto* cr = static_cast<const char*>(std::memchr(rest, '\r', scan));
             if (cr) {
