@@ -187,9 +187,16 @@ void TStringList::SaveToFile(const String& FileName) {
     if (!MayReplace(target)) return;
 
     String temporary = TemporaryNameBeside(target);
-    if (temporary.empty()) return;
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return;
+    std::FILE* file = temporary.empty() ? nullptr : std::fopen(temporary.c_str(), "wb");
+    if (!file) {
+        // No file can be made beside it (a folder closed to new files): a
+        // file that may be written is then written in place.
+        file = std::fopen(target.c_str(), "wb");
+        if (!file) return;
+        WriteLines(file, Strings, Count);
+        std::fclose(file);
+        return;
+    }
     bool written = WriteLines(file, Strings, Count);
     if (std::fclose(file) != 0) written = false;
     if (written) {
