@@ -198,8 +198,9 @@ int LayOutBar(Menu* m, int width, HWND owner) {
     }
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, MenuFont());
-    int rowHeight = GetSystemMetrics(SM_CYMENU);
-    int x = 0, y = 0;
+    // Rows of SM_CYMENU less the line between them, below a line at the top.
+    int rowHeight = GetSystemMetrics(SM_CYMENU) - 1;
+    int x = 0, y = 1;
     size_t rowStart = 0;
     // Items from the first right-justified one on sit at the row's right end.
     auto closeRow = [&](size_t end) {
@@ -243,7 +244,7 @@ int LayOutBar(Menu* m, int width, HWND owner) {
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
     m->barWidth = width;
-    m->barHeight = y + rowHeight;
+    m->barHeight = y + rowHeight;   // one row: SM_CYMENU
     return m->barHeight;
 }
 
