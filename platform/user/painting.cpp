@@ -4,6 +4,7 @@
 // (WM_NCPAINT, WM_ERASEBKGND, the DC clipped to the update area) and
 // RedrawWindow with its RDW_* flags. There is no region type: a region
 // passed to RedrawWindow counts as the whole client area.
+#include "user/caret.h"
 #include "user/window_internal.h"
 
 #include "winapi/gdi.h"
@@ -207,6 +208,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     if (!w || !lpPaint) return nullptr;
     SendNcPaint(w);
     if (!Alive(w, hWnd)) return nullptr;
+    CaretBeforePaint(w);
     bool erase = w->erasePending;
     w->paintClip.swap(w->update);
     w->update.clear();
@@ -230,6 +232,7 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
         w->paintClip.clear();
     }
     if (lpPaint->hdc) ReleaseDC(hWnd, lpPaint->hdc);
+    if (Window* w = FindWindowRecord(hWnd)) CaretAfterPaint(w);
     return TRUE;
 }
 

@@ -274,6 +274,7 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);  
 // ---- system classes -----------------------------------------------------------------
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
 HINSTANCE User32Instance();
 void PaintPushButton(Window* w, HDC dc, bool pushed, bool focused, HFONT font);

@@ -301,7 +301,12 @@ TEST(ImageListHandles, DeadAndNullHandlesFailEverywhere) {
     DibCanvas canvas(8, 8);
     for (HIMAGELIST h : handles) {
         SCOPED_TRACE(reinterpret_cast<std::uintptr_t>(h));
+        // No error code is set.
+        SetLastError(0xDEADBEEF);
         EXPECT_FALSE(ImageList_Destroy(h));
+        EXPECT_EQ(ImageList_Add(h, bitmap, nullptr), -1);
+        EXPECT_FALSE(ImageList_Remove(h, 0));
+        EXPECT_EQ(GetLastError(), 0xDEADBEEFu);
         EXPECT_EQ(ImageList_GetImageCount(h), 0);
         EXPECT_EQ(ImageList_Add(h, bitmap, nullptr), -1);
         EXPECT_EQ(ImageList_AddMasked(h, bitmap, kRed), -1);
