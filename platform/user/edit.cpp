@@ -18,8 +18,8 @@ enum Slot { kState = 0 };
 size_t MaximumLimit(const Window* w) { return Multiline(w) ? 0xFFFFFFFFu : 0x7FFFFFFEu; }
 
 bool Fits(State& s, const Window* w) {
-    bool wide = !Multiline(w) && !(w->style & ES_AUTOHSCROLL);
-    bool tall = Multiline(w) && !(w->style & ES_AUTOVSCROLL);
+    bool wide = !Multiline(w) && !ScrollsAcross(w);
+    bool tall = Multiline(w) && !(w->style & (ES_AUTOVSCROLL | WS_VSCROLL));
     if (!wide && !tall) return true;
     Layout(s, w);
     if (wide) return TextWidth(s, w, 0, s.text.size()) <= Width(s.format);
@@ -179,28 +179,43 @@ void Notify(Window* w, WORD code) {
                  reinterpret_cast<LPARAM>(w->handle));
 }
 
-bool ReplaceSelection(Window* w, std::string text, bool notify) {
-    State& s = *StateOf(w);
-    HWND self = w->handle;
-    text = FilterInput(w, text);
-    size_t a = s.SelStart(), b = s.SelEnd();
+namespace {
+
+// Cuts text to what fits in place of [a, b): the limit and, where the
+// style asks, the window. Returns whether anything was cut.
+bool CutToFit(State& s, const Window* w, size_t a, size_t b, std::string& text) {
     size_t kept = s.text.size() - (b - a);
     size_t room = kept >= s.limit ? 0 : s.limit - kept;
-    bool truncated = false;
+    bool cut = false;
     if (text.size() > room) {
         text.resize(room);
-        truncated = true;
+        cut = true;
     }
     size_t fitting = FittingLength(s, w, a, b, text);
     if (fitting < text.size()) {
         text.resize(fitting);
-        truncated = true;
+        cut = true;
     }
     // A line break is never cut in half.
-    if (!text.empty() && text.back() == '\r' && truncated) text.pop_back();
+    if (cut && !text.empty() && text.back() == '\r') text.pop_back();
+    return cut;
+}
+
+}  // namespace
+
+bool ReplaceSelection(Window* w, std::string text, bool notify) {
+    State& s = *StateOf(w);
+    HWND self = w->handle;
+    text = FilterInput(w, text);
+    bool truncated = CutToFit(s, w, s.SelStart(), s.SelEnd(), text);
+    if (truncated) {
+        Notify(w, EN_MAXTEXT);
+        if (!Alive(w, self)) return false;
+        // The parent may have changed the text or the selection meanwhile.
+        CutToFit(s, w, s.SelStart(), s.SelEnd(), text);
+    }
+    size_t a = s.SelStart(), b = s.SelEnd();
     bool changed = !text.empty() || a != b;
-    if (truncated) Notify(w, EN_MAXTEXT);
-    if (!Alive(w, self)) return false;
     if (changed) {
         s.text.replace(a, b - a, text);
         s.anchor = s.caret = a + text.size();

@@ -58,6 +58,7 @@ State* StateOf(Window* w);
 
 // ---- the model (edit_model.cpp) ------------------------------------------------
 bool Multiline(const Window* w);
+bool ScrollsAcross(const Window* w);                // ES_AUTOHSCROLL or a horizontal scroll bar
 bool Password(const Window* w, const State& s);
 int CharWidth(const State& s, const Window* w, unsigned char c);
 int TextWidth(const State& s, const Window* w, size_t start, size_t count);   // tabs expanded from start
