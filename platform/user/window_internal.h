@@ -176,6 +176,8 @@ void PaintFrame(Window* w, bool active);         // the default WM_NCPAINT
 
 // ---- painting ------------------------------------------------------------------
 void InvalidateTree(Window* w, bool erase, bool children);   // the whole client area and the frame
+void InvalidateExposed(Window* w, const RECT& area);   // client coordinates; with erase, children included
+void EraseTreeNow(Window* w);       // pending WM_NCPAINT/WM_ERASEBKGND now; children too where w clips them
 void SubtractRect(std::vector<RECT>& list, const RECT& cut);   // keeps the rectangles disjoint
 bool FindPaintWindow(DWORD thread, HWND filter, HWND* out);
 void LinkSurfaces();
