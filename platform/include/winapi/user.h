@@ -480,6 +480,7 @@ typedef BOOL (CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 #define TPM_WORKAREA 0x10000L
 
 // WM_MENUCHAR answers (high word) and the WM_ENTERIDLE source of a menu
+#define MN_GETHMENU 0x01E1
 #define MNC_IGNORE 0
 #define MNC_CLOSE 1
 #define MNC_EXECUTE 2
