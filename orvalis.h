@@ -12,3 +12,6 @@
 #include "graphics/icon.h"
 #include "graphics/pen.h"
 #include "graphics/picture.h"
+#include "menus/main_menu.h"
+#include "menus/menu_item.h"
+#include "menus/popup_menu.h"

@@ -23,11 +23,6 @@ bool IsButtonBase(const String& baseClass) {
 
 }  // namespace
 
-// Seams for the form's menus, filled in when the menu records join the form.
-void TForm::HandleMenuCommand(WORD) {}
-bool TForm::HasPopupMenu() { return false; }
-void TForm::PopupAt(POINT) {}
-
 void TForm::DefaultHandler(TMessage& Message) {
     Message.Result = DefWindowProcA(Message.Handle, Message.Msg, Message.WParam, Message.LParam);
 }
