@@ -87,11 +87,11 @@ inline void Press(WORD vk) {
 // Works the next menu that opens on this thread: once a drop-down ("#32768")
 // is shown, presses the given keys one per timer tick; should the menu stay
 // open beyond that, presses Escape until it closes. Counts the ticks on
-// which a drop-down was seen.
+// which a drop-down was seen and keeps where the first one was.
 class MenuDriver {
   public:
     explicit MenuDriver(std::vector<WORD> keys) {
-        State() = {std::move(keys), 0, 0, 0};
+        State() = {std::move(keys), 0, 0, 0, RECT{}};
         timer_ = SetTimer(nullptr, 0, 30, &MenuDriver::Tick);
     }
     ~MenuDriver() { KillTimer(nullptr, timer_); }
@@ -100,6 +100,8 @@ class MenuDriver {
 
     // Ticks on which a drop-down of this thread was visible.
     int TicksOpen() const { return State().open; }
+    // The screen rectangle of the first drop-down seen.
+    RECT FirstRect() const { return State().firstRect; }
 
     static HWND OpenDropDown() {
         HWND found = nullptr;
@@ -113,6 +115,7 @@ class MenuDriver {
         size_t next;
         int open;
         int extra;
+        RECT firstRect;
     };
     static Script& State() {
         static Script script;
@@ -130,9 +133,10 @@ class MenuDriver {
     }
 
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        if (!OpenDropDown()) return;
+        HWND dropDown = OpenDropDown();
+        if (!dropDown) return;
         Script& s = State();
-        ++s.open;
+        if (s.open++ == 0) GetWindowRect(dropDown, &s.firstRect);
         if (s.next < s.keys.size()) {
             Press(s.keys[s.next++]);
         } else if (++s.extra > 3) {

@@ -1,0 +1,252 @@
+// The form's menus: the PopupMenu and Menu members (their place, when they
+// reach the window, how long they live) and the dispatch rows that use them:
+// menu commands, the right-button popup, the menu loop and owner-drawn
+// menu entries.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "controls/fixtures.h"
+#include "forms/sequence.h"
+#include "menus/menu_support.h"
+
+using namespace orvalis;
+using menutest::CaptionsOf;
+using menutest::Item;
+
+namespace {
+
+std::vector<std::string>& Clicks() {
+    static std::vector<std::string> clicks;
+    return clicks;
+}
+
+void RecordClick(TMenuItem* item) { Clicks().push_back(item->Caption); }
+
+// A shown form that is the active window.
+struct ShownForm {
+    ShownForm() {
+        form.SetLeft(120);
+        form.SetTop(90);
+        form.SetParent(nullptr);
+        form.SetVisible(1);
+        SetForegroundWindow(form.Handle);
+        fixtures::Pump();
+        Clicks().clear();
+    }
+    LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) { return SendMessageA(form.Handle, msg, wParam, lParam); }
+    TForm form;
+};
+
+}  // namespace
+
+TEST(FormMenus, MembersSitBetweenCanvasAndModalResult) {
+    TForm form;
+    auto at = [&](const void* f) { return static_cast<const char*>(f) - reinterpret_cast<const char*>(&form); };
+    EXPECT_LT(at(&form.Canvas), at(&form.PopupMenu));
+    EXPECT_LT(at(&form.PopupMenu), at(&form.Menu));
+    EXPECT_LT(at(&form.Menu), at(&form.ModalResult));
+    EXPECT_TRUE(IsMenu(form.PopupMenu.Handle));
+    EXPECT_TRUE(IsMenu(form.Menu.Handle));
+    EXPECT_EQ(form.PopupMenu.Window, nullptr);
+    EXPECT_EQ(form.Menu.Window, nullptr);
+    EXPECT_EQ(form.PopupMenu.Count, 0);
+    EXPECT_EQ(form.Menu.Count, 0);
+}
+
+TEST(FormMenus, ParentSetterAttachesBothMenusAfterOnCreate) {
+    static std::vector<std::string> seen;
+    seen.clear();
+    static Item file("&File");
+    static Item early("Early");
+    TForm form;
+    form.Menu.Add(&early);
+    form.OnCreate = [](TForm* f) {
+        seen.push_back(GetMenu(f->Handle) ? "bar" : "no bar");
+        seen.push_back(f->Menu.Window ? "menu window" : "no menu window");
+        seen.push_back(f->PopupMenu.Window ? "popup window" : "no popup window");
+        f->Menu.Add(&file);
+    };
+    form.SetParent(nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"no bar", "no menu window", "no popup window"}));
+    EXPECT_EQ(GetMenu(form.Handle), form.Menu.Handle);
+    EXPECT_EQ(form.Menu.Window, form.Handle);
+    EXPECT_EQ(form.PopupMenu.Window, form.Handle);
+    EXPECT_EQ(CaptionsOf(GetMenu(form.Handle)), (std::vector<std::string>{"Early", "&File"}))
+        << "items from before the window and from OnCreate are in the bar";
+    form.Menu.Remove(&file);
+    form.Menu.Remove(&early);
+}
+
+TEST(FormMenus, MenuBarIsTheMenuMembersAndNothingElse) {
+    // An empty bar is attached too: the slot never holds the identifier.
+    TForm form;
+    form.SetParent(nullptr);
+    EXPECT_EQ(form.ID, 1001);
+    EXPECT_EQ(GetMenu(form.Handle), form.Menu.Handle);
+
+    // A form inside another form is a child window: it has an identifier and
+    // no menu bar.
+    TForm inner;
+    inner.SetStyle(WS_CHILD | WS_VISIBLE);
+    inner.SetParent(&form);
+    EXPECT_EQ(GetDlgCtrlID(inner.Handle), inner.ID);
+    EXPECT_EQ(GetDlgItem(form.Handle, inner.ID), inner.Handle);
+    EXPECT_EQ(GetMenu(form.Handle), form.Menu.Handle);
+}
+
+TEST(FormMenus, MenuCommandsFindTheirItems) {
+    ShownForm shown;
+    TForm& form = shown.form;
+    Item file("File", 1), open("Open", 10), save("Save", 11), silent("Silent", 12);
+    Item cut("Cut", 20), shadow("Shadow", 10);
+    for (Item* item : {&file, &open, &save, &cut, &shadow}) item->OnClick = RecordClick;
+    form.Menu.Add(&file);
+    file.Add(&open);
+    file.Add(&save);
+    file.Add(&silent);
+    form.PopupMenu.Add(&cut);
+    form.PopupMenu.Add(&shadow);
+
+    struct Case {
+        WPARAM wParam;
+        std::vector<std::string> clicks;
+    } cases[] = {
+        {MAKEWPARAM(10, 0), {"Open"}},  // the menu bar's item before the popup menu's
+        {MAKEWPARAM(11, 0), {"Save"}},
+        {MAKEWPARAM(1, 0), {"File"}},   // bar items are compared too
+        {MAKEWPARAM(20, 0), {"Cut"}},   // a command of the popup menu
+        {MAKEWPARAM(12, 0), {}},        // an item without OnClick
+        {MAKEWPARAM(99, 0), {}},        // no item
+        {MAKEWPARAM(0xFFFF, 0), {}},    // to the default processing
+        {MAKEWPARAM(10, 1), {}},        // an accelerator
+        {MAKEWPARAM(10, 2), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(LOWORD(c.wParam)) + " " + std::to_string(HIWORD(c.wParam)));
+        Clicks().clear();
+        EXPECT_EQ(shown.Send(WM_COMMAND, c.wParam, 0), 0);
+        EXPECT_EQ(Clicks(), c.clicks);
+    }
+    EXPECT_TRUE(IsWindow(form.Handle));
+}
+
+TEST(FormMenus, RightButtonOpensThePopupBeforeOnMouseDown) {
+    ShownForm shown;
+    TForm& form = shown.form;
+    Item first("First", 31), second("Second", 32);
+    first.OnClick = [](TMenuItem*) { sequence::Add("First clicked"); };
+    second.OnClick = [](TMenuItem*) { sequence::Add("Second clicked"); };
+    form.PopupMenu.Add(&first);
+    form.PopupMenu.Add(&second);
+    form.OnMouseDown = [](TForm*, int b, int x, int y, int k) {
+        sequence::Add("OnMouseDown " + sequence::Num(b) + " " + sequence::Num(x) + " " + sequence::Num(y) + " " +
+                      sequence::Num(k));
+    };
+    sequence::Recorder recorder;
+    recorder.Watch(form.Handle, {WM_ENTERMENULOOP, WM_EXITMENULOOP, WM_COMMAND});
+
+    RECT opened;
+    {
+        menutest::MenuDriver driver({VK_DOWN, VK_RETURN});
+        shown.Send(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, 40));
+        EXPECT_GT(driver.TicksOpen(), 0);
+        opened = driver.FirstRect();
+    }
+    fixtures::Pump();
+    recorder.Expect({"0x0211", "0x0212", "OnMouseDown 1 30 40 2", "WM_COMMAND", "First clicked"},
+                    "the menu loop runs inside WM_RBUTTONDOWN, the chosen command arrives after it");
+    POINT corner = {30, 40};
+    ClientToScreen(form.Handle, &corner);
+    EXPECT_EQ(opened.left, corner.x) << "the popup opens at the pressed point";
+    EXPECT_EQ(opened.top, corner.y);
+}
+
+TEST(FormMenus, MenuLoopCancelsTheChildrensModes) {
+    ShownForm shown;
+    TForm& form = shown.form;
+    Item only("Only", 5);
+    form.PopupMenu.Add(&only);
+    TForm inner;
+    inner.SetStyle(WS_CHILD | WS_VISIBLE);
+    inner.SetParent(&form);
+    fixtures::MessageLog log(inner.Handle, {WM_CANCELMODE});
+    {
+        menutest::MenuDriver driver({VK_ESCAPE});
+        shown.Send(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+    }
+    EXPECT_EQ(log.Count(WM_CANCELMODE), 1);
+    EXPECT_EQ(shown.Send(WM_ENTERMENULOOP, FALSE, 0), 0);
+    EXPECT_EQ(log.Count(WM_CANCELMODE), 2);
+}
+
+TEST(FormMenus, OwnerDrawnMenuEntriesAreNotReflected) {
+    ShownForm shown;
+    TControl child("Static", "", "", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, 0, nullptr);
+    child.ID = 77;
+    child.SetParent(&shown.form);
+    fixtures::MessageLog log(child.Handle, {WM_OWNERDRAWREFLECT});
+
+    MEASUREITEMSTRUCT measure = {};
+    measure.CtlType = ODT_MENU;
+    measure.CtlID = 77;
+    measure.itemID = 77;
+    shown.Send(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+    DRAWITEMSTRUCT draw = {};
+    draw.CtlType = ODT_MENU;
+    draw.CtlID = 77;
+    draw.hwndItem = reinterpret_cast<HWND>(shown.form.PopupMenu.Handle);
+    shown.Send(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
+    EXPECT_EQ(log.Count(WM_OWNERDRAWREFLECT), 0);
+
+    // The same structures for a control are reflected to it.
+    measure.CtlType = ODT_BUTTON;
+    shown.Send(WM_MEASUREITEM, 77, reinterpret_cast<LPARAM>(&measure));
+    draw.CtlType = ODT_BUTTON;
+    draw.hwndItem = child.Handle;
+    shown.Send(WM_DRAWITEM, 77, reinterpret_cast<LPARAM>(&draw));
+    EXPECT_EQ(log.Count(WM_OWNERDRAWREFLECT), 2);
+}
+
+TEST(FormMenus, MenusGoWithTheForm) {
+    Item file("File"), open("Open", 3), cut("Cut", 4);
+    HMENU bar, popup, drop;
+    {
+        TForm form;
+        form.Menu.Add(&file);
+        file.Add(&open);
+        form.PopupMenu.Add(&cut);
+        form.SetParent(nullptr);
+        bar = form.Menu.Handle;
+        popup = form.PopupMenu.Handle;
+        drop = file.SubMenu;
+    }
+    EXPECT_FALSE(IsMenu(bar));
+    EXPECT_FALSE(IsMenu(popup));
+    EXPECT_FALSE(IsMenu(drop)) << "the drop-down went with the bar";
+    EXPECT_EQ(open.Caption, "Open") << "the items are the program's";
+    EXPECT_EQ(file.FindItem(3), &open);
+
+    // A form whose window is already gone destroys its menus just the same.
+    HMENU lonely;
+    {
+        TForm form;
+        form.SetParent(nullptr);
+        lonely = form.PopupMenu.Handle;
+        DestroyWindow(form.Handle);
+    }
+    EXPECT_FALSE(IsMenu(lonely));
+}
+
+TEST(FormMenus, RightButtonWithAnEmptyPopupMenuOpensNothing) {
+    ShownForm shown;
+    static int downs;
+    downs = 0;
+    shown.form.OnMouseDown = [](TForm*, int b, int, int, int) { downs += (b == mbRight); };
+    menutest::MenuDriver driver({VK_ESCAPE});
+    shown.Send(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(8, 8));
+    EXPECT_EQ(driver.TicksOpen(), 0);
+    EXPECT_EQ(downs, 1);
+}
