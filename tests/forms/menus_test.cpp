@@ -1,7 +1,6 @@
 // The form's menus: the PopupMenu and Menu members (their place, when they
-// reach the window, how long they live) and the dispatch rows that use them:
-// menu commands, the right-button popup, the menu loop and owner-drawn
-// menu entries.
+// reach the window, how long they live) and the dispatch rows that use them
+// without opening a menu: menu commands and owner-drawn menu entries.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,38 +8,15 @@
 #include <vector>
 
 #include "controls/fixtures.h"
-#include "forms/sequence.h"
+#include "forms/menu_form.h"
 #include "menus/menu_support.h"
 
 using namespace orvalis;
 using menutest::CaptionsOf;
 using menutest::Item;
-
-namespace {
-
-std::vector<std::string>& Clicks() {
-    static std::vector<std::string> clicks;
-    return clicks;
-}
-
-void RecordClick(TMenuItem* item) { Clicks().push_back(item->Caption); }
-
-// A shown form that is the active window.
-struct ShownForm {
-    ShownForm() {
-        form.SetLeft(120);
-        form.SetTop(90);
-        form.SetParent(nullptr);
-        form.SetVisible(1);
-        SetForegroundWindow(form.Handle);
-        fixtures::Pump();
-        Clicks().clear();
-    }
-    LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) { return SendMessageA(form.Handle, msg, wParam, lParam); }
-    TForm form;
-};
-
-}  // namespace
+using menuform::Clicks;
+using menuform::RecordClick;
+using menuform::ShownForm;
 
 TEST(FormMenus, MembersSitBetweenCanvasAndModalResult) {
     TForm form;
@@ -132,56 +108,6 @@ TEST(FormMenus, MenuCommandsFindTheirItems) {
     }
     EXPECT_TRUE(IsWindow(form.Handle));
 }
-
-TEST(FormMenus, RightButtonOpensThePopupBeforeOnMouseDown) {
-    ShownForm shown;
-    TForm& form = shown.form;
-    Item first("First", 31), second("Second", 32);
-    first.OnClick = [](TMenuItem*) { sequence::Add("First clicked"); };
-    second.OnClick = [](TMenuItem*) { sequence::Add("Second clicked"); };
-    form.PopupMenu.Add(&first);
-    form.PopupMenu.Add(&second);
-    form.OnMouseDown = [](TForm*, int b, int x, int y, int k) {
-        sequence::Add("OnMouseDown " + sequence::Num(b) + " " + sequence::Num(x) + " " + sequence::Num(y) + " " +
-                      sequence::Num(k));
-    };
-    sequence::Recorder recorder;
-    recorder.Watch(form.Handle, {WM_ENTERMENULOOP, WM_EXITMENULOOP, WM_COMMAND});
-
-    RECT opened;
-    {
-        menutest::MenuDriver driver({VK_DOWN, VK_RETURN});
-        shown.Send(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, 40));
-        EXPECT_GT(driver.TicksOpen(), 0);
-        opened = driver.FirstRect();
-    }
-    fixtures::Pump();
-    recorder.Expect({"0x0211", "0x0212", "OnMouseDown 1 30 40 2", "WM_COMMAND", "First clicked"},
-                    "the menu loop runs inside WM_RBUTTONDOWN, the chosen command arrives after it");
-    POINT corner = {30, 40};
-    ClientToScreen(form.Handle, &corner);
-    EXPECT_EQ(opened.left, corner.x) << "the popup opens at the pressed point";
-    EXPECT_EQ(opened.top, corner.y);
-}
-
-TEST(FormMenus, MenuLoopCancelsTheChildrensModes) {
-    ShownForm shown;
-    TForm& form = shown.form;
-    Item only("Only", 5);
-    form.PopupMenu.Add(&only);
-    TForm inner;
-    inner.SetStyle(WS_CHILD | WS_VISIBLE);
-    inner.SetParent(&form);
-    fixtures::MessageLog log(inner.Handle, {WM_CANCELMODE});
-    {
-        menutest::MenuDriver driver({VK_ESCAPE});
-        shown.Send(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
-    }
-    EXPECT_EQ(log.Count(WM_CANCELMODE), 1);
-    EXPECT_EQ(shown.Send(WM_ENTERMENULOOP, FALSE, 0), 0);
-    EXPECT_EQ(log.Count(WM_CANCELMODE), 2);
-}
-
 TEST(FormMenus, OwnerDrawnMenuEntriesAreNotReflected) {
     ShownForm shown;
     TControl child("Static", "", "", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, 0, nullptr);
@@ -238,15 +164,4 @@ TEST(FormMenus, MenusGoWithTheForm) {
         DestroyWindow(form.Handle);
     }
     EXPECT_FALSE(IsMenu(lonely));
-}
-
-TEST(FormMenus, RightButtonWithAnEmptyPopupMenuOpensNothing) {
-    ShownForm shown;
-    static int downs;
-    downs = 0;
-    shown.form.OnMouseDown = [](TForm*, int b, int, int, int) { downs += (b == mbRight); };
-    menutest::MenuDriver driver({VK_ESCAPE});
-    shown.Send(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(8, 8));
-    EXPECT_EQ(driver.TicksOpen(), 0);
-    EXPECT_EQ(downs, 1);
 }
