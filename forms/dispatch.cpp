@@ -199,6 +199,7 @@ void TForm::HandleMessage(TMessage& Message) {
             return;
 
         case WM_DESTROY:
+            KeepMenuBar(window);
             DestroyHeapForm(Message);
             Message.Result = 0;
             return;

@@ -133,6 +133,7 @@ struct TForm : TControl {
     void HandleMenuCommand(WORD Identifier);
     void PopupAt(POINT ScreenPoint);
     bool HasPopupMenu();
+    void KeepMenuBar(HWND Window);
 
     void CloseSequence(TMessage& Message);
     void PaintSequence(TMessage& Message);

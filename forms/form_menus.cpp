@@ -18,4 +18,12 @@ bool TForm::HasPopupMenu() { return PopupMenu.Handle != nullptr; }
 // Returns when the menu has closed.
 void TForm::PopupAt(POINT ScreenPoint) { PopupMenu.Popup(ScreenPoint.x, ScreenPoint.y); }
 
+// A window that goes destroys its menu bar, and with it every drop-down in
+// it; but the bar is the Menu member's, which destroys it with the form. The
+// bar is taken out of the window first, so the menus live as long as their
+// records and a new window of the form can show them again.
+void TForm::KeepMenuBar(HWND Window) {
+    if (Menu.Handle && GetMenu(Window) == Menu.Handle) SetMenu(Window, nullptr);
+}
+
 }  // namespace orvalis

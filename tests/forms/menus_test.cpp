@@ -155,13 +155,31 @@ TEST(FormMenus, MenusGoWithTheForm) {
     EXPECT_EQ(open.Caption, "Open") << "the items are the program's";
     EXPECT_EQ(file.FindItem(3), &open);
 
-    // A form whose window is already gone destroys its menus just the same.
+    // The window going first leaves the menus to the form, which shows them
+    // again in its next window and destroys them itself.
     HMENU lonely;
     {
         TForm form;
+        Item view("View"), zoom("Zoom", 8);
+        form.Menu.Add(&view);
+        view.Add(&zoom);
         form.SetParent(nullptr);
+        bar = form.Menu.Handle;
         lonely = form.PopupMenu.Handle;
+        drop = view.SubMenu;
         DestroyWindow(form.Handle);
+        EXPECT_TRUE(IsMenu(bar));
+        EXPECT_TRUE(IsMenu(drop));
+        EXPECT_EQ(menutest::EntriesOf(drop), std::vector<TMenuItem*>{&zoom});
+
+        form.RecreateHandle();
+        form.SetParent(nullptr);
+        EXPECT_EQ(GetMenu(form.Handle), bar);
+        EXPECT_EQ(CaptionsOf(GetMenu(form.Handle)), std::vector<std::string>{"View"});
+        EXPECT_EQ(GetSubMenu(bar, 0), drop);
+        form.Menu.Remove(&view);
     }
+    EXPECT_FALSE(IsMenu(bar));
     EXPECT_FALSE(IsMenu(lonely));
+    EXPECT_FALSE(IsMenu(drop));
 }
