@@ -1,7 +1,10 @@
 // Orvalis: everything a program needs, in one header.
 #pragma once
 
+#include "containers/list.h"
+#include "containers/string_list.h"
 #include "controls/control.h"
+#include "buttons/bitbtn.h"
 #include "forms/form.h"
 #include "graphics/bitmap.h"
 #include "graphics/brush.h"
@@ -10,6 +13,7 @@
 #include "graphics/cursor.h"
 #include "graphics/font.h"
 #include "graphics/icon.h"
+#include "graphics/image_list.h"
 #include "graphics/pen.h"
 #include "graphics/picture.h"
 #include "menus/main_menu.h"

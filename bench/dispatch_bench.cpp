@@ -145,6 +145,9 @@ BENCHMARK(PostPeekDispatch);
 void ChildCreateDestroy(benchmark::State& state) {
     HWND parent = CreateRawTopLevel();
     if (!parent) return state.SkipWithError("CreateWindowExA failed");
+    // A shown parent, so that each child really becomes visible.
+    ShowWindow(parent, SW_SHOW);
+    DrainQueue();
     char const* cls = state.range(0) ? "Button" : kRawClass;
     state.SetLabel(cls);
     HINSTANCE instance = GetModuleHandleA(nullptr);

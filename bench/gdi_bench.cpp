@@ -5,9 +5,15 @@
 //   Memcpy1024x768       memcpy of the same number of bytes, for comparison
 //   MaskAndImage16       a 16 x 16 transparent draw: SRCAND of a monochrome
 //                        mask, then SRCPAINT of the picture
-//   TextOut40            TextOutA of 40 characters in an 8-point font
+//   TextOut40            TextOutA of 40 characters in an 8-point Arial without
+//                        anti-aliasing, so that every platform draws the same
+//                        face (Liberation Sans where Arial is missing) the
+//                        same way
 //   TextExtent40         GetTextExtentPoint32A of the same 40 characters
 //   GetPixelOne          one GetPixel from a 32-bpp memory bitmap
+//   FillRect992x703      FillRect with a solid brush over a 992 x 703 area
+//                        of a screen-compatible bitmap (a form's erase)
+//   PatBltPatCopy992x703 the same through PatBlt PATCOPY
 #include <cstring>
 #include <vector>
 
@@ -55,6 +61,45 @@ void Memcpy1024x768(benchmark::State& state) {
 }
 BENCHMARK(Memcpy1024x768);
 
+// A screen-compatible bitmap selected into a memory DC, with a solid brush.
+struct FillTarget {
+    HDC dc;
+    HBITMAP bitmap;
+    HBRUSH brush;
+    HGDIOBJ oldBitmap, oldBrush;
+    FillTarget() {
+        HDC screen = GetDC(nullptr);
+        dc = CreateCompatibleDC(screen);
+        bitmap = CreateCompatibleBitmap(screen, 1024, 768);
+        ReleaseDC(nullptr, screen);
+        brush = CreateSolidBrush(RGB(212, 208, 200));
+        oldBitmap = SelectObject(dc, bitmap);
+        oldBrush = SelectObject(dc, brush);
+    }
+    ~FillTarget() {
+        SelectObject(dc, oldBrush);
+        SelectObject(dc, oldBitmap);
+        DeleteObject(brush);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+};
+
+void FillRect992x703(benchmark::State& state) {
+    FillTarget t;
+    RECT r{8, 30, 1000, 733};
+    for (auto _ : state) FillRect(t.dc, &r, t.brush);
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) * 992 * 703 * 4);
+}
+BENCHMARK(FillRect992x703);
+
+void PatBltPatCopy992x703(benchmark::State& state) {
+    FillTarget t;
+    for (auto _ : state) PatBlt(t.dc, 8, 30, 992, 703, PATCOPY);
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) * 992 * 703 * 4);
+}
+BENCHMARK(PatBltPatCopy992x703);
+
 void MaskAndImage16(benchmark::State& state) {
     HDC screen = GetDC(nullptr);
     HDC dst = CreateCompatibleDC(screen), mask = CreateCompatibleDC(screen), image = CreateCompatibleDC(screen);
@@ -82,7 +127,8 @@ BENCHMARK(MaskAndImage16);
 HFONT EightPoint() {
     LOGFONTA log{};
     log.lfHeight = -11;
-    std::strcpy(log.lfFaceName, "MS Shell Dlg");
+    log.lfQuality = NONANTIALIASED_QUALITY;
+    std::strcpy(log.lfFaceName, "Arial");
     return CreateFontIndirectA(&log);
 }
 

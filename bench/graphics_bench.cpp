@@ -98,7 +98,7 @@ void SaveToFile1024x768(benchmark::State& state) {
     Bitmap.SetHandle(nullptr);
     DeleteObject(Picture);
 }
-BENCHMARK(SaveToFile1024x768)->MinTime(1.0)->Repetitions(1);
+BENCHMARK(SaveToFile1024x768)->MinTime(1.0)->Repetitions(3);
 
 void GetPixelOne(benchmark::State& state) {
     Target Surface(64, 64);

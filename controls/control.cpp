@@ -2,6 +2,8 @@
 // through which library window procedures find their records.
 #include "controls/control.h"
 
+#include "controls/record_watch.h"
+
 #include <cstdlib>
 
 namespace orvalis {
@@ -109,7 +111,12 @@ TControl::TControl(HWND Window) {
     Visible = IsWindowVisible(Window) ? 1 : 0;
 }
 
-TControl::~TControl() { Destroy(); }
+// Code still inside a call made on this record's behalf (an event handler
+// deleting its own form) learns here that the record is gone.
+TControl::~TControl() {
+    EndRecordWatches(this);
+    Destroy();
+}
 
 void TControl::Destroy() {
     if (Handle && IsWindow(Handle)) DestroyWindow(Handle);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "controls/control.h"
+#include "controls/record_watch.h"
 
 namespace orvalis {
 
@@ -70,7 +71,11 @@ void TControl::CreateHandle() {
     // Only a child window has an identifier; in a top-level window the same
     // slot is its menu bar, which stays whatever the window was given.
     if (GetWindowLongA(Handle, GWL_STYLE) & WS_CHILD) SetWindowLongA(Handle, GWL_ID, ID);
+    RecordWatch watch(this, window);
     SendMessageA(Handle, WM_CONTROLCREATED, 0, 0);
+    // OnCreate may have destroyed the window, and with a heap form the
+    // record too: then there is nothing left to set up.
+    if (!watch.Alive()) return;
     EnableWindow(Handle, Enabled ? TRUE : FALSE);
     ShowWindow(Handle, Visible ? SW_SHOW : SW_HIDE);
     if (Parent) Parent->AlignChildren();
@@ -114,7 +119,9 @@ void TControl::SetParent(TControl* NewParent) {
     if (NewParent) ParentHandle = NewParent->Handle;
 
     if (!Handle) {
+        RecordWatch watch(this, nullptr);
         CreateHandle();
+        if (!watch.Alive()) return;
         // The layout during creation ran before the control joined the
         // list; run it again so an aligned control is placed at once.
         if (Parent && Handle) {

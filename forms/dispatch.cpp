@@ -1,7 +1,15 @@
 // HandleMessage: the form's message dispatch. Turns window messages into
 // event handler calls, keeps the record in step with the window, paints the
 // background and reflects child notifications back to the children.
+//
+// Any event handler, and any call that may run one (a message sent to the
+// form's own window, a show or a redraw), may destroy the form's window
+// and, for a heap form, the record with it. Each such call is followed by
+// a check of one RecordWatch on the form and its window; once either is
+// gone the dispatch stops without touching them again.
 #include "forms/form.h"
+
+#include "controls/record_watch.h"
 
 namespace orvalis {
 
@@ -39,8 +47,10 @@ void TForm::CancelChildModes(TControl* Control) {
 }
 
 void TForm::CloseSequence(TMessage& Message) {
+    RecordWatch watch(this, Message.Handle);
     int action = caClose;
     if (OnClose) OnClose(this, &action);
+    if (!watch.Alive()) return;
     switch (action) {
         case caNone:
             Message.Result = 0;
@@ -49,32 +59,44 @@ void TForm::CloseSequence(TMessage& Message) {
             Message.Result = ShowWindow(Message.Handle, SW_MINIMIZE);
             break;
         case caHide:
-            Message.Result = ShowWindow(Message.Handle, SW_HIDE);
-            SetVisible(0);
+            Message.Result = ShowWindow(Message.Handle, SW_HIDE);  // OnHide runs
+            if (watch.Alive()) SetVisible(0);
             break;
         default:
             SetVisible(0);
-            DefaultHandler(Message);  // destroys the window
+            if (watch.Alive()) DefaultHandler(Message);  // destroys the window
             break;
     }
 }
 
 void TForm::PaintSequence(TMessage& Message) {
+    HWND window = Message.Handle;
+    RecordWatch watch(this, nullptr);
     PAINTSTRUCT paint = {};
-    HDC dc = BeginPaint(Message.Handle, &paint);
+    HDC dc = BeginPaint(window, &paint);
     LOGBRUSH brush = {};
     if (Brush) GetObjectA(Brush, sizeof(brush), &brush);
+    HGDIOBJ font = Font.Handle;
+    HGDIOBJ ownBrush = Brush == MadeBrush ? Brush : nullptr;
     // A font or brush that failed to be made is not selected, so nothing
     // null is put back afterwards either.
-    HGDIOBJ oldFont = Font.Handle ? SelectObject(dc, Font.Handle) : nullptr;
+    HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
     HGDIOBJ oldBrush = Brush ? SelectObject(dc, Brush) : nullptr;
     SetTextColor(dc, Font.Color);
     SetBkColor(dc, brush.lbColor);
     SetBkMode(dc, OPAQUE);
     if (OnPaint) OnPaint(this, dc);
+    // Only locals from here on, so the paint DC is given back even when
+    // OnPaint destroyed the window or the whole form.
     if (oldFont) SelectObject(dc, oldFont);
     if (oldBrush) SelectObject(dc, oldBrush);
-    EndPaint(Message.Handle, &paint);
+    EndPaint(window, &paint);
+    if (watch.Alive()) return;
+    // A heap form deleted by OnPaint could not delete its font and brush
+    // while this DC held them (DeleteObject refuses selected objects);
+    // they are free now.
+    if (oldFont) DeleteObject(font);
+    if (oldBrush && ownBrush) DeleteObject(ownBrush);
 }
 
 // A window property "TForm" names a form allocated on the heap that goes
@@ -99,6 +121,7 @@ void TForm::HandleMessage(TMessage& Message) {
     HWND window = Message.Handle;
     WPARAM wParam = Message.WParam;
     LPARAM lParam = Message.LParam;
+    RecordWatch watch(this, window);
 
     switch (Message.Msg) {
         case WM_CREATE:
@@ -137,6 +160,7 @@ void TForm::HandleMessage(TMessage& Message) {
                     TControl* record = ControlFromWindow(control);
                     if (record && IsButtonBase(record->BaseClassName)) {
                         ModalResult = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, "ModalResult")));
+                        KeepModalResult();  // for ShowModal, should the close free the form
                         SendMessageA(window, WM_CLOSE, 0, 0);
                     }
                 }
@@ -153,16 +177,19 @@ void TForm::HandleMessage(TMessage& Message) {
         case WM_SIZE:
             AlignChildren();
             if (OnResize) OnResize(this);
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 
         case WM_WINDOWPOSCHANGED: {
             auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+            // Each setter moves the window, which may run OnResize.
             if (pos) {
                 SetLeft(pos->x);
-                SetTop(pos->y);
-                SetWidth(pos->cx);
-                SetHeight(pos->cy);
+                if (watch.Alive()) SetTop(pos->y);
+                if (watch.Alive()) SetWidth(pos->cx);
+                if (watch.Alive()) SetHeight(pos->cy);
+                if (!watch.Alive()) return;
             }
             DefaultHandler(Message);
             return;
@@ -186,15 +213,19 @@ void TForm::HandleMessage(TMessage& Message) {
             if (wParam) {
                 WindowState = SW_SHOW;
                 if (OnShow) OnShow(this);
+                if (!watch.Alive()) return;
                 if (AlphaBlend) {
                     SetLayeredWindowAttributes(window, 0, static_cast<BYTE>(AlphaBlendValue & 0xFF), LWA_ALPHA);
-                    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW);
+                    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW);  // OnPaint runs
+                    if (!watch.Alive()) return;
                 }
             } else {
                 WindowState = SW_HIDE;
                 if (OnHide) OnHide(this);
+                if (!watch.Alive()) return;
             }
             if (lParam == SW_PARENTOPENING) ShowWindow(window, WindowState);
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 
@@ -241,6 +272,7 @@ void TForm::HandleMessage(TMessage& Message) {
             if (GetCapture() == window) {
                 ReleaseCapture();
                 SendMessageA(window, WM_LBUTTONUP, 0, static_cast<LPARAM>(0xFFFFFFFFu));
+                if (!watch.Alive()) return;
                 DefaultHandler(Message);
             } else {
                 Message.Result = 0;
@@ -263,11 +295,14 @@ void TForm::HandleMessage(TMessage& Message) {
                     // window itself, so it runs first and the active control
                     // takes the focus after it.
                     DefaultHandler(Message);
+                    if (!watch.Alive()) return;
                     if (ActiveControl) ActiveControl->SetFocus();
+                    if (!watch.Alive()) return;
                     if (OnActivate) OnActivate(this);
                     return;
                 case WA_INACTIVE:
                     if (OnDeactivate) OnDeactivate(this);
+                    if (!watch.Alive()) return;
                     break;
                 default:
                     break;
@@ -281,10 +316,11 @@ void TForm::HandleMessage(TMessage& Message) {
                 SendMessageA(reinterpret_cast<HWND>(lParam),
                              Message.Msg == WM_HSCROLL ? WM_HSCROLLREFLECT : WM_VSCROLLREFLECT, LOWORD(wParam),
                              HIWORD(wParam));
-            if (OnScroll) {
+            if (OnScroll && watch.Alive()) {
                 int position = HIWORD(wParam);
                 OnScroll(this, LOWORD(wParam), &position);
             }
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
         }
@@ -293,12 +329,14 @@ void TForm::HandleMessage(TMessage& Message) {
             short delta = static_cast<short>(HIWORD(wParam));
             int direction = delta > 0 ? 1 : (delta < 0 ? -1 : 0);
             if (OnMouseWheel) OnMouseWheel(this, direction, X(lParam), Y(lParam), Keys(wParam));
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
         }
 
         case WM_LBUTTONDOWN:
             if (OnMouseDown) OnMouseDown(this, mbLeft, X(lParam), Y(lParam), Keys(wParam));
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 
@@ -308,6 +346,7 @@ void TForm::HandleMessage(TMessage& Message) {
             } else if (OnMouseUp) {
                 OnMouseUp(this, mbLeft, X(lParam), Y(lParam), Keys(wParam));
             }
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 
@@ -315,24 +354,29 @@ void TForm::HandleMessage(TMessage& Message) {
             if (HasPopupMenu()) {
                 POINT point = {X(lParam), Y(lParam)};
                 ::ClientToScreen(window, &point);
-                PopupAt(point);
+                PopupAt(point);  // a menu item's OnClick runs
+                if (!watch.Alive()) return;
             }
             if (OnMouseDown) OnMouseDown(this, mbRight, X(lParam), Y(lParam), Keys(wParam));
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 
         case WM_RBUTTONUP:
             if (OnMouseUp) OnMouseUp(this, mbRight, X(lParam), Y(lParam), Keys(wParam));
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 
         case WM_MBUTTONDOWN:
             if (OnMouseDown) OnMouseDown(this, mbMiddle, X(lParam), Y(lParam), Keys(wParam));
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 
         case WM_MBUTTONUP:
             if (OnMouseUp) OnMouseUp(this, mbMiddle, X(lParam), Y(lParam), Keys(wParam));
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 
@@ -342,26 +386,31 @@ void TForm::HandleMessage(TMessage& Message) {
             } else if (OnMouseMove) {
                 OnMouseMove(this, X(lParam), Y(lParam), Keys(wParam));
             }
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 
         case WM_CHAR:
             if (OnKeyPress) OnKeyPress(this, static_cast<unsigned char>(wParam));
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 
         case WM_KEYDOWN:
             if (OnKeyDown) OnKeyDown(this, static_cast<unsigned short>(wParam), static_cast<int>(wParam));
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 
         case WM_KEYUP:
             if (OnKeyUp) OnKeyUp(this, static_cast<unsigned short>(wParam), static_cast<int>(wParam));
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 
         case WM_TIMER:
             if (OnTimer) OnTimer(this, wParam, lParam);
+            if (!watch.Alive()) return;
             DefaultHandler(Message);
             return;
 

@@ -1,6 +1,8 @@
 // TForm lifetime and its plain properties.
 #include "forms/form.h"
 
+#include "controls/record_watch.h"
+
 namespace orvalis {
 
 namespace {
@@ -74,15 +76,21 @@ TForm::TForm()
     Icon.OnChange = FormIconChanged;
 }
 
-// The window goes first, while every member is still whole; the members
-// then go in reverse record order (Menu, PopupMenu, Canvas, Caption, Font,
-// Cursor, Icon) and the TControl part last.
+// The window goes first, while every member is still whole, then the
+// background brush the form made itself; the members then go in reverse
+// record order (Menu, PopupMenu, Canvas, Caption, Font, Cursor, Icon) and
+// the TControl part last.
 TForm::~TForm() {
     if (Handle) DestroyWindow(Handle);
+    if (Brush && Brush == MadeBrush) DeleteObject(Brush);
+    Brush = nullptr;
 }
 
 void TForm::SetParent(TControl* NewParent) {
+    // OnCreate, run while the window is made, may delete a heap form.
+    RecordWatch watch(this, nullptr);
     TControl::SetParent(NewParent);
+    if (!watch.Alive()) return;
     Menu.SetWindow(Handle);
     PopupMenu.Window = Handle;
 }
@@ -105,6 +113,16 @@ void TForm::SetCaption(String Value) {
     Caption = Value;
     TControl::SetCaption(static_cast<String&&>(Value));
 }
+
+COLORREF TForm::GetColor() { return TControl::GetColor(); }
+
+void TForm::SetColor(COLORREF Value) {
+    TControl::SetColor(Value);
+    MadeBrush = Brush;
+}
+
+HBRUSH TForm::GetBrush() { return Brush; }
+void TForm::SetBrush(HBRUSH Value) { TControl::SetBrush(Value); }
 
 int TForm::GetTag() { return Tag; }
 void TForm::SetTag(int Value) { Tag = Value; }

@@ -130,6 +130,10 @@ void TBitmap::DrawMasked(HDC DC, int X, int Y, int DrawWidth, int DrawHeight, bo
     if (!Handle || !MaskHandle)
         return;
     Size Extent = PictureSize(Handle);
+    // The mask becomes black (0) and white (1) on the destination only with
+    // black text and a white background; the DC keeps its own colours.
+    COLORREF PreviousText = SetTextColor(DC, RGB(0, 0, 0));
+    COLORREF PreviousBack = SetBkColor(DC, RGB(255, 255, 255));
     HDC MemoryDC = CreateCompatibleDC(DC);
     HGDIOBJ Previous = SelectObject(MemoryDC, MaskHandle);
     if (Stretch)
@@ -146,6 +150,8 @@ void TBitmap::DrawMasked(HDC DC, int X, int Y, int DrawWidth, int DrawHeight, bo
     if (Previous)
         SelectObject(MemoryDC, Previous);
     DeleteDC(MemoryDC);
+    SetTextColor(DC, PreviousText);
+    SetBkColor(DC, PreviousBack);
 }
 
 void TBitmap::DrawTransparent(HDC DC, int X, int Y) {

@@ -4,9 +4,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -43,17 +46,21 @@ FT_Library Library() {
     return library;
 }
 
-// Names Windows programs ask for, as fontconfig knows them.
+// Names Windows programs ask for, as fontconfig knows them. The dialog and
+// system faces become Liberation Sans, whose widths are Arial's, when the
+// machine has it (fontconfig falls back to another sans-serif face).
 std::string FamilyFor(const LOGFONTA& log, bool* fixed) {
     std::string name(log.lfFaceName, strnlen(log.lfFaceName, LF_FACESIZE));
     *fixed = (log.lfPitchAndFamily & 3) == FIXED_PITCH || (log.lfPitchAndFamily & 0xF0) == FF_MODERN;
     if (name.empty() || name == "System" || name == "MS Shell Dlg" || name == "MS Shell Dlg 2" ||
-        name == "MS Sans Serif")
-        return *fixed ? "monospace" : "sans-serif";
+        name == "MS Sans Serif" || name == "Microsoft Sans Serif" || name == "Tahoma")
+        return *fixed ? "Liberation Mono" : "Liberation Sans";
     if (name == "Courier" || name == "Courier New" || name == "Fixedsys" || name == "Terminal") {
         *fixed = true;
-        return "monospace";
+        return "Liberation Mono";
     }
+    if (name == "Arial") return "Liberation Sans";
+    if (name == "Times New Roman") return "Liberation Serif";
     return name;
 }
 
@@ -89,24 +96,70 @@ bool MatchFile(const std::string& family, bool bold, bool italic, bool fixed, Fi
     return ok;
 }
 
-int Ceil26(FT_Pos v) { return static_cast<int>((v + 63) >> 6); }
+// The design ascent and descent Windows sizes a TrueType face by: the
+// OS/2 table's usWinAscent and usWinDescent, or the face's own ascender
+// and descender where the table is missing.
+void DesignExtent(FT_Face face, long* ascent, long* descent) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+        *ascent = os2->usWinAscent;
+        *descent = os2->usWinDescent;
+    } else {
+        *ascent = face->ascender;
+        *descent = -face->descender;
+    }
+    if (*ascent + *descent <= 0) {
+        *ascent = face->units_per_EM;
+        *descent = 0;
+    }
+}
 
-void Measure(SizedFace& f) {
+// Sizes the face for lfHeight and fills the metrics as Windows reports
+// them. A negative height is the em height in pixels; a positive one is the
+// cell height, from which the em is taken in proportion to the design
+// extent and rounded. Ascent, descent and internal leading are the design
+// values scaled to that em and rounded each on its own, so a cell can come
+// out one pixel off the height asked for, as it does on Windows.
+void SizeAndMeasure(SizedFace& f, LONG height) {
     FT_Face face = f.face;
-    const FT_Size_Metrics& m = face->size->metrics;
+    long designAscent, designDescent;
+    DesignExtent(face, &designAscent, &designDescent);
+    long units = designAscent + designDescent;
+    // Heights beyond any screen are kept in range; no face is drawn larger.
+    constexpr long kLargest = 0x7FFF;
+    long asked = height < 0 ? (height == LONG_MIN ? kLargest : -static_cast<long>(height)) : height;
+    asked = std::min(asked, kLargest);
+    long em = height < 0 ? asked : std::lround(static_cast<double>(asked) * face->units_per_EM / units);
+    em = std::max(em, 1L);
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(em));
+    double scale = static_cast<double>(em) / face->units_per_EM;
     FaceMetrics& out = f.metrics;
-    out.ascent = Ceil26(m.ascender);
-    out.descent = Ceil26(-m.descender);
-    int em = face->size->metrics.y_ppem;
-    out.internalLeading = out.ascent + out.descent - em;
-    if (out.internalLeading < 0) out.internalLeading = 0;
+    out.ascent = static_cast<int>(std::lround(designAscent * scale));
+    out.descent = static_cast<int>(std::lround(designDescent * scale));
+    out.internalLeading = std::max(0, static_cast<int>(std::lround((units - face->units_per_EM) * scale)));
     out.externalLeading = 0;
     out.fixedPitch = FT_IS_FIXED_WIDTH(face);
-    out.maxCharWidth = Ceil26(m.max_advance);
-    double scale = static_cast<double>(m.y_ppem) / face->units_per_EM;
     out.underlinePosition = std::max(1, static_cast<int>(std::lround(-face->underline_position * scale)));
     out.underlineThickness = std::max(1, static_cast<int>(std::lround(face->underline_thickness * scale)));
     out.strikePosition = std::max(1, out.ascent / 3);
+}
+
+FT_Int32 LoadFlags(const SizedFace& f) { return FT_LOAD_DEFAULT | (f.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL); }
+
+// The advance of the widest character of the code page, in pixels, as the
+// glyphs will be drawn (advances only: nothing is rendered).
+int WidestAdvance(const SizedFace& f) {
+    int widest = 0;
+    for (unsigned c = 0x20; c < 0x100; ++c) {
+        unsigned code = CodePoint(static_cast<unsigned char>(c));
+        if (!code) continue;
+        FT_UInt index = FT_Get_Char_Index(f.face, code);
+        FT_Fixed advance = 0;
+        if (!index || FT_Get_Advance(f.face, index, LoadFlags(f), &advance) != 0) continue;
+        int pixels = static_cast<int>((advance + 0x8000) >> 16) + (f.embolden ? 1 : 0);
+        widest = std::max(widest, pixels);
+    }
+    return widest;
 }
 
 }  // namespace
@@ -133,18 +186,11 @@ SizedFace* FaceFor(const LOGFONTA& log) {
             f->mono = mono;
             f->embolden = bold && !(face->style_flags & FT_STYLE_FLAG_BOLD);
             f->slant = italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
-            // lfHeight < 0 is the em height, > 0 the cell height, 0 a default cell.
-            LONG cell = height == 0 ? 16 : height;
-            if (cell < 0) {
-                FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(-static_cast<long>(cell)));
-            } else {
-                double units = static_cast<double>(face->ascender - face->descender);
-                long em = std::lround(cell * face->units_per_EM / (units > 0 ? units : face->units_per_EM));
-                FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1L, em)));
-            }
-            Measure(*f);
+            SizeAndMeasure(*f, height == 0 ? 16 : height);
+            // The widest character is the widest glyph of the code page.
+            f->metrics.maxCharWidth = WidestAdvance(*f);
             f->metrics.aveCharWidth = GlyphOf(f, 'x').advance;
-            if (f->metrics.maxCharWidth < f->metrics.aveCharWidth) f->metrics.maxCharWidth = f->metrics.aveCharWidth;
+            f->metrics.maxCharWidth = std::max(f->metrics.maxCharWidth, f->metrics.aveCharWidth);
             result = f;
         }
     }
@@ -159,7 +205,7 @@ const Glyph& GlyphOf(SizedFace* f, unsigned char c) {
     auto glyph = std::make_unique<Glyph>();
     FT_Face face = f->face;
     FT_UInt index = FT_Get_Char_Index(face, CodePoint(c));
-    FT_Int32 flags = FT_LOAD_DEFAULT | (f->mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+    FT_Int32 flags = LoadFlags(*f);
     if (FT_Load_Glyph(face, index, flags) == 0) {
         FT_GlyphSlot slot = face->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {

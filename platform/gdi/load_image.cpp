@@ -9,6 +9,7 @@
 #include "gdi/bitmap.h"
 #include "gdi/icon.h"
 #include "gdi/image/ico_decode.h"
+#include "gdi/image/limits.h"
 #include "gdi/objects.h"
 #include "user/system_images.h"
 #include "winapi/kernel.h"
@@ -23,10 +24,9 @@ using image::Dib;
 bool ReadFile(const char* path, std::vector<std::uint8_t>* out) {
     std::FILE* f = std::fopen(path, "rb");
     if (!f) return false;
-    constexpr long kLimit = 256L << 20;  // no image file we take is larger
     bool ok = std::fseek(f, 0, SEEK_END) == 0;
     long size = ok ? std::ftell(f) : -1;
-    ok = ok && size >= 0 && size <= kLimit && std::fseek(f, 0, SEEK_SET) == 0;
+    ok = ok && size >= 0 && size <= image::kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0;
     if (ok) {
         out->resize(static_cast<size_t>(size));
         ok = size == 0 || std::fread(out->data(), 1, out->size(), f) == out->size();
@@ -35,9 +35,33 @@ bool ReadFile(const char* path, std::vector<std::uint8_t>* out) {
     return ok;
 }
 
+// A 1-bit image whose colour table is black, then white: Windows makes a
+// monochrome device bitmap of it rather than one like the screen's.
+bool IsBlackAndWhite(const Dib& dib) {
+    auto is = [](const RGBQUAD& c, BYTE v) { return c.rgbRed == v && c.rgbGreen == v && c.rgbBlue == v; };
+    return dib.bpp == 1 && dib.colors.size() == 2 && is(dib.colors[0], 0) && is(dib.colors[1], 255);
+}
+
+// NewBitmap for the loader: the size limit is checked before anything is
+// allocated, and every failure says ERROR_NOT_ENOUGH_MEMORY.
+Bitmap* NewLoadedBitmap(int w, int h, int bpp, bool section) {
+    long long rowBytes = section ? DibRowBytes(w, bpp) : DeviceRowBytes(w, bpp);
+    Bitmap* b = image::WithinImageLimit(rowBytes, h) ? NewBitmap(w, h, bpp, section) : nullptr;
+    if (!b) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return b;
+}
+
+// Icons keep a colour, a mask and XOR bits per pixel.
+bool IconWithinLimit(int w, int h) {
+    if (image::WithinImageLimit(static_cast<std::int64_t>(w) * image::kIconPixelBytes, h)) return true;
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return false;
+}
+
 // A bitmap from a decoded DIB: a DIB section of the same depth with
-// LR_CREATEDIBSECTION, a monochrome bitmap with LR_MONOCHROME, else a
-// device bitmap like the screen's. Scaled to cx x cy when those are set.
+// LR_CREATEDIBSECTION, a monochrome bitmap with LR_MONOCHROME or from a
+// black-and-white file, else a device bitmap like the screen's. Scaled to
+// cx x cy when those are set.
 HBITMAP BitmapFromDib(Dib& dib, int cx, int cy, UINT flags) {
     if (flags & LR_LOADTRANSPARENT && dib.bpp <= 8) {
         // The first pixel's colour-table entry takes the window colour.
@@ -48,8 +72,9 @@ HBITMAP BitmapFromDib(Dib& dib, int cx, int cy, UINT flags) {
     }
     int w = cx > 0 ? cx : dib.width, h = cy > 0 ? cy : dib.height;
     bool section = (flags & LR_CREATEDIBSECTION) != 0;
-    int bpp = (flags & LR_MONOCHROME) ? 1 : section ? dib.bpp : 32;
-    Bitmap* b = NewBitmap(w, h, bpp, section);
+    bool mono = (flags & LR_MONOCHROME) || (!section && IsBlackAndWhite(dib));
+    int bpp = mono ? 1 : section ? dib.bpp : 32;
+    Bitmap* b = NewLoadedBitmap(w, h, bpp, section);
     if (!b) return nullptr;
     if (section) {
         b->bottomUp = dib.bottomUp;
@@ -64,12 +89,13 @@ HBITMAP BitmapFromDib(Dib& dib, int cx, int cy, UINT flags) {
     }
     raster::Pixels src = dib.View(), dst = b->View();
     std::vector<std::uint32_t> in(static_cast<size_t>(dib.width)), out(static_cast<size_t>(w));
-    bool sameRaw = section && w == dib.width && bpp == dib.bpp;
+    // A black-and-white file has the monochrome bitmap's own colours.
+    bool sameRaw = w == dib.width && bpp == dib.bpp && (section || IsBlackAndWhite(dib));
     for (int y = 0; y < h; ++y) {
         int sy = static_cast<int>(static_cast<long long>(y) * dib.height / h);
         if (sameRaw) {
-            raster::ReadRaw(src, 0, sy, dib.width, in.data());
-            raster::WriteRaw(dst, 0, y, w, in.data());
+            // Same size and format: each row's bytes as they are.
+            std::memcpy(dst.Row(y), src.Row(sy), static_cast<size_t>((static_cast<long long>(w) * bpp + 7) / 8));
             continue;
         }
         raster::ReadRow(src, 0, sy, dib.width, in.data());
@@ -97,6 +123,7 @@ HICON IconFromFile(const std::vector<std::uint8_t>& file, bool wantCursor, int c
     const image::IconEntry& e = entries[static_cast<size_t>(choose)];
     Dib dib;
     if (!image::ParseIconImage(file.data() + e.offset, e.bytes, &dib)) return nullptr;
+    if (!IconWithinLimit(cx ? cx : dib.width, cy ? cy : dib.height)) return nullptr;
     Icon* icon = IconFromDib(dib, !wantCursor, POINT{e.hotX, e.hotY}, cx, cy);
     return RegisterIcon(icon);
 }
@@ -124,6 +151,7 @@ HICON IconFromResource(HINSTANCE module, LPCSTR name, bool cursor, int cx, int c
     }
     Dib dib;
     if (!image::ParseIconImage(bytes, size, &dib)) return nullptr;
+    if (!IconWithinLimit(cx ? cx : dib.width, cy ? cy : dib.height)) return nullptr;
     return RegisterIcon(IconFromDib(dib, !cursor, hot, cx, cy));
 }
 
@@ -163,6 +191,9 @@ HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT 
         if (type == IMAGE_BITMAP) {
             image::Dib dib;
             if (!image::ParseBmpFile(file.data(), file.size(), &dib)) return nullptr;
+            // The decoded pixels are a copy: the file goes before the
+            // bitmap is made, so a load holds at most two of the three.
+            std::vector<std::uint8_t>().swap(file);
             return BitmapFromDib(dib, cx, cy, fuLoad);
         }
         return IconFromFile(file, type == IMAGE_CURSOR, cx, cy, fuLoad);
@@ -212,7 +243,7 @@ HANDLE CopyImage(HANDLE h, UINT type, int cx, int cy, UINT flags) {
         if ((flags & LR_COPYRETURNORG) && w == b->width && hh == b->height) return h;
         bool section = (flags & LR_CREATEDIBSECTION) || (b->dibSection && !(flags & LR_MONOCHROME));
         int bpp = (flags & LR_MONOCHROME) ? 1 : b->bpp;
-        Bitmap* copy = NewBitmap(w, hh, bpp, section);
+        Bitmap* copy = NewLoadedBitmap(w, hh, bpp, section);
         if (!copy) return nullptr;
         copy->colors = bpp == b->bpp ? b->colors : DefaultColors(bpp);
         copy->bottomUp = section && b->bottomUp;
@@ -244,6 +275,7 @@ HANDLE CopyImage(HANDLE h, UINT type, int cx, int cy, UINT flags) {
     }
     int w = cx ? cx : icon->width, hh = cy ? cy : icon->height;
     if ((flags & LR_COPYRETURNORG) && w == icon->width && hh == icon->height) return h;
+    if (!IconWithinLimit(w, hh)) return nullptr;
     auto* copy = new Icon;
     copy->isIcon = icon->isIcon;
     copy->width = w;

@@ -11,8 +11,16 @@ namespace orvx::user {
 namespace {
 
 // Deepest usable stack address of this thread, plus a reserve for the
-// window procedure the next send would call and for the C library.
-constexpr std::uintptr_t kStackReserve = 256 * 1024;
+// window procedure the next send would call and for the C library: a
+// quarter of the stack, at most 256 KB. Scaling with the stack keeps the
+// guard armed on every size a thread can have (a 256 KB thread keeps a
+// 64 KB reserve, the usual 8 MB main thread 256 KB).
+constexpr std::uintptr_t kMaxStackReserve = 256 * 1024;
+
+std::uintptr_t StackReserve(size_t size) {
+    std::uintptr_t quarter = size / 4;
+    return quarter < kMaxStackReserve ? quarter : kMaxStackReserve;
+}
 
 std::uintptr_t ComputeStackLimit() {
     pthread_attr_t attr;
@@ -20,8 +28,8 @@ std::uintptr_t ComputeStackLimit() {
     void* base = nullptr;
     size_t size = 0;
     std::uintptr_t limit = 0;
-    if (pthread_attr_getstack(&attr, &base, &size) == 0 && base && size > kStackReserve * 2)
-        limit = reinterpret_cast<std::uintptr_t>(base) + kStackReserve;
+    if (pthread_attr_getstack(&attr, &base, &size) == 0 && base && size > 0)
+        limit = reinterpret_cast<std::uintptr_t>(base) + StackReserve(size);
     pthread_attr_destroy(&attr);
     return limit;
 }

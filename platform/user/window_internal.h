@@ -270,6 +270,7 @@ LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
 HINSTANCE User32Instance();
 void PaintPushButton(Window* w, HDC dc, bool pushed, bool focused, HFONT font);
+RECT PushButtonFocusRect(const Window* w);
 void PaintStatic(Window* w, HDC dc, HFONT font, HICON icon);
 
 // ---- helpers -----------------------------------------------------------------------

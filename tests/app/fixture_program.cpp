@@ -22,6 +22,7 @@
 #include "../../platform/script/effects.cpp"
 #include "../../platform/script/lookup.cpp"
 #include "../../platform/script/parse.cpp"
+#include "../../platform/script/pixels.cpp"
 #include "../../platform/script/run.cpp"
 #include "../../platform/script/start.cpp"
 

@@ -259,6 +259,26 @@ TEST(ScriptSession, FailingSteps) {
          "wait-window ScriptFixture Fixtur\n",
          3,
          {"FAILED: timed out after 300 ms"}},
+        {"no_child_of_class",
+         "wait-window ScriptFixture\n"
+         "child-class NoSuchClass\n",
+         3,
+         {"step 2: child-class NoSuchClass ... FAILED: the window has no child of class \"NoSuchClass\""}},
+        {"pixel_outside",
+         "wait-window ScriptFixture\n"
+         "expect-pixel 5000 5 0\n",
+         3,
+         {"step 2: expect-pixel 5000 5 0 ... FAILED: (5000, 5) is outside the client area"}},
+        {"colour_run_missing",
+         "wait-window ScriptFixture\n"
+         "expect-color-run 0 0 50 50 0x123456 1\n",
+         3,
+         {"FAILED: no row of the rectangle has 1 pixels of 0x00123456 side by side"}},
+        {"nothing_remembered",
+         "wait-window ScriptFixture\n"
+         "expect-same-pixels\n",
+         3,
+         {"FAILED: no pixels remembered: use remember-pixels first"}},
         {"no_window_yet",
          "expect-width 320\n",
          3,

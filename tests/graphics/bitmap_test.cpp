@@ -111,6 +111,25 @@ TEST(Bitmap, TransparentDrawShowsTheBackgroundWhereThePictureWasGrey) {
     DeleteObject(Glyph);
 }
 
+// The masked draw sets the colours it depends on: a DC left with other
+// text and background colours (a canvas's text output does that) still
+// shows the background where the picture was transparent.
+TEST(Bitmap, TransparentDrawDoesNotDependOnTheDcsColours) {
+    HBITMAP Glyph = MakeGlyph();
+    TBitmap Bitmap;
+    Bitmap.SetHandle(Glyph);
+    Surface Target(24, 20, Green);
+    SetTextColor(Target.DC, RGB(255, 0, 0));
+    SetBkColor(Target.DC, RGB(0, 0, 255));
+    Bitmap.DrawTransparent(Target.DC, 3, 2);
+    ExpectGlyphDrawnTransparently(Target, 3, 2);
+    // The DC keeps the colours it had.
+    EXPECT_EQ(GetTextColor(Target.DC), RGB(255, 0, 0));
+    EXPECT_EQ(GetBkColor(Target.DC), RGB(0, 0, 255));
+    Bitmap.SetHandle(nullptr);
+    DeleteObject(Glyph);
+}
+
 TEST(Bitmap, RepeatedTransparentDrawsLookLikeTheFirst) {
     HBITMAP Glyph = MakeGlyph();
     TBitmap Bitmap;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gdi/image/limits.h"
 #include "gdi/raster/pixels.h"
 
 namespace orvx::gdi::image {
@@ -28,9 +29,6 @@ struct Dib {
     raster::Pixels View();
     raster::Pixels MaskView();
 };
-
-// Windows refuses images of 65536 pixels or more in either direction.
-constexpr int kMaxDimension = 65535;
 
 // A DIB in memory: header, colour table, then pixels (a bitmap resource,
 // or a .bmp file without its file header when `bitsOffset` is given from

@@ -99,6 +99,38 @@ void ApplyMasked(const Pattern& pattern, std::uint8_t op, int x, int y, int n, c
     }
 }
 
+// Fills one row span with a raw pixel value: 32-bit rows take whole words,
+// 8-bit rows bytes; other depths go through WriteRaw.
+void FillRaw(const Pixels& p, int x, int y, int n, std::uint32_t raw, std::uint32_t* scratch) {
+    std::uint8_t* row = p.Row(y);
+    if (p.bpp == 32) {
+        // Sixteen pixels a step from a block of the value, then the rest one
+        // by one; the compiler turns the block copies into wide stores.
+        std::uint8_t* q = row + static_cast<size_t>(x) * 4;
+        std::uint32_t block[16];
+        std::fill_n(block, 16, raw);
+        int i = 0;
+        for (; i + 16 <= n; i += 16, q += 64) std::memcpy(q, block, 64);
+        for (; i < n; ++i, q += 4) std::memcpy(q, &raw, 4);
+    } else if (p.bpp == 8) {
+        std::memset(row + x, static_cast<int>(raw & 0xFF), static_cast<size_t>(n));
+    } else {
+        std::fill_n(scratch, n, raw);
+        WriteRaw(p, x, y, n, scratch);
+    }
+}
+
+// The raw value an operation that reads neither the destination nor a
+// source writes everywhere (PATCOPY of a solid brush, BLACKNESS, WHITENESS,
+// the inverted pattern), in the destination's stored format.
+std::uint32_t ConstantRaw(const Destination& dst, std::uint8_t op, std::uint32_t pattern) {
+    std::uint32_t v = 0;
+    ApplyRowConstantPattern(op, pattern, nullptr, &v, 1);
+    if (dst.mono) return v & 1;
+    if (dst.pixels->Direct32()) return v;
+    return RgbToRaw(*dst.pixels, v & 0xFFFFFF);
+}
+
 bool SameFormat(const Pixels& a, const Pixels& b) {
     return a.bpp == b.bpp && std::memcmp(a.masks, b.masks, sizeof a.masks) == 0 && a.bpp >= 16;
 }
@@ -124,8 +156,19 @@ void Blit(const Destination& dst, RECT rect, std::uint8_t op, const Pattern* pat
     bool needPattern = UsesPattern(op) && pattern;
     bool needDest = UsesDestination(op);
     Scratch& scratch = TheScratch();
+    // A result that depends on neither the destination nor a source is one
+    // value for the whole rectangle: every row is a plain fill.
+    bool constant = !needDest && !needSource && (!needPattern || pattern->solid);
+    std::uint32_t constantRaw = constant ? ConstantRaw(dst, op, needPattern ? pattern->value : 0) : 0;
     for (const RECT& c : *dst.clip) {
         RECT r = Intersect(rect, c);
+        if (constant) {
+            int n = r.right - r.left;
+            if (n <= 0 || r.bottom <= r.top) continue;
+            scratch.Reserve(static_cast<size_t>(n));
+            for (int y = r.top; y < r.bottom; ++y) FillRaw(*dst.pixels, r.left, y, n, constantRaw, scratch.d.data());
+            continue;
+        }
         if (needSource) {
             // Keep inside the source bitmap: parts outside it are not drawn.
             RECT inSource{sx + (r.left - rect.left), sy + (r.top - rect.top), 0, 0};
@@ -195,76 +238,134 @@ void Blit(const Destination& dst, RECT rect, std::uint8_t op, const Pattern* pat
     }
 }
 
+namespace {
+
+// The source offset that destination pixel k of a stretch samples, for
+// `from` source pixels onto `to` destination pixels (both positive); k and
+// the offset count from the starts of the two walks. Enlarging repeats
+// pixels and shrinking drops them evenly, with the rounding Windows uses:
+// a shrunk column takes the last source pixel it covers, a shrunk row the
+// nearest.
+int SampleOffset(long long k, long long from, long long to, bool vertical) {
+    if (from <= to) return static_cast<int>((2 * k * from + from - 1) / (2 * to));
+    if (vertical) return static_cast<int>((2 * k * from + to) / (2 * to));
+    return static_cast<int>((2 * k * from + 2 * from - to) / (2 * to));
+}
+
+// For every destination position along one axis (0 .. to-1, left to right
+// or top to bottom), the source position it takes, before clipping. A
+// mirrored axis walks from its start towards lower coordinates.
+void SampleTable(int start, int from, int to, bool mirrorSource, bool mirrorDest, bool vertical,
+                 std::vector<int>* out) {
+    out->resize(static_cast<size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        int k = mirrorDest ? to - 1 - i : i;
+        int offset = SampleOffset(k, from, to, vertical);
+        (*out)[static_cast<size_t>(i)] = mirrorSource ? start - offset : start + offset;
+    }
+}
+
+}  // namespace
+
 void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::uint8_t op, const Pattern* pattern,
                  const Source* src, int sx, int sy, int sw, int sh, int mode) {
-    // Mirroring: a negative size on one side only flips the image.
-    bool flipX = (dw < 0) != (sw < 0), flipY = (dh < 0) != (sh < 0);
-    if (dw < 0) { dx += dw + 1; dw = -dw; }
-    if (dh < 0) { dy += dh + 1; dh = -dh; }
-    if (sw < 0) { sx += sw + 1; sw = -sw; }
-    if (sh < 0) { sy += sh + 1; sh = -sh; }
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
+    // Each axis walks the destination from (dx, dy) and the source from
+    // (sx, sy) in the directions their signs give; a negative size covers
+    // the pixels before its start.
+    bool mirrorDx = dw < 0, mirrorDy = dh < 0, mirrorSx = sw < 0, mirrorSy = sh < 0;
+    if (mirrorDx) { dx += dw + 1; dw = -dw; }
+    if (mirrorDy) { dy += dh + 1; dh = -dh; }
+    int aw = sw < 0 ? -sw : sw, ah = sh < 0 ? -sh : sh;
+    // Shrinking with BLACKONWHITE or WHITEONBLACK combines the dropped
+    // pixels with AND or OR over the span each destination pixel covers;
+    // COLORONCOLOR and HALFTONE drop them.
+    bool combine = (mode == BLACKONWHITE || mode == WHITEONBLACK);
+    bool combineX = combine && aw > dw, combineY = combine && ah > dh;
+    int left = mirrorSx ? sx - aw + 1 : sx, top = mirrorSy ? sy - ah + 1 : sy;
+    std::vector<int> columns, rowsTable;
+    SampleTable(sx, aw, dw, mirrorSx, mirrorDx, false, &columns);
+    SampleTable(sy, ah, dh, mirrorSy, mirrorDy, true, &rowsTable);
+    // The source span [first, last] a destination pixel covers when combining.
+    auto span = [](int i, int from, int to, bool flip, int first, int* lo, int* hi) {
+        int k = flip ? to - 1 - i : i;
+        *lo = first + static_cast<int>(static_cast<long long>(k) * from / to);
+        *hi = first + static_cast<int>(static_cast<long long>(k + 1) * from / to) - 1;
+        if (*hi < *lo) *hi = *lo;
+    };
+    bool flipSpanX = mirrorDx != mirrorSx, flipSpanY = mirrorDy != mirrorSy;
     RECT rect{dx, dy, dx + dw, dy + dh};
     bool needSource = UsesSource(op) && src && src->pixels;
     bool needPattern = UsesPattern(op) && pattern;
     bool needDest = UsesDestination(op);
-    // Shrinking with BLACKONWHITE or WHITEONBLACK combines the dropped
-    // pixels with AND or OR; COLORONCOLOR and HALFTONE drop them.
-    bool combine = (mode == BLACKONWHITE || mode == WHITEONBLACK);
     Scratch& scratch = TheScratch();
-    std::vector<std::uint32_t> line(static_cast<size_t>(sw));
-    std::vector<std::uint32_t> acc;
+    scratch.Reserve(static_cast<size_t>(dw));
+    std::uint32_t* d = scratch.d.data();
+    std::uint32_t* s = scratch.s.data();
+    std::uint32_t* p = scratch.p.data();
+    // One source row as read, folded (acc), and which of its columns exist.
+    std::vector<std::uint32_t> line(static_cast<size_t>(aw)), acc(static_cast<size_t>(aw));
+    std::vector<std::uint8_t> present(static_cast<size_t>(aw));
+    // Destination pixels whose source lies outside the bitmap keep their value.
+    std::vector<std::uint8_t> sourced(static_cast<size_t>(dw));
+    std::vector<std::uint32_t> before(static_cast<size_t>(dw));
     for (const RECT& c : *dst.clip) {
         RECT r = Intersect(rect, c);
         int n = r.right - r.left;
         if (n <= 0 || r.bottom <= r.top) continue;
-        scratch.Reserve(static_cast<size_t>(n));
-        std::uint32_t* d = scratch.d.data();
-        std::uint32_t* s = scratch.s.data();
-        std::uint32_t* p = scratch.p.data();
         for (int y = r.top; y < r.bottom; ++y) {
             int j = y - dy;
-            if (flipY) j = dh - 1 - j;
-            long long y0 = static_cast<long long>(j) * sh / dh;
-            long long y1 = combine && sh > dh ? static_cast<long long>(j + 1) * sh / dh : y0 + 1;
-            if (y1 <= y0) y1 = y0 + 1;
-            if (needDest) ReadDomain(dst, r.left, y, n, d);
-            bool rowValid = true;
+            int y0, y1;
+            if (combineY) span(j, ah, dh, flipSpanY, top, &y0, &y1);
+            else y0 = y1 = rowsTable[static_cast<size_t>(j)];
             if (needSource) {
-                acc.assign(static_cast<size_t>(sw), mode == WHITEONBLACK ? 0u : 0xFFFFFFFFu);
+                // The source row (or the rows a combining shrink folds into
+                // one), clipped to the bitmap; columns outside it are not drawn.
                 bool any = false;
-                for (long long yy = y0; yy < y1; ++yy) {
-                    int srcRow = sy + static_cast<int>(yy);
-                    if (srcRow < 0 || srcRow >= src->pixels->height) continue;
-                    // Read the whole source row span, clipped to the bitmap.
-                    int from = std::max(sx, 0), to = std::min(sx + sw, src->pixels->width);
+                std::fill(present.begin(), present.end(), 0);
+                for (int yy = y0; yy <= y1; ++yy) {
+                    if (yy < 0 || yy >= src->pixels->height) continue;
+                    int from = std::max(left, 0), to = std::min(left + aw, src->pixels->width);
                     if (to <= from) continue;
-                    ReadSource(dst, *src, from, srcRow, to - from, line.data() + (from - sx));
-                    for (int i = from - sx; i < to - sx; ++i)
-                        acc[static_cast<size_t>(i)] = mode == WHITEONBLACK ? acc[static_cast<size_t>(i)] | line[static_cast<size_t>(i)]
-                                                                           : (yy == y0 || !combine ? line[static_cast<size_t>(i)] : acc[static_cast<size_t>(i)] & line[static_cast<size_t>(i)]);
+                    ReadSource(dst, *src, from, yy, to - from, line.data() + (from - left));
+                    for (int i = from - left; i < to - left; ++i) {
+                        auto at = static_cast<size_t>(i);
+                        if (!present[at]) acc[at] = line[at];
+                        else acc[at] = mode == WHITEONBLACK ? acc[at] | line[at] : acc[at] & line[at];
+                        present[at] = 1;
+                    }
                     any = true;
                 }
-                rowValid = any;
+                if (!any) continue;
                 for (int x = r.left; x < r.right; ++x) {
                     int i = x - dx;
-                    if (flipX) i = dw - 1 - i;
-                    long long x0 = static_cast<long long>(i) * sw / dw;
-                    long long x1 = combine && sw > dw ? static_cast<long long>(i + 1) * sw / dw : x0 + 1;
-                    if (x1 <= x0) x1 = x0 + 1;
-                    std::uint32_t v = acc[static_cast<size_t>(x0)];
-                    for (long long xx = x0 + 1; xx < x1; ++xx)
-                        v = mode == WHITEONBLACK ? v | acc[static_cast<size_t>(xx)] : v & acc[static_cast<size_t>(xx)];
-                    s[x - r.left] = v;
+                    int x0, x1;
+                    if (combineX) span(i, aw, dw, flipSpanX, left, &x0, &x1);
+                    else x0 = x1 = columns[static_cast<size_t>(i)];
+                    std::uint32_t v = 0;
+                    bool have = false;
+                    for (int xx = x0; xx <= x1; ++xx) {
+                        int at = xx - left;
+                        if (at < 0 || at >= aw || !present[static_cast<size_t>(at)]) continue;
+                        std::uint32_t w = acc[static_cast<size_t>(at)];
+                        v = !have ? w : mode == WHITEONBLACK ? v | w : v & w;
+                        have = true;
+                    }
+                    s[x - r.left] = have ? v : 0;
+                    sourced[static_cast<size_t>(x - r.left)] = have;
                 }
             }
-            if (!rowValid) continue;
+            if (needDest || needSource) ReadDomain(dst, r.left, y, n, d);
+            if (needSource) std::copy(d, d + n, before.begin());
             if (needPattern && !pattern->solid) {
                 PatternRow(*pattern, r.left, y, n, p);
                 ApplyRow(op, p, needSource ? s : nullptr, d, n);
             } else {
                 ApplyRowConstantPattern(op, needPattern ? pattern->value : 0, needSource ? s : nullptr, d, n);
             }
+            if (needSource)
+                for (int i = 0; i < n; ++i)
+                    if (!sourced[static_cast<size_t>(i)]) d[i] = before[static_cast<size_t>(i)];
             WriteDomain(dst, r.left, y, n, d);
         }
     }

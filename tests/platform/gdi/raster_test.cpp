@@ -1,6 +1,8 @@
 // Raster operations and block transfers: every ternary operation, the
 // monochrome/colour conversions, FillRect and FrameRect edges, hatches,
 // pattern brushes, StretchBlt, GetPixel/SetPixel limits.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "gdi_fixture.h"
@@ -240,6 +242,58 @@ TEST(GdiRaster, StretchBltScalesAndMirrors) {
     EXPECT_EQ(dst.Row(0, red), "..##");
 }
 
+// COLORONCOLOR keeps one source pixel per destination pixel: enlarging
+// repeats them and shrinking drops them evenly (a shrunk column keeps the
+// last pixel it covers, a shrunk row the nearest). Each axis walks the
+// destination and the source from their starts in the directions their
+// signs give. `picks` lists, left to right, the source columns that land
+// in the destination (-1: the pixel is left alone).
+TEST(GdiRaster, StretchBltPicksTheDocumentedSourcePixels) {
+    struct Case {
+        int sx, sw, dx, dw;
+        std::vector<int> picks;  // destination columns 0.. (of the 24 shown)
+    };
+    const int kUntouched = -1;
+    const Case cases[] = {
+        {0, 16, 0, 5, {2, 5, 9, 12, 15}},
+        {0, 16, 0, 7, {1, 4, 6, 8, 10, 13, 15}},
+        {0, 16, 0, 10, {1, 2, 4, 5, 7, 9, 10, 12, 13, 15}},
+        {0, 5, 0, 16, {0, 0, 0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4}},
+        {0, 3, 0, 7, {0, 0, 1, 1, 1, 2, 2}},
+        // A mirrored destination: the same picks from the right.
+        {0, 16, 4, -5, {15, 12, 9, 5, 2}},
+        {0, 3, 6, -7, {2, 2, 1, 1, 1, 0, 0}},
+        // A mirrored source walks backwards from its start.
+        {15, -16, 0, 5, {13, 10, 6, 3, 0}},
+        {6, -3, 0, 7, {6, 6, 5, 5, 5, 4, 4}},
+        {15, -16, 4, -5, {0, 3, 6, 10, 13}},
+        // Source columns outside the bitmap draw nothing.
+        {-2, 4, 0, 8, {kUntouched, kUntouched, kUntouched, kUntouched, 0, 0, 1, 1}},
+    };
+    DibCanvas src(16, 1);
+    for (int x = 0; x < 16; ++x) src.bits[x] = static_cast<std::uint32_t>(0x100000 * x + 0x10);
+    for (const Case& c : cases) {
+        DibCanvas dst(24, 1, RGB(1, 2, 3));
+        SetStretchBltMode(dst.dc, COLORONCOLOR);
+        ASSERT_TRUE(StretchBlt(dst.dc, c.dx, 0, c.dw, 1, src.dc, c.sx, 0, c.sw, 1, SRCCOPY));
+        std::vector<int> got;
+        for (size_t x = 0; x < c.picks.size(); ++x) {
+            std::uint32_t v = dst.bits[x];
+            got.push_back(v == DibCanvas::Rgb(RGB(1, 2, 3)) ? kUntouched : static_cast<int>(v >> 20));
+        }
+        EXPECT_EQ(got, c.picks) << "source " << c.sx << "+" << c.sw << " onto " << c.dx << "+" << c.dw;
+    }
+    // Rows follow the same rule as columns.
+    DibCanvas column(1, 16);
+    for (int y = 0; y < 16; ++y) column.bits[y] = static_cast<std::uint32_t>(0x100000 * y);
+    DibCanvas dst(1, 5);
+    SetStretchBltMode(dst.dc, COLORONCOLOR);
+    ASSERT_TRUE(StretchBlt(dst.dc, 0, 0, 1, 5, column.dc, 0, 0, 1, 16, SRCCOPY));
+    std::vector<int> rows;
+    for (int y = 0; y < 5; ++y) rows.push_back(static_cast<int>(dst.bits[y] >> 20));
+    EXPECT_EQ(rows, (std::vector<int>{0, 3, 6, 10, 13}));
+}
+
 TEST(GdiRaster, BitBltWithinOneBitmapHandlesOverlap) {
     DibCanvas c(1, 4);
     for (int y = 0; y < 4; ++y) c.bits[y] = static_cast<std::uint32_t>(y + 1);
@@ -276,6 +330,112 @@ TEST(GdiRaster, MonochromeBitmapsTakeTheNearerOfBlackAndWhite) {
     for (const auto& c : cases) {
         EXPECT_EQ(SetPixel(m.dc, 0, 0, c.in), c.out) << std::hex << c.in;
         EXPECT_EQ(GetPixel(m.dc, 0, 0), c.out) << std::hex << c.in;
+    }
+}
+
+
+// Operations that read neither the destination nor a source fill whole
+// rows at once; every direct-colour depth must get the colour a single
+// pixel of the same brush colour gets, inside the rectangle only. (Palette
+// depths are left out: there Windows combines palette indexes, not colours.)
+TEST(GdiRaster, ConstantFillsWriteEveryDepthLikeSinglePixels) {
+    struct Case {
+        DWORD rop;
+        COLORREF brush;
+        COLORREF expected;  // before the depth's own rounding
+    };
+    const Case rops[] = {{PATCOPY, RGB(200, 30, 90), RGB(200, 30, 90)},
+                         {0x000F0001 /* Pn */, RGB(200, 30, 90), RGB(55, 225, 165)},
+                         {BLACKNESS, RGB(200, 30, 90), RGB(0, 0, 0)},
+                         {WHITENESS, RGB(200, 30, 90), RGB(255, 255, 255)}};
+    const int depths[] = {16, 24, 32};
+    const int spans[][2] = {{0, 1}, {3, 15}, {0, 16}, {5, 17}, {2, 38}};
+    for (int bpp : depths) {
+        struct {
+            BITMAPINFOHEADER header;
+            RGBQUAD colors[256];
+        } info{};
+        info.header.biSize = sizeof(BITMAPINFOHEADER);
+        info.header.biWidth = 48;
+        info.header.biHeight = 2;
+        info.header.biPlanes = 1;
+        info.header.biBitCount = static_cast<WORD>(bpp);
+        int entries = bpp <= 8 ? 1 << bpp : 0;
+        for (int i = 0; i < entries; ++i) {
+            BYTE v = static_cast<BYTE>(i * 255 / (entries - 1));
+            info.colors[i] = RGBQUAD{v, static_cast<BYTE>(255 - v), static_cast<BYTE>(i * 37), 0};
+        }
+        HDC dc = CreateCompatibleDC(nullptr);
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+        ASSERT_NE(bitmap, nullptr) << bpp;
+        HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+        for (const Case& c : rops) {
+            HBRUSH brush = CreateSolidBrush(c.brush);
+            HGDIOBJ oldBrush = SelectObject(dc, brush);
+            SetPixel(dc, 0, 1, c.expected);
+            COLORREF want = GetPixel(dc, 0, 1);
+            for (const auto& span : spans) {
+                PatBlt(dc, 0, 0, 48, 1, BLACKNESS);
+                COLORREF around = GetPixel(dc, 47, 0);
+                ASSERT_TRUE(PatBlt(dc, span[0], 0, span[1], 1, c.rop));
+                for (int x = 0; x < 48; ++x) {
+                    bool inside = x >= span[0] && x < span[0] + span[1];
+                    EXPECT_EQ(GetPixel(dc, x, 0), inside ? want : around)
+                        << bpp << " bpp, rop " << std::hex << c.rop << std::dec << ", span " << span[0] << "+"
+                        << span[1] << ", x " << x;
+                }
+            }
+            SelectObject(dc, oldBrush);
+            DeleteObject(brush);
+        }
+        SelectObject(dc, oldBitmap);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// PALETTEINDEX values name entries of the default palette (the twenty
+// static colours) on a DC without a palette of its own; other high bytes
+// leave the RGB value as it is. Brushes, pens, SetPixel and text all agree,
+// and the objects keep the value they were given.
+TEST(GdiRaster, ColourReferencesWithAHighByte) {
+    struct Case {
+        COLORREF given;
+        COLORREF drawn;
+    };
+    const Case cases[] = {
+        {PALETTEINDEX(0), RGB(0, 0, 0)},           {PALETTEINDEX(1), RGB(128, 0, 0)},
+        {PALETTEINDEX(7), RGB(192, 192, 192)},     {PALETTEINDEX(19), RGB(255, 255, 255)},
+        {PALETTEINDEX(20), RGB(0, 0, 0)},          {PALETTEINDEX(300), RGB(0, 0, 0)},
+        {PALETTERGB(0x12, 0x34, 0x56), RGB(0x12, 0x34, 0x56)}, {0x10563412, RGB(0x12, 0x34, 0x56)},
+        {0x80563412, RGB(0x12, 0x34, 0x56)},
+    };
+    DibCanvas canvas(4, 1);
+    for (const Case& c : cases) {
+        canvas.Fill(RGB(1, 2, 3));
+        HBRUSH brush = CreateSolidBrush(c.given);
+        RECT cell{0, 0, 1, 1};
+        EXPECT_TRUE(FillRect(canvas.dc, &cell, brush));
+        LOGBRUSH log{};
+        GetObjectA(brush, sizeof log, &log);
+        EXPECT_EQ(log.lbColor, c.given);
+        SetPixel(canvas.dc, 1, 0, c.given);
+        HPEN pen = CreatePen(PS_SOLID, 1, c.given);
+        HGDIOBJ oldPen = SelectObject(canvas.dc, pen);
+        MoveToEx(canvas.dc, 2, 0, nullptr);
+        LineTo(canvas.dc, 3, 0);
+        SetBkColor(canvas.dc, c.given);
+        EXPECT_EQ(GetBkColor(canvas.dc), c.given);
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.At(x, 0), c.drawn) << std::hex << c.given << " at " << x;
+        SelectObject(canvas.dc, oldPen);
+        DeleteObject(pen);
+        DeleteObject(brush);
+        SetBkColor(canvas.dc, RGB(255, 255, 255));
     }
 }
 

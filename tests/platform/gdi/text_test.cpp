@@ -1,6 +1,7 @@
 // Text: measurements compared with what the platform itself reports (never
 // hard-coded glyph metrics), drawing inside the measured box, background
 // modes, DrawTextA's layout and font round trips through lfHeight.
+#include <cstdlib>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,48 @@ TEST(GdiText, ExtentsGrowWithTheTextAndMatchTheMetrics) {
     SelectObject(dc, old);
     DeleteObject(font);
     DeleteObject(large);
+    DeleteDC(dc);
+}
+
+// A positive lfHeight asks for the cell height and a negative one for the
+// character (em) height; tmMaxCharWidth is the advance of the widest
+// character, not the face's widest design glyph.
+TEST(GdiText, HeightsAndTheWidestCharacterFollowTheDocumentedRules) {
+    struct Case {
+        const char* face;
+        LONG height;
+    };
+    const Case cases[] = {{"Arial", 16}, {"Arial", 13}, {"Arial", 40}, {"Arial", -11},
+                          {"Arial", -16}, {"Times New Roman", 16}, {"Courier New", -13}, {"MS Shell Dlg", 8}};
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (const Case& c : cases) {
+        HFONT font = MakeFont(c.height, FW_NORMAL, c.face);
+        HGDIOBJ old = SelectObject(dc, font);
+        TEXTMETRICA tm;
+        ASSERT_TRUE(GetTextMetricsA(dc, &tm));
+        // The em is rounded, and ascent and descent each on their own: one
+        // pixel either way is what Windows gives too.
+        LONG asked = c.height > 0 ? tm.tmHeight : tm.tmHeight - tm.tmInternalLeading;
+        EXPECT_LE(std::abs(asked - std::abs(c.height)), 1) << c.face << " " << c.height << ": " << asked;
+        EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent) << c.face << " " << c.height;
+        LONG widest = 0;
+        for (int ch = 0x20; ch < 0x7F; ++ch) {
+            char text[1] = {static_cast<char>(ch)};
+            SIZE size{};
+            GetTextExtentPoint32A(dc, text, 1, &size);
+            widest = size.cx > widest ? size.cx : widest;
+        }
+        // Characters above 0x7E may be wider still, never narrower.
+        EXPECT_GE(tm.tmMaxCharWidth, widest) << c.face << " " << c.height;
+        EXPECT_LE(tm.tmMaxCharWidth, widest * 3 / 2 + 1) << c.face << " " << c.height;
+        SelectObject(dc, old);
+        DeleteObject(font);
+    }
+    // The system font's cell is its 16 pixels.
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    TEXTMETRICA system;
+    ASSERT_TRUE(GetTextMetricsA(dc, &system));
+    EXPECT_EQ(system.tmHeight, 16);
     DeleteDC(dc);
 }
 
