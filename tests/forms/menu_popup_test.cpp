@@ -37,7 +37,7 @@ TEST(FormMenus, RightButtonOpensThePopupBeforeOnMouseDown) {
         opened = driver.FirstRect();
     }
     fixtures::Pump();
-    recorder.Expect({"0x0211", "0x0212", "OnMouseDown 1 30 40 2", "WM_COMMAND", "First clicked"},
+    recorder.Expect({"WM_ENTERMENULOOP", "WM_EXITMENULOOP", "OnMouseDown 1 30 40 2", "WM_COMMAND", "First clicked"},
                     "the menu loop runs inside WM_RBUTTONDOWN, the chosen command arrives after it");
     POINT corner = {30, 40};
     ClientToScreen(form.Handle, &corner);
