@@ -78,4 +78,14 @@ bool ReadTreePixels(HWND window, std::vector<WindowPixels>& out, std::string& wh
 int FindColorRun(const WindowPixels& image, int left, int top, int right, int bottom, COLORREF color,
                  int length);
 
+// ---------------------------------------------------------------- menus
+
+// The menu steps (menus.cpp): open-menu clicks through the window's bar
+// and submenus by caption, choose-menu clicks an item of an open
+// drop-down, expect-menu-item checks an item shown in one, and
+// expect-menu-closed waits until none is open. `index` is the step's place
+// in the script, for a step that acts over several ticks.
+enum class MenuResult { Done, Acted, Pending, Failed };
+MenuResult RunMenuStep(HWND window, const Step& step, size_t index, std::string& why);
+
 }  // namespace orvx_script::driver

@@ -96,6 +96,10 @@ constexpr StepShape kShapes[] = {
      {Arg::Value, Arg::Value, Arg::Value, Arg::Value, Arg::Value, Arg::Value}},
     {"remember-pixels", Op::RememberPixels, 0, 0, {}},
     {"expect-same-pixels", Op::ExpectSamePixels, 0, 0, {}},
+    {"open-menu", Op::OpenMenu, 1, 5, {Arg::Text, Arg::Text, Arg::Text, Arg::Text, Arg::Text, Arg::Text}},
+    {"choose-menu", Op::ChooseMenu, 1, 0, {Arg::Text}},
+    {"expect-menu-item", Op::ExpectMenuItem, 1, 1, {Arg::Text, Arg::Text}},
+    {"expect-menu-closed", Op::ExpectMenuClosed, 0, 0, {}},
     {"expect-exit", Op::ExpectExit, 1, 0, {Arg::Number}},
 };
 
@@ -346,6 +350,12 @@ bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string&
                 step.byId = true;
                 step.num[0] = id;
             }
+        }
+        if (step.op == Op::OpenMenu) step.captions.assign(words.begin() + 1, words.end());
+        if (step.op == Op::ExpectMenuItem && step.hasText2 && step.text2 != "checked" && step.text2 != "unchecked" &&
+            step.text2 != "radio" && step.text2 != "grayed" && step.text2 != "enabled") {
+            error = LineError(lineNumber, "'" + step.text2 + "' is not checked, unchecked, radio, grayed or enabled");
+            return false;
         }
         if (step.op == Op::ExpectExit && step.num[0] > 255) {
             error = LineError(lineNumber, "an exit status is 0 to 255");

@@ -445,6 +445,21 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
         return Outcome::Done;
     }
 
+    case Op::OpenMenu:
+    case Op::ChooseMenu:
+    case Op::ExpectMenuItem:
+    case Op::ExpectMenuClosed: {
+        if (step.op == Op::OpenMenu && !RequireWindow(session, why))
+            return Outcome::Failed;
+        switch (RunMenuStep(session.window, step, index, why)) {
+        case MenuResult::Done: return Outcome::Done;
+        case MenuResult::Acted: return Outcome::Acted;
+        case MenuResult::Pending: return Outcome::Pending;
+        case MenuResult::Failed: return Outcome::Failed;
+        }
+        return Outcome::Failed;
+    }
+
     case Op::ExpectExit:
         // Runs until the program ends (the exit hook reports it) or the
         // time limit passes.
@@ -456,7 +471,8 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
 
 bool IsWaitingStep(Op op) {
     return op == Op::WaitWindow || op == Op::WaitGone || op == Op::ExpectBox ||
-           op == Op::AnswerBox || op == Op::WaitBoxGone || op == Op::ExpectExit;
+           op == Op::AnswerBox || op == Op::WaitBoxGone || op == Op::ExpectExit || op == Op::OpenMenu ||
+           op == Op::ChooseMenu || op == Op::ExpectMenuItem || op == Op::ExpectMenuClosed;
 }
 
 void Advance() {

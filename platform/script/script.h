@@ -56,6 +56,10 @@ enum class Op {
     ExpectNoColorRun,   // expect-no-color-run <left> <top> <right> <bottom> <colour> <length>
     RememberPixels,     // remember-pixels
     ExpectSamePixels,   // expect-same-pixels
+    OpenMenu,           // open-menu <bar caption> [<submenu caption> ...]   (mouse input)
+    ChooseMenu,         // choose-menu <caption>   (mouse input)
+    ExpectMenuItem,     // expect-menu-item <caption> [checked|unchecked|radio|grayed|enabled]
+    ExpectMenuClosed,   // expect-menu-closed
     ExpectExit,         // expect-exit <code>
 };
 
@@ -72,6 +76,7 @@ struct Step {
     bool hasText2 = false;
     long long num[6] = {0, 0, 0, 0, 0, 0};
     bool byId = false;     // child, click, press, hover: `num[0]` is a control id, not a text
+    std::vector<std::string> captions;   // open-menu: the captions from the bar inwards
 };
 
 // Parses a whole script. On success fills `steps` and returns true; on
