@@ -313,6 +313,12 @@ void OnMouse(Loop& l, const MSG& m) {
         } else if (msg == WM_MOUSEMOVE || msg == WM_NCMOUSEMOVE) {
             if (barItem != l.barSelected && (!l.levels.empty() || l.buttonDown)) SelectBarItem(l, barItem, true, false);
         }
+        // Releasing the button on a bar item without a drop-down chooses it.
+        Menu* bar = MenuOf(l.bar);
+        if (release && barItem == l.barSelected && bar && !bar->items[static_cast<size_t>(barItem)].submenu) {
+            l.chosenAt = p;
+            Choose(l, l.bar, barItem);
+        }
         if (release) l.buttonDown = false;
         return;
     }

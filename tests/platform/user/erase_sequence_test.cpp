@@ -58,9 +58,11 @@ TEST_F(EraseSequence, ShowingAndSizing) {
         {"child grows, parent paints over children", true, 0, Action::Grow,
          {Sent(WM_WINDOWPOSCHANGED, 2)},
          {Posted(WM_PAINT, 2), SentDef(WM_NCPAINT, 2), SentDef(WM_ERASEBKGND, 2)}},
+        // The parent's uncovered part is erased at once; the child's frame,
+        // which moved in, waits for the child's WM_PAINT.
         {"child shrinks", true, 0, Action::Shrink,
          {Sent(WM_ERASEBKGND, 1), Sent(WM_WINDOWPOSCHANGED, 2)},
-         {Posted(WM_PAINT, 1), Optional(Posted(WM_PAINT, 2)), Optional(SentDef(WM_NCPAINT, 2))}},
+         {Posted(WM_PAINT, 1), Posted(WM_PAINT, 2), SentDef(WM_NCPAINT, 2)}},
         {"child hides", true, WS_CLIPCHILDREN, Action::Hide,
          {Sent(WM_ERASEBKGND, 1), Sent(WM_WINDOWPOSCHANGED, 2)},
          {Posted(WM_PAINT, 1)}},
