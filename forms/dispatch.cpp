@@ -45,11 +45,6 @@ bool IsButtonBase(const String& baseClass) {
 
 }  // namespace
 
-// Seams for the form's menus, filled in when the menu records join the form.
-void TForm::HandleMenuCommand(WORD) {}
-bool TForm::HasPopupMenu() { return false; }
-void TForm::PopupAt(POINT) {}
-
 void TForm::DefaultHandler(TMessage& Message) {
     Message.Result = DefWindowProcA(Message.Handle, Message.Msg, Message.WParam, Message.LParam);
 }
@@ -251,6 +246,7 @@ void TForm::HandleMessage(TMessage& Message) {
             return;
 
         case WM_DESTROY:
+            KeepMenuBar(window);
             DestroyHeapForm(Message);
             Message.Result = 0;
             return;

@@ -657,6 +657,14 @@ BOOL TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, LPTPMPA
     Notify(l, WM_ENTERMENULOOP, TRUE, 0);
     Notify(l, WM_INITMENU, reinterpret_cast<WPARAM>(hMenu), 0);
     bool opened = false;
+    if (IsWindow(hwnd) && FindMenu(hMenu) && FindMenu(hMenu)->items.empty()) {
+        // An empty menu shows nothing: the owner hears the loop begin and
+        // end (in Wine's order) and the call fails.
+        Notify(l, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), 0);
+        Notify(l, WM_EXITMENULOOP, TRUE, 0);
+        Notify(l, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), 0);
+        return FALSE;
+    }
     if (IsWindow(hwnd) && FindMenu(hMenu)) {
         // The drop-down's corner at the point as the alignment flags say,
         // flipped to the other side of the point near a screen edge.
