@@ -117,3 +117,52 @@ TEST_F(Popup, MenuCommandsGoToTheirItems) {
 }
 
 }  // namespace
+
+namespace {
+// A real right-click (press and release at one point, through SendInput):
+// the menu opens on the press and stays open after the release.
+TEST_F(Popup, RealRightClickLeavesTheMenuOpen) {
+    POINT at = {10, 7};
+    ClientToScreen(button.GetHandle(), &at);
+    INPUT in[3] = {};
+    for (INPUT& i : in) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = static_cast<LONG>((at.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
+        i.mi.dy = static_cast<LONG>((at.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
+    }
+    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    in[1].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_ABSOLUTE;
+    in[2].mi.dwFlags = MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_ABSOLUTE;
+    {
+        MenuKeys keys({VK_ESCAPE});
+        ASSERT_EQ(3u, SendInput(3, in, sizeof(INPUT)));
+        for (int i = 0; i < 20 && MenuKeys::ticksOpen == 0; ++i) {
+            Settle();
+            Sleep(20);
+        }
+        EXPECT_GT(MenuKeys::ticksOpen, 0) << "the menu was open when the driver looked";
+    }
+    Settle();
+    EXPECT_EQ(0, itemClicks);
+}
+// The demo's popup menu has no items: a right-click still goes through
+// the popup (the system shows no drop-down for an empty menu), Escape
+// afterwards does nothing, and the button clicks as before.
+TEST_F(Popup, EmptyMenuLeavesTheButtonWorking) {
+    button.PopupMenu.Remove(&second);
+    button.PopupMenu.Remove(&first);
+    ASSERT_EQ(0, button.PopupMenu.GetCount());
+    ASSERT_NE(nullptr, button.PopupMenu.Handle);
+    {
+        MenuKeys keys({VK_ESCAPE});
+        SendMessageA(button.GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 7));
+        SendMessageA(button.GetHandle(), WM_RBUTTONUP, 0, MAKELPARAM(10, 7));
+        Settle();
+    }
+    EXPECT_EQ(0, itemClicks);
+    SendMessageA(button.GetHandle(), BM_CLICK, 0, 0);
+    Settle();
+    EXPECT_EQ(1, buttonClicks);
+}
+
+}  // namespace
