@@ -1,8 +1,10 @@
 // The window procedure of the system "Edit" class: creation and the text
-// messages, the EM_* messages, focus (the caret lives while the control has
-// the focus) and the notifications to the parent through WM_COMMAND
-// (EN_SETFOCUS, EN_KILLFOCUS, EN_UPDATE before a change is shown, EN_CHANGE
-// after it, EN_MAXTEXT when typed or inserted text does not fit).
+// messages, the EM_* messages, the one undo step, focus (the caret lives
+// while the control has the focus) and the notifications to the parent
+// through WM_COMMAND (EN_SETFOCUS, EN_KILLFOCUS, EN_UPDATE before a change
+// is shown, EN_CHANGE after it, EN_MAXTEXT when typed or inserted text does
+// not fit). The clipboard messages are not handled: the layer has no
+// clipboard.
 #include "user/edit_internal.h"
 
 #include <algorithm>
