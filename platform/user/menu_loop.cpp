@@ -694,7 +694,6 @@ BOOL TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, LPTPMPA
         if (lptpm && !IsRectEmpty(&lptpm->rcExclude)) {
             // Beside the excluded rectangle rather than on it.
             RECT menu{left, top, left + w, top + h}, overlap;
-            RECT area = ScreenArea(l);
             if (IntersectRect(&overlap, &menu, &lptpm->rcExclude)) {
                 if (uFlags & TPM_VERTICAL) {
                     top = lptpm->rcExclude.bottom;
@@ -704,7 +703,6 @@ BOOL TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, LPTPMPA
                     flipX = lptpm->rcExclude.left;
                 }
             }
-            (void)area;
         }
         opened = OpenDropDown(l, hMenu, 0, POINT{left, top}, flipX, flipY);
     }
