@@ -42,7 +42,8 @@ struct Loop {
     Loop* outer = nullptr;
 };
 
-Loop* g_loop = nullptr;
+// The running loops of this thread, innermost first (TPM_RECURSE nests them).
+thread_local Loop* g_loop = nullptr;
 
 Menu* MenuOf(HMENU h) { return FindMenu(h); }
 
