@@ -11,7 +11,7 @@
 #include "gdi/image/ico_decode.h"
 #include "gdi/image/limits.h"
 #include "gdi/objects.h"
-#include "user/system_images.h"
+#include "gdi/system_images.h"
 #include "winapi/kernel.h"
 #include "winapi/resources.h"
 #include "winapi/user.h"
@@ -200,7 +200,7 @@ HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT 
     }
     // The system's own cursors and icons (OCR_*, OIC_*) for a NULL module.
     if (!hInst && IS_INTRESOURCE(name) && type != IMAGE_BITMAP) {
-        const auto* system = orvx::user::FindSystemImage(type == IMAGE_CURSOR, LOWORD(reinterpret_cast<ULONG_PTR>(name)));
+        const auto* system = orvx::gdi::FindSystemImage(type == IMAGE_CURSOR, LOWORD(reinterpret_cast<ULONG_PTR>(name)));
         if (!system) {
             SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
             return nullptr;
