@@ -119,8 +119,11 @@ HICON IconFromFile(const std::vector<std::uint8_t>& file, bool wantCursor, int c
     std::vector<image::IconEntry> entries;
     if (!image::ParseIconFile(file.data(), file.size(), &cursor, &entries)) return nullptr;
     IconSize(wantCursor, flags, &cx, &cy);
-    int choose = image::ChooseIcon(entries, cx ? cx : GetSystemMetrics(wantCursor ? SM_CXCURSOR : SM_CXICON),
-                                   cy ? cy : GetSystemMetrics(wantCursor ? SM_CYCURSOR : SM_CYICON));
+    // Without a size to match, a file's first image is taken at its own size.
+    int choose = cx == 0 && cy == 0
+                     ? 0
+                     : image::ChooseIcon(entries, cx ? cx : GetSystemMetrics(wantCursor ? SM_CXCURSOR : SM_CXICON),
+                                         cy ? cy : GetSystemMetrics(wantCursor ? SM_CYCURSOR : SM_CYICON));
     if (choose < 0) return nullptr;
     const image::IconEntry& e = entries[static_cast<size_t>(choose)];
     Dib dib;
