@@ -202,6 +202,19 @@ TEST_F(EditTest, Alignment) {
     EXPECT_LT(starts[1], starts[2]);
 }
 
+// A horizontal scroll bar, like ES_AUTOHSCROLL, keeps long lines whole; a
+// vertical one lets the text grow past the bottom like ES_AUTOVSCROLL.
+TEST_F(EditTest, ScrollBarsScroll) {
+    HWND across = Edit(ES_MULTILINE | WS_HSCROLL, "", WS_EX_CLIENTEDGE, 100, 120);
+    SetFocus(across);
+    Type("aaaa bbbb cccc dddd eeee ffff");
+    EXPECT_EQ(1, SendMessageA(across, EM_GETLINECOUNT, 0, 0)) << "no wrapping";
+    HWND down = Edit(ES_MULTILINE | WS_VSCROLL, "", WS_EX_CLIENTEDGE, 100, 60);
+    SetFocus(down);
+    for (int i = 0; i < 8; ++i) Tap(VK_RETURN);
+    EXPECT_EQ(9, SendMessageA(down, EM_GETLINECOUNT, 0, 0)) << "lines past the bottom";
+}
+
 // The parent may change the control while it is told about a cut insertion.
 TEST_F(EditTest, ParentChangesTextOnMaxText) {
     HWND e = Edit(ES_AUTOHSCROLL, "abcdef");
@@ -336,7 +349,9 @@ protected:
 TEST_F(EditMouse, ClickPlacesTheCaretAndTakesTheFocus) {
     HWND e = Edit(ES_AUTOHSCROLL, "hello world");
     SetFocus(parent_);
+    Log().Clear();
     Drag(e, 4, 4);
+    Log().Expect({Notified(EN_SETFOCUS)}, "a click on an unfocused control");
     EXPECT_EQ(e, GetFocus());
     EXPECT_EQ((Selection{4, 4}), SelectionOf(e));
     EXPECT_EQ(nullptr, GetCapture()) << "the release ends the mouse selection";

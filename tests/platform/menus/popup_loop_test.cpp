@@ -160,6 +160,7 @@ TEST_F(MenuLoop, AlignmentAndEdgeFlipping) {
     const Case cases[] = {
         {"left top", TPM_LEFTALIGN | TPM_TOPALIGN, {200, 200}, false, false},
         {"right bottom", TPM_RIGHTALIGN | TPM_BOTTOMALIGN, {300, 300}, true, true},
+        {"centred", TPM_CENTERALIGN | TPM_VCENTERALIGN, {300, 300}, false, false},
         {"flipped at the bottom right corner", 0, {sx - 5, sy - 5}, true, true},
     };
     for (const Case& c : cases) {
@@ -175,8 +176,13 @@ TEST_F(MenuLoop, AlignmentAndEdgeFlipping) {
                       Press(VK_ESCAPE)});
         TrackPopupMenuEx(menu, c.flags | TPM_RETURNCMD, c.at.x, c.at.y, owner_, nullptr);
         steps_.Stop();
-        EXPECT_EQ(c.at.x, c.right ? placed.right : placed.left) << c.name;
-        EXPECT_EQ(c.at.y, c.bottom ? placed.bottom : placed.top) << c.name;
+        if (c.flags & TPM_CENTERALIGN) {
+            EXPECT_NEAR(c.at.x, (placed.left + placed.right) / 2, 1) << c.name;
+            EXPECT_NEAR(c.at.y, (placed.top + placed.bottom) / 2, 1) << c.name;
+        } else {
+            EXPECT_EQ(c.at.x, c.right ? placed.right : placed.left) << c.name;
+            EXPECT_EQ(c.at.y, c.bottom ? placed.bottom : placed.top) << c.name;
+        }
         EXPECT_LE(placed.right, sx) << c.name;
         EXPECT_LE(placed.bottom, sy) << c.name;
     }
