@@ -7,7 +7,7 @@
 #   make test        every preset built, every test preset run, fuzzing,
 #                    the installed package checked (scripts/test-all)
 #   make bench       benchmarks on our layer and under Wine, side by side
-#   make fuzz        only the fuzz targets (FUZZ_SECONDS, default 60)
+#   make fuzz        only the fuzz targets (FUZZ_SECONDS in all, default 60)
 #   make install     cmake --install build/linux (PREFIX, default /usr/local)
 #   make clean       remove the preset build trees
 
