@@ -1,6 +1,8 @@
 // Orvalis: everything a program needs, in one header.
 #pragma once
 
+#include "containers/list.h"
+#include "containers/string_list.h"
 #include "controls/control.h"
 #include "forms/form.h"
 #include "graphics/bitmap.h"
@@ -10,5 +12,6 @@
 #include "graphics/cursor.h"
 #include "graphics/font.h"
 #include "graphics/icon.h"
+#include "graphics/image_list.h"
 #include "graphics/pen.h"
 #include "graphics/picture.h"

@@ -165,6 +165,7 @@ void TForm::HandleMessage(TMessage& Message) {
                     TControl* record = ControlFromWindow(control);
                     if (record && IsButtonBase(record->BaseClassName)) {
                         ModalResult = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, "ModalResult")));
+                        KeepModalResult();  // for ShowModal, should the close free the form
                         SendMessageA(window, WM_CLOSE, 0, 0);
                     }
                 }

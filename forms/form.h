@@ -2,7 +2,8 @@
 // with appearance settings, modal state and one event slot per window event.
 //
 // Sections: close actions, mouse buttons and border styles; TForm (fields,
-// members, lifetime, properties, dispatch, appearance); the window class.
+// members, lifetime, properties, dispatch, modal display, appearance); the
+// window class.
 #pragma once
 
 #include "controls/control.h"
@@ -119,6 +120,16 @@ struct TForm : TControl {
     void DefaultHandler(TMessage& Message);
     void CancelChildModes(TControl* Control);
 
+    // Modal display (modal.cpp). ShowModal shows the form, disables the
+    // thread's other library windows, runs a message loop until the form
+    // is hidden or destroyed and returns ModalResult; it returns 0 at once
+    // when the form is visible already or has no window.
+    int ShowModal();
+    void DisableOtherWindows();
+    void EnableOtherWindows();
+    int GetModalResult();
+    void SetModalResult(int Value);
+
     // Appearance (appearance.cpp).
     int GetBorderStyle();
     void SetBorderStyle(int Value);
@@ -140,6 +151,10 @@ struct TForm : TControl {
     void HandleMenuCommand(WORD Identifier);
     void PopupAt(POINT ScreenPoint);
     bool HasPopupMenu();
+
+    // Hands ModalResult to the running ShowModal of this form, which then
+    // has it even if the close that follows destroys the record (modal.cpp).
+    void KeepModalResult();
 
     void CloseSequence(TMessage& Message);
     void PaintSequence(TMessage& Message);

@@ -85,7 +85,9 @@ int Bitmap::Describe(int c, void* pv) const {
     bm.bmPlanes = 1;
     bm.bmBitsPixel = static_cast<WORD>(bpp);
     bm.bmBits = dibSection ? bits.get() : nullptr;
-    if (!dibSection || (pv && c >= 0 && c < static_cast<int>(sizeof(DIBSECTION))))
+    // A DIB section describes itself as a DIBSECTION only to a buffer that
+    // holds one; asked for the size, it gives a BITMAP's.
+    if (!dibSection || !pv || (c >= 0 && c < static_cast<int>(sizeof(DIBSECTION))))
         return CopyDescription(&bm, sizeof bm, c, pv, false);
     DIBSECTION ds{};
     ds.dsBm = bm;
@@ -140,7 +142,8 @@ HBITMAP CreateBitmapIndirect(const BITMAP* pbm) {
 }
 
 // A bitmap like the one selected into a memory DC (monochrome for a fresh
-// one), or like the screen for window and screen DCs.
+// one; a DIB section of the same format for a DIB section), or like the
+// screen for window and screen DCs.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
     DC* dc = FindDC(hdc);
     if (!dc) return nullptr;
@@ -150,18 +153,23 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
     }
     if (cx == 0 || cy == 0) return DefaultBitmap();
     int bpp = 32;
-    const std::vector<RGBQUAD>* colors = nullptr;
+    const Bitmap* like = nullptr;
     if (dc->kind == Kind::MemoryDC) {
         if (Bitmap* selected = Get<Bitmap>(dc->bitmap)) {
-            bpp = selected->bpp == 1 ? 1 : selected->bpp <= 8 ? selected->bpp : 32;
-            if (selected->bpp <= 8) colors = &selected->colors;
+            if (selected->dibSection) like = selected;
+            bpp = selected->dibSection ? selected->bpp : selected->bpp == 1 ? 1 : 32;
         }
     }
-    Bitmap* bitmap = NewBitmap(cx, cy, bpp, false);
+    Bitmap* bitmap = NewBitmap(cx, cy, bpp, like != nullptr);
     if (!bitmap) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    if (colors && bpp > 1) bitmap->colors = *colors;
+    if (like) {
+        bitmap->colors = like->colors;
+        bitmap->bottomUp = like->bottomUp;
+        bitmap->compression = like->compression;
+        std::memcpy(bitmap->masks, like->masks, sizeof bitmap->masks);
+    }
     return static_cast<HBITMAP>(Register(bitmap));
 }

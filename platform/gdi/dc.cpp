@@ -88,6 +88,11 @@ HGDIOBJ SelectInto(DC& dc, HGDIOBJ h) {
         auto* bitmap = static_cast<Bitmap*>(o);
         if (h == dc.bitmap) return h;
         if (!bitmap->stock && bitmap->selectedInto) return nullptr;
+        // A device bitmap must be monochrome or of the device's depth.
+        if (!bitmap->dibSection && bitmap->bpp != 1 && bitmap->bpp != 32) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return nullptr;
+        }
         SetBitmapOwner(dc.bitmap, nullptr);
         HBITMAP previous = Swap(dc.bitmap, static_cast<HBITMAP>(h));
         SetBitmapOwner(dc.bitmap, dc.handle);

@@ -2,6 +2,7 @@
 // Application classes are found by name and module; system classes (and
 // CS_GLOBALCLASS ones) by name from any module. Class atoms count from
 // 0xC000 as Windows' do; the built-in classes keep their well-known atoms.
+#include "user/menu_internal.h"
 #include "user/window_internal.h"
 
 #include "comctl/register.h"
@@ -127,6 +128,7 @@ void EnsureSystemClasses() {
     if (r.systemReady) return;
     r.systemReady = true;
     AddSystemClass("#32769", 32769, 0, DesktopProc, 0, IDC_ARROW, reinterpret_cast<HBRUSH>(COLOR_BACKGROUND + 1));
+    AddSystemClass(kMenuClassName, 32768, CS_SAVEBITS | CS_DBLCLKS, MenuWindowProc, 0, IDC_ARROW, nullptr);
     AddSystemClass("#32770", 32770, CS_SAVEBITS | CS_DBLCLKS, DialogProc, DLGWINDOWEXTRA, IDC_ARROW, nullptr);
     AddSystemClass("Button", 0, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, ButtonProc,
                    static_cast<int>(sizeof(LONG_PTR) * 3), IDC_ARROW, nullptr);

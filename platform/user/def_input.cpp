@@ -91,6 +91,9 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
     }
     case WM_NCLBUTTONDOWN:
         if (wp == HTCLOSE || wp == HTMINBUTTON || wp == HTMAXBUTTON) TrackCaptionButton(w, static_cast<LRESULT>(wp));
+        // A press on the menu bar or the caption icon opens the menu there.
+        else if ((wp == HTMENU || wp == HTSYSMENU) && !(w->style & WS_CHILD))
+            Send(w, WM_SYSCOMMAND, SC_MOUSEMENU + wp, lp);
         return true;
     case WM_NCLBUTTONDBLCLK:
         if (wp == HTCAPTION && (w->style & WS_MAXIMIZEBOX) && !(w->style & WS_CHILD))
@@ -107,6 +110,16 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
     case WM_SYSKEYDOWN:
         // Alt+F4 closes the top-level window.
         if (wp == VK_F4 && (lp & (1 << 29)) && !(w->style & WS_CHILD)) Send(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    case WM_SYSKEYUP:
+        // Alt pressed and released alone, or F10, selects the menu bar.
+        if ((wp == VK_MENU || wp == VK_F10) && !(w->style & WS_CHILD)) Send(w, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return true;
+    case WM_SYSCHAR:
+        // Alt+letter opens the bar's menu with that mnemonic; Alt+Space
+        // the window menu. A child passes it to its top-level window.
+        if (!(lp & (1 << 29)) || wp == '\r' || wp == 0x1B) return true;
+        if (Window* top = FindWindowRecord(TopLevelHandle(w))) Send(top, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wp));
         return true;
     default:
         return false;

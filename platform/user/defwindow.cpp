@@ -46,7 +46,10 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         auto* r = reinterpret_cast<RECT*>(lParam);
         if (!r) return 0;
         RECT c = ClientFromWindow(*r, w->style, w->exStyle);
-        if (!(w->style & WS_CHILD)) c.top = std::min(c.top + MenuBarHeight(reinterpret_cast<HMENU>(w->id)), c.bottom);
+        if (!(w->style & WS_CHILD)) {
+            int barWidth = Width(*r) - 2 * OuterFrame(w->style, w->exStyle);
+            c.top = std::min<LONG>(c.top + MenuBarHeight(w, reinterpret_cast<HMENU>(w->id), barWidth), c.bottom);
+        }
         *r = c;
         return 0;
     }
@@ -163,6 +166,8 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
             if (IsWindow(hWnd)) ShowWindow(hWnd, SW_MINIMIZE);
             break;
         case SC_MAXIMIZE: ShowWindow(hWnd, SW_MAXIMIZE); break;
+        case SC_KEYMENU:
+        case SC_MOUSEMENU: EnterBarLoop(w, static_cast<UINT>(wParam), lParam); break;
         case SC_RESTORE:
             if (w->style & WS_MINIMIZE) ShowOwnedPopups(hWnd, TRUE);
             if (IsWindow(hWnd)) ShowWindow(hWnd, SW_RESTORE);

@@ -197,10 +197,10 @@ void PaintFrame(Window* w, bool active) {
         r.top += height;
     }
     if (!(style & WS_CHILD)) {
-        int bar = MenuBarHeight(reinterpret_cast<HMENU>(w->id));
-        if (bar > 0) {
-            Fill(dc, RECT{r.left, r.top, r.right, r.top + bar}, COLOR_MENU);
-            r.top += bar;
+        RECT bar = MenuBarRect(w);
+        if (!IsRectEmpty(&bar)) {
+            PaintMenuBar(w, dc);
+            r.top = bar.bottom;
         }
     }
     if (ex & WS_EX_CLIENTEDGE) DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);

@@ -1,6 +1,5 @@
-// Menus: the HMENU handle table, creating and destroying menus, adding,
-// removing and querying items. The window menu and menu bars of windows
-// are in system_menu.cpp; tracking and drawing menus come later.
+// Menus: the HMENU handle table, creating and destroying menus, and the
+// MF_* calls that add, remove and query items.
 #include "user/menu_internal.h"
 
 #include "winapi/kernel.h"
@@ -47,29 +46,44 @@ void FreeMenu(Menu* m) {
 }
 
 // Item flags split into what describes the item and what is its state.
-constexpr UINT kTypeFlags = MF_SEPARATOR | MF_POPUP | MF_OWNERDRAW | MF_BITMAP | MF_MENUBARBREAK | MF_MENUBREAK | MF_RIGHTJUSTIFY;
-constexpr UINT kStateFlags = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_HILITE | MF_DEFAULT;
+constexpr UINT kTypeFlags = MF_SEPARATOR | MF_OWNERDRAW | MF_BITMAP | MF_MENUBARBREAK | MF_MENUBREAK | MF_RIGHTJUSTIFY;
+constexpr UINT kStateFlags = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_DEFAULT;
 
+}  // namespace
+
+// An item from MF_* flags as AppendMenuA, InsertMenuA and ModifyMenuA take
+// them: a string item's pointer is its text, a bitmap item's the bitmap, an
+// owner-drawn item's the application's value.
 bool MakeItem(UINT flags, UINT_PTR id, LPCSTR text, MenuItem* item) {
     item->type = flags & kTypeFlags;
-    item->state = flags & kStateFlags & ~static_cast<UINT>(MF_HILITE);
-    item->id = id;
+    item->state = flags & kStateFlags;
+    item->id = static_cast<UINT>(id);
+    item->submenu = nullptr;
     if (flags & MF_POPUP) {
         Menu* sub = CheckMenu(reinterpret_cast<HMENU>(id));
         if (!sub) return false;
         item->submenu = sub->handle;
-        if (!(flags & (MF_BITMAP | MF_OWNERDRAW)) && text) item->text = text;
-    } else if (!(flags & MF_SEPARATOR)) {
-        // Only a string item carries text; a bitmap or owner-drawn item's
-        // pointer is the application's data.
-        item->id = static_cast<UINT>(id);
-        if (!(flags & (MF_BITMAP | MF_OWNERDRAW)) && text) item->text = text;
-        else if (!(flags & (MF_BITMAP | MF_OWNERDRAW))) item->type |= MF_SEPARATOR;
-    } else {
+    }
+    if (item->type & MF_SEPARATOR) {
         item->id = 0;
+        item->submenu = nullptr;
+        return true;
+    }
+    if (flags & MF_BITMAP) {
+        item->bitmap = reinterpret_cast<HBITMAP>(const_cast<char*>(text));
+    } else if (flags & MF_OWNERDRAW) {
+        item->data = reinterpret_cast<ULONG_PTR>(text);
+    } else if (text) {
+        item->text = text;
+        item->hasText = true;
+    } else if (!item->submenu) {
+        // A string item without a string is a separator.
+        item->type |= MF_SEPARATOR;
     }
     return true;
 }
+
+namespace {
 
 bool Locate(Menu* m, UINT item, UINT flags, Menu** owner, size_t* index, int depth) {
     if (flags & MF_BYPOSITION) {
@@ -84,12 +98,13 @@ bool Locate(Menu* m, UINT item, UINT flags, Menu** owner, size_t* index, int dep
         if (it.submenu) {
             Menu* sub = FindMenu(it.submenu);
             if (sub && Locate(sub, item, flags, owner, index, depth + 1)) return true;
-            if (static_cast<UINT>(reinterpret_cast<UINT_PTR>(it.submenu)) == item) {
+            // A submenu item answers to its submenu's handle and to its own command.
+            if (static_cast<UINT>(reinterpret_cast<UINT_PTR>(it.submenu)) == item || it.id == item) {
                 *owner = m;
                 *index = i;
                 return true;
             }
-        } else if (!(it.type & MF_SEPARATOR) && it.id == item) {
+        } else if (it.id == item) {
             *owner = m;
             *index = i;
             return true;
@@ -119,17 +134,10 @@ BOOL TakeItem(HMENU hMenu, UINT uPosition, UINT uFlags, bool destroySubmenu) {
     }
     HMENU sub = owner->items[index].submenu;
     owner->items.erase(owner->items.begin() + static_cast<std::ptrdiff_t>(index));
+    MenuChanged(owner);
     if (destroySubmenu)
         if (Menu* s = FindMenu(sub)) DestroyMenuTree(s);
     return TRUE;
-}
-
-MenuItem* ItemOf(HMENU hMenu, UINT item, UINT flags) {
-    Menu* m = FindMenu(hMenu);
-    Menu* owner = nullptr;
-    size_t index = 0;
-    if (!m || !LocateItem(m, item, flags, &owner, &index)) return nullptr;
-    return &owner->items[index];
 }
 
 }  // namespace
@@ -171,9 +179,23 @@ Menu* NewMenu(bool popup) {
 
 void DestroyMenuTree(Menu* m) { DestroyTree(m, 0); }
 
+void MenuChanged(Menu* m) {
+    m->measured = false;
+    m->barWidth = -1;
+}
+
 bool LocateItem(Menu* m, UINT item, UINT flags, Menu** owner, size_t* index) {
     return Locate(m, item, flags, owner, index, 0);
 }
+
+MenuItem* ItemOf(HMENU hMenu, UINT item, UINT flags) {
+    Menu* m = FindMenu(hMenu);
+    Menu* owner = nullptr;
+    size_t index = 0;
+    if (!m || !LocateItem(m, item, flags, &owner, &index)) return nullptr;
+    return &owner->items[index];
+}
+
 
 }  // namespace orvx::user
 
@@ -226,6 +248,7 @@ BOOL InsertMenuA(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem, 
         index = m->items.size();
     }
     owner->items.insert(owner->items.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+    MenuChanged(owner);
     return TRUE;
 }
 
@@ -255,11 +278,13 @@ UINT GetMenuState(HMENU hMenu, UINT uId, UINT uFlags) {
     if (!CheckMenu(hMenu)) return static_cast<UINT>(-1);
     MenuItem* it = ItemOf(hMenu, uId, uFlags);
     if (!it) return static_cast<UINT>(-1);
+    // MFT_RADIOCHECK shares its bit with MF_USECHECKBITMAPS; MFS_GRAYED
+    // reads back as both gray bits.
     UINT flags = it->type | it->state;
     if (it->submenu) {
         Menu* sub = FindMenu(it->submenu);
         UINT count = sub ? static_cast<UINT>(sub->items.size()) : 0;
-        return (count << 8) | (flags & 0xFF);
+        return (count << 8) | ((flags | MF_POPUP) & 0xFF);
     }
     return flags;
 }

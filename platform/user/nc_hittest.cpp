@@ -62,7 +62,7 @@ LRESULT HitTest(const Window* w, POINT p) {
         top += height;
     }
     if (!(w->style & WS_CHILD)) {
-        int bar = MenuBarHeight(reinterpret_cast<HMENU>(w->id));
+        int bar = MenuBarHeight(const_cast<Window*>(w), reinterpret_cast<HMENU>(w->id), Width(inner));
         if (p.y >= top && p.y < top + bar) return HTMENU;
     }
     // Between the client edge and the client area: the scroll bars, else

@@ -4,6 +4,9 @@
 
 #include "display/screen.h"
 #include "user/system_images.h"
+#include "winapi/gdi.h"
+
+#include <cstddef>
 
 namespace orvx::user {
 namespace {
@@ -154,12 +157,59 @@ int GetSystemMetrics(int nIndex) {
     }
 }
 
-// SPI_GETWORKAREA and SPI_SETWORKAREA; other actions fail with
-// ERROR_INVALID_SPI_VALUE.
+namespace {
+
+// The classic non-client sizes and fonts: every font is the GUI font, the
+// caption fonts in bold.
+bool NonClientMetrics(UINT size, NONCLIENTMETRICSA* out) {
+    constexpr UINT kFirstVersion = offsetof(NONCLIENTMETRICSA, iPaddedBorderWidth);
+    if (!out || (out->cbSize != sizeof(NONCLIENTMETRICSA) && out->cbSize != kFirstVersion) || size != out->cbSize) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    LOGFONTA gui{};
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui);
+    LOGFONTA bold = gui;
+    bold.lfWeight = FW_BOLD;
+    out->iBorderWidth = kBorder;
+    out->iScrollWidth = kScrollBar;
+    out->iScrollHeight = kScrollBar;
+    out->iCaptionWidth = kCaption;
+    out->iCaptionHeight = kCaption;
+    out->lfCaptionFont = bold;
+    out->iSmCaptionWidth = GetSystemMetrics(SM_CXSMSIZE);
+    out->iSmCaptionHeight = GetSystemMetrics(SM_CYSMSIZE);
+    out->lfSmCaptionFont = bold;
+    out->iMenuWidth = kMenu;
+    out->iMenuHeight = kMenu;
+    out->lfMenuFont = gui;
+    out->lfStatusFont = gui;
+    out->lfMessageFont = gui;
+    if (out->cbSize == sizeof(NONCLIENTMETRICSA)) out->iPaddedBorderWidth = 0;
+    return true;
+}
+
+}  // namespace
+
+// The work area, the non-client metrics and the menu settings; other
+// actions fail with ERROR_INVALID_SPI_VALUE.
 BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni) {
-    (void)uiParam;
     (void)fWinIni;
     switch (uiAction) {
+    case SPI_GETNONCLIENTMETRICS:
+        return NonClientMetrics(uiParam, static_cast<NONCLIENTMETRICSA*>(pvParam));
+    case SPI_GETMENUDROPALIGNMENT:
+    case SPI_GETFLATMENU:
+    case SPI_GETMENUSHOWDELAY:
+        if (!pvParam) {
+            SetLastError(ERROR_NOACCESS);
+            return FALSE;
+        }
+        // Drop-downs open left-aligned, classic menus are not flat, and a
+        // submenu opens 400 ms after the pointer rests on its item.
+        if (uiAction == SPI_GETMENUSHOWDELAY) *static_cast<DWORD*>(pvParam) = 400;
+        else *static_cast<BOOL*>(pvParam) = FALSE;
+        return TRUE;
     case SPI_GETWORKAREA:
         if (!pvParam) {
             SetLastError(ERROR_NOACCESS);

@@ -1,7 +1,6 @@
-// The window menu (GetSystemMenu) and a top-level window's menu bar
-// (SetMenu, GetMenu, DrawMenuBar). The window menu's items are the
-// standard ones, all enabled; graying what the window cannot do belongs to
-// the menu loop, just before the menu shows.
+// The window menu (GetSystemMenu). Its items are the standard ones, all
+// enabled; graying what the window cannot do belongs to the menu loop,
+// just before the menu shows.
 #include "user/menu_internal.h"
 #include "user/window_internal.h"
 
@@ -50,13 +49,6 @@ void DestroyWindowMenus(HWND hwnd, HMENU bar) {
     if (Menu* m = FindMenu(bar)) DestroyMenuTree(m);
 }
 
-// One line of the menu bar, none for a bar without items; items wrapping
-// onto more lines come with the menu bar's drawing.
-int MenuBarHeight(HMENU bar) {
-    Menu* m = FindMenu(bar);
-    return m && !m->items.empty() ? GetSystemMetrics(SM_CYMENU) : 0;
-}
-
 }  // namespace orvx::user
 
 using namespace orvx::user;
@@ -78,36 +70,4 @@ HMENU GetSystemMenu(HWND hWnd, BOOL bRevert) {
         w->systemMenu = m->handle;
     }
     return m->handle;
-}
-
-// For a child window this is its identifier, which Windows leaves
-// undefined.
-HMENU GetMenu(HWND hWnd) {
-    Window* w = CheckWindow(hWnd);
-    return w ? reinterpret_cast<HMENU>(w->id) : nullptr;
-}
-
-// No known difference from Windows.
-BOOL SetMenu(HWND hWnd, HMENU hMenu) {
-    Window* w = CheckWindow(hWnd);
-    if (!w) return FALSE;
-    if (w->style & WS_CHILD) {
-        SetLastError(ERROR_CHILD_WINDOW_MENU);
-        return FALSE;
-    }
-    if (hMenu && !CheckMenu(hMenu)) return FALSE;
-    w->id = reinterpret_cast<LONG_PTR>(hMenu);
-    SetWindowPosInternal(w, nullptr, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    return TRUE;
-}
-
-// The menu bar is drawn with the frame; this asks for the frame again.
-BOOL DrawMenuBar(HWND hWnd) {
-    Window* w = CheckWindow(hWnd);
-    if (!w) return FALSE;
-    if (w->style & WS_CHILD) return TRUE;
-    SetWindowPosInternal(w, nullptr, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    return TRUE;
 }

@@ -29,7 +29,16 @@ struct Pixels {
     bool Direct32() const { return bpp == 32 && (masks[0] == 0 || (masks[0] == 0xFF0000 && masks[1] == 0xFF00 && masks[2] == 0xFF)); }
 };
 
+// The colour of a PALETTEINDEX value: an entry of the default palette (the
+// twenty static colours; a DC has no other palette here), entry 0 for an
+// index past its end.
+std::uint32_t DefaultPaletteRgb(COLORREF c);
+
+// The colour a COLORREF stands for. Bit 24 makes the low 16 bits a palette
+// index (PALETTEINDEX, and any other value with that bit, as on Windows);
+// otherwise the high byte is ignored (PALETTERGB and the rest).
 inline std::uint32_t ToRgb(COLORREF c) {
+    if (c & 0x01000000) return DefaultPaletteRgb(c);
     return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 inline COLORREF ToColorref(std::uint32_t rgb) {

@@ -229,3 +229,79 @@ typedef struct tagTCHITTESTINFO {
     POINT pt;
     UINT flags;
 } TCHITTESTINFO, *LPTCHITTESTINFO;
+
+// ---- Image lists -------------------------------------------------------------------
+// A set of equally sized images kept side by side in one image bitmap and,
+// with ILC_MASK, one monochrome mask bitmap (1 = transparent).
+struct _IMAGELIST;
+typedef struct _IMAGELIST* HIMAGELIST;
+
+#define CLR_NONE 0xFFFFFFFFL
+#define CLR_DEFAULT 0xFF000000L
+
+#define ILC_MASK 0x00000001
+#define ILC_COLOR 0x00000000
+#define ILC_COLORDDB 0x000000FE
+#define ILC_COLOR4 0x00000004
+#define ILC_COLOR8 0x00000008
+#define ILC_COLOR16 0x00000010
+#define ILC_COLOR24 0x00000018
+#define ILC_COLOR32 0x00000020
+
+#define ILD_NORMAL 0x00000000
+#define ILD_TRANSPARENT 0x00000001
+#define ILD_BLEND25 0x00000002
+#define ILD_FOCUS ILD_BLEND25
+#define ILD_BLEND50 0x00000004
+#define ILD_SELECTED ILD_BLEND50
+#define ILD_BLEND ILD_BLEND50
+#define ILD_MASK 0x00000010
+#define ILD_IMAGE 0x00000020
+
+typedef struct _IMAGEINFO {
+    HBITMAP hbmImage;
+    HBITMAP hbmMask;
+    int Unused1;
+    int Unused2;
+    RECT rcImage;
+} IMAGEINFO, *LPIMAGEINFO;
+
+// The images sit in rows of four cells of cx x cy, image i in row i / 4 and
+// column i % 4. The list keeps both bitmaps selected into memory DCs of its
+// own, so they cannot be selected anywhere else; read them with GetDIBits.
+// Invalid handles and indexes make every function fail without setting an
+// error code, as comctl32 does.
+HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int cInitial, int cGrow);
+BOOL ImageList_Destroy(HIMAGELIST himl);
+int ImageList_GetImageCount(HIMAGELIST himl);
+// Adds width / cx images from the bitmap (none when it is narrower); the
+// images are black wherever the mask has 1 bits.
+int ImageList_Add(HIMAGELIST himl, HBITMAP hbmImage, HBITMAP hbmMask);
+// The mask is made from the pixels of crMask (CLR_DEFAULT: the colour at
+// (0, 0)), which are turned black in hbmImage itself.
+int ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMask);
+// i = -1 appends; otherwise replaces image i, and fails for an index past
+// the last image (comctl32 reports success for free cells of the bitmap,
+// where no image is). The icon is scaled to cx x cy.
+int ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon);
+#define ImageList_AddIcon(himl, hicon) ImageList_ReplaceIcon(himl, -1, hicon)
+// i = -1 removes every image.
+BOOL ImageList_Remove(HIMAGELIST himl, int i);
+#define ImageList_RemoveAll(himl) ImageList_Remove(himl, -1)
+// Setting the size removes every image.
+BOOL ImageList_SetIconSize(HIMAGELIST himl, int cx, int cy);
+BOOL ImageList_GetIconSize(HIMAGELIST himl, int* cx, int* cy);
+// CLR_NONE (the colour of a new list) draws ILD_NORMAL transparently.
+COLORREF ImageList_SetBkColor(HIMAGELIST himl, COLORREF clrBk);
+COLORREF ImageList_GetBkColor(HIMAGELIST himl);
+BOOL ImageList_GetImageInfo(HIMAGELIST himl, int i, IMAGEINFO* pImageInfo);
+// A new icon of the image and its mask; the caller destroys it.
+HICON ImageList_GetIcon(HIMAGELIST himl, int i, UINT flags);
+BOOL ImageList_Draw(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, UINT fStyle);
+// dx or dy 0 draws the image's whole width or height. rgbBk: CLR_DEFAULT is
+// the list's colour, CLR_NONE draws transparently. rgbFg, the colour of
+// ILD_BLEND25/ILD_BLEND50 (a 25 % or 50 % dither over the image's opaque
+// pixels): CLR_DEFAULT is COLOR_HIGHLIGHT, CLR_NONE lets the destination
+// show through those pixels.
+BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy, COLORREF rgbBk,
+                      COLORREF rgbFg, UINT fStyle);

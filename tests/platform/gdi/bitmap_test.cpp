@@ -243,3 +243,65 @@ TEST(GdiBitmap, MonochromeGetDibitsGivesBlackAndWhite) {
 }
 
 }  // namespace
+
+namespace {
+
+// A device bitmap goes into a memory DC only when it is monochrome or of
+// the screen's depth; DIB sections of any depth do.
+TEST(GdiBitmap, OnlyMonochromeOrScreenDepthDeviceBitmapsAreSelected) {
+    HDC screen = GetDC(nullptr);
+    int depth = GetDeviceCaps(screen, BITSPIXEL);
+    ReleaseDC(nullptr, screen);
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (UINT bpp : {1u, 4u, 8u, 16u, 24u, 32u}) {
+        HBITMAP bitmap = CreateBitmap(4, 4, 1, bpp, nullptr);
+        ASSERT_NE(bitmap, nullptr) << bpp;
+        SetLastError(0xdeadbeef);
+        HGDIOBJ previous = SelectObject(dc, bitmap);
+        bool fits = bpp == 1 || static_cast<int>(bpp) == depth;
+        EXPECT_EQ(previous != nullptr, fits) << bpp << " bpp";
+        if (previous) SelectObject(dc, previous);
+        else EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE)) << bpp << " bpp";
+        DeleteObject(bitmap);
+    }
+    DeleteDC(dc);
+}
+
+// With a DIB section selected, CreateCompatibleBitmap makes a DIB section of
+// the same format, which the same DC then takes.
+TEST(GdiBitmap, CompatibleBitmapOfADibSectionIsADibSection) {
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colors[256];
+    } info{};
+    info.header.biSize = sizeof(BITMAPINFOHEADER);
+    info.header.biWidth = 8;
+    info.header.biHeight = 8;
+    info.header.biPlanes = 1;
+    info.header.biBitCount = 8;
+    for (int i = 0; i < 256; ++i) info.colors[i] = RGBQUAD{static_cast<BYTE>(i), 0, static_cast<BYTE>(255 - i), 0};
+    HDC dc = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(section, nullptr);
+    HGDIOBJ original = SelectObject(dc, section);
+    HBITMAP compatible = CreateCompatibleBitmap(dc, 5, 3);
+    ASSERT_NE(compatible, nullptr);
+    DIBSECTION described{};
+    EXPECT_EQ(GetObjectA(compatible, sizeof described, &described), static_cast<int>(sizeof described));
+    EXPECT_EQ(described.dsBm.bmBitsPixel, 8);
+    EXPECT_EQ(described.dsBm.bmWidth, 5);
+    EXPECT_NE(described.dsBm.bmBits, nullptr);
+    EXPECT_NE(SelectObject(dc, compatible), nullptr);
+    // The size it asks for is a BITMAP's; a BITMAP-sized buffer gets that.
+    EXPECT_EQ(GetObjectA(compatible, 0, nullptr), static_cast<int>(sizeof(BITMAP)));
+    BITMAP plain{};
+    EXPECT_EQ(GetObjectA(compatible, sizeof plain, &plain), static_cast<int>(sizeof plain));
+    EXPECT_EQ(GetObjectA(compatible, sizeof plain - 1, &plain), 0);
+    SelectObject(dc, original);
+    DeleteObject(compatible);
+    DeleteObject(section);
+    DeleteDC(dc);
+}
+
+}  // namespace

@@ -396,3 +396,47 @@ TEST(GdiRaster, ConstantFillsWriteEveryDepthLikeSinglePixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// PALETTEINDEX values name entries of the default palette (the twenty
+// static colours) on a DC without a palette of its own; other high bytes
+// leave the RGB value as it is. Brushes, pens, SetPixel and text all agree,
+// and the objects keep the value they were given.
+TEST(GdiRaster, ColourReferencesWithAHighByte) {
+    struct Case {
+        COLORREF given;
+        COLORREF drawn;
+    };
+    const Case cases[] = {
+        {PALETTEINDEX(0), RGB(0, 0, 0)},           {PALETTEINDEX(1), RGB(128, 0, 0)},
+        {PALETTEINDEX(7), RGB(192, 192, 192)},     {PALETTEINDEX(19), RGB(255, 255, 255)},
+        {PALETTEINDEX(20), RGB(0, 0, 0)},          {PALETTEINDEX(300), RGB(0, 0, 0)},
+        {PALETTERGB(0x12, 0x34, 0x56), RGB(0x12, 0x34, 0x56)}, {0x10563412, RGB(0x12, 0x34, 0x56)},
+        {0x80563412, RGB(0x12, 0x34, 0x56)},
+    };
+    DibCanvas canvas(4, 1);
+    for (const Case& c : cases) {
+        canvas.Fill(RGB(1, 2, 3));
+        HBRUSH brush = CreateSolidBrush(c.given);
+        RECT cell{0, 0, 1, 1};
+        EXPECT_TRUE(FillRect(canvas.dc, &cell, brush));
+        LOGBRUSH log{};
+        GetObjectA(brush, sizeof log, &log);
+        EXPECT_EQ(log.lbColor, c.given);
+        SetPixel(canvas.dc, 1, 0, c.given);
+        HPEN pen = CreatePen(PS_SOLID, 1, c.given);
+        HGDIOBJ oldPen = SelectObject(canvas.dc, pen);
+        MoveToEx(canvas.dc, 2, 0, nullptr);
+        LineTo(canvas.dc, 3, 0);
+        SetBkColor(canvas.dc, c.given);
+        EXPECT_EQ(GetBkColor(canvas.dc), c.given);
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.At(x, 0), c.drawn) << std::hex << c.given << " at " << x;
+        SelectObject(canvas.dc, oldPen);
+        DeleteObject(pen);
+        DeleteObject(brush);
+        SetBkColor(canvas.dc, RGB(255, 255, 255));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// What the menu-loop tests share: an owner window whose procedure records
+// its messages, input through SendInput, and a list of steps that a timer
+// carries out one after the other while the menu loop runs (each step
+// waits until it can act, so it never races the drop-down's showing).
+#pragma once
+
+#include "support/msg_log.h"
+#include "support/wine.h"
+#include "winapi.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace menutest {
+
+inline testsupport::MsgLog& Log() {
+    static testsupport::MsgLog log;
+    return log;
+}
+
+// What the owner answers to WM_MENUCHAR (0 = default processing).
+inline LRESULT& MenuCharAnswer() {
+    static LRESULT value = 0;
+    return value;
+}
+
+inline LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    Log().Record(hwnd, msg, wp, lp);
+    if (msg == WM_MENUCHAR && MenuCharAnswer()) return MenuCharAnswer();
+    return Log().Default(hwnd, msg, wp, lp);
+}
+
+inline LONG Normalized(LONG pixel, int size) {
+    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + size - 1) / size);
+}
+
+inline void MouseAt(POINT p, DWORD flags) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = Normalized(p.x, GetSystemMetrics(SM_CXSCREEN));
+    in.mi.dy = Normalized(p.y, GetSystemMetrics(SM_CYSCREEN));
+    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof in);
+}
+
+inline void MoveTo(POINT p) { MouseAt(p, 0); }
+
+inline void ClickAt(POINT p, bool right = false) {
+    MouseAt(p, 0);
+    MouseAt(p, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    MouseAt(p, right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+}
+
+inline void KeyEvent(WORD vk, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof in);
+}
+
+inline void Key(WORD vk) {
+    KeyEvent(vk, false);
+    KeyEvent(vk, true);
+}
+
+// Alt held while `vk` is pressed.
+inline void AltKey(WORD vk) {
+    KeyEvent(VK_MENU, false);
+    Key(vk);
+    KeyEvent(VK_MENU, true);
+}
+
+// The visible drop-down windows, the newest (innermost) first.
+inline std::vector<HWND> DropDowns() {
+    std::vector<HWND> found;
+    for (HWND h = FindWindowA("#32768", nullptr); h; h = FindWindowExA(nullptr, h, "#32768", nullptr))
+        if (IsWindowVisible(h)) found.push_back(h);
+    return found;
+}
+
+inline POINT Center(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// One step returns true when it has acted; false makes it run again on
+// the next tick.
+using Step = std::function<bool()>;
+
+class Steps {
+public:
+    static Steps*& Current() {
+        static Steps* current = nullptr;
+        return current;
+    }
+    void Start(std::vector<Step> steps) {
+        steps_ = std::move(steps);
+        next_ = 0;
+        ticks_ = 0;
+        Current() = this;
+        timer_ = SetTimer(nullptr, 0, 30, &Steps::Tick);
+    }
+    void Stop() {
+        if (timer_) KillTimer(nullptr, timer_);
+        timer_ = 0;
+        Current() = nullptr;
+    }
+    bool Finished() const { return next_ >= steps_.size(); }
+    ~Steps() { Stop(); }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        Steps* s = Current();
+        if (!s) return;
+        // Give up after about ten seconds: close whatever menu is open, so a
+        // test never waits for ever.
+        if (++s->ticks_ > 330) {
+            s->Stop();
+            EndMenu();
+            return;
+        }
+        if (s->Finished()) return;
+        // A step may start a nested loop; it runs with the timer still set.
+        size_t index = s->next_;
+        if (s->steps_[index]()) s->next_ = index + 1;
+    }
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    int ticks_ = 0;
+    UINT_PTR timer_ = 0;
+};
+
+// Steps: wait for `count` drop-downs, press a key, click an item of the
+// newest drop-down, click a point.
+inline Step WaitForDropDowns(size_t count) {
+    return [count] { return DropDowns().size() == count; };
+}
+inline Step Press(WORD vk) {
+    return [vk] {
+        Key(vk);
+        return true;
+    };
+}
+inline Step PressAlt(WORD vk) {
+    return [vk] {
+        AltKey(vk);
+        return true;
+    };
+}
+// A drop-down's items are found without a window (GetMenuItemRect looks
+// for the menu's own window then); a bar's through its window.
+inline Step ClickItem(HWND owner, HMENU menu, UINT pos, bool right = false) {
+    return [=] {
+        RECT r;
+        HWND where = GetMenu(owner) == menu ? owner : nullptr;
+        if ((!where && DropDowns().empty()) || !GetMenuItemRect(where, menu, pos, &r)) return false;
+        ClickAt(Center(r), right);
+        return true;
+    };
+}
+inline Step HoverItem(HWND owner, HMENU menu, UINT pos) {
+    return [=] {
+        RECT r;
+        HWND where = GetMenu(owner) == menu ? owner : nullptr;
+        if ((!where && DropDowns().empty()) || !GetMenuItemRect(where, menu, pos, &r)) return false;
+        MoveTo(Center(r));
+        return true;
+    };
+}
+inline Step ClickPoint(POINT p) {
+    return [p] {
+        ClickAt(p);
+        return true;
+    };
+}
+
+class MenuLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WNDCLASSEXA wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = OwnerProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = "OrvxMenuOwner";
+        RegisterClassExA(&wc);
+        MenuCharAnswer() = 0;
+        owner_ = CreateWindowExA(0, "OrvxMenuOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_TRUE(owner_);
+        Log().Tag(owner_, 1);
+        SetForegroundWindow(owner_);
+        SetActiveWindow(owner_);
+        SetFocus(owner_);
+        // The cursor rests on the client area, away from where menus open.
+        MoveTo(POINT{300, 350});
+        Flush();
+        Log().Clear();
+        Log().SetEnabled(true);
+    }
+    void TearDown() override {
+        Log().SetEnabled(false);
+        steps_.Stop();
+        if (IsWindow(owner_)) DestroyWindow(owner_);
+        Flush();
+        Log().Clear();
+    }
+
+    // Every waiting message dispatched, input included.
+    static void Flush() {
+        for (int i = 0; i < 3; ++i) {
+            Log().Pump();
+            Sleep(10);
+        }
+        Log().Pump();
+    }
+
+    // The commands that reached the owner through its queue since the log
+    // was cleared: WM_COMMAND and WM_SYSCOMMAND ids.
+    std::vector<UINT> PostedCommands(UINT msg = WM_COMMAND) const {
+        std::vector<UINT> ids;
+        for (const auto& e : Log().Entries())
+            if (e.message == msg && (e.flags & testsupport::kPosted)) ids.push_back(LOWORD(e.wParam));
+        return ids;
+    }
+
+    // A popup menu of plain items with the commands 101, 102, ...
+    static HMENU Popup(std::initializer_list<const char*> texts, UINT firstId = 101) {
+        HMENU m = CreatePopupMenu();
+        UINT id = firstId;
+        for (const char* t : texts) {
+            if (t[0] == '-' && !t[1]) AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+            else AppendMenuA(m, MF_STRING, id, t);
+            ++id;
+        }
+        return m;
+    }
+
+    HWND owner_ = nullptr;
+    Steps steps_;
+};
+
+}  // namespace menutest

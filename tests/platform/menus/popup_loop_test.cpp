@@ -1,0 +1,244 @@
+// TrackPopupMenuEx driven through SendInput: what it returns and posts
+// for keys, clicks and cancelling, the owner's messages in order, the
+// TPM_* flags, cascading submenus, and placement near the screen's edges.
+#include "menu_fixture.h"
+
+#include <string>
+
+namespace {
+
+using namespace menutest;
+using testsupport::Optional;
+using testsupport::Posted;
+using testsupport::Sent;
+using testsupport::SentDef;
+using testsupport::WithWParam;
+
+TEST_F(MenuLoop, KeysAndClicksChooseOrCancel) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<Step>(HWND, HMENU)> steps;
+        UINT want;   // the command TPM_RETURNCMD answers, 0 = cancelled
+    };
+    const Case cases[] = {
+        {"Down Down Enter", [](HWND, HMENU) { return std::vector<Step>{WaitForDropDowns(1), Press(VK_DOWN), Press(VK_DOWN), Press(VK_RETURN)}; }, 102},
+        {"Up wraps to the last item", [](HWND, HMENU) { return std::vector<Step>{WaitForDropDowns(1), Press(VK_UP), Press(VK_RETURN)}; }, 104},
+        {"the separator is skipped", [](HWND, HMENU) { return std::vector<Step>{WaitForDropDowns(1), Press(VK_DOWN), Press(VK_DOWN), Press(VK_DOWN), Press(VK_RETURN)}; }, 104},
+        {"mnemonic letter", [](HWND, HMENU) { return std::vector<Step>{WaitForDropDowns(1), Press('T')}; }, 102},
+        {"Escape", [](HWND, HMENU) { return std::vector<Step>{WaitForDropDowns(1), Press(VK_ESCAPE)}; }, 0},
+        {"click on an item", [](HWND o, HMENU m) { return std::vector<Step>{WaitForDropDowns(1), ClickItem(o, m, 3)}; }, 104},
+        {"click outside", [](HWND, HMENU) { return std::vector<Step>{WaitForDropDowns(1), ClickPoint(POINT{20, 560})}; }, 0},
+        {"click on the separator", [](HWND o, HMENU m) { return std::vector<Step>{WaitForDropDowns(1), ClickItem(o, m, 2), Press(VK_ESCAPE)}; }, 0},
+    };
+    for (const Case& c : cases) {
+        HMENU menu = Popup({"&One", "&Two", "-", "Fou&r"});
+        steps_.Start(c.steps(owner_, menu));
+        UINT got = static_cast<UINT>(TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr));
+        EXPECT_TRUE(steps_.Finished()) << c.name;
+        steps_.Stop();
+        EXPECT_EQ(c.want, got) << c.name;
+        EXPECT_TRUE(DropDowns().empty()) << c.name << ": the drop-down is gone";
+        Log().Clear();
+        Flush();
+        EXPECT_TRUE(PostedCommands().empty()) << c.name << ": TPM_RETURNCMD posts nothing";
+        DestroyMenu(menu);
+    }
+}
+
+TEST_F(MenuLoop, DisabledItemsAreNotChosen) {
+    HMENU menu = Popup({"&One", "&Two"});
+    EnableMenuItem(menu, 101, MF_GRAYED);
+    // A click on the grayed item leaves the menu open; Enter closes it
+    // without a command.
+    size_t openAfterClick = 0;
+    steps_.Start({WaitForDropDowns(1), ClickItem(owner_, menu, 0),
+                  [&] {
+                      openAfterClick = DropDowns().size();
+                      return true;
+                  },
+                  Press(VK_RETURN)});
+    EXPECT_EQ(0, TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr));
+    EXPECT_TRUE(steps_.Finished());
+    EXPECT_EQ(1u, openAfterClick);
+    Flush();
+    EXPECT_TRUE(PostedCommands().empty());
+    DestroyMenu(menu);
+}
+
+// Without TPM_RETURNCMD the choice reaches the owner as a posted
+// WM_COMMAND after the loop; the owner hears the loop in this order.
+TEST_F(MenuLoop, OwnerMessagesInOrder) {
+    HMENU menu = Popup({"&One", "&Two"});
+    steps_.Start({WaitForDropDowns(1), Press(VK_DOWN), Press(VK_DOWN), Press(VK_RETURN)});
+    EXPECT_TRUE(TrackPopupMenuEx(menu, 0, 150, 150, owner_, nullptr));
+    steps_.Stop();
+    Flush();
+    Log().Expect({WithWParam(Sent(WM_ENTERMENULOOP, 1), TRUE),
+                  WithWParam(Sent(WM_INITMENU, 1), reinterpret_cast<WPARAM>(menu)),
+                  WithWParam(Sent(WM_INITMENUPOPUP, 1), reinterpret_cast<WPARAM>(menu)),
+                  Optional(Sent(WM_ENTERIDLE, 1)),
+                  WithWParam(Sent(WM_MENUSELECT, 1), MAKEWPARAM(101, MF_HILITE)),
+                  Optional(Sent(WM_ENTERIDLE, 1)),
+                  WithWParam(Sent(WM_MENUSELECT, 1), MAKEWPARAM(102, MF_HILITE)),
+                  Optional(Sent(WM_ENTERIDLE, 1)),
+                  Sent(WM_UNINITMENUPOPUP, 1),
+                  WithWParam(Sent(WM_MENUSELECT, 1), MAKEWPARAM(0, 0xFFFF)),
+                  WithWParam(Sent(WM_EXITMENULOOP, 1), TRUE),
+                  WithWParam(Posted(WM_COMMAND, 1), 102),
+                  Posted(WM_KEYUP, 1)},
+                 "TrackPopupMenuEx chosen by keys");
+    DestroyMenu(menu);
+}
+
+// Cancelling is no failure: the call answers TRUE and posts nothing.
+TEST_F(MenuLoop, CancelPostsNothing) {
+    HMENU menu = Popup({"&One"});
+    steps_.Start({WaitForDropDowns(1), Press(VK_ESCAPE)});
+    EXPECT_TRUE(TrackPopupMenuEx(menu, 0, 150, 150, owner_, nullptr));
+    Flush();
+    EXPECT_TRUE(PostedCommands().empty());
+    DestroyMenu(menu);
+}
+
+TEST_F(MenuLoop, NoNotifyKeepsTheOwnerQuiet) {
+    HMENU menu = Popup({"&One", "&Two"});
+    steps_.Start({WaitForDropDowns(1), Press(VK_DOWN), Press(VK_RETURN)});
+    EXPECT_EQ(101, TrackPopupMenuEx(menu, TPM_NONOTIFY | TPM_RETURNCMD, 150, 150, owner_, nullptr));
+    steps_.Stop();
+    Flush();
+    // The selection is still reported.
+    for (const auto& e : Log().Entries()) {
+        EXPECT_NE(static_cast<UINT>(WM_INITMENU), e.message);
+        EXPECT_NE(static_cast<UINT>(WM_INITMENUPOPUP), e.message);
+        EXPECT_NE(static_cast<UINT>(WM_UNINITMENUPOPUP), e.message);
+        EXPECT_NE(static_cast<UINT>(WM_COMMAND), e.message);
+    }
+    DestroyMenu(menu);
+}
+
+// Right opens a submenu with its first item selected; Left closes it.
+TEST_F(MenuLoop, CascadesOpenByKeyClickAndHover) {
+    HMENU sub = Popup({"&Alpha", "&Beta"}, 201);
+    HMENU menu = Popup({"&First"});
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&More");
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        UINT want;
+    };
+    const std::vector<Case> cases = {
+        {"keys", {WaitForDropDowns(1), Press(VK_UP), Press(VK_RIGHT), WaitForDropDowns(2), Press(VK_DOWN), Press(VK_RETURN)}, 202},
+        {"Left closes the cascade",
+         {WaitForDropDowns(1), Press(VK_UP), Press(VK_RIGHT), WaitForDropDowns(2), Press(VK_LEFT), WaitForDropDowns(1),
+          Press(VK_UP), Press(VK_RETURN)},
+         101},
+        {"mnemonic into the cascade", {WaitForDropDowns(1), Press('M'), WaitForDropDowns(2), Press('B')}, 202},
+        {"clicks", {WaitForDropDowns(1), ClickItem(owner_, menu, 1), WaitForDropDowns(2), ClickItem(owner_, sub, 0)}, 201},
+        {"hover opens after the delay", {WaitForDropDowns(1), HoverItem(owner_, menu, 1), WaitForDropDowns(2), ClickItem(owner_, sub, 1)}, 202},
+    };
+    for (const Case& c : cases) {
+        steps_.Start(c.steps);
+        EXPECT_EQ(c.want, static_cast<UINT>(TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr))) << c.name;
+        EXPECT_TRUE(steps_.Finished()) << c.name;
+        steps_.Stop();
+        EXPECT_TRUE(DropDowns().empty()) << c.name;
+    }
+    DestroyMenu(menu);
+}
+
+// The drop-down hangs from the point by the corner the flags name, and
+// flips to the other side of the point where the screen ends.
+TEST_F(MenuLoop, AlignmentAndEdgeFlipping) {
+    HMENU menu = Popup({"&One", "&Two", "&Three"});
+    const int sx = GetSystemMetrics(SM_CXSCREEN), sy = GetSystemMetrics(SM_CYSCREEN);
+    struct Case {
+        const char* name;
+        UINT flags;
+        POINT at;
+        bool right, bottom;   // the corner at the point: right/bottom edges, else left/top
+    };
+    const Case cases[] = {
+        {"left top", TPM_LEFTALIGN | TPM_TOPALIGN, {200, 200}, false, false},
+        {"right bottom", TPM_RIGHTALIGN | TPM_BOTTOMALIGN, {300, 300}, true, true},
+        {"flipped at the bottom right corner", 0, {sx - 5, sy - 5}, true, true},
+    };
+    for (const Case& c : cases) {
+        // Wine pushes a menu at the corner inside the screen; Windows flips
+        // it to the other side of the point.
+        if (c.at.x > sx - 20 && testsupport::RunningOnWine()) continue;
+        RECT placed{};
+        steps_.Start({WaitForDropDowns(1),
+                      [&placed] {
+                          GetWindowRect(DropDowns().front(), &placed);
+                          return true;
+                      },
+                      Press(VK_ESCAPE)});
+        TrackPopupMenuEx(menu, c.flags | TPM_RETURNCMD, c.at.x, c.at.y, owner_, nullptr);
+        steps_.Stop();
+        EXPECT_EQ(c.at.x, c.right ? placed.right : placed.left) << c.name;
+        EXPECT_EQ(c.at.y, c.bottom ? placed.bottom : placed.top) << c.name;
+        EXPECT_LE(placed.right, sx) << c.name;
+        EXPECT_LE(placed.bottom, sy) << c.name;
+    }
+    DestroyMenu(menu);
+}
+
+TEST_F(MenuLoop, DropDownsAreMenuClassWindowsThatShowTheItems) {
+    HMENU menu = Popup({"&One", "&Two"});
+    char cls[32] = "";
+    RECT item{}, window{};
+    DWORD ex = 0;
+    steps_.Start({WaitForDropDowns(1),
+                  [&] {
+                      HWND d = DropDowns().front();
+                      GetClassNameA(d, cls, sizeof cls);
+                      GetWindowRect(d, &window);
+                      ex = static_cast<DWORD>(GetWindowLongA(d, GWL_EXSTYLE));
+                      GetMenuItemRect(nullptr, menu, 1, &item);
+                      return true;
+                  },
+                  Press(VK_ESCAPE)});
+    TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr);
+    steps_.Stop();
+    EXPECT_STREQ("#32768", cls);
+    EXPECT_TRUE(ex & WS_EX_TOPMOST);
+    EXPECT_GT(item.bottom, item.top);
+    RECT inside;
+    EXPECT_TRUE(IntersectRect(&inside, &item, &window) && EqualRect(&inside, &item)) << "the item lies in its drop-down";
+    EXPECT_EQ(GetActiveWindow(), owner_) << "the menu does not take the activation";
+    DestroyMenu(menu);
+}
+
+TEST_F(MenuLoop, WrongArgumentsFail) {
+    HMENU menu = Popup({"&One"});
+    SetLastError(0);
+    EXPECT_FALSE(TrackPopupMenuEx(menu, TPM_RETURNCMD, 0, 0, nullptr, nullptr));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE), GetLastError());
+    DestroyMenu(menu);
+    EXPECT_FALSE(TrackPopupMenuEx(menu, TPM_RETURNCMD, 0, 0, owner_, nullptr)) << "a destroyed menu";
+    EXPECT_TRUE(DropDowns().empty());
+}
+
+// A second loop while one runs fails unless TPM_RECURSE asks for it.
+TEST_F(MenuLoop, NestedTrackingNeedsRecurse) {
+    HMENU outer = Popup({"&One"});
+    HMENU inner = Popup({"&Inner"}, 301);
+    BOOL nested = TRUE;
+    DWORD error = 0;
+    steps_.Start({WaitForDropDowns(1),
+                  [&] {
+                      SetLastError(0);
+                      nested = TrackPopupMenuEx(inner, TPM_RETURNCMD, 300, 300, owner_, nullptr);
+                      error = GetLastError();
+                      return true;
+                  },
+                  Press(VK_ESCAPE)});
+    TrackPopupMenuEx(outer, TPM_RETURNCMD, 150, 150, owner_, nullptr);
+    steps_.Stop();
+    EXPECT_FALSE(nested);
+    if (!testsupport::RunningOnWine()) EXPECT_EQ(static_cast<DWORD>(ERROR_POPUP_ALREADY_ACTIVE), error);
+    DestroyMenu(outer);
+    DestroyMenu(inner);
+}
+
+}  // namespace
