@@ -53,6 +53,10 @@ TEST(HostileImages, LoadDrawCopyAndDeleteEveryOne) {
     const SIZE sizes[] = {{0, 0}, {24, 17}};
     for (const hostile::Sample& sample : hostile::Samples()) {
         SCOPED_TRACE(sample.name);
+        // Wine differs: it takes a bitmap's pixel offset without checking it
+        // against the file, and 0xFFFFFFF0 wraps round to just before the
+        // file's mapping (a page fault, or garbage when that page is mapped).
+        if (testsupport::RunningOnWine() && sample.name == "offset_past_the_end.bmp") continue;
         std::string path = gditest::WriteTemp(sample.bytes, sample.name.c_str());
         UINT own = TypeOf(sample.kind);
         for (UINT type : {UINT(IMAGE_BITMAP), UINT(IMAGE_ICON), UINT(IMAGE_CURSOR)})
