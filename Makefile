@@ -3,20 +3,24 @@
 # nothing on an equipped machine). Builds go to build/<preset>/.
 #
 #   make demo        build the linux preset, run the demo's scripted session
+#                    (screenshots in build/; ORVX_SCREENSHOT_DIR=docs
+#                    refreshes the README's)
 #   make demo-wine   the same session with the Windows build under Wine
 #   make test        every preset built, every test preset run, fuzzing,
 #                    the installed package checked (scripts/test-all)
+#   make demo-size   the size of the shipped i686 demo (scripts/demo-size)
 #   make bench       benchmarks on our layer and under Wine, side by side
 #   make fuzz        only the fuzz targets (FUZZ_SECONDS in all, default 60)
 #   make install     cmake --install build/linux (PREFIX, default /usr/local)
 #   make clean       remove the preset build trees
 
 PRESETS      := linux linux-asan mingw-i686 mingw-x86_64 fuzz
-DEMO_SCRIPT  ?= scripts/demo.orvs
+DEMO_SCRIPT  ?= $(CURDIR)/scripts/demo.orvs
+ORVX_SCREENSHOT_DIR ?= $(CURDIR)/build
 FUZZ_SECONDS ?= 60
 PREFIX       ?= /usr/local
 
-.PHONY: all deps demo demo-wine test bench fuzz install clean
+.PHONY: all deps demo demo-wine demo-size test bench fuzz install clean
 
 all: demo
 
@@ -24,16 +28,25 @@ deps:
 	@scripts/setup-deps
 
 # Headless, the demo follows the script ORVX_SCRIPT names, printing each
-# step; the process ends with the status the script expects.
+# step; the process ends with the status the script expects. It runs in a
+# working directory of its own that holds the "paste.bmp" its click loads
+# (the project's picture, resources/paste.bmp).
 demo: deps
 	cmake --preset linux
 	cmake --build --preset linux --target orvalis_demo
-	ORVX_SCRIPT=$(DEMO_SCRIPT) build/linux/app/orvalis_demo
+	mkdir -p $(ORVX_SCREENSHOT_DIR) build/demo-linux
+	cp resources/paste.bmp build/demo-linux/paste.bmp
+	cd build/demo-linux && ORVX_SCRIPT=$(DEMO_SCRIPT) ORVX_SCREENSHOT_DIR=$(abspath $(ORVX_SCREENSHOT_DIR)) ../linux/app/orvalis_demo
 
 demo-wine: deps
 	cmake --preset mingw-i686
 	cmake --build --preset mingw-i686 --target orvalis_demo
-	ORVX_SCRIPT=$(DEMO_SCRIPT) scripts/wine-run build/mingw-i686/app/orvalis_demo.exe
+	mkdir -p build/demo-wine
+	cp resources/paste.bmp build/demo-wine/paste.bmp
+	cd build/demo-wine && ORVX_SCRIPT=$(DEMO_SCRIPT) $(CURDIR)/scripts/wine-run ../mingw-i686/app/orvalis_demo.exe
+
+demo-size: deps
+	@scripts/demo-size
 
 test:
 	@ORVX_FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/test-all
@@ -50,4 +63,4 @@ install: deps
 	cmake --install build/linux --prefix $(PREFIX)
 
 clean:
-	rm -rf $(addprefix build/,$(PRESETS)) build/bench-results
+	rm -rf $(addprefix build/,$(PRESETS)) build/bench-results build/demo-linux build/demo-wine build/demo-size

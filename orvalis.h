@@ -4,6 +4,7 @@
 #include "containers/list.h"
 #include "containers/string_list.h"
 #include "controls/control.h"
+#include "buttons/bitbtn.h"
 #include "forms/form.h"
 #include "graphics/bitmap.h"
 #include "graphics/brush.h"

@@ -26,7 +26,7 @@ std::string LineNumber(int i) {
     return line;
 }
 
-// The big file, one per line end: 0 = CR LF, 1 = LF.
+// The big file, one per line end: 0 = CR LF, 1 = LF, 2 = a lone CR.
 class BigFile {
   public:
     static const std::string& Path(int lineEnd) {
@@ -39,9 +39,10 @@ class BigFile {
         std::error_code error;
         folder_ = std::filesystem::temp_directory_path(error) / "orvalis-lists-bench";
         std::filesystem::create_directories(folder_, error);
-        const char* ends[2] = {"\r\n", "\n"};
-        for (int e = 0; e < 2; ++e) {
-            paths_[e] = (folder_ / (e == 0 ? "crlf.txt" : "lf.txt")).string();
+        const char* ends[3] = {"\r\n", "\n", "\r"};
+        const char* names[3] = {"crlf.txt", "lf.txt", "cr.txt"};
+        for (int e = 0; e < 3; ++e) {
+            paths_[e] = (folder_ / names[e]).string();
             std::FILE* file = std::fopen(paths_[e].c_str(), "wb");
             if (!file) continue;
             for (int i = 0; i < kLines; ++i) {
@@ -57,7 +58,7 @@ class BigFile {
     }
 
     std::filesystem::path folder_;
-    std::string paths_[2];
+    std::string paths_[3];
 };
 
 int64_t FileBytes(const std::string& path) {
@@ -79,7 +80,7 @@ void LoadFromFile(benchmark::State& state) {
     state.SetBytesProcessed(FileBytes(path) * state.iterations());
     state.SetItemsProcessed(static_cast<int64_t>(count) * state.iterations());
 }
-BENCHMARK(LoadFromFile)->Arg(0)->Arg(1);
+BENCHMARK(LoadFromFile)->Arg(0)->Arg(1)->Arg(2);
 
 // The reference: the same file through std::getline into a vector.
 void GetlineIntoVector(benchmark::State& state) {

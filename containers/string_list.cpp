@@ -119,7 +119,9 @@ void TStringList::Clear() {
 String TStringList::GetText() {
     size_t length = 0;
     for (int i = 0; i < Count; ++i) length += Strings[i].size() + 1;
-    // Built in place, so a large Text keeps its storage from call to call.
+    // Built in place, so a large Text keeps its storage from call to call,
+    // unless the list has become much shorter than the storage.
+    if (Text.capacity() / 2 > length + 4096) Release(Text);
     Text.clear();
     Text.reserve(length);
     for (int i = 0; i < Count; ++i) {

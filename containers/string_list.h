@@ -61,7 +61,9 @@ struct TStringList {
     void LoadFromFile(const String& FileName);
     // Writes every entry followed by CR LF. The lines go to a new file
     // beside the target, which then replaces it; when anything fails the
-    // target is left as it was.
+    // target is left as it was. A file that is not writable, or a name
+    // that is a folder, stays untouched; in a folder where no new file may
+    // be made, a writable file is written in place.
     void SaveToFile(const String& FileName);
 
   private:

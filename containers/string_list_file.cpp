@@ -30,10 +30,18 @@ class LineSplitter {
             if (data[0] == '\n') at = 1;  // the LF of a CR LF split between chunks
             afterCR_ = false;
         }
+        // The next LF is looked for again only once it has been passed, so
+        // a chunk of lines that end at lone CRs is not searched to its end
+        // for every line.
+        const char* lf = nullptr;
+        bool lfKnown = false;
         while (at < size) {
             const char* rest = data + at;
             size_t left = size - at;
-            auto* lf = static_cast<const char*>(std::memchr(rest, '\n', left));
+            if (!lfKnown || (lf && lf < rest)) {
+                lf = static_cast<const char*>(std::memchr(rest, '\n', left));
+                lfKnown = true;
+            }
             size_t scan = lf ? static_cast<size_t>(lf - rest) : left;
             auto* cr = static_cast<const char*>(std::memchr(rest, '\r', scan));
             if (cr) {
@@ -179,9 +187,16 @@ void TStringList::SaveToFile(const String& FileName) {
     if (!MayReplace(target)) return;
 
     String temporary = TemporaryNameBeside(target);
-    if (temporary.empty()) return;
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return;
+    std::FILE* file = temporary.empty() ? nullptr : std::fopen(temporary.c_str(), "wb");
+    if (!file) {
+        // No file can be made beside it (a folder closed to new files): a
+        // file that may be written is then written in place.
+        file = std::fopen(target.c_str(), "wb");
+        if (!file) return;
+        WriteLines(file, Strings, Count);
+        std::fclose(file);
+        return;
+    }
     bool written = WriteLines(file, Strings, Count);
     if (std::fclose(file) != 0) written = false;
     if (written) {

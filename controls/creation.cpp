@@ -82,10 +82,15 @@ void TControl::CreateHandle() {
     UpdateWindow(Handle);
 }
 
+// The stored Visible survives: a form forgets its window as it goes (and
+// reads hidden then), but the window RecreateHandle builds comes from the
+// stored fields.
 void TControl::DestroyHandle() {
     if (!Handle) return;
+    int visible = Visible;
     DestroyWindow(Handle);
     Handle = nullptr;
+    Visible = visible;
 }
 
 void TControl::RecreateHandle() {

@@ -206,18 +206,33 @@ void TControl::SetFocus() {
     if (Handle) ::SetFocus(Handle);
 }
 
+// ZPosition remembers the window's place in the z-order of its siblings
+// (0 at the top) before it comes to the top, for RestoreZPosition.
 void TControl::BringToFront() {
     if (!Handle) return;
-    if (Parent) ZPosition = Parent->IndexOfChild(this);
+    if (Parent) {
+        int place = 0;
+        for (HWND above = GetWindow(Handle, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) ++place;
+        ZPosition = place;
+    }
     BringWindowToTop(Handle);
 }
 
-// Places the window behind the sibling recorded by BringToFront.
+// Puts the window back at place ZPosition of the z-order: behind the
+// ZPosition-th of its other siblings, counted from the top.
 void TControl::RestoreZPosition() {
     if (!Handle || !Parent || ZPosition <= 0) return;
-    TControl* sibling = Parent->GetChild(ZPosition);
+    HWND sibling = nullptr;
+    int counted = 0;
+    for (HWND w = GetWindow(Handle, GW_HWNDFIRST); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (w == Handle) continue;
+        if (++counted == ZPosition) {
+            sibling = w;
+            break;
+        }
+    }
     if (!sibling) return;
-    SetWindowPos(Handle, sibling->Handle, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+    SetWindowPos(Handle, sibling, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
 }
 
 void TControl::ClientToScreen(POINT* Point) {

@@ -24,15 +24,23 @@ constexpr BorderStyles BorderTable[] = {
     {WS_EX_CONTROLPARENT | WS_EX_TOOLWINDOW, PopupBase | WS_CAPTION | WS_SYSMENU},
 };
 
+// The bits a border style decides; the rest of the window's style (its
+// state: WS_VISIBLE, WS_DISABLED, WS_MINIMIZE, WS_MAXIMIZE; WS_EX_LAYERED,
+// WS_EX_TOPMOST and the like) stays as it is.
+constexpr unsigned FrameStyleBits = PopupBase | WS_OVERLAPPEDWINDOW | DialogFrame;
+constexpr unsigned FrameExStyleBits = WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW;
+
 }  // namespace
 
 int TForm::GetBorderStyle() { return BorderStyle; }
 
+// Each row replaces the frame bits only, so a disabled, maximised or
+// translucent form stays so.
 void TForm::SetBorderStyle(int Value) {
     BorderStyle = Value;
     if (Value >= 0 && Value < static_cast<int>(sizeof(BorderTable) / sizeof(BorderTable[0]))) {
-        SetExStyle(BorderTable[Value].ExStyle);
-        SetStyle(BorderTable[Value].Style);
+        SetExStyle((GetExStyle() & ~FrameExStyleBits) | BorderTable[Value].ExStyle);
+        SetStyle((GetStyle() & ~FrameStyleBits) | BorderTable[Value].Style);
     }
     UpdateSystemMenu();
 }
@@ -83,11 +91,17 @@ void TForm::SetWindowState(int Value) {
 
 int TForm::GetAlphaBlend() { return AlphaBlend; }
 
-// The alpha itself reaches the system when the form is next shown.
+// A form that is shown gets its alpha at once: a layered window is not
+// drawn at all until its attributes are set. A hidden one gets it when it
+// is next shown (WM_SHOWWINDOW).
 void TForm::SetAlphaBlend(int Value) {
     AlphaBlend = Value;
     unsigned style = GetExStyle();
     SetExStyle(Value ? (style | WS_EX_LAYERED) : (style & ~static_cast<unsigned>(WS_EX_LAYERED)));
+    if (Value && Handle && IsWindowVisible(Handle)) {
+        SetLayeredWindowAttributes(Handle, 0, static_cast<BYTE>(AlphaBlendValue & 0xFF), LWA_ALPHA);
+        RedrawWindow(Handle, nullptr, nullptr, RDW_UPDATENOW);
+    }
 }
 
 int TForm::GetAlphaBlendValue() { return AlphaBlendValue; }

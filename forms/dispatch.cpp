@@ -13,8 +13,9 @@
 
 namespace orvalis {
 
-// The window of a heap form that deleted itself from WM_DESTROY (form_class.cpp).
-extern HWND FormWindowBeingReleased;
+// Remembers the window of a heap form that deleted itself from WM_DESTROY
+// (form_class.cpp).
+void NoteReleasedFormWindow(HWND Window);
 
 namespace {
 
@@ -61,6 +62,8 @@ void TForm::CloseSequence(TMessage& Message) {
             Message.Result = 0;
             break;
         case caMinimize:
+            // The form reads minimised, as after the minimise command.
+            WindowState = SW_MINIMIZE;
             Message.Result = ShowWindow(Message.Handle, SW_MINIMIZE);
             break;
         case caHide:
@@ -116,7 +119,7 @@ void TForm::DestroyHeapForm(TMessage& Message) {
         heapForm->Handle = nullptr;
         if (GetWindowLongPtrA(Message.Handle, 0) == reinterpret_cast<LONG_PTR>(heapForm)) {
             SetWindowLongPtrA(Message.Handle, 0, 0);
-            FormWindowBeingReleased = Message.Handle;
+            NoteReleasedFormWindow(Message.Handle);
         }
     }
     delete heapForm;
@@ -237,6 +240,18 @@ void TForm::HandleMessage(TMessage& Message) {
         case WM_DESTROY:
             DestroyHeapForm(Message);
             Message.Result = 0;
+            return;
+
+        case WM_NCDESTROY:
+            // The window's last message: the form forgets it, and the
+            // tooltip that went with it, so a closed form has no handle, is
+            // not visible, and the Parent setter gives it a new window.
+            if (Handle == window) {
+                Handle = nullptr;
+                Visible = 0;
+                if (HintWindow && !IsWindow(HintWindow)) HintWindow = nullptr;
+            }
+            DefaultHandler(Message);
             return;
 
         case WM_CTLCOLORMSGBOX:

@@ -3,6 +3,9 @@
 // message.
 #include "forms/form.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace orvalis {
 
 namespace {
@@ -13,9 +16,21 @@ bool IsFormClassRecord(const TControl* record) {
 
 }  // namespace
 
-// A heap form deleted from its own WM_DESTROY leaves its window without a
-// link for the rest of the destruction; that window is answered quietly.
-HWND FormWindowBeingReleased = nullptr;
+namespace {
+
+// The windows of heap forms deleted from their own WM_DESTROY: each goes
+// without a link for the rest of its destruction and is answered quietly
+// until its WM_NCDESTROY. Releases nest (a heap form's child form goes
+// with it), so every window has an entry of its own. Never freed: windows
+// may still be destroyed while static records go at program end.
+std::vector<HWND>& ReleasedWindows() {
+    static auto* windows = new std::vector<HWND>;
+    return *windows;
+}
+
+}  // namespace
+
+void NoteReleasedFormWindow(HWND Window) { ReleasedWindows().push_back(Window); }
 
 void RegisterFormClass() {
     static bool registered = false;
@@ -47,8 +62,10 @@ LRESULT CALLBACK FormWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LPa
     if (!record && IsFormClassRecord(CreatingControl)) record = CreatingControl;
 
     if (!record) {
-        if (Window == FormWindowBeingReleased) {
-            if (Msg == WM_NCDESTROY) FormWindowBeingReleased = nullptr;
+        std::vector<HWND>& released = ReleasedWindows();
+        for (size_t i = 0; i < released.size(); ++i) {
+            if (released[i] != Window) continue;
+            if (Msg == WM_NCDESTROY) released.erase(released.begin() + static_cast<std::ptrdiff_t>(i));
             return DefWindowProcA(Window, Msg, WParam, LParam);
         }
         MessageBoxA(nullptr, "Unlinked object.", "TForm", MB_ICONERROR);

@@ -105,9 +105,7 @@ int TForm::ShowModal() {
         if (!got) WaitMessage();
     }
 
-    if (watch.Alive()) {
-        if (quit && GetVisible()) SetVisible(0);
-    }
+    if (quit && watch.Alive() && GetVisible()) SetVisible(0);
     if (watch.Alive()) {
         EnableOtherWindows();
     } else {

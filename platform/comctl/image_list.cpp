@@ -25,14 +25,17 @@ constexpr RGBQUAD kDefaultColors[16] = {
     {0xFF, 0x00, 0x00, 0}, {0xFF, 0x00, 0xFF, 0}, {0xFF, 0xFF, 0x00, 0}, {0xFF, 0xFF, 0xFF, 0},
 };
 
+// The depth of the picture bitmap; 0 for a device-dependent one, which is
+// also what depths that are not ILC_COLOR* values get.
 int DepthOf(UINT flags) {
     switch (flags & ILC_COLORDDB) {
-    case ILC_COLORDDB: return 0;
+    case ILC_COLOR: return 4;
+    case ILC_COLOR4: return 4;
     case ILC_COLOR8: return 8;
     case ILC_COLOR16: return 16;
     case ILC_COLOR24: return 24;
     case ILC_COLOR32: return 32;
-    default: return 4;  // ILC_COLOR and anything unknown
+    default: return 0;
     }
 }
 
@@ -152,9 +155,11 @@ bool Reserve(ImageList& list, int cells) {
 }
 
 bool Reset(ImageList& list) {
-    if (!Reallocate(list, RoundToRows(std::int64_t{list.initial} + 1), 0)) return false;
     list.count = 0;
-    return true;
+    if (Reallocate(list, RoundToRows(std::int64_t{list.initial} + 1), 0)) return true;
+    // The old bitmaps stay until new ones can be made, but hold no cell.
+    list.capacity = 0;
+    return false;
 }
 
 }  // namespace orvx::comctl::imagelist

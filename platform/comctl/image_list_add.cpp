@@ -11,11 +11,12 @@ namespace {
 // white there in a DC with the default colours).
 constexpr DWORD kClearUnderMask = 0x00220326;
 
-// A memory DC holding a caller's bitmap for the length of one call.
+// A memory DC holding a caller's bitmap for the length of one call; none
+// for no bitmap.
 class Selected {
 public:
-    explicit Selected(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)) {
-        if (dc_ && bitmap) previous_ = SelectObject(dc_, bitmap);
+    explicit Selected(HBITMAP bitmap) : dc_(bitmap ? CreateCompatibleDC(nullptr) : nullptr) {
+        if (dc_) previous_ = SelectObject(dc_, bitmap);
     }
     ~Selected() {
         if (previous_) SelectObject(dc_, previous_);
@@ -109,9 +110,10 @@ int ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMask) {
 }
 
 // ---- ImageList_ReplaceIcon ------------------------------------------------------------
-// -1 appends; any other index must be an image's. The icon's colour bitmap and mask are scaled into the cell as they are; a
-// monochrome icon gives its XOR half as the image. A list without a mask
-// gets the icon drawn over white.
+// -1 appends; any other index must be an image's. The icon's colour bitmap
+// and mask are scaled into the cell as they are; a monochrome icon gives its
+// XOR half as the image. A list without a mask gets the icon drawn over
+// white.
 int ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon) {
     ImageList* list = Lookup(himl);
     if (!list || !CanAdd(*list) || (i != -1 && !list->ValidIndex(i))) return -1;

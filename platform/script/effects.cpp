@@ -20,6 +20,22 @@
 namespace orvx_script {
 namespace {
 
+// Whether orvx.h declares OrvxWriteWindowImage, as for the screenshot.
+template <typename Path, typename = void>
+struct HasWindowImage : std::false_type {};
+
+template <typename Path>
+struct HasWindowImage<Path, std::void_t<decltype(OrvxWriteWindowImage(HWND{}, std::declval<Path>()))>>
+    : std::true_type {};
+
+template <typename Path>
+int WriteWindowImageIfDeclared(HWND window, Path path) {
+    if constexpr (HasWindowImage<Path>::value)
+        return OrvxWriteWindowImage(window, path) ? 1 : 0;
+    else
+        return -1;
+}
+
 // Whether orvx.h declares OrvxWriteScreenshot. The call depends on the
 // template parameter, so where there is no such declaration the
 // specialisation drops out instead of failing to compile.
@@ -51,6 +67,10 @@ int WriteScreenshot(const char* path) {
     return WriteScreenshotIfDeclared(path);
 }
 
+int WriteWindowImage(HWND window, const char* path) {
+    return WriteWindowImageIfDeclared(window, path);
+}
+
 #if defined(ORVX_SCRIPT_HAVE_INPUT)
 
 // An absolute mouse position for SendInput: 0 to 65535 across the primary
@@ -61,10 +81,9 @@ static LONG NormalizedCoordinate(LONG pixel, int screenSize) {
     return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + screenSize - 1) / screenSize);
 }
 
-// Moves the mouse to the middle of `target` and, if asked, clicks the left
-// button there, as the user would; the system routes the input by
-// hit-testing.
-bool MouseAt(HWND target, bool click, std::string& why) {
+// Moves the mouse to the middle of `target` and, if asked, clicks a button
+// there, as the user would; the system routes the input by hit-testing.
+bool MouseAt(HWND target, MouseClick click, std::string& why) {
     RECT rect{};
     if (!GetWindowRect(target, &rect)) {
         why = "cannot read the window's rectangle";
@@ -79,9 +98,10 @@ bool MouseAt(HWND target, bool click, std::string& why) {
         input.mi.dy = NormalizedCoordinate(y, GetSystemMetrics(SM_CYSCREEN));
     }
     inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    const UINT count = click ? 3 : 1;
+    const bool right = click == MouseClick::Right;
+    inputs[1].mi.dwFlags = (right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_ABSOLUTE;
+    inputs[2].mi.dwFlags = (right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE;
+    const UINT count = click == MouseClick::None ? 1 : 3;
     if (SendInput(count, inputs, sizeof(INPUT)) != count) {
         why = "SendInput failed with error " + std::to_string(GetLastError());
         return false;
@@ -106,7 +126,7 @@ bool PressKey(WORD key, std::string& why) {
 
 #else
 
-bool MouseAt(HWND, bool, std::string& why) {
+bool MouseAt(HWND, MouseClick, std::string& why) {
     why = "no synthetic input (SendInput) on this platform yet";
     return false;
 }

@@ -55,6 +55,14 @@ BOOL CALLBACK MatchChild(HWND hwnd, LPARAM param) {
     return TRUE;
 }
 
+BOOL CALLBACK MatchChildClass(HWND hwnd, LPARAM param) {
+    ChildQuery* query = reinterpret_cast<ChildQuery*>(param);
+    if (!SameTextIgnoringCase(ClassName(hwnd), query->className))
+        return TRUE;
+    query->found = hwnd;
+    return FALSE;
+}
+
 }  // namespace
 
 bool SameTextIgnoringCase(const std::string& a, const char* b) {
@@ -114,6 +122,12 @@ HWND FindChild(HWND parent, const Step& step) {
     ChildQuery query{step.byId ? nullptr : &step.text, static_cast<int>(step.num[0]), nullptr,
                      nullptr, nullptr};
     EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&query));
+    return query.found;
+}
+
+HWND FindChildOfClass(HWND parent, const char* className) {
+    ChildQuery query{nullptr, 0, className, nullptr, nullptr};
+    EnumChildWindows(parent, MatchChildClass, reinterpret_cast<LPARAM>(&query));
     return query.found;
 }
 

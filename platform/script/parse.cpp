@@ -55,7 +55,7 @@ struct StepShape {
     Op op;
     int required;
     int optional;
-    Arg kinds[3];
+    Arg kinds[6];
 };
 
 constexpr StepShape kShapes[] = {
@@ -76,7 +76,9 @@ constexpr StepShape kShapes[] = {
     {"expect-focus", Op::ExpectFocus, 0, 0, {}},
     {"wait-gone", Op::WaitGone, 0, 0, {}},
     {"click", Op::Click, 1, 0, {Arg::Text}},
+    {"child-class", Op::ChildClass, 1, 0, {Arg::Text}},
     {"press", Op::Press, 0, 1, {Arg::Text}},
+    {"press-right", Op::PressRight, 0, 1, {Arg::Text}},
     {"hover", Op::Hover, 0, 1, {Arg::Text}},
     {"key", Op::Key, 1, 0, {Arg::Value}},
     {"close", Op::Close, 0, 0, {}},
@@ -86,6 +88,18 @@ constexpr StepShape kShapes[] = {
     {"answer-box", Op::AnswerBox, 2, 0, {Arg::Text, Arg::Value}},
     {"wait-box-gone", Op::WaitBoxGone, 1, 0, {Arg::Text}},
     {"screenshot", Op::Screenshot, 1, 0, {Arg::Text}},
+    {"screenshot-window", Op::ScreenshotWindow, 1, 0, {Arg::Text}},
+    {"expect-pixel", Op::ExpectPixel, 3, 0, {Arg::Value, Arg::Value, Arg::Value}},
+    {"expect-color-run", Op::ExpectColorRun, 6, 0,
+     {Arg::Value, Arg::Value, Arg::Value, Arg::Value, Arg::Value, Arg::Value}},
+    {"expect-no-color-run", Op::ExpectNoColorRun, 6, 0,
+     {Arg::Value, Arg::Value, Arg::Value, Arg::Value, Arg::Value, Arg::Value}},
+    {"remember-pixels", Op::RememberPixels, 0, 0, {}},
+    {"expect-same-pixels", Op::ExpectSamePixels, 0, 0, {}},
+    {"open-menu", Op::OpenMenu, 1, 5, {Arg::Text, Arg::Text, Arg::Text, Arg::Text, Arg::Text, Arg::Text}},
+    {"choose-menu", Op::ChooseMenu, 1, 0, {Arg::Text}},
+    {"expect-menu-item", Op::ExpectMenuItem, 1, 1, {Arg::Text, Arg::Text}},
+    {"expect-menu-closed", Op::ExpectMenuClosed, 0, 0, {}},
     {"expect-exit", Op::ExpectExit, 1, 0, {Arg::Number}},
 };
 
@@ -329,13 +343,19 @@ bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string&
             }
             }
         }
-        if (step.op == Op::Click || step.op == Op::Press || step.op == Op::Hover ||
-            step.op == Op::Child) {
+        if (step.op == Op::Click || step.op == Op::Press || step.op == Op::PressRight ||
+            step.op == Op::Hover || step.op == Op::Child) {
             long long id = 0;
             if (step.hasText && ParseInteger(step.text, id) && id >= 0 && id <= 0xffff) {
                 step.byId = true;
                 step.num[0] = id;
             }
+        }
+        if (step.op == Op::OpenMenu) step.captions.assign(words.begin() + 1, words.end());
+        if (step.op == Op::ExpectMenuItem && step.hasText2 && step.text2 != "checked" && step.text2 != "unchecked" &&
+            step.text2 != "radio" && step.text2 != "grayed" && step.text2 != "enabled") {
+            error = LineError(lineNumber, "'" + step.text2 + "' is not checked, unchecked, radio, grayed or enabled");
+            return false;
         }
         if (step.op == Op::ExpectExit && step.num[0] > 255) {
             error = LineError(lineNumber, "an exit status is 0 to 255");

@@ -29,6 +29,7 @@ struct Session {
     HWND window = nullptr;     // the window of the last wait-window or child step
     UINT_PTR timer = 0;
     bool finished = false;
+    std::vector<WindowPixels> remembered;  // the pixels of the last remember-pixels step
 };
 
 Session& TheSession() {
@@ -238,7 +239,20 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
         return Outcome::Acted;
     }
 
+    case Op::ChildClass: {
+        if (!RequireWindow(session, why))
+            return Outcome::Failed;
+        HWND found = FindChildOfClass(session.window, step.text.c_str());
+        if (!found) {
+            why = "the window has no child of class " + Quoted(step.text);
+            return Outcome::Failed;
+        }
+        session.window = found;
+        return Outcome::Done;
+    }
+
     case Op::Press:
+    case Op::PressRight:
     case Op::Hover: {
         if (!RequireWindow(session, why))
             return Outcome::Failed;
@@ -247,7 +261,10 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
             why = NoChild(step);
             return Outcome::Failed;
         }
-        if (!MouseAt(target, step.op == Op::Press, why))
+        const MouseClick click = step.op == Op::Press        ? MouseClick::Left
+                                 : step.op == Op::PressRight ? MouseClick::Right
+                                                             : MouseClick::None;
+        if (!MouseAt(target, click, why))
             return Outcome::Failed;
         return Outcome::Acted;
     }
@@ -332,6 +349,117 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
             return Outcome::Done;
         }
 
+    case Op::ScreenshotWindow:
+        if (!RequireWindow(session, why))
+            return Outcome::Failed;
+        switch (WriteWindowImage(session.window, step.text.c_str())) {
+        case 1:
+            note = "written to " + step.text;
+            return Outcome::Done;
+        case 0:
+            why = "cannot write " + Quoted(step.text);
+            return Outcome::Failed;
+        default:
+            note = "skipped (no screenshots on this platform)";
+            return Outcome::Done;
+        }
+
+    case Op::ExpectPixel:
+    case Op::ExpectColorRun:
+    case Op::ExpectNoColorRun: {
+        if (!RequireWindow(session, why))
+            return Outcome::Failed;
+        WindowPixels image;
+        if (!ReadClientPixels(session.window, image, why))
+            return Outcome::Failed;
+        if (step.op == Op::ExpectPixel) {
+            const long long x = step.num[0], y = step.num[1];
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+                why = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the client area";
+                return Outcome::Failed;
+            }
+            const COLORREF got = image.pixels[static_cast<size_t>(y * image.width + x)];
+            if (got == static_cast<COLORREF>(step.num[2]))
+                return Outcome::Done;
+            why = "the pixel is " + Hex(got) + ", expected " + Hex(static_cast<DWORD>(step.num[2]));
+            return Outcome::Failed;
+        }
+        const int row = FindColorRun(image, static_cast<int>(step.num[0]), static_cast<int>(step.num[1]),
+                                     static_cast<int>(step.num[2]), static_cast<int>(step.num[3]),
+                                     static_cast<COLORREF>(step.num[4]), static_cast<int>(step.num[5]));
+        if (step.op == Op::ExpectColorRun) {
+            if (row >= 0) {
+                note = "ok, found in row " + std::to_string(row);
+                return Outcome::Done;
+            }
+            why = "no row of the rectangle has " + std::to_string(step.num[5]) + " pixels of " +
+                  Hex(static_cast<DWORD>(step.num[4])) + " side by side";
+            return Outcome::Failed;
+        }
+        if (row < 0)
+            return Outcome::Done;
+        why = "row " + std::to_string(row) + " has " + std::to_string(step.num[5]) + " pixels of " +
+              Hex(static_cast<DWORD>(step.num[4])) + " side by side";
+        return Outcome::Failed;
+    }
+
+    case Op::RememberPixels:
+        if (!RequireWindow(session, why))
+            return Outcome::Failed;
+        if (!ReadTreePixels(session.window, session.remembered, why))
+            return Outcome::Failed;
+        note = "ok, " + std::to_string(session.remembered.size()) + " windows";
+        return Outcome::Done;
+
+    case Op::ExpectSamePixels: {
+        if (!RequireWindow(session, why))
+            return Outcome::Failed;
+        std::vector<WindowPixels> now;
+        if (!ReadTreePixels(session.window, now, why))
+            return Outcome::Failed;
+        if (session.remembered.empty()) {
+            why = "no pixels remembered: use remember-pixels first";
+            return Outcome::Failed;
+        }
+        if (now.size() != session.remembered.size()) {
+            why = std::to_string(now.size()) + " windows now, " + std::to_string(session.remembered.size()) +
+                  " remembered";
+            return Outcome::Failed;
+        }
+        for (size_t w = 0; w < now.size(); ++w) {
+            const WindowPixels& a = session.remembered[w];
+            const WindowPixels& b = now[w];
+            if (a.window != b.window || a.width != b.width || a.height != b.height) {
+                why = "window " + std::to_string(w) + " changed its size or place in the tree";
+                return Outcome::Failed;
+            }
+            for (size_t i = 0; i < a.pixels.size(); ++i) {
+                if (a.pixels[i] == b.pixels[i])
+                    continue;
+                why = "a \"" + ClassName(b.window) + "\" window's pixel (" + std::to_string(i % b.width) +
+                      ", " + std::to_string(i / b.width) + ") was " + Hex(a.pixels[i]) + ", now " +
+                      Hex(b.pixels[i]);
+                return Outcome::Failed;
+            }
+        }
+        return Outcome::Done;
+    }
+
+    case Op::OpenMenu:
+    case Op::ChooseMenu:
+    case Op::ExpectMenuItem:
+    case Op::ExpectMenuClosed: {
+        if (step.op == Op::OpenMenu && !RequireWindow(session, why))
+            return Outcome::Failed;
+        switch (RunMenuStep(session.window, step, index, why)) {
+        case MenuResult::Done: return Outcome::Done;
+        case MenuResult::Acted: return Outcome::Acted;
+        case MenuResult::Pending: return Outcome::Pending;
+        case MenuResult::Failed: return Outcome::Failed;
+        }
+        return Outcome::Failed;
+    }
+
     case Op::ExpectExit:
         // Runs until the program ends (the exit hook reports it) or the
         // time limit passes.
@@ -343,7 +471,8 @@ Outcome RunStep(Session& session, size_t index, std::string& note, std::string& 
 
 bool IsWaitingStep(Op op) {
     return op == Op::WaitWindow || op == Op::WaitGone || op == Op::ExpectBox ||
-           op == Op::AnswerBox || op == Op::WaitBoxGone || op == Op::ExpectExit;
+           op == Op::AnswerBox || op == Op::WaitBoxGone || op == Op::ExpectExit || op == Op::OpenMenu ||
+           op == Op::ChooseMenu || op == Op::ExpectMenuItem || op == Op::ExpectMenuClosed;
 }
 
 void Advance() {

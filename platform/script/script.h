@@ -38,7 +38,9 @@ enum class Op {
     ExpectFocus,        // expect-focus
     WaitGone,           // wait-gone
     Click,              // click <button text or id>
+    ChildClass,         // child-class <class>
     Press,              // press [<text or id>]   (mouse input)
+    PressRight,         // press-right [<text or id>]   (mouse input, right button)
     Hover,              // hover [<text or id>]   (mouse input)
     Key,                // key <virtual key>            (keyboard input)
     Close,              // close
@@ -48,6 +50,16 @@ enum class Op {
     AnswerBox,          // answer-box <caption> <IDOK|IDCANCEL|IDYES|IDNO|...>
     WaitBoxGone,        // wait-box-gone <caption>
     Screenshot,         // screenshot <path>
+    ScreenshotWindow,   // screenshot-window <path>
+    ExpectPixel,        // expect-pixel <x> <y> <colour>
+    ExpectColorRun,     // expect-color-run <left> <top> <right> <bottom> <colour> <length>
+    ExpectNoColorRun,   // expect-no-color-run <left> <top> <right> <bottom> <colour> <length>
+    RememberPixels,     // remember-pixels
+    ExpectSamePixels,   // expect-same-pixels
+    OpenMenu,           // open-menu <bar caption> [<submenu caption> ...]   (mouse input)
+    ChooseMenu,         // choose-menu <caption>   (mouse input)
+    ExpectMenuItem,     // expect-menu-item <caption> [checked|unchecked|radio|grayed|enabled]
+    ExpectMenuClosed,   // expect-menu-closed
     ExpectExit,         // expect-exit <code>
 };
 
@@ -62,8 +74,9 @@ struct Step {
     std::string text2;
     bool hasText = false;
     bool hasText2 = false;
-    long long num[3] = {0, 0, 0};
+    long long num[6] = {0, 0, 0, 0, 0, 0};
     bool byId = false;     // child, click, press, hover: `num[0]` is a control id, not a text
+    std::vector<std::string> captions;   // open-menu: the captions from the bar inwards
 };
 
 // Parses a whole script. On success fills `steps` and returns true; on

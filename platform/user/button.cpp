@@ -1,9 +1,16 @@
 // The system "Button" class, push buttons so far: the mouse is captured on
 // a press, the button shows pushed while the cursor is over it, and a
 // release inside sends BN_CLICKED to the parent. Push buttons paint
-// themselves (button_paint.cpp) and repaint at once when their state
-// changes. Check boxes and radio buttons come later.
+// themselves (button_paint.cpp). A change of state, text or enabled state
+// is drawn at once on a window DC, without a WM_PAINT, as Windows does: a
+// superclass that paints over the face in WM_PAINT (and blanks the text
+// there) repaints only when its own paint asks for it, so it never loops.
+// Gaining the focus only adds the focus rectangle; losing it, a new font
+// or a new style invalidate the button for its next WM_PAINT. Check boxes
+// and radio buttons come later.
 #include "user/window_internal.h"
+
+#include "winapi/gdi.h"
 
 namespace orvx::user {
 namespace {
@@ -31,11 +38,45 @@ bool InsideClient(HWND hwnd, LPARAM lp) {
     return PtInRect(&r, p);
 }
 
-void Repaint(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
-
 bool IsPush(const Window* w) {
     DWORD type = w->style & BS_TYPEMASK;
     return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+// Invalidates the button for its next WM_PAINT.
+void Invalidate(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+
+// Draws a push button in its current state right now on a window DC; other
+// button types wait for their next WM_PAINT.
+void Repaint(HWND hwnd) {
+    Window* w = FindWindowRecord(hwnd);
+    if (!w) return;
+    if (!IsPush(w)) {
+        Invalidate(hwnd);
+        return;
+    }
+    if (!IsWindowVisible(hwnd)) return;
+    HDC dc = GetDC(hwnd);
+    if (!dc) return;
+    LONG_PTR state = w->classState[kState];
+    PaintPushButton(w, dc, (state & BST_PUSHED) != 0, (state & BST_FOCUS) != 0,
+                    reinterpret_cast<HFONT>(w->classState[kFont]));
+    ReleaseDC(hwnd, dc);
+}
+
+// Adds the focus rectangle to a push button as it stands on the screen,
+// leaving whatever else is drawn on it.
+void ShowFocus(HWND hwnd) {
+    Window* w = FindWindowRecord(hwnd);
+    if (!w || !IsPush(w) || !IsWindowVisible(hwnd)) {
+        if (w) Invalidate(hwnd);
+        return;
+    }
+    HDC dc = GetDC(hwnd);
+    if (!dc) return;
+    RECT f = PushButtonFocusRect(w);
+    DrawFocusRect(dc, &f);
+    ReleaseDC(hwnd, dc);
 }
 
 void SetPushed(HWND hwnd, bool pushed) {
@@ -114,11 +155,11 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case BM_SETSTYLE:
         w->style = (w->style & ~static_cast<DWORD>(0xFFFF)) | (static_cast<DWORD>(wp) & 0xFFFF);
-        if (lp) Repaint(hwnd);
+        if (lp) Invalidate(hwnd);
         return 0;
     case WM_SETFONT:
         w->classState[kFont] = static_cast<LONG_PTR>(wp);
-        if (lp) Repaint(hwnd);
+        if (lp) Invalidate(hwnd);
         return 0;
     case WM_PAINT: {
         if (!IsPush(w)) return DefWindowProcA(hwnd, msg, wp, lp);
@@ -145,14 +186,16 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETFONT:
         return w->classState[kFont];
     case WM_SETFOCUS:
-        w->classState[kState] |= BST_FOCUS;
-        Repaint(hwnd);
+        if (!(w->classState[kState] & BST_FOCUS)) {
+            w->classState[kState] |= BST_FOCUS;
+            ShowFocus(hwnd);
+        }
         if (!Alive(w, hwnd)) return 0;
         if (w->style & BS_NOTIFY) Notify(hwnd, BN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         w->classState[kState] &= ~static_cast<LONG_PTR>(BST_FOCUS);
-        Repaint(hwnd);
+        Invalidate(hwnd);
         if (!Alive(w, hwnd)) return 0;
         if (w->style & BS_NOTIFY) Notify(hwnd, BN_KILLFOCUS);
         if (Alive(w, hwnd) && w->classState[kTracking] && GetCapture() == hwnd) ReleaseCapture();

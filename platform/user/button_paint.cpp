@@ -45,10 +45,16 @@ void PaintPushButton(Window* w, HDC dc, bool pushed, bool focused, HFONT font) {
     SetBkMode(dc, oldMode);
     SelectObject(dc, oldFont);
     if (focused) {
-        RECT f = r;
-        InflateRect(&f, -3, -3);
+        RECT f = PushButtonFocusRect(w);
         DrawFocusRect(dc, &f);
     }
+}
+
+RECT PushButtonFocusRect(const Window* w) {
+    RECT f{0, 0, Width(w->clientRect), Height(w->clientRect)};
+    if ((w->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) InflateRect(&f, -1, -1);
+    InflateRect(&f, -3, -3);
+    return f;
 }
 
 void PaintStatic(Window* w, HDC dc, HFONT font, HICON icon) {

@@ -134,6 +134,8 @@ void EnsureSystemClasses() {
                    static_cast<int>(sizeof(LONG_PTR) * 3), IDC_ARROW, nullptr);
     AddSystemClass("Static", 0, CS_DBLCLKS | CS_PARENTDC, StaticProc, static_cast<int>(sizeof(LONG_PTR) * 2),
                    IDC_ARROW, nullptr);
+    AddSystemClass("Edit", 0, CS_DBLCLKS | CS_PARENTDC, EditProc, static_cast<int>(sizeof(LONG_PTR) * 2), IDC_IBEAM,
+                   nullptr);
 }
 
 WindowClass* FindClass(LPCSTR name, HINSTANCE instance) {

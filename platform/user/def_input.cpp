@@ -93,7 +93,7 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
         if (wp == HTCLOSE || wp == HTMINBUTTON || wp == HTMAXBUTTON) TrackCaptionButton(w, static_cast<LRESULT>(wp));
         // A press on the menu bar or the caption icon opens the menu there.
         else if ((wp == HTMENU || wp == HTSYSMENU) && !(w->style & WS_CHILD))
-            Send(w, WM_SYSCOMMAND, SC_MOUSEMENU + wp, lp);
+            Send(w, WM_SYSCOMMAND, SC_MOUSEMENU, lp);
         return true;
     case WM_NCLBUTTONDBLCLK:
         if (wp == HTCAPTION && (w->style & WS_MAXIMIZEBOX) && !(w->style & WS_CHILD))

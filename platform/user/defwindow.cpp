@@ -89,7 +89,9 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
             Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
             if (pos->cx > info.ptMaxTrackSize.x) pos->cx = info.ptMaxTrackSize.x;
             if (pos->cy > info.ptMaxTrackSize.y) pos->cy = info.ptMaxTrackSize.y;
-            if (w->style & WS_THICKFRAME) {
+            // A minimised window has the minimised size, never the minimum
+            // tracking size of its frame.
+            if ((w->style & WS_THICKFRAME) && !(w->style & WS_MINIMIZE)) {
                 if (pos->cx < info.ptMinTrackSize.x) pos->cx = info.ptMinTrackSize.x;
                 if (pos->cy < info.ptMinTrackSize.y) pos->cy = info.ptMinTrackSize.y;
             }

@@ -1,8 +1,11 @@
 // The dialog class "#32770" and DefDlgProcA: the dialog procedure stored at
 // DWLP_DLGPROC is asked first; what it does not handle gets the dialog
 // defaults (WM_CLOSE as IDCANCEL, the default button id, focus to the
-// first control), the rest DefWindowProcA.
+// first control, the background in the WM_CTLCOLORDLG brush), the rest
+// DefWindowProcA. The class itself has no background brush.
 #include "user/window_internal.h"
+
+#include "winapi/gdi.h"
 
 #include <cstring>
 
@@ -75,6 +78,18 @@ LRESULT DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_KILLFOCUS:
         return 0;
+    case WM_ERASEBKGND: {
+        // The dialog's own WM_CTLCOLORDLG answer (the 3-D face by default)
+        // fills the client area.
+        auto dc = reinterpret_cast<HDC>(wParam);
+        if (!dc) return 0;
+        auto brush = reinterpret_cast<HBRUSH>(SendMessageA(hDlg, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hDlg)));
+        if (!Alive(w, hDlg)) return 0;
+        if (!brush) brush = reinterpret_cast<HBRUSH>(DefWindowProcA(hDlg, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hDlg)));
+        RECT r{0, 0, Width(w->clientRect), Height(w->clientRect)};
+        FillRect(dc, &r, brush);
+        return 1;
+    }
     default:
         return DefWindowProcA(hDlg, Msg, wParam, lParam);
     }

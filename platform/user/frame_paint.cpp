@@ -160,7 +160,10 @@ void Caption(HDC dc, Window* w, const RECT& area, bool active) {
         right -= cx;
         CaptionButton(dc, RECT{right - cx, area.top, right, area.bottom}, iconic ? kRestore : kMinimize,
                       (w->style & WS_MINIMIZEBOX) != 0, false);
+        right -= cx;
     }
+    // The text keeps to the room left of the buttons; what does not fit
+    // ends with an ellipsis.
     int textLeft = bar.left + 2;
     if (!tool && !(w->exStyle & WS_EX_DLGMODALFRAME)) {
         int size = GetSystemMetrics(SM_CXSMICON);

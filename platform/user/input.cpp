@@ -105,6 +105,7 @@ void Enqueue(Window* target, InputEvent e) {
             q->input.back() = e;
         else
             q->input.push_back(e);
+        ++q->arrivals;
     }
     q->wake.notify_all();
 }

@@ -123,7 +123,8 @@ int FindMnemonic(const Menu* m, char ch, int from, int* matches) {
 
 void MeasureDropDown(Menu* m, HWND owner) {
     if (m->measured) return;
-    HDC dc = GetDC(nullptr);
+    // A memory DC measures text without composing the screen.
+    HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, MenuFont());
     int check = GetSystemMetrics(SM_CXMENUCHECK);
     int itemHeight = std::max(Measure(dc, "M").height + 4, GetSystemMetrics(SM_CYMENUCHECK) + 4);
@@ -186,7 +187,7 @@ void MeasureDropDown(Menu* m, HWND owner) {
     m->height = bottom + kDropBorder;
     m->measured = true;
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    DeleteDC(dc);
 }
 
 int LayOutBar(Menu* m, int width, HWND owner) {
@@ -196,10 +197,11 @@ int LayOutBar(Menu* m, int width, HWND owner) {
         m->barHeight = 0;
         return 0;
     }
-    HDC dc = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, MenuFont());
-    int rowHeight = GetSystemMetrics(SM_CYMENU);
-    int x = 0, y = 0;
+    // Rows of SM_CYMENU less the line between them, below a line at the top.
+    int rowHeight = GetSystemMetrics(SM_CYMENU) - 1;
+    int x = 0, y = 1;
     size_t rowStart = 0;
     // Items from the first right-justified one on sit at the row's right end.
     auto closeRow = [&](size_t end) {
@@ -241,9 +243,9 @@ int LayOutBar(Menu* m, int width, HWND owner) {
     }
     closeRow(m->items.size());
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    DeleteDC(dc);
     m->barWidth = width;
-    m->barHeight = y + rowHeight;
+    m->barHeight = y + rowHeight;   // one row: SM_CYMENU
     return m->barHeight;
 }
 

@@ -368,6 +368,12 @@ void OnMnemonic(Loop& l, char ch) {
         if (!MenuOf(menu) || static_cast<size_t>(index) >= m->items.size()) return;
     }
     if (l.levels.empty()) {
+        Menu* bar = MenuOf(l.bar);
+        if (matches == 1 && bar && !bar->items[static_cast<size_t>(index)].submenu) {
+            SelectBarItem(l, index, false, false);
+            Choose(l, l.bar, index);
+            return;
+        }
         SelectBarItem(l, index, matches == 1, true);
         return;
     }
@@ -563,7 +569,8 @@ void EnterBarLoop(Window* w, UINT command, LPARAM lp) {
     HWND h = w->handle;
     Menu* bar = (w->style & WS_CHILD) ? nullptr : FindMenu(reinterpret_cast<HMENU>(w->id));
     bool mouse = (command & 0xFFF0) == SC_MOUSEMENU;
-    WPARAM hit = command & 0x000F;
+    // SC_MOUSEMENU's point says where the press was: the bar or the icon.
+    LRESULT hit = mouse ? HitTest(w, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}) : HTNOWHERE;
     char key = static_cast<char>(lp);
     bool windowMenu = mouse ? hit == HTSYSMENU : key == ' ';
     if (windowMenu && !(w->style & WS_SYSMENU)) return;
@@ -604,6 +611,10 @@ void EnterBarLoop(Window* w, UINT command, LPARAM lp) {
             if (!l.levels.empty() && !mouse) MoveSelection(l, 1);
         } else {
             SelectBarItem(l, start, mouse || key != 0, !mouse && key != 0);
+            // Alt+letter on an item without a drop-down chooses it at once.
+            Menu* b = FindMenu(l.bar);
+            if (key && b && static_cast<size_t>(start) < b->items.size() && !b->items[static_cast<size_t>(start)].submenu)
+                Choose(l, l.bar, start);
         }
         if (l.levels.empty() && windowMenu) l.done = true;
         Run(l);

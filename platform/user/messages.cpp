@@ -69,6 +69,7 @@ LRESULT SendToOtherThread(HWND hwnd, DWORD thread, UINT msg, WPARAM wp, LPARAM l
     {
         std::lock_guard<std::mutex> lock(target->mutex);
         target->sent.push_back(&sent);
+        ++target->arrivals;
     }
     target->wake.notify_all();
     // While waiting, answer what other threads send to us, so two threads

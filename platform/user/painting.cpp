@@ -4,6 +4,7 @@
 // (WM_NCPAINT, WM_ERASEBKGND, the DC clipped to the update area) and
 // RedrawWindow with its RDW_* flags. There is no region type: a region
 // passed to RedrawWindow counts as the whole client area.
+#include "user/caret.h"
 #include "user/window_internal.h"
 
 #include "winapi/gdi.h"
@@ -85,6 +86,10 @@ void EraseNow(Window* w) {
     if (Alive(w, h)) w->painting = false;
 }
 
+void PaintNow(Window* w) {
+    if (VisibleOnScreen(w) && NeedsPaint(w)) Send(w, WM_PAINT, 0, 0);
+}
+
 std::vector<HWND> Children(const Window* w) {
     std::vector<HWND> out;
     for (Window* c = w->firstChild; c; c = c->next) out.push_back(c->handle);
@@ -116,6 +121,11 @@ void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
             if (!cw || !(cw->style & WS_VISIBLE)) continue;
             RECT part;
             if (!IntersectRect(&part, &area, &cw->windowRect)) continue;
+            // A child invalidated through its parent repaints its frame too
+            // where the area reaches it.
+            RECT inner;
+            bool onFrame = !IntersectRect(&inner, &part, &cw->clientRect) || !EqualRect(&inner, &part);
+            if ((flags & RDW_INVALIDATE) && onFrame && HasFrame(cw)) cw->frameUpdate = true;
             OffsetRect(&part, -cw->clientRect.left, -cw->clientRect.top);
             Redraw(cw, &part, (flags & ~static_cast<UINT>(RDW_UPDATENOW | RDW_ERASENOW)) | (flags & RDW_ALLCHILDREN),
                    false);
@@ -123,14 +133,26 @@ void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
     }
     if (!Alive(w, h) || !top) return;
     if (flags & RDW_UPDATENOW) {
-        UpdateWindow(h);
+        PaintNow(w);
         if (children && Alive(w, h))
             for (HWND c : Children(w)) RedrawWindow(c, nullptr, nullptr, RDW_UPDATENOW | (flags & RDW_ALLCHILDREN));
     } else if (flags & RDW_ERASENOW) {
+        // The children are erased at once only with RDW_ALLCHILDREN; else
+        // they wait for their WM_PAINT, after their parent's.
         EraseNow(w);
-        if (children && Alive(w, h))
-            for (HWND c : Children(w)) RedrawWindow(c, nullptr, nullptr, RDW_ERASENOW | (flags & RDW_ALLCHILDREN));
+        if ((flags & RDW_ALLCHILDREN) && Alive(w, h))
+            for (HWND c : Children(w)) RedrawWindow(c, nullptr, nullptr, RDW_ERASENOW | RDW_ALLCHILDREN);
     }
+}
+
+// Paints the window and then every descendant that has something to paint,
+// each parent before its children.
+void UpdateTree(Window* w) {
+    HWND h = w->handle;
+    PaintNow(w);
+    if (!Alive(w, h)) return;
+    for (HWND c : Children(w))
+        if (Window* cw = FindWindowRecord(c)) UpdateTree(cw);
 }
 
 }  // namespace
@@ -141,6 +163,20 @@ void InvalidateTree(Window* w, bool erase, bool children) {
     if (!children) return;
     for (Window* c = w->firstChild; c; c = c->next)
         if (c->style & WS_VISIBLE) InvalidateTree(c, erase, true);
+}
+
+void EraseTreeNow(Window* w) {
+    HWND h = w->handle;
+    EraseNow(w);
+    if (!Alive(w, h) || !(w->style & WS_CLIPCHILDREN)) return;
+    for (HWND c : Children(w)) {
+        Window* cw = FindWindowRecord(c);
+        if (cw && (cw->style & WS_VISIBLE)) EraseTreeNow(cw);
+    }
+}
+
+void InvalidateExposed(Window* w, const RECT& area) {
+    Redraw(w, &area, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN, false);
 }
 
 bool FindPaintWindow(DWORD thread, HWND filter, HWND* out) {
@@ -182,11 +218,13 @@ BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
     return pending;
 }
 
-// Sends WM_PAINT at once when the window has something to paint.
+// Sends WM_PAINT at once to the window and then to each of its descendants
+// that has something to paint (a child the window's invalidation reached,
+// or one invalidated by itself).
 BOOL UpdateWindow(HWND hWnd) {
     Window* w = CheckWindow(hWnd);
     if (!w) return FALSE;
-    if (VisibleOnScreen(w) && NeedsPaint(w)) Send(w, WM_PAINT, 0, 0);
+    UpdateTree(w);
     return TRUE;
 }
 
@@ -207,6 +245,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     if (!w || !lpPaint) return nullptr;
     SendNcPaint(w);
     if (!Alive(w, hWnd)) return nullptr;
+    CaretBeforePaint(w);
     bool erase = w->erasePending;
     w->paintClip.swap(w->update);
     w->update.clear();
@@ -230,6 +269,7 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
         w->paintClip.clear();
     }
     if (lpPaint->hdc) ReleaseDC(hWnd, lpPaint->hdc);
+    if (Window* w = FindWindowRecord(hWnd)) CaretAfterPaint(w);
     return TRUE;
 }
 

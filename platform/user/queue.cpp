@@ -58,6 +58,7 @@ bool PostTo(ThreadQueue* q, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return false;
         }
         q->posted.push_back(m);
+        ++q->arrivals;
     }
     q->wake.notify_all();
     return true;
@@ -116,7 +117,35 @@ void WaitForWork(ThreadQueue& q) {
     else if (delay > 0) q.wake.wait_for(lock, std::chrono::milliseconds(delay));
 }
 
+bool Due(DWORD now, DWORD due) { return static_cast<LONG>(now - due) >= 0; }
+
+// 0 when a timer has fallen due since the last look at the queue, else the
+// milliseconds until the next one that was not due then (INFINITE: none).
+DWORD NewTimerDelay(const ThreadQueue& q) {
+    DWORD now = GetTickCount();
+    DWORD best = INFINITE;
+    for (const Timer& t : q.timers) {
+        if (Due(q.seenAt, t.due)) continue;  // due already when last looked at
+        if (Due(now, t.due)) return 0;
+        DWORD left = t.due - now;
+        if (left < best) best = left;
+    }
+    return best;
+}
+
 }  // namespace
+
+// Everything in the queue now counts as seen for WaitMessage. Taken before
+// a look at the queue, so that nothing arriving during the look is missed.
+void MarkQueueSeen(ThreadQueue& q) {
+    {
+        std::lock_guard<std::mutex> lock(q.mutex);
+        q.seenArrivals = q.arrivals;
+    }
+    q.seenAt = GetTickCount();
+    HWND paint = nullptr;
+    q.seenPaint = FindPaintWindow(q.thread, nullptr, &paint);
+}
 
 bool FilterMatches(const MSG& m, HWND filter, UINT first, UINT last) {
     return InRange(m.message, first, last) && MatchesWindow(m.hwnd, filter);
@@ -195,6 +224,7 @@ BOOL GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
         SetLastError(ERROR_NOACCESS);
         return -1;
     }
+    MarkQueueSeen(CurrentQueue());
     RetrieveMessage(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, true, true);
     return lpMsg->message == WM_QUIT ? FALSE : TRUE;
 }
@@ -209,23 +239,34 @@ BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
         SetLastError(ERROR_NOACCESS);
         return FALSE;
     }
+    MarkQueueSeen(CurrentQueue());
     MSG m;
     if (!RetrieveMessage(&m, hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0, false)) return FALSE;
     *lpMsg = m;
     return TRUE;
 }
 
-// No known difference from Windows.
+// Returns once something has come since the thread last looked at its
+// queue (GetMessageA, PeekMessageA or WaitMessage): a posted, sent or input
+// message, WM_QUIT, a timer falling due, a window needing paint. What was
+// there already at that look does not count. Messages sent from other
+// threads are handled while it waits. No known difference from Windows.
 BOOL WaitMessage() {
     ThreadQueue& q = CurrentQueue();
-    MSG m;
-    while (!RetrieveMessage(&m, nullptr, 0, 0, false, false)) {
-        DWORD delay = NextTimerDelay(q);
+    for (;;) {
+        if (ProcessIncomingSends(q)) break;
+        HWND paint = nullptr;
+        if (!q.seenPaint && FindPaintWindow(q.thread, nullptr, &paint)) break;
+        DWORD delay = NewTimerDelay(q);
+        if (delay == 0) break;
         std::unique_lock<std::mutex> lock(q.mutex);
-        if (!q.posted.empty() || q.quitPending || !q.sent.empty() || !q.input.empty()) break;
-        if (delay == INFINITE) q.wake.wait(lock);
-        else if (delay > 0) q.wake.wait_for(lock, std::chrono::milliseconds(delay));
+        auto arrived = [&q] { return q.arrivals != q.seenArrivals; };
+        if (arrived()) break;
+        if (delay == INFINITE) q.wake.wait(lock, [&] { return arrived() || !q.sent.empty(); });
+        else q.wake.wait_for(lock, std::chrono::milliseconds(delay), [&] { return arrived() || !q.sent.empty(); });
+        if (arrived()) break;
     }
+    MarkQueueSeen(q);
     return TRUE;
 }
 
@@ -239,6 +280,7 @@ void PostQuitMessage(int nExitCode) {
         std::lock_guard<std::mutex> lock(q.mutex);
         q.quitPending = true;
         q.quitCode = nExitCode;
+        ++q.arrivals;
     }
     q.wake.notify_all();
 }

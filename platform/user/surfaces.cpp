@@ -12,6 +12,8 @@
 #include "display/screen.h"
 #include "gdi/surface.h"
 
+#include <algorithm>
+
 namespace orvx::user {
 namespace {
 
@@ -154,7 +156,15 @@ bool orvalis_window_drawable(HWND hwnd, bool client, orvx::gdi::WindowDrawable* 
     if (width < 1) width = 1;
     if (height < 1) height = 1;
     if (top->surfaceWidth != width || top->surfaceHeight != height) {
-        top->surface.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        // A new size keeps the pixels that stay inside it: a resize repaints
+        // only what it uncovers.
+        std::vector<std::uint32_t> resized(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        int keepW = top->surfaceWidth < width ? top->surfaceWidth : width;
+        int keepH = top->surfaceHeight < height ? top->surfaceHeight : height;
+        for (int y = 0; y < keepH; ++y)
+            std::copy_n(top->surface.data() + static_cast<size_t>(y) * static_cast<size_t>(top->surfaceWidth),
+                        static_cast<size_t>(keepW), resized.data() + static_cast<size_t>(y) * static_cast<size_t>(width));
+        top->surface.swap(resized);
         top->surfaceWidth = width;
         top->surfaceHeight = height;
     }

@@ -31,6 +31,7 @@ Menu* BuildWindowMenu(Window* w) {
         } else {
             it.id = s.id;
             it.text = s.text;
+            it.hasText = true;
         }
         if (s.id == SC_CLOSE) it.state = MF_DEFAULT;
         m->items.push_back(std::move(it));

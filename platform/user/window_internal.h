@@ -176,6 +176,8 @@ void PaintFrame(Window* w, bool active);         // the default WM_NCPAINT
 
 // ---- painting ------------------------------------------------------------------
 void InvalidateTree(Window* w, bool erase, bool children);   // the whole client area and the frame
+void InvalidateExposed(Window* w, const RECT& area);   // client coordinates; with erase, children included
+void EraseTreeNow(Window* w);       // pending WM_NCPAINT/WM_ERASEBKGND now; children too where w clips them
 void SubtractRect(std::vector<RECT>& list, const RECT& cut);   // keeps the rectangles disjoint
 bool FindPaintWindow(DWORD thread, HWND filter, HWND* out);
 void LinkSurfaces();
@@ -230,8 +232,14 @@ struct ThreadQueue {
     std::deque<InputEvent> input;    // guarded by mutex
     bool quitPending = false;        // guarded by mutex
     int quitCode = 0;
+    unsigned long arrivals = 0;      // guarded by mutex: messages put in (posted, sent, input, WM_QUIT)
     // owned by the queue's thread only
     std::vector<Timer> timers;
+    // What the thread's last look at its queue saw; WaitMessage waits for
+    // anything newer (see MarkQueueSeen).
+    unsigned long seenArrivals = 0;
+    DWORD seenAt = 0;
+    bool seenPaint = false;
     DWORD messageTime = 0;
     int inSendFromOtherThread = 0;
 };
@@ -244,6 +252,7 @@ bool ProcessIncomingSends(ThreadQueue& q);   // returns true if any ran
 bool TakeInput(ThreadQueue& q, MSG* out, HWND filter, UINT first, UINT last, bool remove);
 bool FilterMatches(const MSG& m, HWND filter, UINT first, UINT last);
 bool RetrieveMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait);
+void MarkQueueSeen(ThreadQueue& q);             // the queue's contents no longer count as new
 bool TakeDueTimer(ThreadQueue& q, HWND filter, bool remove, MSG* out);
 DWORD NextTimerDelay(ThreadQueue& q);           // ms until the next timer, INFINITE if none
 TIMERPROC TimerProcFor(HWND hwnd, UINT_PTR id, LPARAM proc);
@@ -267,9 +276,11 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);  
 // ---- system classes -----------------------------------------------------------------
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
 HINSTANCE User32Instance();
 void PaintPushButton(Window* w, HDC dc, bool pushed, bool focused, HFONT font);
+RECT PushButtonFocusRect(const Window* w);
 void PaintStatic(Window* w, HDC dc, HFONT font, HICON icon);
 
 // ---- helpers -----------------------------------------------------------------------

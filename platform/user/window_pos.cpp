@@ -27,6 +27,48 @@ bool SameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// What a visible window repaints after it moved or changed size: its frame
+// when the size or the frame changed; all of its client area when the class
+// asks for it (CS_HREDRAW, CS_VREDRAW), when the client area moved inside
+// the window or when nothing of it stays where it was; otherwise only the
+// part the new size adds. A window that moved without changing size is
+// painted again whole, since its old pixels are not carried along.
+void InvalidateChanged(Window* w, const RECT& oldWindow, const RECT& oldClient, bool frameChanged) {
+    bool sized = Width(oldWindow) != Width(w->windowRect) || Height(oldWindow) != Height(w->windowRect);
+    bool shifted = (w->windowRect.left != oldWindow.left || w->windowRect.top != oldWindow.top);
+    if (shifted && !IsTopLevel(w)) {
+        InvalidateTree(w, true, true);
+        return;
+    }
+    if ((sized || frameChanged) && !SameRect(w->windowRect, w->clientRect)) w->frameUpdate = true;
+    UINT classStyle = w->windowClass ? w->windowClass->style : 0;
+    int oldW = Width(oldClient), oldH = Height(oldClient);
+    int newW = Width(w->clientRect), newH = Height(w->clientRect);
+    bool whole = ((classStyle & CS_HREDRAW) && oldW != newW) || ((classStyle & CS_VREDRAW) && oldH != newH) ||
+                 (w->clientRect.left - w->windowRect.left != oldClient.left - oldWindow.left) ||
+                 (w->clientRect.top - w->windowRect.top != oldClient.top - oldWindow.top) || oldW <= 0 || oldH <= 0;
+    if (whole) {
+        InvalidateTree(w, true, true);
+        if (!(sized || frameChanged)) w->frameUpdate = false;
+        return;
+    }
+    if (newW > oldW) InvalidateExposed(w, RECT{oldW, 0, newW, newH});
+    if (newH > oldH) InvalidateExposed(w, RECT{0, oldH, oldW < newW ? oldW : newW, newH});
+}
+
+// The part of the parent a child no longer covers (all of its old
+// rectangle when it hides) is repainted, siblings beneath it included.
+void ExposeParent(Window* w, const RECT& oldWindow, bool hidden) {
+    Window* parent = w->parent;
+    if (!parent || !VisibleOnScreen(parent)) return;
+    std::vector<RECT> pieces{oldWindow};
+    if (!hidden) SubtractRect(pieces, w->windowRect);
+    for (RECT r : pieces) {
+        OffsetRect(&r, -parent->clientRect.left, -parent->clientRect.top);
+        InvalidateExposed(parent, r);
+    }
+}
+
 }  // namespace
 
 // Maximized: the screen plus the frame on every side; tracking: the
@@ -170,16 +212,28 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
     if (Width(w->clientRect) == Width(oldClient) && Height(w->clientRect) == Height(oldClient)) flags |= kSwpNoClientSize;
     if (w->clientRect.left == oldClient.left && w->clientRect.top == oldClient.top) flags |= kSwpNoClientMove;
 
+    bool redraw = !(flags & SWP_NOREDRAW);
+    bool moved = !SameRect(oldWindow, w->windowRect);
     if (flags & SWP_SHOWWINDOW) {
         w->style |= WS_VISIBLE;
-        if (!(flags & SWP_NOREDRAW)) InvalidateTree(w, true, true);
-    } else if (resized && !(flags & SWP_NOREDRAW) && (w->style & WS_VISIBLE)) {
-        InvalidateTree(w, true, false);
-    } else if ((flags & SWP_FRAMECHANGED) && !(flags & SWP_NOREDRAW) && (w->style & WS_VISIBLE)) {
-        // A new frame is painted again, with the client area it leaves.
-        InvalidateTree(w, true, false);
+        if (redraw) InvalidateTree(w, true, true);
+    } else if (redraw && visible && (moved || (flags & SWP_FRAMECHANGED))) {
+        InvalidateChanged(w, oldWindow, oldClient, (flags & SWP_FRAMECHANGED) != 0);
     }
     if (flags & SWP_HIDEWINDOW) w->style &= ~static_cast<DWORD>(WS_VISIBLE);
+    if (redraw && visible && !IsTopLevel(w) && ((flags & SWP_HIDEWINDOW) || moved))
+        ExposeParent(w, oldWindow, (flags & SWP_HIDEWINDOW) != 0);
+    // As on Windows, what the change uncovered is erased before the window
+    // hears of it: a window that shows itself, a top-level window that
+    // changed, and for a child its parent (and the child with it when the
+    // parent clips its children).
+    if (redraw && ((flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || moved || (flags & SWP_FRAMECHANGED))) {
+        Window* target = ((flags & SWP_SHOWWINDOW) || IsTopLevel(w)) ? w : w->parent;
+        if (target && target != Desktop()) {
+            EraseTreeNow(target);
+            if (!Alive(w, h)) return FALSE;
+        }
+    }
 
     if ((flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE)) {
         ActivateWindow(w);

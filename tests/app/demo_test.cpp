@@ -36,8 +36,48 @@ apptest::ChildResult RunDemo(const std::string& scriptPath) {
                              kChildLimitMs);
 }
 
+bool WriteFile(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && ok;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::string bytes;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return bytes;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
+        bytes.append(buffer, n);
+    std::fclose(file);
+    return bytes;
+}
+
+// The click loads "paste.bmp" from the working directory, which is the
+// test's: the project's picture is put there for the session.
+struct PastePicture {
+    explicit PastePicture(const std::string& bytes) { written = WriteFile("paste.bmp", bytes); }
+    ~PastePicture() { std::remove("paste.bmp"); }
+    bool written = false;
+};
+
+bool IsPng(const std::string& path) {
+    const std::string bytes = ReadFile(path);
+    const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return bytes.size() > 8 && std::memcmp(bytes.data(), png, sizeof(png)) == 0;
+}
+
+// The whole session of `make demo`: the form and its button after start
+// (checked by pixels), the click with the mouse, the second click that
+// changes nothing, the two closes.
 TEST(Demo, ScriptedSession) {
     const std::string script = SourceRoot() + "scripts/demo.orvs";
+    PastePicture paste(ReadFile(SourceRoot() + "resources/paste.bmp"));
+    ASSERT_TRUE(paste.written);
     apptest::ChildResult run = RunDemo(script);
     ASSERT_TRUE(run.started) << "cannot start " << ORVALIS_DEMO_PATH;
     EXPECT_FALSE(run.timedOut);
@@ -48,6 +88,13 @@ TEST(Demo, ScriptedSession) {
          "expect-width 370 ... ok",
          "expect-height 250 ... ok",
          "expect-caption \"Wellcome to orvalis windows gui qz wrapper libary\" ... ok",
+         "expect-centered ... ok",
+         "child-class TBitBtn ... ok",
+         "expect-focus ... ok",
+         "expect-pixel 8 16 0x800000 ... ok",
+         "press ... ok",
+         "expect-color-run 20 0 55 23 0x285A96 1 ... ok",
+         "expect-same-pixels ... ok",
          "close ... ok",
          "expect-box Orvalis \"Quit ?\" ... ok",
          "answer-box Orvalis IDNO ... ok",
@@ -57,22 +104,67 @@ TEST(Demo, ScriptedSession) {
          "answer-box Orvalis IDYES ... ok",
          "expect-exit 0 ... the program is ending"}))
         << Show(run);
-    // The screenshot of the captioned form, where the platform has them.
-    std::FILE* shot = std::fopen("demo-start.png", "rb");
-    if (orvx_script::ScreenshotsAvailable()) {
-        EXPECT_NE(run.output.find("... written to ./demo-start.png"), std::string::npos) << Show(run);
-        ASSERT_NE(shot, nullptr);
-        unsigned char signature[8] = {};
-        EXPECT_EQ(std::fread(signature, 1, sizeof(signature), shot), sizeof(signature));
-        const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-        EXPECT_EQ(std::memcmp(signature, png, sizeof(png)), 0);
-    } else {
-        EXPECT_NE(run.output.find("/demo-start.png ... skipped"), std::string::npos) << Show(run);
-        EXPECT_EQ(shot, nullptr);
+    // The screenshots before and after the click, where the platform has them.
+    for (const char* shot : {"demo-before.png", "demo-after.png"}) {
+        if (orvx_script::ScreenshotsAvailable()) {
+            EXPECT_NE(run.output.find(std::string("... written to ./") + shot), std::string::npos) << Show(run);
+            EXPECT_TRUE(IsPng(shot)) << shot;
+        } else {
+            EXPECT_NE(run.output.find(std::string("/") + shot + " ... skipped"), std::string::npos) << Show(run);
+            EXPECT_TRUE(ReadFile(shot).empty()) << shot;
+        }
+        std::remove(shot);
     }
-    if (shot)
-        std::fclose(shot);
-    std::remove("demo-start.png");
+}
+
+// Without a readable "paste.bmp" the click still moves the (now empty)
+// picture's place above the underlined caption and the program goes on: a
+// missing file, a file that is no BMP and a BMP cut short all leave the
+// glyph empty.
+TEST(Demo, ClickWithoutAPastePicture) {
+    const std::string good = ReadFile(SourceRoot() + "resources/paste.bmp");
+    ASSERT_GT(good.size(), 100u);
+    struct Case {
+        const char* what;
+        bool present;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"missing", false, ""},
+        {"not a BMP", true, "This is a text file, not a picture.\n"},
+        {"cut short in its header", true, good.substr(0, 40)},
+    };
+    const std::string path = "demo_nopaste.orvs";
+    ASSERT_TRUE(WriteFile(path,
+                          "timeout 10000\n"
+                          "wait-window TForm\n"
+                          "child-class TBitBtn\n"
+                          "press\n"
+                          "sleep 100\n"
+                          "expect-visible\n"
+                          // Neither picture: no FORM blue, no clipboard brown.
+                          "expect-no-color-run 0 0 75 45 0x800000 1\n"
+                          "expect-no-color-run 0 0 75 45 0x285A96 1\n"
+                          // The caption, underlined, centred: red on both sides of the middle.
+                          "expect-color-run 0 0 75 45 0x0000FF 12\n"
+                          "expect-color-run 0 0 37 45 0x0000FF 1\n"
+                          "expect-color-run 38 0 75 45 0x0000FF 1\n"
+                          "wait-window TForm\n"
+                          "close\n"
+                          "answer-box Orvalis IDYES\n"
+                          "expect-exit 0\n"));
+    for (const Case& c : cases) {
+        std::remove("paste.bmp");
+        if (c.present)
+            ASSERT_TRUE(WriteFile("paste.bmp", c.bytes)) << c.what;
+        apptest::ChildResult run = RunDemo(path);
+        std::remove("paste.bmp");
+        ASSERT_TRUE(run.started);
+        EXPECT_EQ(run.status, 0) << c.what << ": " << Show(run);
+        EXPECT_NE(run.output.find("expect-exit 0 ... the program is ending"), std::string::npos)
+            << c.what << ": " << Show(run);
+    }
+    std::remove(path.c_str());
 }
 
 // Answering "Quit ?" with No keeps the form however often it is asked; a

@@ -19,9 +19,15 @@
 // box "Inner" (OK/Cancel) and answers its result; WM_APP+4 ends the process
 // with status 7 at once; WM_APP+5, to either window, destroys the popup. After
 // ORVX_FIXTURE_LIFETIME_MS (default 30 s) the fixture ends with status 4.
+// With ORVX_FIXTURE_MENU set the main window has a menu bar: "&File" with
+// "&New\tCtrl+N" (201), a submenu "&Recent" holding "&One" (211), a separator
+// and "E&xit" (203); "&View" with "&Status bar" (204, checked) and "&Grid"
+// (205, grayed). A menu command renames the window "Menu <id>".
 #include "../../platform/script/effects.cpp"
 #include "../../platform/script/lookup.cpp"
+#include "../../platform/script/menus.cpp"
 #include "../../platform/script/parse.cpp"
+#include "../../platform/script/pixels.cpp"
 #include "../../platform/script/run.cpp"
 #include "../../platform/script/start.cpp"
 
@@ -47,6 +53,9 @@ LRESULT CALLBACK FixtureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     case WM_COMMAND:
         if (LOWORD(wParam) == kPressId && HIWORD(wParam) == BN_CLICKED) {
             std::string caption = "Pressed " + std::to_string(++pressCount);
+            SetWindowTextA(hwnd, caption.c_str());
+        } else if (HIWORD(wParam) == 0 && lParam == 0) {
+            std::string caption = "Menu " + std::to_string(LOWORD(wParam));
             SetWindowTextA(hwnd, caption.c_str());
         }
         return 0;
@@ -122,6 +131,19 @@ int RunFixture() {
                                 40, 30, 320, 200, nullptr, nullptr, instance, nullptr);
     if (!main)
         return 91;
+    if (std::getenv("ORVX_FIXTURE_MENU")) {
+        HMENU bar = CreateMenu(), file = CreatePopupMenu(), recent = CreatePopupMenu(), view = CreatePopupMenu();
+        AppendMenuA(recent, MF_STRING, 211, "&One");
+        AppendMenuA(file, MF_STRING, 201, "&New\tCtrl+N");
+        AppendMenuA(file, MF_POPUP, reinterpret_cast<UINT_PTR>(recent), "&Recent");
+        AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(file, MF_STRING, 203, "E&xit");
+        AppendMenuA(view, MF_STRING | MF_CHECKED, 204, "&Status bar");
+        AppendMenuA(view, MF_STRING | MF_GRAYED, 205, "&Grid");
+        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(view), "&View");
+        SetMenu(main, bar);
+    }
     HWND press = CreateWindowExA(0, "Button", "Press", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10,
                                  10, 80, 24, main,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPressId)),

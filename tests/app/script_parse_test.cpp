@@ -207,6 +207,42 @@ TEST(ScriptParse, StepsAndTheirArguments) {
     EXPECT_EQ(steps[13].line, 16);
 }
 
+TEST(ScriptParse, ButtonAndPixelSteps) {
+    const std::string text =
+        "child-class TBitBtn\n"
+        "press-right\n"
+        "press-right 1001\n"
+        "expect-pixel 7 15 0x800000\n"
+        "expect-color-run 26 0 75 45 0x0000FF 12\n"
+        "expect-no-color-run 0 0 24 45 0xFF00FF 1\n"
+        "remember-pixels\n"
+        "expect-same-pixels\n"
+        "screenshot-window shots/form.png\n";
+    std::vector<orvx_script::Step> steps;
+    std::string error;
+    ASSERT_TRUE(orvx_script::ParseScript(text, steps, error)) << error;
+    ASSERT_EQ(steps.size(), 9u);
+    EXPECT_EQ(steps[0].op, Op::ChildClass);
+    EXPECT_EQ(steps[0].text, "TBitBtn");
+    EXPECT_EQ(steps[1].op, Op::PressRight);
+    EXPECT_FALSE(steps[1].hasText);
+    EXPECT_TRUE(steps[2].byId);
+    EXPECT_EQ(steps[2].num[0], 1001);
+    EXPECT_EQ(steps[3].op, Op::ExpectPixel);
+    EXPECT_EQ(steps[3].num[0], 7);
+    EXPECT_EQ(steps[3].num[1], 15);
+    EXPECT_EQ(steps[3].num[2], 0x800000);
+    EXPECT_EQ(steps[4].op, Op::ExpectColorRun);
+    const long long run[6] = {26, 0, 75, 45, 0xFF, 12};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(steps[4].num[i], run[i]) << i;
+    EXPECT_EQ(steps[5].op, Op::ExpectNoColorRun);
+    EXPECT_EQ(steps[5].num[4], 0xFF00FF);
+    EXPECT_EQ(steps[6].op, Op::RememberPixels);
+    EXPECT_EQ(steps[7].op, Op::ExpectSamePixels);
+    EXPECT_EQ(steps[8].op, Op::ScreenshotWindow);
+    EXPECT_EQ(steps[8].text, "shots/form.png");
+}
+
 TEST(ScriptParse, RejectsBadLinesNamingThem) {
     struct Case {
         const char* text;
@@ -228,6 +264,10 @@ TEST(ScriptParse, RejectsBadLinesNamingThem) {
         {"\n\nexpect-caption \"open\n", "line 3: unterminated quote"},
         {"expect-exit 0\nclose\n", "line 2: no step may follow expect-exit"},
         {"expect-exit 256\n", "line 1: an exit status is 0 to 255"},
+        {"expect-color-run 0 0 75 45 0xFF\n", "line 1: wrong number of arguments for expect-color-run"},
+        {"expect-pixel 1 2\n", "line 1: wrong number of arguments for expect-pixel"},
+        {"child-class\n", "line 1: wrong number of arguments for child-class"},
+        {"remember-pixels now\n", "line 1: wrong number of arguments for remember-pixels"},
     };
     for (const Case& c : cases) {
         std::vector<orvx_script::Step> steps;

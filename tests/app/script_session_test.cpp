@@ -32,7 +32,7 @@ std::string Show(const apptest::ChildResult& run) {
 }
 
 apptest::ChildResult RunFixture(const std::string& name, const std::string& script,
-                                const char* lifetimeMs = nullptr) {
+                                const char* lifetimeMs = nullptr, bool menu = false) {
     // Relative to the working directory, which the child shares.
     const std::string path = "script_" + name + ".orvs";
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -43,6 +43,8 @@ apptest::ChildResult RunFixture(const std::string& name, const std::string& scri
     apptest::Environment environment{{"ORVX_SCRIPT", path}, {"ORVX_SCRIPT_FIXTURE", "1"}};
     if (lifetimeMs)
         environment.emplace_back("ORVX_FIXTURE_LIFETIME_MS", lifetimeMs);
+    if (menu)
+        environment.emplace_back("ORVX_FIXTURE_MENU", "1");
     apptest::ChildResult run = apptest::RunChild(apptest::SelfPath(), environment, kChildLimitMs);
     std::remove(path.c_str());
     return run;
@@ -259,6 +261,26 @@ TEST(ScriptSession, FailingSteps) {
          "wait-window ScriptFixture Fixtur\n",
          3,
          {"FAILED: timed out after 300 ms"}},
+        {"no_child_of_class",
+         "wait-window ScriptFixture\n"
+         "child-class NoSuchClass\n",
+         3,
+         {"step 2: child-class NoSuchClass ... FAILED: the window has no child of class \"NoSuchClass\""}},
+        {"pixel_outside",
+         "wait-window ScriptFixture\n"
+         "expect-pixel 5000 5 0\n",
+         3,
+         {"step 2: expect-pixel 5000 5 0 ... FAILED: (5000, 5) is outside the client area"}},
+        {"colour_run_missing",
+         "wait-window ScriptFixture\n"
+         "expect-color-run 0 0 50 50 0x123456 1\n",
+         3,
+         {"FAILED: no row of the rectangle has 1 pixels of 0x00123456 side by side"}},
+        {"nothing_remembered",
+         "wait-window ScriptFixture\n"
+         "expect-same-pixels\n",
+         3,
+         {"FAILED: no pixels remembered: use remember-pixels first"}},
         {"no_window_yet",
          "expect-width 320\n",
          3,
@@ -414,6 +436,66 @@ TEST(ScriptSession, Screenshot) {
     if (file)
         std::fclose(file);
     std::remove("script_shot.png");
+}
+
+// The menu steps drive the fixture's menu bar with the mouse: a command,
+// a command in a submenu, what an open drop-down shows, and the failures.
+TEST(ScriptSession, MenuSteps) {
+    struct MenuSession {
+        const char* name;
+        const char* script;
+        int status;
+        std::vector<std::string> lines;
+    };
+    const MenuSession sessions[] = {
+        {"menu_command",
+         "wait-window ScriptFixture\n"
+         "open-menu File\n"
+         "expect-menu-item New enabled\n"
+         "choose-menu New\n"
+         "expect-menu-closed\n"
+         "expect-caption \"Menu 201\"\n"
+         "open-menu &File &Recent\n"
+         "choose-menu One\n"
+         "expect-menu-closed\n"
+         "expect-caption \"Menu 211\"\n"
+         "open-menu View\n"
+         "expect-menu-item \"Status bar\" checked\n"
+         "expect-menu-item Grid grayed\n"
+         "key VK_ESCAPE\n"
+         "key VK_ESCAPE\n"
+         "expect-menu-closed\n"
+         "post WM_APP+4\n"
+         "expect-exit 7\n",
+         7,
+         {"step 2: open-menu File ... ok", "step 4: choose-menu New ... ok", "step 6: expect-caption \"Menu 201\" ... ok",
+          "step 10: expect-caption \"Menu 211\" ... ok", "step 12: expect-menu-item \"Status bar\" checked ... ok"}},
+        {"menu_wrong_state",
+         "wait-window ScriptFixture\n"
+         "open-menu View\n"
+         "expect-menu-item Grid enabled\n",
+         3,
+         {"step 3: expect-menu-item Grid enabled ... FAILED: the item is unchecked and grayed, expected enabled"}},
+        {"menu_no_such_bar_item",
+         "wait-window ScriptFixture\n"
+         "open-menu Edit\n",
+         3,
+         {"step 2: open-menu Edit ... FAILED: the window's menu bar has no item \"Edit\""}},
+        {"menu_grayed_choice",
+         "wait-window ScriptFixture\n"
+         "open-menu View\n"
+         "choose-menu Grid\n",
+         3,
+         {"step 3: choose-menu Grid ... FAILED: the item \"Grid\" is grayed"}},
+    };
+    for (const MenuSession& session : sessions) {
+        apptest::ChildResult run = RunFixture(session.name, session.script, nullptr, true);
+        ASSERT_TRUE(run.started) << session.name;
+        EXPECT_FALSE(run.timedOut) << session.name;
+        EXPECT_EQ(run.status, session.status) << session.name << ": " << Show(run);
+        EXPECT_TRUE(apptest::ContainsInOrder(apptest::OutputLines(run.output), session.lines))
+            << session.name << ": " << Show(run);
+    }
 }
 
 }  // namespace

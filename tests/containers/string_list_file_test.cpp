@@ -273,3 +273,29 @@ TEST_F(StringListFile, SaveLeavesAReadOnlyFileAsItWas) {
     EXPECT_EQ(Read(path), "old contents\r\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"locked.txt"});
 }
+
+// Where no file can be made beside it, a writable file is still saved.
+TEST_F(StringListFile, SaveInAFolderClosedToNewFiles) {
+    fs::path closed = folder_ / "closed";
+    fs::create_directory(closed);
+    std::string path = (closed / "file.txt").string();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec);
+    std::string probe = (closed / "probe").string();
+    if (std::FILE* made = std::fopen(probe.c_str(), "wb")) {
+        std::fclose(made);
+        fs::permissions(closed, fs::perms::owner_all);
+        GTEST_SKIP() << "this user makes files in folders closed to new files (administrator), or the system "
+                        "has no such folders";
+    }
+    TStringList list;
+    list.Add("saved");
+    list.SaveToFile(path);
+    EXPECT_EQ(Read(path), "saved\r\n");
+    fs::permissions(closed, fs::perms::owner_all);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(closed)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"file.txt"});
+}

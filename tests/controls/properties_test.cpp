@@ -3,6 +3,8 @@
 // z-order and IgnoreMouse.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fixtures.h"
 
 using namespace orvalis;
@@ -246,9 +248,36 @@ TEST_F(ControlOnForm, BringToFrontAndRestoreZPosition) {
     second.RestoreZPosition();  // no child there
     EXPECT_EQ(GetWindow(form.Handle, GW_CHILD), third.Handle);
 
-    third.ZPosition = 1;  // behind "second", the child at position 1
+    // Place 1 of the z-order: behind the first of the other siblings.
+    HWND first = GetWindow(third.Handle, GW_HWNDNEXT);
+    third.ZPosition = 1;
     third.RestoreZPosition();
-    EXPECT_EQ(GetWindow(second.Handle, GW_HWNDNEXT), third.Handle);
+    EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), third.Handle);
+}
+
+// BringToFront remembers the window's place in the z-order and
+// RestoreZPosition puts it back there, for a window from each place.
+TEST_F(ControlOnForm, RestoreZPositionUndoesBringToFront) {
+    TControl second("Static", "", "", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, 0, nullptr);
+    TControl third("Static", "", "", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, 0, nullptr);
+    second.SetParent(&form);
+    third.SetParent(&form);
+    auto order = [&] {
+        std::vector<HWND> windows;
+        for (HWND w = GetWindow(form.Handle, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) windows.push_back(w);
+        return windows;
+    };
+    const std::vector<HWND> before = order();
+    ASSERT_EQ(before.size(), 3u);
+    for (TControl* control : {&child, &second, &third}) {
+        int place = 0;
+        while (before[static_cast<size_t>(place)] != control->Handle) ++place;
+        control->BringToFront();
+        EXPECT_EQ(control->ZPosition, place);
+        EXPECT_EQ(GetWindow(form.Handle, GW_CHILD), control->Handle);
+        control->RestoreZPosition();
+        EXPECT_EQ(order(), before) << "from place " << place;
+    }
 }
 
 TEST(ControlProperties, BringToFrontWithoutParentKeepsZPosition) {

@@ -41,8 +41,9 @@ TEST(FormAppearance, BorderStyleTable) {
         form.SetVisible(1);
         form.SetBorderStyle(c.style);
         EXPECT_EQ(form.GetBorderStyle(), c.style);
-        EXPECT_EQ(form.ExStyle, c.exStyle) << c.style;
-        EXPECT_EQ(form.Style, c.windowStyle) << c.style;
+        // The state bits stay beside the row's frame bits.
+        EXPECT_EQ(form.ExStyle & ~static_cast<unsigned>(WS_EX_WINDOWEDGE), c.exStyle & ~static_cast<unsigned>(WS_EX_WINDOWEDGE)) << c.style;
+        EXPECT_EQ(form.Style & ~static_cast<unsigned>(WS_VISIBLE), c.windowStyle) << c.style;
         // The system adds WS_EX_WINDOWEDGE to framed windows by itself, and
         // the frame update keeps the form shown.
         unsigned windowEx = static_cast<unsigned>(GetWindowLongA(form.Handle, GWL_EXSTYLE));
@@ -230,6 +231,73 @@ TEST(FormAppearance, AlphaReachesTheWindowAtTheNextShowing) {
     BYTE alpha = 0;
     GetLayeredWindowAttributes(form.Handle, nullptr, &alpha, nullptr);
     EXPECT_EQ(alpha, 0xFF);
+}
+
+// A border style changes the frame only: a disabled form stays disabled
+// (its Enabled field with it), a maximised one maximised, a translucent one
+// translucent, whichever of BorderStyle and AlphaBlend comes first.
+TEST(FormAppearance, BorderStyleKeepsTheWindowsState) {
+    enum class State { Disabled, Maximized, TranslucentBefore, TranslucentAfter };
+    const State states[] = {State::Disabled, State::Maximized, State::TranslucentBefore, State::TranslucentAfter};
+    const unsigned rows[] = {0x86000000, 0x86C00000, 0x86C80080, 0x86CF0000, 0x86CC0000, 0x86C80000};
+    for (State state : states) {
+        for (int style = bsNone; style <= bsToolWindow; ++style) {
+            SCOPED_TRACE(testing::Message() << "state " << static_cast<int>(state) << ", border style " << style);
+            TForm form;
+            form.SetParent(nullptr);
+            form.SetVisible(1);
+            if (state == State::Disabled) form.SetEnabled(0);
+            if (state == State::Maximized) ShowWindow(form.Handle, SW_MAXIMIZE);
+            if (state == State::TranslucentBefore) form.SetAlphaBlend(1);
+            form.SetBorderStyle(style);
+            if (state == State::TranslucentAfter) form.SetAlphaBlend(1);
+
+            unsigned windowStyle = static_cast<unsigned>(GetWindowLongA(form.Handle, GWL_STYLE));
+            unsigned windowEx = static_cast<unsigned>(GetWindowLongA(form.Handle, GWL_EXSTYLE));
+            EXPECT_EQ(windowStyle & ~static_cast<unsigned>(WS_VISIBLE | WS_DISABLED | WS_MAXIMIZE), rows[style]);
+            EXPECT_TRUE(IsWindowVisible(form.Handle));
+            switch (state) {
+            case State::Disabled:
+                EXPECT_FALSE(IsWindowEnabled(form.Handle));
+                EXPECT_EQ(form.Enabled, 0);
+                break;
+            case State::Maximized: EXPECT_TRUE(IsZoomed(form.Handle)); break;
+            case State::TranslucentBefore:
+            case State::TranslucentAfter: {
+                EXPECT_NE(windowEx & WS_EX_LAYERED, 0u);
+                BYTE alpha = 0;
+                DWORD flags = 0;
+                EXPECT_TRUE(GetLayeredWindowAttributes(form.Handle, nullptr, &alpha, &flags));
+                EXPECT_EQ(alpha, 254);
+                break;
+            }
+            }
+        }
+    }
+}
+
+// AlphaBlend set on a form that is shown makes it translucent at once: a
+// layered window without attributes would not be drawn at all.
+TEST(FormAppearance, AlphaBlendOnAShownFormAppliesAtOnce) {
+    TForm form;
+    form.SetParent(nullptr);
+    form.SetVisible(1);
+    form.SetAlphaBlendValue(0x180);
+    form.SetAlphaBlend(1);
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(form.Handle, nullptr, &alpha, &flags));
+    EXPECT_EQ(alpha, 0x80);
+    EXPECT_EQ(flags & LWA_ALPHA, static_cast<DWORD>(LWA_ALPHA));
+    EXPECT_TRUE(IsWindowVisible(form.Handle));
+
+    // A hidden form still gets its alpha when it is shown.
+    TForm hidden;
+    hidden.SetParent(nullptr);
+    hidden.SetAlphaBlend(1);
+    hidden.SetVisible(1);
+    ASSERT_TRUE(GetLayeredWindowAttributes(hidden.Handle, nullptr, &alpha, nullptr));
+    EXPECT_EQ(alpha, 254);
 }
 
 // Each border style gives the window the frame its styles call for: the

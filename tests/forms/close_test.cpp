@@ -76,3 +76,67 @@ TEST(FormClose, SystemCloseCommandRunsTheSequence) {
     EXPECT_EQ(calls, std::vector<std::string>{"OnClose"});
     EXPECT_TRUE(IsWindowVisible(form.Handle));
 }
+
+// A close that destroys the window leaves the form without a handle, never
+// with a dead one; the form keeps its caption and opens again with it.
+TEST(FormClose, ClosedFormOpensAgainWithItsCaption) {
+    TForm form;
+    form.SetCaption("Opened twice");
+    form.SetParent(nullptr);
+    form.SetVisible(1);
+    HWND first = form.Handle;
+    SendMessageA(first, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_EQ(form.Handle, nullptr);
+    EXPECT_EQ(form.GetHandle(), nullptr);
+    EXPECT_EQ(form.GetCaption(), "Opened twice");
+
+    form.SetParent(nullptr);
+    ASSERT_NE(form.Handle, nullptr);
+    EXPECT_TRUE(IsWindow(form.Handle));
+    EXPECT_EQ(ControlFromWindow(form.Handle), &form);
+    char text[64] = {};
+    GetWindowTextA(form.Handle, text, sizeof(text));
+    EXPECT_STREQ(text, "Opened twice");
+    form.SetVisible(1);
+    EXPECT_TRUE(IsWindowVisible(form.Handle));
+    EXPECT_EQ(form.GetCaption(), "Opened twice");
+}
+
+// Destroying the window from outside the form ends the same way.
+TEST(FormClose, DestroyedWindowIsForgotten) {
+    TForm form;
+    form.SetParent(nullptr);
+    HWND window = form.Handle;
+    form.SetVisible(1);
+    DestroyWindow(window);
+    EXPECT_EQ(form.Handle, nullptr);
+    EXPECT_EQ(form.GetVisible(), 0);
+    EXPECT_EQ(ControlFromWindow(window), nullptr);
+}
+
+// RecreateHandle still builds the new window from the stored fields: a
+// shown form comes back shown.
+TEST(FormClose, RecreatedFormKeepsBeingShown) {
+    TForm form;
+    form.SetParent(nullptr);
+    form.SetVisible(1);
+    HWND first = form.Handle;
+    form.RecreateHandle();
+    EXPECT_FALSE(IsWindow(first));
+    ASSERT_NE(form.Handle, nullptr);
+    EXPECT_TRUE(IsWindowVisible(form.Handle));
+}
+
+// caMinimize leaves the form minimised and its WindowState says so, as the
+// minimise command does.
+TEST(FormClose, MinimizeActionSetsTheWindowState) {
+    TForm form;
+    form.OnClose = &OnClose;
+    form.SetParent(nullptr);
+    form.SetVisible(1);
+    actionToWrite = caMinimize;
+    SendMessageA(form.Handle, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsIconic(form.Handle));
+    EXPECT_EQ(form.GetWindowState(), SW_MINIMIZE);
+}

@@ -153,6 +153,39 @@ TEST(Form, HeapFormGoesWithItsWindowOnce) {
     EXPECT_TRUE(fixtures::BoxAnswerer::Seen().empty()) << "the rest of the destruction found no stale link";
 }
 
+// A heap form holding a heap form goes with its window, the inner one with
+// it, and neither release disturbs the other's: no window of the two meets
+// a stale or missing link on its way out.
+TEST(Form, NestedHeapFormsGoWithTheirWindows) {
+    struct Case {
+        const char* what;
+        unsigned innerStyle;   // 0: the form's own default style (an owned window)
+    };
+    const Case cases[] = {
+        {"child-window form", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS},
+        {"owned form", 0},
+    };
+    for (const Case& c : cases) {
+        fixtures::BoxAnswerer answerer(IDOK);
+        auto* outer = new TForm;
+        outer->SetParent(nullptr);
+        auto* inner = new TForm;
+        if (c.innerStyle) inner->SetStyle(c.innerStyle);
+        inner->SetParent(outer);
+        HWND outerWindow = outer->Handle, innerWindow = inner->Handle;
+        ASSERT_TRUE(IsWindow(outerWindow)) << c.what;
+        ASSERT_TRUE(IsWindow(innerWindow)) << c.what;
+        SetPropA(outerWindow, "TForm", outer);
+        SetPropA(innerWindow, "TForm", inner);
+
+        DestroyWindow(outerWindow);
+        EXPECT_FALSE(IsWindow(outerWindow)) << c.what;
+        EXPECT_FALSE(IsWindow(innerWindow)) << c.what;
+        EXPECT_TRUE(fixtures::BoxAnswerer::Seen().empty()) << c.what << ": an \"Unlinked object.\" box came up";
+        // A later window of the class whose record is missing is still reported.
+    }
+}
+
 TEST(Form, HeapFormClosedByTheCloseSequence) {
     fixtures::BoxAnswerer answerer(IDOK);
     auto* form = new TForm;

@@ -134,6 +134,33 @@ TEST(ModalDisplay, ButtonClickEndsItWithTheButtonsModalResult) {
     }
 }
 
+// A real bitmap button, clicked through the system button class (BM_CLICK
+// presses and releases it, and the button tells the form with BN_CLICKED):
+// the display ends with the button's value, and OnClick still runs.
+TEST(ModalDisplay, BitmapButtonClickEndsIt) {
+    static int clicks = 0;
+    for (int property : {2, -1}) {
+        TForm form;
+        form.OnClose = &CloseWithAction;
+        closeAction = caHide;  // the window stays, so OnClick can still be reached
+        Create(form);
+        form.ModalResult = 9;
+        TBitBtn button;
+        button.SetParent(&form);
+        ASSERT_NE(button.GetHandle(), nullptr);
+        if (property >= 0)
+            SetPropA(button.GetHandle(), "ModalResult", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(property)));
+        clicks = 0;
+        button.OnClick = [](TBitBtn*) { ++clicks; };
+        Steps steps({&form});
+        steps.Then([&] { SendMessageA(button.GetHandle(), BM_CLICK, 0, 0); });
+        EXPECT_EQ(form.ShowModal(), property >= 0 ? property : 0);
+        EXPECT_FALSE(Steps::WatchdogFired());
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(IsWindowVisible(form.Handle));
+    }
+}
+
 TEST(ModalDisplay, EndingWithoutAButtonReturnsTheValueLeftFromBefore) {
     const struct {
         const char* what;

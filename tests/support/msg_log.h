@@ -93,6 +93,9 @@ public:
     }
 
     void Clear() { entries_.clear(); }
+    // Records only these messages, painting ones included; an empty list
+    // goes back to recording every message that is not noise.
+    void KeepOnly(std::initializer_list<UINT> messages) { keep_.assign(messages.begin(), messages.end()); }
     void Tag(HWND hwnd, int tag) { tags_.push_back({hwnd, tag}); }
     void SetEnabled(bool on) { enabled_ = on; }
     // The next window not yet tagged that records a message gets this tag
@@ -105,7 +108,7 @@ public:
             Tag(hwnd, nextTag_);
             nextTag_ = 0;
         }
-        if (!enabled_ || IsNoise(m)) return;
+        if (!enabled_ || (keep_.empty() ? IsNoise(m) : !Kept(m))) return;
         unsigned flags = kSent;
         if (dispatching_ && hwnd == dispatch_.hwnd && m == dispatch_.message && wp == dispatch_.wParam &&
             lp == dispatch_.lParam) {
@@ -183,6 +186,12 @@ private:
         int tag;
     };
 
+    bool Kept(UINT m) const {
+        for (UINT k : keep_)
+            if (k == m) return true;
+        return false;
+    }
+
     int TagOf(HWND hwnd) const {
         for (const TagEntry& t : tags_)
             if (t.hwnd == hwnd) return t.tag;
@@ -218,6 +227,7 @@ private:
 
     std::vector<MsgEntry> entries_;
     std::vector<TagEntry> tags_;
+    std::vector<UINT> keep_;
     std::vector<HWND> inDefault_;
     MSG dispatch_{};
     bool dispatching_ = false;

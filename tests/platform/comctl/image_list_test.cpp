@@ -215,6 +215,27 @@ TEST(ImageListCreate, SizesMustBePositiveButCountsNeedNot) {
     }
 }
 
+// The bitmaps of a list too large for memory cannot be made: the list is
+// not made, or a size that cannot be had leaves it unable to take images.
+TEST(ImageListCreate, SizesTooLargeForMemoryFailCleanly) {
+    SKIP_ON_WINE("Wine makes lists whose bitmaps it could not make");
+    EXPECT_EQ(ImageList_Create(1 << 29, 16, ILC_COLOR24, 1, 1), nullptr);
+    EXPECT_EQ(ImageList_Create(16, 1 << 29, ILC_COLOR24 | ILC_MASK, 1, 1), nullptr);
+    EXPECT_EQ(ImageList_Create(16, 16, ILC_COLOR24, 1 << 30, 1), nullptr);
+    List list(16, 16, ILC_COLOR24 | ILC_MASK);
+    ASSERT_EQ(AddAndDelete(list, Solid(16, 16, kRed)), 0);
+    EXPECT_FALSE(ImageList_SetIconSize(list, 1 << 28, 1 << 28));
+    EXPECT_EQ(ImageList_GetImageCount(list), 0);
+    EXPECT_EQ(ImageList_ReplaceIcon(list, -1, LoadIconA(nullptr, IDI_WINLOGO)), -1);
+    EXPECT_EQ(ImageList_GetImageCount(list), 0);
+    DibCanvas canvas(4, 4);
+    EXPECT_FALSE(ImageList_Draw(list, 0, canvas.dc, 0, 0, ILD_NORMAL));
+    EXPECT_TRUE(ImageList_SetIconSize(list, 4, 4));
+    EXPECT_EQ(AddAndDelete(list, Solid(4, 4, kRed)), 0);
+    ASSERT_TRUE(ImageList_Draw(list, 0, canvas.dc, 0, 0, ILD_NORMAL));
+    EXPECT_EQ(canvas.At(3, 3), kRed);
+}
+
 // ---- Layout and growth -----------------------------------------------------------------
 
 TEST(ImageListLayout, ImagesSitInRowsOfFourCells) {
@@ -280,7 +301,12 @@ TEST(ImageListHandles, DeadAndNullHandlesFailEverywhere) {
     DibCanvas canvas(8, 8);
     for (HIMAGELIST h : handles) {
         SCOPED_TRACE(reinterpret_cast<std::uintptr_t>(h));
+        // No error code is set.
+        SetLastError(0xDEADBEEF);
         EXPECT_FALSE(ImageList_Destroy(h));
+        EXPECT_EQ(ImageList_Add(h, bitmap, nullptr), -1);
+        EXPECT_FALSE(ImageList_Remove(h, 0));
+        EXPECT_EQ(GetLastError(), 0xDEADBEEFu);
         EXPECT_EQ(ImageList_GetImageCount(h), 0);
         EXPECT_EQ(ImageList_Add(h, bitmap, nullptr), -1);
         EXPECT_EQ(ImageList_AddMasked(h, bitmap, kRed), -1);

@@ -29,6 +29,8 @@ inline LRESULT& MenuCharAnswer() {
 inline LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Log().Record(hwnd, msg, wp, lp);
     if (msg == WM_MENUCHAR && MenuCharAnswer()) return MenuCharAnswer();
+    // A close chosen from the window menu is recorded, not carried out.
+    if (msg == WM_SYSCOMMAND && (wp & 0xFFF0) == SC_CLOSE) return 0;
     return Log().Default(hwnd, msg, wp, lp);
 }
 
@@ -215,6 +217,27 @@ protected:
             Sleep(10);
         }
         Log().Pump();
+    }
+
+    // Dispatches messages (a menu loop may start inside) until `done` holds
+    // or about five seconds have passed.
+    static bool PumpUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 500; ++i) {
+            if (done()) return true;
+            Translate();
+            Sleep(10);
+        }
+        return done();
+    }
+
+    // A program's message loop: keys become characters (Alt+letter
+    // reaches the menu bar as WM_SYSCHAR).
+    static void Translate() {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            Log().Dispatch(msg);
+        }
     }
 
     // The commands that reached the owner through its queue since the log

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 LRESULT CALLBACK Plain(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
@@ -189,6 +192,93 @@ TEST_F(FramePaint, FrameChangedPaintsTheNewFrame) {
     EXPECT_EQ(1, c.left);
     ASSERT_TRUE(Pixel(h, 5, 5, &got));
     EXPECT_EQ(GetSysColor(COLOR_WINDOW), got) << "the client area repainted";
+}
+
+// The band above the client area (edges and caption), as pixels in window
+// coordinates; empty when this display gives no pixels back.
+std::vector<COLORREF> TopBand(HWND h, int width, int height) {
+    std::vector<COLORREF> out;
+    HDC dc = GetWindowDC(h);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            COLORREF c = GetPixel(dc, x, y);
+            if (c == CLR_INVALID) {
+                out.clear();
+                ReleaseDC(h, dc);
+                return out;
+            }
+            out.push_back(c);
+        }
+    ReleaseDC(h, dc);
+    return out;
+}
+
+// A caption too long for its bar is cut before the caption buttons: a window
+// with it differs from the same window with an empty caption only left of
+// the buttons, and its text runs on into the second half of the room. The
+// same holds after the window has been made narrower.
+TEST_F(FramePaint, LongCaptionStopsBeforeTheButtons) {
+    const char* text = "Wellcome to orvalis windows gui qz wrapper libary";
+    struct Case {
+        const char* what;
+        DWORD style, ex;
+        bool buttons;
+    };
+    const Case cases[] = {
+        {"overlapped", WS_OVERLAPPEDWINDOW, 0, true},
+        {"close button only", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, true},
+        {"dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, WS_EX_DLGMODALFRAME, true},
+        {"sizing, minimise box", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX, 0, true},
+        {"tool window", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW, true},
+        {"sizing tool window", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, WS_EX_TOOLWINDOW, true},
+        {"no system menu", WS_POPUP | WS_CAPTION, 0, false},
+    };
+    const int widths[] = {370, 260};
+    for (const Case& c : cases) {
+        std::vector<COLORREF> bands[2][2];   // [width][long text, empty]
+        RECT client[2]{};
+        for (int t = 0; t < 2; ++t) {
+            HWND h = CreateWindowExA(c.ex, "OrvxFramePaint", t == 0 ? text : "", c.style | WS_VISIBLE, 30, 30, widths[0],
+                                     150, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+            ASSERT_TRUE(h);
+            SetForegroundWindow(h);
+            Pump();
+            for (int k = 0; k < 2; ++k) {
+                if (k == 1) {
+                    SetWindowPos(h, nullptr, 0, 0, widths[1], 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                    Pump();
+                }
+                client[k] = ClientInWindow(h);
+                bands[k][t] = TopBand(h, widths[k], client[k].top);
+            }
+            DestroyWindow(h);
+        }
+        if (bands[0][0].empty()) GTEST_SKIP() << "this display gives no pixels back";
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(std::string(c.what) + (k ? ", narrower" : ""));
+            int width = widths[k];
+            int height = (c.ex & WS_EX_TOOLWINDOW) ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
+            int middle = client[k].top - height / 2 - 1;
+            // The first button's face seen from the left in the empty caption.
+            int limit = client[k].right;
+            if (c.buttons) {
+                for (int x = width / 2; x < client[k].right; ++x)
+                    if (bands[k][1][static_cast<size_t>(middle * width + x)] == GetSysColor(COLOR_BTNFACE)) {
+                        limit = x;
+                        break;
+                    }
+                ASSERT_LT(limit, client[k].right) << "no caption button found";
+            }
+            int rightmost = -1;
+            for (int y = 0; y < client[k].top; ++y)
+                for (int x = 0; x < width; ++x) {
+                    size_t i = static_cast<size_t>(y * width + x);
+                    if (bands[k][0][i] != bands[k][1][i] && x > rightmost) rightmost = x;
+                }
+            EXPECT_LT(rightmost, limit) << "the text reaches x " << rightmost << ", the buttons start at " << limit;
+            EXPECT_GT(rightmost, limit / 2) << "the text stops far before the buttons";
+        }
+    }
 }
 
 }  // namespace

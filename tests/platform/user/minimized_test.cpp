@@ -128,6 +128,35 @@ TEST_F(Minimized, MovingOrSizingKeepsTheMinimisedRectangle) {
     }
 }
 
+// A minimised top-level window has the system's minimised size, whatever
+// its frame's minimum tracking size would be.
+TEST_F(Minimized, TopLevelWindowTakesTheMinimisedSize) {
+    struct Case {
+        const char* what;
+        DWORD style;
+        int command;
+    };
+    const Case cases[] = {
+        {"overlapped, SW_MINIMIZE", WS_OVERLAPPEDWINDOW | WS_VISIBLE, SW_MINIMIZE},
+        {"overlapped, SW_SHOWMINIMIZED", WS_OVERLAPPEDWINDOW | WS_VISIBLE, SW_SHOWMINIMIZED},
+        {"sizing pop-up", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE, SW_MINIMIZE},
+        {"fixed pop-up", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, SW_MINIMIZE},
+        {"hidden overlapped", WS_OVERLAPPEDWINDOW, SW_SHOWMINNOACTIVE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND h = Make(c.style);
+        ASSERT_TRUE(h);
+        ShowWindow(h, c.command);
+        ASSERT_TRUE(IsIconic(h));
+        RECT r;
+        GetWindowRect(h, &r);
+        EXPECT_EQ(GetSystemMetrics(SM_CXMINIMIZED), r.right - r.left);
+        EXPECT_EQ(GetSystemMetrics(SM_CYMINIMIZED), r.bottom - r.top);
+        DestroyWindow(h);
+    }
+}
+
 // Minimising the only top-level window with SW_MINIMIZE leaves it active
 // and foreground; restoring it sends no new activation.
 TEST_F(Minimized, OnlyWindowStaysActiveWhenMinimised) {

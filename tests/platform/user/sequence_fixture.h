@@ -47,6 +47,7 @@ protected:
         NcCreateAnswer() = 1;
         CreateAnswer() = 0;
         Log().Clear();
+        Log().KeepOnly({});
         Log().SetEnabled(true);
     }
     void TearDown() override {

@@ -1,0 +1,160 @@
+// TBitBtn's record: construction, destruction, the properties with
+// behaviour of their own, the "TBitBtn" window class and its window
+// procedure, which finds the button of a window and hands it the message.
+#include "buttons/bitbtn.h"
+
+namespace orvalis {
+
+int PressOffset = 0;
+
+namespace {
+
+// Buttons whose records have gone while their windows are still being
+// destroyed: the rest of such a window's destruction goes quietly to the
+// system class, without a record. Several can be on the way at once (a
+// parent's destruction sends WM_DESTROY to all its children before any
+// WM_NCDESTROY).
+constexpr int kMaxReleased = 64;
+HWND released[kMaxReleased];
+int releasedCount = 0;
+
+bool TakeReleased(HWND Window, bool Forget) {
+    for (int i = 0; i < releasedCount; ++i) {
+        if (released[i] != Window) continue;
+        if (Forget) released[i] = released[--releasedCount];
+        return true;
+    }
+    return false;
+}
+
+// The style of a plain push button: no BS_* bits.
+constexpr unsigned kBitBtnStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+
+void GlyphChanged(TBitmap* Sender) {
+    if (Sender->Owner) static_cast<TBitBtn*>(Sender->Owner)->Invalidate();
+}
+
+int LinkIndexOf(HWND Window) {
+    return LinkIndex(static_cast<int>(GetClassLongA(Window, GCL_CBWNDEXTRA)));
+}
+
+// Whether the record is one whose window is of the window's class: the
+// record that CreatingControl names is taken only for its own window.
+bool CreatesWindowOfClass(const TControl* Record, HWND Window) {
+    if (!Record) return false;
+    char name[256] = {};
+    GetClassNameA(Window, name, sizeof(name));
+    return SameClassName(Record->ClassName.c_str(), name);
+}
+
+}  // namespace
+
+TBitBtn::TBitBtn()
+    : TControl("TBitBtn", "Button", "", 0, 0, 0, 0, 0, 0, nullptr), Layout(blGlyphLeft), OnClick(nullptr) {
+    RegisterBitBtnClass(ClassName.c_str(), BaseClassName.c_str());
+    TControl::SetExStyle(0);
+    TControl::SetStyle(kBitBtnStyle);
+    TControl::SetWidth(75);
+    TControl::SetHeight(25);
+    TControl::SetEnabled(1);
+    TControl::SetVisible(1);
+    TControl::SetColor(GetSysColor(COLOR_BTNFACE));
+    Glyph.Owner = this;
+    Glyph.OnChange = GlyphChanged;
+}
+
+// The members go first (Font, Cursor, Glyph, then the caption: the reverse
+// of their order in the record), the window last (~TControl). From here on
+// the window no longer reaches this record: what it receives while it is
+// destroyed goes to the system class.
+TBitBtn::~TBitBtn() {
+    if (Handle && IsWindow(Handle) && ControlFromWindow(Handle) == this) {
+        int index = LinkIndexOf(Handle);
+        if (index >= 0) SetWindowLongPtrA(Handle, index, 0);
+        MarkBitBtnWindowReleased(Handle);
+    }
+    Glyph.Owner = nullptr;
+    Glyph.OnChange = nullptr;
+}
+
+String TBitBtn::GetCaption() { return Caption; }
+
+// The system draws its new text at once, without a paint of the button's
+// own; the invalidation brings the paint that blanks that text and draws
+// the caption in the button's font and colour.
+void TBitBtn::SetCaption(String Value) {
+    Caption = Value;
+    TControl::SetCaption(static_cast<String&&>(Value));
+    Invalidate();
+}
+
+int TBitBtn::GetLayout() { return Layout; }
+
+void TBitBtn::SetLayout(int Value) {
+    Layout = Value;
+    Invalidate();
+}
+
+TControl* TBitBtn::GetParent() { return TControl::GetParent(); }
+
+void TBitBtn::SetParent(TControl* NewParent) {
+    TControl::SetParent(NewParent);
+    Font.SetWindow(Handle);
+}
+
+void RegisterBitBtnClass(const char* ClassName, const char* BaseClassName) {
+    WNDCLASSEXA cls = {};
+    cls.cbSize = sizeof(cls);
+    if (!GetClassInfoExA(nullptr, BaseClassName, &cls)) return;
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSEXA existing = {};
+    existing.cbSize = sizeof(existing);
+    if (GetClassInfoExA(instance, ClassName, &existing)) return;
+    cls.cbSize = sizeof(cls);
+    cls.lpszClassName = ClassName;
+    cls.lpfnWndProc = BitBtnWindowProc;
+    cls.hInstance = instance;
+    // The link goes behind the system class's own extra bytes; it is
+    // pointer-sized, which on 32-bit Windows is 4 bytes.
+    cls.cbWndExtra += static_cast<int>(sizeof(LONG_PTR));
+    RegisterClassExA(&cls);
+}
+
+LRESULT CALLBACK BitBtnWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    // A window that is linked uses its link; only a window still being
+    // created takes the record from CreatingControl, and only its own.
+    TControl* record = nullptr;
+    int index = LinkIndexOf(Window);
+    if (index >= 0) record = reinterpret_cast<TControl*>(GetWindowLongPtrA(Window, index));
+    if (!record && CreatesWindowOfClass(CreatingControl, Window)) record = CreatingControl;
+
+    TMessage message = {Window, Msg, WParam, LParam, 0};
+    if (!record) {
+        if (TakeReleased(Window, Msg == WM_NCDESTROY)) return CallButtonClass(message);
+        MessageBoxA(nullptr, "Unlinked object.", "TBitBtn", MB_ICONERROR);
+        return 0;
+    }
+    if ((record->IgnoreMouse & 1) && IsMouseMessage(Msg)) return 0;
+    static_cast<TBitBtn*>(record)->HandleMessage(message);
+    return message.Result;
+}
+
+void MarkBitBtnWindowReleased(HWND Window) {
+    if (TakeReleased(Window, false)) return;
+    // Past the limit the oldest entry goes; its window is surely gone by now.
+    if (releasedCount == kMaxReleased) {
+        for (int i = 1; i < kMaxReleased; ++i) released[i - 1] = released[i];
+        --releasedCount;
+    }
+    released[releasedCount++] = Window;
+}
+
+int HalfRoundEven(int Twice) {
+    // Floor of the half, then a remaining half goes to the even neighbour.
+    int floorHalf = Twice >= 0 ? Twice / 2 : -((-Twice + 1) / 2);
+    bool half = (Twice - 2 * floorHalf) != 0;
+    if (half && (floorHalf & 1)) return floorHalf + 1;
+    return floorHalf;
+}
+
+}  // namespace orvalis

@@ -1,0 +1,143 @@
+// The menu bar's loop through SendInput: a click on a bar item, Alt and
+// F10, Alt+letter, moving between the bar's drop-downs with the arrows,
+// Escape, the window menu by Alt+Space, and the owner's messages in order.
+#include "menu_fixture.h"
+
+namespace {
+
+using namespace menutest;
+using testsupport::Optional;
+using testsupport::Posted;
+using testsupport::Sent;
+using testsupport::SentDef;
+using testsupport::WithWParam;
+
+class BarLoop : public MenuLoop {
+protected:
+    void SetUp() override {
+        MenuLoop::SetUp();
+        bar_ = CreateMenu();
+        file_ = Popup({"&New", "&Open", "-", "E&xit"}, 1001);
+        edit_ = Popup({"&Undo", "&Cut"}, 2001);
+        AppendMenuA(bar_, MF_POPUP, reinterpret_cast<UINT_PTR>(file_), "&File");
+        AppendMenuA(bar_, MF_POPUP, reinterpret_cast<UINT_PTR>(edit_), "&Edit");
+        AppendMenuA(bar_, MF_STRING, 3001, "&Run");
+        Log().SetEnabled(false);
+        SetMenu(owner_, bar_);
+        Flush();
+        Log().Clear();
+        Log().SetEnabled(true);
+    }
+
+    // Starts the steps, lets the owner's messages run until they are done
+    // and the loop has ended, and answers the commands posted.
+    std::vector<UINT> Run(std::vector<Step> steps, UINT msg = WM_COMMAND) {
+        steps_.Start(std::move(steps));
+        bool finished = PumpUntil([this] { return steps_.Finished(); });
+        EXPECT_TRUE(finished) << "every step ran";
+        steps_.Stop();
+        // Let the loop end and its command arrive.
+        PumpUntil([] { return DropDowns().empty(); });
+        Flush();
+        return PostedCommands(msg);
+    }
+
+    Step ClickBar(UINT pos) {
+        return [this, pos] {
+            RECT r;
+            if (!GetMenuItemRect(owner_, bar_, pos, &r)) return false;
+            ClickAt(Center(r));
+            return true;
+        };
+    }
+
+    HMENU bar_ = nullptr, file_ = nullptr, edit_ = nullptr;
+};
+
+TEST_F(BarLoop, MouseAndKeysChooseCommands) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<Step>()> steps;
+        std::vector<UINT> want;
+    };
+    const Case cases[] = {
+        {"click File, click Open", [this] { return std::vector<Step>{ClickBar(0), WaitForDropDowns(1), ClickItem(owner_, file_, 1)}; }, {1002}},
+        {"Alt+F, Enter", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_RETURN)}; }, {1001}},
+        {"Alt+E, mnemonic", [] { return std::vector<Step>{PressAlt('E'), WaitForDropDowns(1), Press('C')}; }, {2002}},
+        {"Alt, Down, Enter", [] { return std::vector<Step>{Press(VK_MENU), Press(VK_DOWN), WaitForDropDowns(1), Press(VK_RETURN)}; }, {1001}},
+        {"F10, Right, Down, Down, Enter",
+         [] { return std::vector<Step>{Press(VK_F10), Press(VK_RIGHT), Press(VK_DOWN), WaitForDropDowns(1), Press(VK_DOWN), Press(VK_RETURN)}; },
+         {2002}},
+        {"Alt+F, Right moves to Edit", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_RIGHT), WaitForDropDowns(1), Press(VK_RETURN)}; }, {2001}},
+        {"Alt+F, Up wraps to Exit", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_UP), Press(VK_RETURN)}; }, {1004}},
+        {"Alt+R chooses a bar command", [] { return std::vector<Step>{PressAlt('R')}; }, {3001}},
+        {"Escape twice", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_ESCAPE), WaitForDropDowns(0), Press(VK_ESCAPE)}; }, {}},
+        {"a click outside", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), ClickPoint(POINT{20, 560})}; }, {}},
+        {"a second click on File", [this] { return std::vector<Step>{ClickBar(0), WaitForDropDowns(1), ClickBar(0)}; }, {}},
+    };
+    for (const Case& c : cases) {
+        Log().Clear();
+        EXPECT_EQ(c.want, Run(c.steps())) << c.name;
+        EXPECT_TRUE(DropDowns().empty()) << c.name;
+    }
+}
+
+// Alt+Space opens the window menu; its choice comes as WM_SYSCOMMAND.
+TEST_F(BarLoop, WindowMenuByAltSpace) {
+    EXPECT_EQ(std::vector<UINT>{SC_CLOSE}, Run({PressAlt(VK_SPACE), WaitForDropDowns(1), Press('C')}, WM_SYSCOMMAND));
+    EXPECT_TRUE(PostedCommands().empty());
+}
+
+// An item the pointer selects says so with MF_MOUSESELECT; Wine never sets it.
+WORD MouseSelect() { return testsupport::RunningOnWine() ? 0 : MF_MOUSESELECT; }
+
+TEST_F(BarLoop, OwnerMessagesForAClickOnTheBar) {
+    Run({ClickBar(0), WaitForDropDowns(1), ClickItem(owner_, file_, 1)});
+    Log().Expect({Optional(Posted(WM_NCMOUSEMOVE, 1)),
+                  Posted(WM_NCLBUTTONDOWN, 1),
+                  SentDef(WM_SYSCOMMAND, 1),
+                  Optional(SentDef(WM_CAPTURECHANGED, 1)),
+                  WithWParam(SentDef(WM_ENTERMENULOOP, 1), FALSE),
+                  Optional(SentDef(WM_CAPTURECHANGED, 1)),
+                  WithWParam(SentDef(WM_INITMENU, 1), reinterpret_cast<WPARAM>(bar_)),
+                  WithWParam(SentDef(WM_MENUSELECT, 1), MAKEWPARAM(0, MF_POPUP | MF_HILITE | MouseSelect())),
+                  WithWParam(SentDef(WM_INITMENUPOPUP, 1), reinterpret_cast<WPARAM>(file_)),
+                  Optional(SentDef(WM_ENTERIDLE, 1)),
+                  Optional(SentDef(WM_ENTERIDLE, 1)),
+                  WithWParam(SentDef(WM_MENUSELECT, 1), MAKEWPARAM(1002, MF_HILITE | MouseSelect())),
+                  Optional(SentDef(WM_ENTERIDLE, 1)),
+                  Optional(SentDef(WM_CAPTURECHANGED, 1)),
+                  SentDef(WM_UNINITMENUPOPUP, 1),
+                  Optional(SentDef(WM_CAPTURECHANGED, 1)),
+                  WithWParam(SentDef(WM_MENUSELECT, 1), MAKEWPARAM(0, 0xFFFF)),
+                  WithWParam(SentDef(WM_EXITMENULOOP, 1), FALSE),
+                  WithWParam(Posted(WM_COMMAND, 1), 1002)},
+                 "a click on File, then on Open");
+}
+
+TEST_F(BarLoop, OwnerMessagesForAltAndLetter) {
+    Run({PressAlt('F'), WaitForDropDowns(1), Press(VK_ESCAPE), WaitForDropDowns(0), Press(VK_ESCAPE)});
+    Log().Expect({WithWParam(Posted(WM_SYSKEYDOWN, 1), VK_MENU),
+                  WithWParam(Posted(WM_SYSKEYDOWN, 1), 'F'),
+                  WithWParam(Posted(WM_SYSCHAR, 1), 'f'),
+                  WithWParam(SentDef(WM_SYSCOMMAND, 1), SC_KEYMENU),
+                  WithWParam(SentDef(WM_ENTERMENULOOP, 1), FALSE),
+                  Optional(SentDef(WM_CAPTURECHANGED, 1)),
+                  WithWParam(SentDef(WM_INITMENU, 1), reinterpret_cast<WPARAM>(bar_)),
+                  WithWParam(SentDef(WM_MENUSELECT, 1), MAKEWPARAM(0, MF_POPUP | MF_HILITE)),
+                  WithWParam(SentDef(WM_INITMENUPOPUP, 1), reinterpret_cast<WPARAM>(file_)),
+                  WithWParam(SentDef(WM_MENUSELECT, 1), MAKEWPARAM(1001, MF_HILITE)),
+                  Optional(SentDef(WM_ENTERIDLE, 1)),
+                  Optional(SentDef(WM_ENTERIDLE, 1)),
+                  SentDef(WM_UNINITMENUPOPUP, 1),
+                  Optional(SentDef(WM_ENTERIDLE, 1)),
+                  Optional(SentDef(WM_ENTERIDLE, 1)),
+                  Optional(SentDef(WM_CAPTURECHANGED, 1)),
+                  WithWParam(SentDef(WM_MENUSELECT, 1), MAKEWPARAM(0, 0xFFFF)),
+                  WithWParam(SentDef(WM_EXITMENULOOP, 1), FALSE),
+                  Optional(Posted(WM_KEYUP, 1)),
+                  Optional(Posted(WM_KEYUP, 1))},
+                 "Alt+F, Escape, Escape");
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// WaitMessage: it sleeps until a message arrives (posted from another
+// thread, or a timer falling due), and a message the thread has already
+// seen without removing it does not count as new.
+#include "winapi.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// Posts a thread message to Thread after a short sleep, noting first that
+// it is about to.
+class LatePoster {
+  public:
+    explicit LatePoster(DWORD Thread, UINT Msg)
+        : worker_([this, Thread, Msg] {
+              Sleep(60);
+              posting_ = true;
+              PostThreadMessageA(Thread, Msg, 0, 0);
+          }) {}
+    ~LatePoster() { worker_.join(); }
+    bool Posting() const { return posting_; }
+
+  private:
+    std::atomic<bool> posting_{false};
+    std::thread worker_;
+};
+
+// Handles what is waiting; bounded, as a window that never validates its
+// update area would make WM_PAINT come back for ever.
+void DrainQueue() {
+    MSG msg;
+    for (int i = 0; i < 1000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) DispatchMessageA(&msg);
+}
+
+}  // namespace
+
+TEST(WaitMessage, ReturnsWhenAnotherThreadPosts) {
+    DrainQueue();
+    LatePoster poster(GetCurrentThreadId(), WM_USER + 1);
+    EXPECT_TRUE(WaitMessage());
+    EXPECT_TRUE(poster.Posting()) << "it returned before anything arrived";
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 1));
+}
+
+TEST(WaitMessage, ReturnsWhenATimerFallsDue) {
+    DrainQueue();
+    UINT_PTR timer = SetTimer(nullptr, 0, 40, nullptr);
+    ASSERT_NE(timer, 0u);
+    EXPECT_TRUE(WaitMessage());
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
+    KillTimer(nullptr, timer);
+}
+
+TEST(WaitMessage, ReturnsAtOnceForAMessageNotLookedAtYet) {
+    DrainQueue();
+    PostThreadMessageA(GetCurrentThreadId(), WM_USER + 2, 0, 0);
+    EXPECT_TRUE(WaitMessage());
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+// A message that PeekMessageA has seen, but left in the queue, is no longer
+// new: WaitMessage sleeps until the next one.
+TEST(WaitMessage, AMessageAlreadySeenIsNotNew) {
+    DrainQueue();
+    PostThreadMessageA(GetCurrentThreadId(), WM_USER + 3, 0, 0);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    LatePoster poster(GetCurrentThreadId(), WM_USER + 4);
+    EXPECT_TRUE(WaitMessage());
+    EXPECT_TRUE(poster.Posting()) << "it returned for the message already seen";
+    DrainQueue();
+}
+
+// A window that comes to need painting after the last look is new; the
+// late post only keeps a failing case from sleeping for ever.
+TEST(WaitMessage, ReturnsForAWindowThatNeedsPainting) {
+    HWND window = CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr, nullptr,
+                                  nullptr);
+    ASSERT_NE(window, nullptr);
+    UpdateWindow(window);
+    DrainQueue();
+    InvalidateRect(window, nullptr, TRUE);
+    LatePoster poster(GetCurrentThreadId(), WM_USER + 5);
+    EXPECT_TRUE(WaitMessage());
+    EXPECT_FALSE(poster.Posting()) << "it waited for the later message";
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+    DestroyWindow(window);
+    DrainQueue();
+}
