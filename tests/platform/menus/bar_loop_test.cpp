@@ -74,6 +74,7 @@ TEST_F(BarLoop, MouseAndKeysChooseCommands) {
         {"Escape twice", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_ESCAPE), WaitForDropDowns(0), Press(VK_ESCAPE)}; }, {}},
         {"a click outside", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), ClickPoint(POINT{20, 560})}; }, {}},
         {"a second click on File", [this] { return std::vector<Step>{ClickBar(0), WaitForDropDowns(1), ClickBar(0)}; }, {}},
+        {"a click on a bar command", [this] { return std::vector<Step>{ClickBar(2)}; }, {3001}},
     };
     for (const Case& c : cases) {
         Log().Clear();
@@ -138,6 +139,59 @@ TEST_F(BarLoop, OwnerMessagesForAltAndLetter) {
                   Optional(Posted(WM_KEYUP, 1)),
                   Optional(Posted(WM_KEYUP, 1))},
                  "Alt+F, Escape, Escape");
+}
+
+// Moving the pointer along the bar while a drop-down is open opens the
+// drop-down of the item under it.
+TEST_F(BarLoop, HoverMovesBetweenTheBarsDropDowns) {
+    HMENU shown = nullptr;
+    auto hoverBar = [this](UINT pos) -> Step {
+        return [this, pos] {
+            RECT r;
+            if (!GetMenuItemRect(owner_, bar_, pos, &r)) return false;
+            MoveTo(Center(r));
+            return true;
+        };
+    };
+    EXPECT_EQ(std::vector<UINT>{2002},
+              Run({ClickBar(0), WaitForDropDowns(1), hoverBar(1),
+                   [&] {
+                       std::vector<HWND> d = DropDowns();
+                       if (d.size() != 1) return false;
+                       shown = reinterpret_cast<HMENU>(SendMessageA(d.front(), MN_GETHMENU, 0, 0));
+                       return shown == edit_;
+                   },
+                   ClickItem(owner_, edit_, 1)}));
+    EXPECT_EQ(edit_, shown);
+}
+
+// A click on the caption icon opens the window menu below it; what the
+// window cannot do is grayed.
+TEST_F(BarLoop, WindowMenuFromTheCaptionIcon) {
+    HMENU sys = GetSystemMenu(owner_, FALSE);
+    UINT restore = 0, maximize = 0, close = 0;
+    auto clickIcon = [this]() -> Step {
+        return [this] {
+            RECT w;
+            GetWindowRect(owner_, &w);
+            int frame = GetSystemMetrics(SM_CXFRAME);
+            ClickAt(POINT{w.left + frame + 6, w.top + frame + GetSystemMetrics(SM_CYCAPTION) / 2});
+            return true;
+        };
+    };
+    EXPECT_EQ(std::vector<UINT>{SC_CLOSE},
+              Run({clickIcon(), WaitForDropDowns(1),
+                   [&] {
+                       restore = GetMenuState(sys, SC_RESTORE, MF_BYCOMMAND);
+                       maximize = GetMenuState(sys, SC_MAXIMIZE, MF_BYCOMMAND);
+                       close = GetMenuState(sys, SC_CLOSE, MF_BYCOMMAND);
+                       return true;
+                   },
+                   Press('C')},
+                  WM_SYSCOMMAND));
+    EXPECT_TRUE(restore & MF_GRAYED) << "a normal window cannot be restored";
+    EXPECT_FALSE(maximize & MF_GRAYED);
+    EXPECT_FALSE(close & MF_GRAYED);
 }
 
 }  // namespace

@@ -115,4 +115,22 @@ TEST_F(MenuBar, ChildrenHaveNoBarAndStaleMenusAreRefused) {
     EXPECT_TRUE(DrawMenuBar(owner_));
 }
 
+// A right-justified item and those after it sit at the bar's right end.
+TEST_F(MenuBar, RightJustifiedItemsEndAtTheRight) {
+    HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_STRING, 1, "&File");
+    AppendMenuA(bar, MF_STRING | MF_RIGHTJUSTIFY, 2, "&Help");
+    ASSERT_TRUE(SetMenu(owner_, bar));
+    RECT file, help;
+    ASSERT_TRUE(GetMenuItemRect(owner_, bar, 0, &file));
+    ASSERT_TRUE(GetMenuItemRect(owner_, bar, 1, &help));
+    POINT client{0, 0};
+    ClientToScreen(owner_, &client);
+    RECT c;
+    GetClientRect(owner_, &c);
+    EXPECT_EQ(client.x + c.right, help.right);
+    EXPECT_EQ(file.top, help.top) << "one row";
+    EXPECT_GT(help.left, file.right);
+}
+
 }  // namespace
