@@ -11,7 +11,7 @@
 #include "gdi/image/ico_decode.h"
 #include "gdi/image/limits.h"
 #include "gdi/objects.h"
-#include "user/system_images.h"
+#include "gdi/system_images.h"
 #include "winapi/kernel.h"
 #include "winapi/resources.h"
 #include "winapi/user.h"
@@ -64,11 +64,13 @@ bool IconWithinLimit(int w, int h) {
 // cx x cy when those are set.
 HBITMAP BitmapFromDib(Dib& dib, int cx, int cy, UINT flags) {
     if (flags & LR_LOADTRANSPARENT && dib.bpp <= 8) {
-        // The first pixel's colour-table entry takes the window colour.
+        // The colour-table entry of the first pixel stored (the bottom-left
+        // one of a bottom-up file) takes the window colour.
         std::uint32_t first;
-        raster::ReadRaw(dib.View(), 0, 0, 1, &first);
+        raster::ReadRaw(dib.View(), 0, dib.bottomUp ? dib.height - 1 : 0, 1, &first);
         COLORREF window = GetSysColor(COLOR_WINDOW);
-        dib.colors[first] = RGBQUAD{GetBValue(window), GetGValue(window), GetRValue(window), 0};
+        if (first < static_cast<std::uint32_t>(dib.fileColors))
+            dib.colors[first] = RGBQUAD{GetBValue(window), GetGValue(window), GetRValue(window), 0};
     }
     int w = cx > 0 ? cx : dib.width, h = cy > 0 ? cy : dib.height;
     bool section = (flags & LR_CREATEDIBSECTION) != 0;
@@ -117,8 +119,11 @@ HICON IconFromFile(const std::vector<std::uint8_t>& file, bool wantCursor, int c
     std::vector<image::IconEntry> entries;
     if (!image::ParseIconFile(file.data(), file.size(), &cursor, &entries)) return nullptr;
     IconSize(wantCursor, flags, &cx, &cy);
-    int choose = image::ChooseIcon(entries, cx ? cx : GetSystemMetrics(wantCursor ? SM_CXCURSOR : SM_CXICON),
-                                   cy ? cy : GetSystemMetrics(wantCursor ? SM_CYCURSOR : SM_CYICON));
+    // Without a size to match, a file's first image is taken at its own size.
+    int choose = cx == 0 && cy == 0
+                     ? 0
+                     : image::ChooseIcon(entries, cx ? cx : GetSystemMetrics(wantCursor ? SM_CXCURSOR : SM_CXICON),
+                                         cy ? cy : GetSystemMetrics(wantCursor ? SM_CYCURSOR : SM_CYICON));
     if (choose < 0) return nullptr;
     const image::IconEntry& e = entries[static_cast<size_t>(choose)];
     Dib dib;
@@ -200,7 +205,7 @@ HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT 
     }
     // The system's own cursors and icons (OCR_*, OIC_*) for a NULL module.
     if (!hInst && IS_INTRESOURCE(name) && type != IMAGE_BITMAP) {
-        const auto* system = orvx::user::FindSystemImage(type == IMAGE_CURSOR, LOWORD(reinterpret_cast<ULONG_PTR>(name)));
+        const auto* system = orvx::gdi::FindSystemImage(type == IMAGE_CURSOR, LOWORD(reinterpret_cast<ULONG_PTR>(name)));
         if (!system) {
             SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
             return nullptr;

@@ -250,6 +250,43 @@ TEST_F(EditTest, PositionsAndCharacters) {
     EXPECT_EQ(1, HIWORD(hit));
 }
 
+TEST_F(EditTest, ScrollMessages) {
+    HWND e = Edit(ES_MULTILINE | ES_AUTOVSCROLL, "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", WS_EX_CLIENTEDGE, 100, 0);
+    int lh = LineHeight(e);
+    // Three whole lines inside the client edge and the format rectangle's inset.
+    SetWindowPos(e, nullptr, 0, 0, 100, 3 * lh + 6, SWP_NOMOVE | SWP_NOZORDER);
+    struct Case {
+        UINT msg;
+        WPARAM wp;
+        LPARAM lp;
+        LRESULT want;
+        LRESULT first;
+        const char* what;
+    };
+    const Case cases[] = {
+        {EM_SCROLL, SB_LINEDOWN, 0, MAKELONG(1, TRUE), 1, "a line down"},
+        {EM_SCROLL, SB_PAGEDOWN, 0, MAKELONG(3, TRUE), 4, "a page of three lines down"},
+        {EM_SCROLL, SB_LINEUP, 0, MAKELONG(0xFFFF, TRUE), 3, "a line up"},
+        {EM_SCROLL, SB_PAGEUP, 0, MAKELONG(0xFFFD, TRUE), 0, "a page up"},
+        {EM_SCROLL, 99, 0, FALSE, 0, "no such action"},
+        {EM_LINESCROLL, 0, 5, TRUE, 5, "five lines"},
+        {EM_LINESCROLL, 0, -100, TRUE, 0, "back to the top"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.want, SendMessageA(e, c.msg, c.wp, c.lp)) << c.what;
+        EXPECT_EQ(c.first, SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0)) << c.what;
+    }
+    HWND single = Edit(ES_AUTOHSCROLL, "abc");
+    EXPECT_EQ(FALSE, SendMessageA(single, EM_LINESCROLL, 0, 1)) << "a single line does not scroll by lines";
+}
+
+TEST_F(EditTest, LineScrollStopsAtTheLastLine) {
+    SKIP_ON_WINE("keeps the last page full where Windows brings the last line to the top");
+    HWND e = Edit(ES_MULTILINE | ES_AUTOVSCROLL, "0\r\n1\r\n2\r\n3\r\n4", WS_EX_CLIENTEDGE, 100, 60);
+    EXPECT_EQ(TRUE, SendMessageA(e, EM_LINESCROLL, 0, 100));
+    EXPECT_EQ(4, SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
 TEST_F(EditTest, PasswordCharacter) {
     HWND plain = Edit(0, "secret");
     EXPECT_EQ(0, SendMessageA(plain, EM_GETPASSWORDCHAR, 0, 0));

@@ -194,4 +194,65 @@ TEST_F(BarLoop, WindowMenuFromTheCaptionIcon) {
     EXPECT_FALSE(close & MF_GRAYED);
 }
 
+// The keys reach the bar while a child control has the focus.
+TEST_F(BarLoop, KeysWorkWithAChildFocused) {
+    HWND button = CreateWindowExA(0, "Button", "Child", WS_CHILD | WS_VISIBLE, 10, 10, 80, 24, owner_,
+                                  reinterpret_cast<HMENU>(77), nullptr, nullptr);
+    SetFocus(button);
+    ASSERT_EQ(button, GetFocus());
+    EXPECT_EQ(std::vector<UINT>{2001}, Run({PressAlt('E'), WaitForDropDowns(1), Press(VK_RETURN)}));
+    Log().Clear();
+    EXPECT_EQ(std::vector<UINT>{1002},
+              Run({Press(VK_MENU), Press(VK_DOWN), WaitForDropDowns(1), Press(VK_DOWN), Press(VK_RETURN)}));
+    DestroyWindow(button);
+}
+
+// Near the bottom of the screen a bar's drop-down opens above the bar.
+TEST_F(BarLoop, DropDownFlipsAboveTheBarAtTheBottom) {
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const int sy = GetSystemMetrics(SM_CYSCREEN);
+    SetWindowPos(owner_, nullptr, 100, sy - 90, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT item{}, drop{};
+    Run({ClickBar(0), WaitForDropDowns(1),
+         [&] {
+             GetMenuItemRect(owner_, bar_, 0, &item);
+             GetWindowRect(DropDowns().front(), &drop);
+             return true;
+         },
+         Press(VK_ESCAPE), Press(VK_ESCAPE)});
+    EXPECT_LE(drop.bottom, item.top + 1) << "above the item";
+    EXPECT_GE(drop.top, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace menutest;
+
+// Alt on a window without a menu bar selects its window menu; Down opens
+// it, Escape closes it and a second Escape leaves the menu.
+TEST_F(MenuLoop, AltWithoutABarSelectsTheWindowMenu) {
+    size_t open = 0;
+    steps_.Start({Press(VK_MENU), Press(VK_DOWN), WaitForDropDowns(1),
+                  [&] {
+                      open = DropDowns().size();
+                      return true;
+                  },
+                  Press(VK_ESCAPE), WaitForDropDowns(0), Press(VK_ESCAPE)});
+    PumpUntil([this] { return steps_.Finished(); });
+    Flush();
+    EXPECT_EQ(1u, open);
+    int loops = 0, exits = 0;
+    for (const auto& e : Log().Entries()) {
+        loops += e.message == WM_ENTERMENULOOP;
+        exits += e.message == WM_EXITMENULOOP;
+    }
+    EXPECT_EQ(1, loops);
+    EXPECT_EQ(1, exits);
+    EXPECT_TRUE(PostedCommands(WM_SYSCOMMAND).empty()) << "nothing chosen";
+    EXPECT_TRUE(DropDowns().empty());
+}
+
 }  // namespace

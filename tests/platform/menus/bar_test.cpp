@@ -133,4 +133,15 @@ TEST_F(MenuBar, RightJustifiedItemsEndAtTheRight) {
     EXPECT_GT(help.left, file.right);
 }
 
+TEST_F(MenuBar, HiliteMarksABarItem) {
+    HMENU bar = EightItemBar();
+    ASSERT_TRUE(SetMenu(owner_, bar));
+    ASSERT_TRUE(HiliteMenuItem(owner_, bar, 1, MF_BYPOSITION | MF_HILITE));
+    EXPECT_TRUE(GetMenuState(bar, 1, MF_BYPOSITION) & MF_HILITE);
+    ASSERT_TRUE(HiliteMenuItem(owner_, bar, 1, MF_BYPOSITION | MF_UNHILITE));
+    // Wine keeps the highlight's state bit after MF_UNHILITE.
+    if (!testsupport::RunningOnWine()) EXPECT_FALSE(GetMenuState(bar, 1, MF_BYPOSITION) & MF_HILITE);
+    EXPECT_FALSE(HiliteMenuItem(owner_, bar, 40, MF_BYPOSITION | MF_HILITE));
+}
+
 }  // namespace

@@ -160,6 +160,7 @@ TEST_F(MenuLoop, AlignmentAndEdgeFlipping) {
     const Case cases[] = {
         {"left top", TPM_LEFTALIGN | TPM_TOPALIGN, {200, 200}, false, false},
         {"right bottom", TPM_RIGHTALIGN | TPM_BOTTOMALIGN, {300, 300}, true, true},
+        {"centred", TPM_CENTERALIGN | TPM_VCENTERALIGN, {300, 300}, false, false},
         {"flipped at the bottom right corner", 0, {sx - 5, sy - 5}, true, true},
     };
     for (const Case& c : cases) {
@@ -175,8 +176,13 @@ TEST_F(MenuLoop, AlignmentAndEdgeFlipping) {
                       Press(VK_ESCAPE)});
         TrackPopupMenuEx(menu, c.flags | TPM_RETURNCMD, c.at.x, c.at.y, owner_, nullptr);
         steps_.Stop();
-        EXPECT_EQ(c.at.x, c.right ? placed.right : placed.left) << c.name;
-        EXPECT_EQ(c.at.y, c.bottom ? placed.bottom : placed.top) << c.name;
+        if (c.flags & TPM_CENTERALIGN) {
+            EXPECT_NEAR(c.at.x, (placed.left + placed.right) / 2, 1) << c.name;
+            EXPECT_NEAR(c.at.y, (placed.top + placed.bottom) / 2, 1) << c.name;
+        } else {
+            EXPECT_EQ(c.at.x, c.right ? placed.right : placed.left) << c.name;
+            EXPECT_EQ(c.at.y, c.bottom ? placed.bottom : placed.top) << c.name;
+        }
         EXPECT_LE(placed.right, sx) << c.name;
         EXPECT_LE(placed.bottom, sy) << c.name;
     }
@@ -359,6 +365,38 @@ TEST_F(MenuLoop, MenuDestroyedWhileOpen) {
     steps_.Stop();
     EXPECT_FALSE(IsMenu(menu));
     EXPECT_TRUE(DropDowns().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace menutest;
+
+// What the owner changes in WM_INITMENUPOPUP shows in the drop-down: here
+// it fills an empty submenu the moment it opens.
+TEST_F(MenuLoop, InitMenuPopupMayFillTheMenu) {
+    HMENU sub = CreatePopupMenu();
+    HMENU menu = Popup({"&First"});
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&Lazy");
+    OnInitPopup() = [sub](HMENU m) {
+        if (m == sub && GetMenuItemCount(sub) == 0) AppendMenuA(sub, MF_STRING, 501, "&Filled");
+    };
+    steps_.Start({WaitForDropDowns(1), Press(VK_UP), Press(VK_RIGHT), WaitForDropDowns(2), Press(VK_RETURN)});
+    EXPECT_EQ(501, TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr));
+    EXPECT_TRUE(steps_.Finished());
+    // Each drop-down is set up when it opens and taken down when it
+    // closes, the inner one first.
+    std::vector<WPARAM> init, uninit;
+    for (const auto& e : Log().Entries()) {
+        if (e.message == WM_INITMENUPOPUP) init.push_back(e.wParam);
+        if (e.message == WM_UNINITMENUPOPUP) uninit.push_back(e.wParam);
+    }
+    const std::vector<WPARAM> outerThenInner{reinterpret_cast<WPARAM>(menu), reinterpret_cast<WPARAM>(sub)};
+    const std::vector<WPARAM> innerThenOuter{reinterpret_cast<WPARAM>(sub), reinterpret_cast<WPARAM>(menu)};
+    EXPECT_EQ(outerThenInner, init);
+    EXPECT_EQ(innerThenOuter, uninit);
+    DestroyMenu(menu);
 }
 
 }  // namespace
