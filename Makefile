@@ -11,6 +11,8 @@
 #   make demo-size   the size of the shipped i686 demo (scripts/demo-size)
 #   make bench       benchmarks on our layer and under Wine, side by side
 #   make fuzz        only the fuzz targets (FUZZ_SECONDS in all, default 60)
+#   make format      format every C/C++ file with .clang-format (scripts/format;
+#                    scripts/format --check lists the unformatted ones)
 #   make install     cmake --install build/linux (PREFIX, default /usr/local)
 #   make clean       remove the preset build trees
 
@@ -20,7 +22,7 @@ ORVX_SCREENSHOT_DIR ?= $(CURDIR)/build
 FUZZ_SECONDS ?= 60
 PREFIX       ?= /usr/local
 
-.PHONY: all deps demo demo-wine demo-size test bench fuzz install clean
+.PHONY: all deps demo demo-wine demo-size test bench fuzz format install clean
 
 all: demo
 
@@ -56,6 +58,9 @@ bench:
 
 fuzz: deps
 	@scripts/run-fuzz $(FUZZ_SECONDS)
+
+format:
+	@scripts/format
 
 install: deps
 	cmake --preset linux

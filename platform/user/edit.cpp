@@ -407,12 +407,13 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         // A start of -1 drops the selection; an end of -1 means the end.
         int start = static_cast<int>(wp), end = static_cast<int>(lp);
         size_t n = s.text.size();
+        // The caret end is scrolled into view, as Windows does.
         if (start < 0) {
-            SetSelection(w, s.caret, s.caret, false);
+            SetSelection(w, s.caret, s.caret, true);
             return 0;
         }
         size_t b = end < 0 ? n : std::min(static_cast<size_t>(end), n);
-        SetSelection(w, std::min(static_cast<size_t>(start), n), b, false);
+        SetSelection(w, std::min(static_cast<size_t>(start), n), b, true);
         return 0;
     }
     case EM_REPLACESEL:

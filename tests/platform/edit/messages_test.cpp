@@ -98,6 +98,20 @@ TEST_F(EditTest, SetSelectionTable) {
     Log().Expect({}, "selection messages notify nothing");
 }
 
+TEST_F(EditTest, SetSelectionScrollsTheCaretIntoView) {
+    HWND e = Edit(ES_AUTOHSCROLL, "wwwwwwwwwwwwwwwwwwwwwwwwwwwwww", WS_EX_CLIENTEDGE, 60, 24);
+    SendMessageA(e, EM_SETSEL, 30, 30);
+    EXPECT_LT(static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 0, 0))), 0) << "the start scrolled off";
+    SendMessageA(e, EM_SETSEL, 0, 0);
+    EXPECT_EQ(1, static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 0, 0)))) << "and back";
+    HWND m = Edit(ES_MULTILINE, "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", WS_EX_CLIENTEDGE, 100, 40);
+    RECT format;
+    SendMessageA(m, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    LRESULT shown = (format.bottom - format.top) / LineHeight(m);
+    SendMessageA(m, EM_SETSEL, 24, 24);
+    EXPECT_EQ(8 - shown + 1, SendMessageA(m, EM_GETFIRSTVISIBLELINE, 0, 0)) << "line 8 at the bottom";
+}
+
 TEST_F(EditTest, TextMessages) {
     HWND e = Edit(0, "abc");
     SendMessageA(e, EM_SETSEL, 1, 2);
