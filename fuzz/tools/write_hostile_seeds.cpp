@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
             std::perror(path.c_str());
             return 1;
         }
-        bool ok = sample.bytes.empty() || std::fwrite(sample.bytes.data(), 1, sample.bytes.size(), f) == sample.bytes.size();
+        bool ok =
+            sample.bytes.empty() || std::fwrite(sample.bytes.data(), 1, sample.bytes.size(), f) == sample.bytes.size();
         if (std::fclose(f) != 0 || !ok) {
             std::perror(path.c_str());
             return 1;

@@ -53,13 +53,13 @@ struct Dib {
     std::int32_t width = 4, height = 4;
     int bpp = 8;
     std::uint32_t compression = 0;
-    std::uint32_t colors = 256;    // entries written
-    std::uint32_t clrUsed = 0;     // as stored in the header
+    std::uint32_t colors = 256;  // entries written
+    std::uint32_t clrUsed = 0;   // as stored in the header
     std::uint32_t headerSize = 40;
     std::uint32_t planes = 1;
     std::int64_t pixelBytes = -1;  // -1: exactly what the size needs
     bool icon = false;
-    Bytes data;                     // replaces the pixels when not empty
+    Bytes data;  // replaces the pixels when not empty
 };
 
 inline Bytes MakeDib(const Dib& d) {
@@ -242,7 +242,8 @@ inline std::vector<Sample> Samples() {
         rle("rle8_absolute_past_the_row", 8, Rle({0, 40, 1, 2, 3, 4, 5, 6, 7, 8, 0, 1}));
         rle("rle8_absolute_past_the_data", 8, Rle({0, 200, 1, 2}));
         rle("rle8_delta_past_the_image", 8, Rle({0, 2, 200, 200, 4, 1, 0, 1}));
-        rle("rle8_rows_past_the_image", 8, Rle({4, 1, 0, 0, 4, 1, 0, 0, 4, 1, 0, 0, 4, 1, 0, 0, 4, 1, 0, 0, 4, 1, 0, 1}));
+        rle("rle8_rows_past_the_image", 8,
+            Rle({4, 1, 0, 0, 4, 1, 0, 0, 4, 1, 0, 0, 4, 1, 0, 0, 4, 1, 0, 0, 4, 1, 0, 1}));
         rle("rle8_no_end_of_bitmap", 8, Rle({4, 1, 4, 1}));
         rle("rle4_run_past_the_row", 4, Rle({255, 0x12, 0, 1}));
         rle("rle4_absolute_past_the_data", 4, Rle({0, 99, 0x12}));
@@ -255,9 +256,22 @@ inline std::vector<Sample> Samples() {
         Bytes image = IconImage(16, 8);
         icon("one_good_image", Kind::Icon, MakeIconFile(false, {Entry{}}, {image}), Expect::Loads);
         icon("many_entries", Kind::Icon, MakeIconFile(false, {Entry{}}, {image}, 4096), Expect::Loads);
-        icon("more_entries_than_the_file_holds", Kind::Icon,
-             [&] { Bytes f = MakeIconFile(false, {Entry{}}, {image}); Put16(f, 4, 65535); return f; }(), Expect::Refused);
-        icon("no_entries", Kind::Icon, [&] { Bytes f = MakeIconFile(false, {Entry{}}, {image}); Put16(f, 4, 0); return f; }(), Expect::Refused);
+        icon(
+            "more_entries_than_the_file_holds", Kind::Icon,
+            [&] {
+                Bytes f = MakeIconFile(false, {Entry{}}, {image});
+                Put16(f, 4, 65535);
+                return f;
+            }(),
+            Expect::Refused);
+        icon(
+            "no_entries", Kind::Icon,
+            [&] {
+                Bytes f = MakeIconFile(false, {Entry{}}, {image});
+                Put16(f, 4, 0);
+                return f;
+            }(),
+            Expect::Refused);
         Entry outside;
         outside.offset = 0x7FFFFFF0u;
         icon("entry_outside_the_file", Kind::Icon, MakeIconFile(false, {outside}, {image}), Expect::Refused);
