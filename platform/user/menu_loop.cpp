@@ -735,18 +735,13 @@ BOOL TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, LPTPMPA
         int top = (uFlags & TPM_BOTTOMALIGN) ? y - h : (uFlags & TPM_VCENTERALIGN) ? y - h / 2 : y;
         int flipX = (uFlags & TPM_RIGHTALIGN) ? x + w : x;
         int flipY = (uFlags & TPM_BOTTOMALIGN) ? y + h : y;
+        // A menu that must flip goes to the far side of the excluded
+        // rectangle rather than of the point: above or below it with
+        // TPM_VERTICAL, left or right of it without.
         if (lptpm && !IsRectEmpty(&lptpm->rcExclude)) {
-            // Beside the excluded rectangle rather than on it.
-            RECT menu{left, top, left + w, top + h}, overlap;
-            if (IntersectRect(&overlap, &menu, &lptpm->rcExclude)) {
-                if (uFlags & TPM_VERTICAL) {
-                    top = lptpm->rcExclude.bottom;
-                    flipY = lptpm->rcExclude.top;
-                } else {
-                    left = lptpm->rcExclude.right;
-                    flipX = lptpm->rcExclude.left;
-                }
-            }
+            const RECT& ex = lptpm->rcExclude;
+            if (uFlags & TPM_VERTICAL) flipY = (uFlags & TPM_BOTTOMALIGN) ? ex.bottom + h : ex.top;
+            else flipX = (uFlags & TPM_RIGHTALIGN) ? ex.right + w : ex.left;
         }
         opened = OpenDropDown(l, hMenu, 0, POINT{left, top}, flipX, flipY);
     }

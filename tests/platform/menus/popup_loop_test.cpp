@@ -426,3 +426,54 @@ TEST_F(MenuLoop, ThePressOutsideReachesTheWindowBelow) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace menutest;
+
+// TPMPARAMS' rectangle: a menu that fits opens at the point; one that has
+// to flip goes to the far side of the rectangle.
+TEST_F(MenuLoop, ExcludedRectangleGuidesTheFlip) {
+    HMENU menu = Popup({"&One", "&Two"});
+    const int sx = GetSystemMetrics(SM_CXSCREEN), sy = GetSystemMetrics(SM_CYSCREEN);
+    struct Case {
+        const char* name;
+        UINT flags;
+        POINT at;
+        RECT exclude;
+        bool checkLeft, checkTop;   // compare placed.left with want.x / placed.top with want.y
+        POINT want;                 // -1: the menu's right or bottom edge instead
+    };
+    const Case cases[] = {
+        {"fits", TPM_VERTICAL, {200, 220}, {200, 200, 260, 220}, true, true, {200, 220}},
+        {"flips above the rectangle", TPM_VERTICAL, {200, sy - 10}, {200, sy - 40, 260, sy - 10}, true, false, {200, sy - 40}},
+        {"flips left of the rectangle", TPM_HORIZONTAL, {sx - 10, 200}, {sx - 70, 200, sx - 10, 220}, false, true, {sx - 70, 200}},
+    };
+    for (const Case& c : cases) {
+        // Wine pushes a menu inside the screen instead of flipping it.
+        if (c.at.x > sx - 20 || c.at.y > sy - 20)
+            if (testsupport::RunningOnWine()) continue;
+        TPMPARAMS params{};
+        params.cbSize = sizeof params;
+        params.rcExclude = c.exclude;
+        RECT placed{};
+        steps_.Start({WaitForDropDowns(1),
+                      [&placed] {
+                          GetWindowRect(DropDowns().front(), &placed);
+                          return true;
+                      },
+                      Press(VK_ESCAPE)});
+        TrackPopupMenuEx(menu, c.flags | TPM_RETURNCMD, c.at.x, c.at.y, owner_, &params);
+        steps_.Stop();
+        if (c.checkLeft) EXPECT_EQ(c.want.x, placed.left) << c.name;
+        else EXPECT_EQ(c.want.x, placed.right) << c.name;
+        if (c.checkTop) EXPECT_EQ(c.want.y, placed.top) << c.name;
+        else EXPECT_EQ(c.want.y, placed.bottom) << c.name;
+    }
+    TPMPARAMS wrong{};
+    wrong.cbSize = 4;
+    EXPECT_FALSE(TrackPopupMenuEx(menu, TPM_RETURNCMD, 200, 200, owner_, &wrong)) << "a wrong size";
+    DestroyMenu(menu);
+}
+
+}  // namespace
