@@ -8,6 +8,7 @@
 #   make demo-wine   the same session with the Windows build under Wine
 #   make test        every preset built, every test preset run, fuzzing,
 #                    the installed package checked (scripts/test-all)
+#   make demo-size   the size of the shipped i686 demo (scripts/demo-size)
 #   make bench       benchmarks on our layer and under Wine, side by side
 #   make fuzz        only the fuzz targets (FUZZ_SECONDS, default 60)
 #   make examples    build the linux preset's examples and run each one's
@@ -25,7 +26,7 @@ ORVX_SCREENSHOT_DIR ?= $(CURDIR)/build
 FUZZ_SECONDS ?= 60
 PREFIX       ?= /usr/local
 
-.PHONY: all deps demo demo-wine examples docs test bench fuzz install clean
+.PHONY: all deps demo demo-wine demo-size examples docs test bench fuzz install clean
 
 all: demo
 
@@ -49,6 +50,9 @@ demo-wine: deps
 	mkdir -p build/demo-wine
 	cp resources/paste.bmp build/demo-wine/paste.bmp
 	cd build/demo-wine && ORVX_SCRIPT=$(DEMO_SCRIPT) $(CURDIR)/scripts/wine-run ../mingw-i686/app/orvalis_demo.exe
+
+demo-size: deps
+	@scripts/demo-size
 
 # Every examples/<name>.cpp with its session examples/<name>.orvs, run from
 # examples/ (the strings example reads fruits.txt there).
@@ -84,4 +88,4 @@ install: deps
 	cmake --install build/linux --prefix $(PREFIX)
 
 clean:
-	rm -rf $(addprefix build/,$(PRESETS)) build/bench-results build/demo-linux build/demo-wine build/examples build/docs
+	rm -rf $(addprefix build/,$(PRESETS)) build/bench-results build/demo-linux build/demo-wine build/demo-size build/examples build/docs

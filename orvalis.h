@@ -16,3 +16,6 @@
 #include "graphics/image_list.h"
 #include "graphics/pen.h"
 #include "graphics/picture.h"
+#include "menus/main_menu.h"
+#include "menus/menu_item.h"
+#include "menus/popup_menu.h"

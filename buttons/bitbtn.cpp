@@ -7,12 +7,25 @@ namespace orvalis {
 
 int PressOffset = 0;
 
-// A button whose record is going away while its window is still being
-// destroyed: the rest of that window's destruction goes quietly to the
-// system class, without a record.
-HWND BitBtnWindowBeingReleased = nullptr;
-
 namespace {
+
+// Buttons whose records have gone while their windows are still being
+// destroyed: the rest of such a window's destruction goes quietly to the
+// system class, without a record. Several can be on the way at once (a
+// parent's destruction sends WM_DESTROY to all its children before any
+// WM_NCDESTROY).
+constexpr int kMaxReleased = 64;
+HWND released[kMaxReleased];
+int releasedCount = 0;
+
+bool TakeReleased(HWND Window, bool Forget) {
+    for (int i = 0; i < releasedCount; ++i) {
+        if (released[i] != Window) continue;
+        if (Forget) released[i] = released[--releasedCount];
+        return true;
+    }
+    return false;
+}
 
 // The style of a plain push button: no BS_* bits.
 constexpr unsigned kBitBtnStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
@@ -58,7 +71,7 @@ TBitBtn::~TBitBtn() {
     if (Handle && IsWindow(Handle) && ControlFromWindow(Handle) == this) {
         int index = LinkIndexOf(Handle);
         if (index >= 0) SetWindowLongPtrA(Handle, index, 0);
-        BitBtnWindowBeingReleased = Handle;
+        MarkBitBtnWindowReleased(Handle);
     }
     Glyph.Owner = nullptr;
     Glyph.OnChange = nullptr;
@@ -117,16 +130,23 @@ LRESULT CALLBACK BitBtnWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM L
 
     TMessage message = {Window, Msg, WParam, LParam, 0};
     if (!record) {
-        if (Window == BitBtnWindowBeingReleased) {
-            if (Msg == WM_NCDESTROY) BitBtnWindowBeingReleased = nullptr;
-            return CallButtonClass(message);
-        }
+        if (TakeReleased(Window, Msg == WM_NCDESTROY)) return CallButtonClass(message);
         MessageBoxA(nullptr, "Unlinked object.", "TBitBtn", MB_ICONERROR);
         return 0;
     }
     if ((record->IgnoreMouse & 1) && IsMouseMessage(Msg)) return 0;
     static_cast<TBitBtn*>(record)->HandleMessage(message);
     return message.Result;
+}
+
+void MarkBitBtnWindowReleased(HWND Window) {
+    if (TakeReleased(Window, false)) return;
+    // Past the limit the oldest entry goes; its window is surely gone by now.
+    if (releasedCount == kMaxReleased) {
+        for (int i = 1; i < kMaxReleased; ++i) released[i - 1] = released[i];
+        --releasedCount;
+    }
+    released[releasedCount++] = Window;
 }
 
 int HalfRoundEven(int Twice) {

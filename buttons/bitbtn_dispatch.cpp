@@ -5,8 +5,6 @@
 
 namespace orvalis {
 
-extern HWND BitBtnWindowBeingReleased;
-
 LRESULT CallButtonClass(TMessage& Message) {
     // The system class's procedure does not change while the program runs.
     static WNDPROC systemProc = nullptr;
@@ -37,7 +35,7 @@ void ReleaseAttachedRecord(HWND Window) {
     if (ControlFromWindow(Window) == attached) {
         int index = LinkIndex(static_cast<int>(GetClassLongA(Window, GCL_CBWNDEXTRA)));
         if (index >= 0) SetWindowLongPtrA(Window, index, 0);
-        BitBtnWindowBeingReleased = Window;
+        MarkBitBtnWindowReleased(Window);
     }
     if (attached->Handle == Window) attached->Handle = nullptr;
     delete attached;

@@ -68,7 +68,9 @@ void TControl::CreateHandle() {
     if (!Handle) return;
 
     if (ID == 0) ID = FirstAutomaticID + (Parent ? Parent->ChildCount : 0);
-    SetWindowLongA(Handle, GWL_ID, ID);
+    // Only a child window has an identifier; in a top-level window the same
+    // slot is its menu bar, which stays whatever the window was given.
+    if (GetWindowLongA(Handle, GWL_STYLE) & WS_CHILD) SetWindowLongA(Handle, GWL_ID, ID);
     RecordWatch watch(this, window);
     SendMessageA(Handle, WM_CONTROLCREATED, 0, 0);
     // OnCreate may have destroyed the window, and with a heap form the

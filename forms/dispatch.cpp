@@ -23,6 +23,19 @@ int X(LPARAM lParam) { return LOWORD(lParam); }
 int Y(LPARAM lParam) { return HIWORD(lParam); }
 int Keys(WPARAM wParam) { return LOWORD(wParam); }
 
+// The windows below a form go before it: every control record under it
+// whose window is gone forgets it, and its tooltip, so that it can be
+// placed again (the Parent setter gives it a new window).
+void ForgetLostWindows(TControl* Control) {
+    for (int i = 0; i < Control->ChildCount; ++i) {
+        TControl* child = Control->Children[i];
+        if (!child) continue;
+        if (child->Handle && !IsWindow(child->Handle)) child->Handle = nullptr;
+        if (child->HintWindow && !IsWindow(child->HintWindow)) child->HintWindow = nullptr;
+        ForgetLostWindows(child);
+    }
+}
+
 bool IsButtonBase(const String& baseClass) {
     String upper = baseClass;
     for (char& ch : upper)
@@ -31,11 +44,6 @@ bool IsButtonBase(const String& baseClass) {
 }
 
 }  // namespace
-
-// Seams for the form's menus, filled in when the menu records join the form.
-void TForm::HandleMenuCommand(WORD) {}
-bool TForm::HasPopupMenu() { return false; }
-void TForm::PopupAt(POINT) {}
 
 void TForm::DefaultHandler(TMessage& Message) {
     Message.Result = DefWindowProcA(Message.Handle, Message.Msg, Message.WParam, Message.LParam);
@@ -238,6 +246,7 @@ void TForm::HandleMessage(TMessage& Message) {
             return;
 
         case WM_DESTROY:
+            KeepMenuBar(window);
             DestroyHeapForm(Message);
             Message.Result = 0;
             return;
@@ -250,6 +259,7 @@ void TForm::HandleMessage(TMessage& Message) {
                 Handle = nullptr;
                 Visible = 0;
                 if (HintWindow && !IsWindow(HintWindow)) HintWindow = nullptr;
+                ForgetLostWindows(this);
             }
             DefaultHandler(Message);
             return;

@@ -21,8 +21,9 @@ void FormIconChanged(TIcon* Sender) {
 }  // namespace
 
 // The members are built in record order: Icon, Cursor and Font right after
-// WindowState, the canvas (with no owner yet) after ActiveControl and
-// Caption. The canvas gets the form as its owner last.
+// WindowState; the canvas (with no owner yet), the popup menu and the menu
+// bar after ActiveControl and Caption. The canvas gets the form as its
+// owner last.
 TForm::TForm()
     : TControl("TForm", "", "", 0, 0, 0, 0, 0, 0, nullptr),
       WindowState(SW_HIDE),
@@ -38,6 +39,8 @@ TForm::TForm()
       Tag(0),
       ActiveControl(nullptr),
       Canvas(nullptr),
+      PopupMenu(),
+      Menu(),
       ModalResult(0) {
     RegisterFormClass();
     OnCreate = nullptr;
@@ -75,7 +78,7 @@ TForm::TForm()
 
 // The window goes first, while every member is still whole, then the
 // background brush the form made itself; the members then go in reverse
-// record order (Canvas, Caption, Font, Cursor, Icon) and
+// record order (Menu, PopupMenu, Canvas, Caption, Font, Cursor, Icon) and
 // the TControl part last.
 TForm::~TForm() {
     if (Handle) DestroyWindow(Handle);
@@ -88,8 +91,8 @@ void TForm::SetParent(TControl* NewParent) {
     RecordWatch watch(this, nullptr);
     TControl::SetParent(NewParent);
     if (!watch.Alive()) return;
-    // The menu bar and the popup menu are attached here once the menu
-    // records exist.
+    Menu.SetWindow(Handle);
+    PopupMenu.Window = Handle;
 }
 
 TControl* TForm::GetParent() { return Parent; }

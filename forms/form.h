@@ -11,6 +11,8 @@
 #include "graphics/cursor.h"
 #include "graphics/font.h"
 #include "graphics/icon.h"
+#include "menus/main_menu.h"
+#include "menus/popup_menu.h"
 
 namespace orvalis {
 
@@ -42,7 +44,7 @@ enum : int {
 struct TForm : TControl {
     // Fields and embedded members in record order. The form owns its
     // members: they are built with the form and destroyed with it, in the
-    // reverse order (Canvas, then Font, Cursor and Icon).
+    // reverse order (Menu, PopupMenu, Canvas, then Font, Cursor and Icon).
     int WindowState;        // last show command (SW_*)
     TIcon Icon;             // big icon of the window (WM_SETICON at creation)
     TCursor Cursor;         // shown over the client area (WM_SETCURSOR)
@@ -56,8 +58,8 @@ struct TForm : TControl {
     int Tag;                // the application's; never interpreted
     TControl* ActiveControl;  // borrowed; focused on activation
     TCanvas Canvas;         // draws on the form's window; Owner is the form
-    // The popup menu and the menu bar take their places here once the
-    // menu records exist.
+    TPopupMenu PopupMenu;   // opened by a right-button press; Window is the form's window
+    TMainMenu Menu;         // the window's menu bar; menu commands are looked up here first
     int ModalResult;
 
     // Event slots, called with the form first; empty slots are skipped.
@@ -85,7 +87,8 @@ struct TForm : TControl {
     ~TForm();
 
     // Gives the form its parent (null: top level) and creates its window
-    // if it has none.
+    // if it has none; then attaches the menu bar and gives the popup menu
+    // the window (so both come after OnCreate).
     void SetParent(TControl* NewParent);
     TControl* GetParent();
     HWND GetHandle();
@@ -146,11 +149,11 @@ struct TForm : TControl {
   private:
     HBRUSH MadeBrush = nullptr;  // the last brush SetColor made; owned while it is Brush
 
-    // Seams for the menu members, which come with the menu records: until
-    // then the form has no menu bar and no popup menu.
+    // The menu rows of the dispatch (form_menus.cpp).
     void HandleMenuCommand(WORD Identifier);
     void PopupAt(POINT ScreenPoint);
     bool HasPopupMenu();
+    void KeepMenuBar(HWND Window);
 
     // Hands ModalResult to the running ShowModal of this form, which then
     // has it even if the close that follows destroys the record (modal.cpp).

@@ -130,7 +130,8 @@ BOOL Transfer(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int
     }
     int px = d.X(x), py = d.Y(y);
     if (!stretch && cx >= 0 && cy >= 0) {
-        orvx::raster::Blit(d.dst, RECT{px, py, px + cx, py + cy}, op, hasPattern ? &pattern : nullptr,
+        RECT area{px, py, Drawing::Clamp(static_cast<long long>(px) + cx), Drawing::Clamp(static_cast<long long>(py) + cy)};
+        orvx::raster::Blit(d.dst, area, op, hasPattern ? &pattern : nullptr,
                            src.pixels ? &src : nullptr, x1, y1);
         return TRUE;
     }
@@ -205,7 +206,8 @@ int FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
 
 BOOL InvertRect(HDC hDC, const RECT* lprc) {
     if (!lprc) return FALSE;
-    return PatBlt(hDC, lprc->left, lprc->top, lprc->right - lprc->left, lprc->bottom - lprc->top, DSTINVERT);
+    auto extent = [](LONG from, LONG to) { return Drawing::Clamp(static_cast<long long>(to) - from); };
+    return PatBlt(hDC, lprc->left, lprc->top, extent(lprc->left, lprc->right), extent(lprc->top, lprc->bottom), DSTINVERT);
 }
 
 namespace {

@@ -12,9 +12,17 @@ struct Drawing {
     Target target;
     raster::Destination dst{};
 
-    // Logical to pixel coordinates.
-    int X(int x) const { return x - dc->windowOrigin.x + dc->viewportOrigin.x + target.origin.x; }
-    int Y(int y) const { return y - dc->windowOrigin.y + dc->viewportOrigin.y + target.origin.y; }
+    // Logical to pixel coordinates, computed wide and kept within
+    // kPixelLimit of the origin: far beyond any bitmap, so nothing visible
+    // moves, and sums of a few of them cannot overflow an int.
+    static constexpr long long kPixelLimit = 1LL << 28;
+    static int Clamp(long long v) { return static_cast<int>(v < -kPixelLimit ? -kPixelLimit : v > kPixelLimit ? kPixelLimit : v); }
+    int X(int x) const {
+        return Clamp(static_cast<long long>(x) - dc->windowOrigin.x + dc->viewportOrigin.x + target.origin.x);
+    }
+    int Y(int y) const {
+        return Clamp(static_cast<long long>(y) - dc->windowOrigin.y + dc->viewportOrigin.y + target.origin.y);
+    }
     RECT Rect(const RECT& r) const { return RECT{X(r.left), Y(r.top), X(r.right), Y(r.bottom)}; }
 };
 

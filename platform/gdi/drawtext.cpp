@@ -131,14 +131,17 @@ int DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
     std::string text = cchText < 0 ? std::string(lpchText) : std::string(lpchText, static_cast<size_t>(cchText));
     const FaceMetrics& m = MetricsOf(face);
     int lineHeight = m.ascent + m.descent + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
-    RECT r = *lprc;
+    // Coordinates far outside any bitmap are brought in, so that the
+    // layout's sums stay within an int.
+    RECT r{Saturate(lprc->left, kTextCoordinateLimit - 1), Saturate(lprc->top, kTextCoordinateLimit - 1),
+           Saturate(lprc->right, kTextCoordinateLimit - 1), Saturate(lprc->bottom, kTextCoordinateLimit - 1)};
     int width = r.right - r.left;
     std::vector<Line> lines = Layout(*dc, face, text, format, width);
     if (format & DT_END_ELLIPSIS)
         for (Line& l : lines) EndEllipsis(*dc, face, &l, width);
     int widest = 0;
     for (const Line& l : lines) widest = std::max(widest, Width(*dc, face, l.text));
-    int total = lineHeight * static_cast<int>(lines.size());
+    int total = Saturate(static_cast<long long>(lineHeight) * static_cast<long long>(lines.size()), kTextWidthLimit);
     if (format & DT_CALCRECT) {
         if (!(format & DT_WORDBREAK) || (format & DT_SINGLELINE)) {
             if (format & DT_CENTER) {
@@ -178,7 +181,7 @@ int DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
                 FillPixels(d, u, SolidPattern(d, dc->textColor), 0xF0);
             }
         }
-        y += lineHeight;
+        y = Saturate(static_cast<long long>(y) + lineHeight, kTextCoordinateLimit);
     }
     dc->textAlign = savedAlign;
     return total;

@@ -125,8 +125,9 @@ void SizeAndMeasure(SizedFace& f, LONG height) {
     long designAscent, designDescent;
     DesignExtent(face, &designAscent, &designDescent);
     long units = designAscent + designDescent;
-    // Heights beyond any screen are kept in range; no face is drawn larger.
-    constexpr long kLargest = 0x7FFF;
+    // Heights beyond any screen are brought in: glyphs are rendered whole
+    // and cached, and one of 4096 pixels already takes 16 MB.
+    constexpr long kLargest = 4096;
     long asked = height < 0 ? (height == LONG_MIN ? kLargest : -static_cast<long>(height)) : height;
     asked = std::min(asked, kLargest);
     long em = height < 0 ? asked : std::lround(static_cast<double>(asked) * face->units_per_EM / units);

@@ -24,7 +24,9 @@ PenInk ResolvePen(const Drawing& d) {
     if (!object || object->log.lopnStyle == PS_NULL) return pen;
     pen.null = false;
     pen.style = object->log.lopnStyle;
-    pen.width = std::max(1, static_cast<int>(object->log.lopnWidth.x));
+    // Wider than any bitmap draws the same as this wide.
+    constexpr LONG kWidest = 1 << 26;
+    pen.width = static_cast<int>(std::clamp<LONG>(object->log.lopnWidth.x, 1, kWidest));
     // Wide pens draw solid whatever their style.
     if (pen.width > 1 && pen.style != PS_INSIDEFRAME) pen.style = PS_SOLID;
     COLORREF color = d.dc->pen == StockObject(DC_PEN) ? d.dc->dcPenColor : object->log.lopnColor;

@@ -64,11 +64,13 @@ bool IconWithinLimit(int w, int h) {
 // cx x cy when those are set.
 HBITMAP BitmapFromDib(Dib& dib, int cx, int cy, UINT flags) {
     if (flags & LR_LOADTRANSPARENT && dib.bpp <= 8) {
-        // The first pixel's colour-table entry takes the window colour.
+        // The colour-table entry of the first pixel stored (the bottom-left
+        // one of a bottom-up file) takes the window colour.
         std::uint32_t first;
-        raster::ReadRaw(dib.View(), 0, 0, 1, &first);
+        raster::ReadRaw(dib.View(), 0, dib.bottomUp ? dib.height - 1 : 0, 1, &first);
         COLORREF window = GetSysColor(COLOR_WINDOW);
-        dib.colors[first] = RGBQUAD{GetBValue(window), GetGValue(window), GetRValue(window), 0};
+        if (first < static_cast<std::uint32_t>(dib.fileColors))
+            dib.colors[first] = RGBQUAD{GetBValue(window), GetGValue(window), GetRValue(window), 0};
     }
     int w = cx > 0 ? cx : dib.width, h = cy > 0 ? cy : dib.height;
     bool section = (flags & LR_CREATEDIBSECTION) != 0;

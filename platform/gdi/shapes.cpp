@@ -4,6 +4,7 @@
 // the outline only, so each of their pixels is written once; one-pixel
 // outlines of round figures and polygons are drawn over their fill.
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -189,7 +190,9 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
-    return BoxFigure(hdc, left, top, right, bottom, std::abs(width), std::abs(height), false);
+    // Corners are kept within the coordinate range, and their sign does not count.
+    auto corner = [](int v) { return ClampCoordinate(v < 0 ? (v == INT_MIN ? INT_MAX : -v) : v); };
+    return BoxFigure(hdc, left, top, right, bottom, corner(width), corner(height), false);
 }
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {

@@ -27,10 +27,10 @@ SizedFace* FaceOf(DC& dc, const LOGFONTA** log) {
 }
 
 int TextWidth(DC& dc, SizedFace* face, const char* s, int n, const INT* dx) {
-    int width = 0;
+    long long width = 0;
     for (int i = 0; i < n; ++i)
-        width += dx ? dx[i] : GlyphOf(face, static_cast<unsigned char>(s[i])).advance + dc.charExtra;
-    return width;
+        width += dx ? dx[i] : static_cast<long long>(GlyphOf(face, static_cast<unsigned char>(s[i])).advance) + dc.charExtra;
+    return Saturate(width, kTextWidthLimit);
 }
 
 namespace {
@@ -204,6 +204,8 @@ bool DrawString(HDC hdc, int x, int y, UINT options, const RECT* rect, const cha
         x = dc.position.x;
         y = dc.position.y;
     }
+    x = Saturate(x, kTextCoordinateLimit);
+    y = Saturate(y, kTextCoordinateLimit);
     int width = TextWidth(dc, face, s, n, dx);
     int height = m.ascent + m.descent;
     UINT horizontal = dc.textAlign & TA_CENTER, vertical = dc.textAlign & TA_BASELINE;
@@ -233,7 +235,8 @@ bool DrawString(HDC hdc, int x, int y, UINT options, const RECT* rect, const cha
     for (int i = 0; i < n; ++i) {
         const Glyph& g = GlyphOf(face, static_cast<unsigned char>(s[i]));
         DrawGlyph(d, tc, g, pen, baseline, color, ink);
-        pen += dx ? dx[i] : g.advance + dc.charExtra;
+        long long step = dx ? dx[i] : static_cast<long long>(g.advance) + dc.charExtra;
+        pen = Drawing::Clamp(pen + step);
     }
     if (log->lfUnderline || log->lfStrikeOut) {
         raster::Pattern ink = SolidPattern(d, dc.textColor);

@@ -52,19 +52,19 @@ bool ShouldShow(const Caret& c) {
     return w && c.hideCount == 0 && !w->painting && VisibleOnScreen(w);
 }
 
-// Brings the pixels in line with the caret's state.
-void Update(Caret& c) {
-    bool want = OwnerAlive(c) && ShouldShow(c);
-    if (want != c.drawn) {
-        if (OwnerAlive(c)) Invert(c);
-        c.drawn = want;
-    }
+// Draws or takes off the caret. A window no longer on screen has no caret
+// pixels to take off (and inverting would draw over what shows there now).
+void SetDrawn(Caret& c, bool on) {
+    if (c.drawn == on) return;
+    Window* w = OwnerAlive(c) ? FindWindowRecord(c.owner) : nullptr;
+    if (w && (on || VisibleOnScreen(w))) Invert(c);
+    c.drawn = on && w;
 }
 
-void TakeOff(Caret& c) {
-    if (c.drawn && OwnerAlive(c)) Invert(c);
-    c.drawn = false;
-}
+// Brings the pixels in line with the caret's state.
+void Update(Caret& c) { SetDrawn(c, OwnerAlive(c) && ShouldShow(c)); }
+
+void TakeOff(Caret& c) { SetDrawn(c, false); }
 
 // A caret whose owner is gone is gone too.
 Caret* Live() {

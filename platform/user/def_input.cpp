@@ -113,7 +113,9 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
         return true;
     case WM_SYSKEYUP:
         // Alt pressed and released alone, or F10, selects the menu bar.
-        if ((wp == VK_MENU || wp == VK_F10) && !(w->style & WS_CHILD)) Send(w, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        // A child passes it to its top-level window.
+        if (wp == VK_MENU || wp == VK_F10)
+            if (Window* top = FindWindowRecord(TopLevelHandle(w))) Send(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
         return true;
     case WM_SYSCHAR:
         // Alt+letter opens the bar's menu with that mnemonic; Alt+Space

@@ -18,8 +18,8 @@ enum Slot { kState = 0 };
 size_t MaximumLimit(const Window* w) { return Multiline(w) ? 0xFFFFFFFFu : 0x7FFFFFFEu; }
 
 bool Fits(State& s, const Window* w) {
-    bool wide = !Multiline(w) && !(w->style & ES_AUTOHSCROLL);
-    bool tall = Multiline(w) && !(w->style & ES_AUTOVSCROLL);
+    bool wide = !Multiline(w) && !ScrollsAcross(w);
+    bool tall = Multiline(w) && !(w->style & (ES_AUTOVSCROLL | WS_VSCROLL));
     if (!wide && !tall) return true;
     Layout(s, w);
     if (wide) return TextWidth(s, w, 0, s.text.size()) <= Width(s.format);
@@ -79,6 +79,7 @@ void SetAllText(State& s, Window* w, const char* text) {
     s.text = FilterInput(w, text ? text : "");
     s.anchor = s.caret = 0;
     s.modified = false;
+    s.undo = UndoStep{};
     s.xOffset = 0;
     s.firstLine = 0;
     Layout(s, w);
@@ -179,29 +180,93 @@ void Notify(Window* w, WORD code) {
                  reinterpret_cast<LPARAM>(w->handle));
 }
 
-bool ReplaceSelection(Window* w, std::string text, bool notify) {
-    State& s = *StateOf(w);
-    HWND self = w->handle;
-    text = FilterInput(w, text);
-    size_t a = s.SelStart(), b = s.SelEnd();
+namespace {
+
+// Cuts text to what fits in place of [a, b): the limit and, where the
+// style asks, the window. Returns whether anything was cut.
+bool CutToFit(State& s, const Window* w, size_t a, size_t b, std::string& text) {
     size_t kept = s.text.size() - (b - a);
     size_t room = kept >= s.limit ? 0 : s.limit - kept;
-    bool truncated = false;
+    bool cut = false;
     if (text.size() > room) {
         text.resize(room);
-        truncated = true;
+        cut = true;
     }
     size_t fitting = FittingLength(s, w, a, b, text);
     if (fitting < text.size()) {
         text.resize(fitting);
-        truncated = true;
+        cut = true;
     }
     // A line break is never cut in half.
-    if (!text.empty() && text.back() == '\r' && truncated) text.pop_back();
+    if (cut && !text.empty() && text.back() == '\r') text.pop_back();
+    return cut;
+}
+
+}  // namespace
+
+namespace {
+
+// Typing on at the end of the step, or deleting on at its start, extends
+// it; anything else starts a new one.
+void Remember(UndoStep& u, size_t pos, const std::string& removed, size_t inserted) {
+    if (u.valid && removed.empty() && pos == u.pos + u.length) {
+        u.length += inserted;
+    } else if (u.valid && inserted == 0 && u.length == 0 && pos + removed.size() == u.pos) {
+        u.deleted.insert(0, removed);
+        u.pos = pos;
+    } else if (u.valid && inserted == 0 && u.length == 0 && pos == u.pos) {
+        u.deleted += removed;
+    } else {
+        u = UndoStep{true, pos, inserted, removed};
+    }
+}
+
+// Shows a change made to the text and tells the parent.
+void Changed(State& s, Window* w) {
+    HWND self = w->handle;
+    s.modified = true;
+    Layout(s, w);
+    SyncText(w, s);
+    ScrollToCaret(s, w);
+    Repaint(w);
+    PlaceCaret(s, w);
+    Notify(w, EN_UPDATE);
+    if (Alive(w, self)) Notify(w, EN_CHANGE);
+}
+
+}  // namespace
+
+bool Undo(Window* w) {
+    State& s = *StateOf(w);
+    UndoStep& u = s.undo;
+    if (!u.valid) return false;
+    size_t pos = std::min(u.pos, s.text.size());
+    size_t length = std::min(u.length, s.text.size() - pos);
+    std::string inserted = s.text.substr(pos, length);
+    s.text.replace(pos, length, u.deleted);
+    s.anchor = pos;
+    s.caret = pos + u.deleted.size();
+    u = UndoStep{true, pos, u.deleted.size(), inserted};
+    Changed(s, w);
+    return true;
+}
+
+bool ReplaceSelection(Window* w, std::string text, bool notify, bool undoable) {
+    State& s = *StateOf(w);
+    HWND self = w->handle;
+    text = FilterInput(w, text);
+    bool truncated = CutToFit(s, w, s.SelStart(), s.SelEnd(), text);
+    if (truncated) {
+        Notify(w, EN_MAXTEXT);
+        if (!Alive(w, self)) return false;
+        // The parent may have changed the text or the selection meanwhile.
+        CutToFit(s, w, s.SelStart(), s.SelEnd(), text);
+    }
+    size_t a = s.SelStart(), b = s.SelEnd();
     bool changed = !text.empty() || a != b;
-    if (truncated) Notify(w, EN_MAXTEXT);
-    if (!Alive(w, self)) return false;
     if (changed) {
+        if (undoable) Remember(s.undo, a, s.text.substr(a, b - a), text.size());
+        else s.undo = UndoStep{};
         s.text.replace(a, b - a, text);
         s.anchor = s.caret = a + text.size();
         s.modified = true;
@@ -349,7 +414,21 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case EM_REPLACESEL:
-        ReplaceSelection(w, lp ? reinterpret_cast<const char*>(lp) : "", true);
+        ReplaceSelection(w, lp ? reinterpret_cast<const char*>(lp) : "", true, wp != 0);
+        return 0;
+    case WM_CLEAR:
+        if (!(w->style & ES_READONLY) && s.SelStart() != s.SelEnd()) ReplaceSelection(w, std::string(), true);
+        return 0;
+    case EM_CANUNDO:
+        return s.undo.valid ? TRUE : FALSE;
+    case EM_UNDO:
+    case WM_UNDO: {
+        // A single-line control answers TRUE whether or not there was a step.
+        bool undone = Undo(w);
+        return (undone || !Multiline(w)) ? TRUE : FALSE;
+    }
+    case EM_EMPTYUNDOBUFFER:
+        s.undo = UndoStep{};
         return 0;
     case EM_LIMITTEXT:
         s.limit = wp ? static_cast<size_t>(static_cast<DWORD>(wp)) : MaximumLimit(w);

@@ -2,7 +2,8 @@
 // and Page Down move the caret (by word with Control); with Shift they move
 // only the caret end and so extend the selection. Delete and Backspace
 // remove the selection or a character ("\r\n" counts as one); WM_CHAR
-// inserts printable characters, and in a multiline control Enter and Tab.
+// inserts printable characters, and in a multiline control Enter and Tab;
+// Ctrl+Z takes the last change back.
 // A press places the caret and starts a mouse selection that follows the
 // cursor until the release; a double click selects a word.
 #include "user/edit_internal.h"
@@ -106,6 +107,9 @@ void Char(Window* w, WPARAM c) {
         return;
     case '\t':
         if (multi) ReplaceSelection(w, "\t", true);
+        return;
+    case 0x1A:   // Ctrl+Z
+        Undo(w);
         return;
     default:
         break;

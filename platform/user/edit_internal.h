@@ -22,12 +22,22 @@ struct Line {
     size_t next = 0;
 };
 
+// The one step EM_UNDO takes back: the text [pos, pos + length) replaced
+// what was deleted there. Undoing swaps the two, so a second undo redoes.
+struct UndoStep {
+    bool valid = false;
+    size_t pos = 0;
+    size_t length = 0;
+    std::string deleted;
+};
+
 struct State {
     std::string text;
     size_t anchor = 0;          // the fixed end of the selection
     size_t caret = 0;           // the moving end, where the caret is
     size_t limit = 30000;
     bool modified = false;
+    UndoStep undo;
     char passwordChar = 0;
     HFONT font = nullptr;
 
@@ -58,6 +68,7 @@ State* StateOf(Window* w);
 
 // ---- the model (edit_model.cpp) ------------------------------------------------
 bool Multiline(const Window* w);
+bool ScrollsAcross(const Window* w);                // ES_AUTOHSCROLL or a horizontal scroll bar
 bool Password(const Window* w, const State& s);
 int CharWidth(const State& s, const Window* w, unsigned char c);
 int TextWidth(const State& s, const Window* w, size_t start, size_t count);   // tabs expanded from start
@@ -89,8 +100,10 @@ void Erase(Window* w, HDC dc);
 void Notify(Window* w, WORD code);
 // Replaces the selection with text as typing or EM_REPLACESEL does: the
 // limit applies and EN_MAXTEXT reports what did not fit. Returns whether
-// anything changed; notify sends EN_UPDATE and EN_CHANGE.
-bool ReplaceSelection(Window* w, std::string text, bool notify);
+// anything changed; notify sends EN_UPDATE and EN_CHANGE. An undoable
+// change becomes (or extends) the undo step; any other empties it.
+bool ReplaceSelection(Window* w, std::string text, bool notify, bool undoable = true);
+bool Undo(Window* w);
 void SetSelection(Window* w, size_t anchor, size_t caret, bool scroll);   // repaints, moves the caret
 
 // ---- input (edit_input.cpp) ------------------------------------------------------------

@@ -1,6 +1,6 @@
 // The edit control's text model: character widths from the measured font,
-// the line layout (a multiline control breaks at "\r\n" and, without
-// ES_AUTOHSCROLL, wraps long lines after a space), positions from points
+// the line layout (a multiline control breaks at "\r\n" and, unless it
+// scrolls sideways, wraps long lines after a space), positions from points
 // within a line, and the caret's steps by character and by word. Nothing
 // here draws or sends messages.
 #include "user/edit_internal.h"
@@ -27,6 +27,8 @@ int Advance(const State& s, const Window* w, unsigned char c, int x) {
 
 bool Multiline(const Window* w) { return (w->style & ES_MULTILINE) != 0; }
 
+bool ScrollsAcross(const Window* w) { return (w->style & (ES_AUTOHSCROLL | WS_HSCROLL)) != 0; }
+
 bool Password(const Window* w, const State& s) { return !Multiline(w) && (w->style & ES_PASSWORD) && s.passwordChar; }
 
 int CharWidth(const State& s, const Window* w, unsigned char c) {
@@ -49,7 +51,7 @@ void Layout(State& s, const Window* w) {
         s.lines.push_back(Line{0, n, n});
         return;
     }
-    bool wrap = !(w->style & ES_AUTOHSCROLL);
+    bool wrap = !ScrollsAcross(w);
     int width = std::max<int>(1, Width(s.format));
     size_t pos = 0;
     for (;;) {

@@ -138,10 +138,11 @@ bool ScrollToCaret(State& s, Window* w) {
     int x = TextWidth(s, w, l.start, s.caret - l.start);
     if (lineWidth <= width && !Multiline(w)) {
         s.xOffset = 0;
-    } else if (x < s.xOffset) {
-        s.xOffset = std::max(0, x - width / 4);
-    } else if (x > s.xOffset + width - 1) {
-        s.xOffset = std::max(0, x - width + width / 4);
+    } else {
+        // The text moves by ten characters (at most half the width) at a time.
+        int step = std::min(10 * s.averageWidth, width / 2);
+        if (x < s.xOffset) s.xOffset = std::max(0, x - step);
+        else if (x > s.xOffset + width - 1) s.xOffset = std::max(0, x - width + step);
     }
     bool moved = oldX != s.xOffset || oldLine != s.firstLine;
     if (moved) Repaint(w);

@@ -313,6 +313,12 @@ void OnMouse(Loop& l, const MSG& m) {
         } else if (msg == WM_MOUSEMOVE || msg == WM_NCMOUSEMOVE) {
             if (barItem != l.barSelected && (!l.levels.empty() || l.buttonDown)) SelectBarItem(l, barItem, true, false);
         }
+        // Releasing the button on a bar item without a drop-down chooses it.
+        Menu* bar = MenuOf(l.bar);
+        if (release && barItem == l.barSelected && bar && !bar->items[static_cast<size_t>(barItem)].submenu) {
+            l.chosenAt = p;
+            Choose(l, l.bar, barItem);
+        }
         if (release) l.buttonDown = false;
         return;
     }
@@ -651,6 +657,14 @@ BOOL TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, LPTPMPA
     Notify(l, WM_ENTERMENULOOP, TRUE, 0);
     Notify(l, WM_INITMENU, reinterpret_cast<WPARAM>(hMenu), 0);
     bool opened = false;
+    if (IsWindow(hwnd) && FindMenu(hMenu) && FindMenu(hMenu)->items.empty()) {
+        // An empty menu shows nothing: the owner hears the loop begin and
+        // end (in Wine's order) and the call fails.
+        Notify(l, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), 0);
+        Notify(l, WM_EXITMENULOOP, TRUE, 0);
+        Notify(l, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), 0);
+        return FALSE;
+    }
     if (IsWindow(hwnd) && FindMenu(hMenu)) {
         // The drop-down's corner at the point as the alignment flags say,
         // flipped to the other side of the point near a screen edge.

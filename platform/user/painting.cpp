@@ -132,16 +132,19 @@ void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
         }
     }
     if (!Alive(w, h) || !top) return;
+    // Painting or erasing now reaches the children with RDW_ALLCHILDREN, or
+    // where w clips them; under a parent that paints over its children they
+    // wait for their own WM_PAINT, after the parent's.
+    bool now = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && (w->style & WS_CLIPCHILDREN));
+    UINT passOn = flags & RDW_ALLCHILDREN;
     if (flags & RDW_UPDATENOW) {
         PaintNow(w);
-        if (children && Alive(w, h))
-            for (HWND c : Children(w)) RedrawWindow(c, nullptr, nullptr, RDW_UPDATENOW | (flags & RDW_ALLCHILDREN));
+        if (now && Alive(w, h))
+            for (HWND c : Children(w)) RedrawWindow(c, nullptr, nullptr, RDW_UPDATENOW | passOn);
     } else if (flags & RDW_ERASENOW) {
-        // The children are erased at once only with RDW_ALLCHILDREN; else
-        // they wait for their WM_PAINT, after their parent's.
         EraseNow(w);
-        if ((flags & RDW_ALLCHILDREN) && Alive(w, h))
-            for (HWND c : Children(w)) RedrawWindow(c, nullptr, nullptr, RDW_ERASENOW | RDW_ALLCHILDREN);
+        if (now && Alive(w, h))
+            for (HWND c : Children(w)) RedrawWindow(c, nullptr, nullptr, RDW_ERASENOW | passOn);
     }
 }
 

@@ -146,14 +146,22 @@ TEST_F(Events, ButtonDestroyedFromItsOwnClick) {
     EXPECT_FALSE(IsWindow(owned));
 }
 
-TEST_F(Events, WindowPropertyRecordGoesWithItsWindow) {
-    auto* owned = new TBitBtn;
-    owned->SetParent(form.AsControl());
-    HWND w = owned->GetHandle();
-    SetPropA(w, "TBitBtn", owned);
-    // Destroying the parent destroys the button window, and with it the record.
+// Records attached under "TBitBtn" go with their windows; destroying the
+// parent destroys several at once, each once, and none of the windows'
+// remaining messages finds a dead record ("Unlinked object." would show).
+TEST_F(Events, WindowPropertyRecordsGoWithTheirWindows) {
+    HWND windows[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto* owned = new TBitBtn;
+        owned->SetParent(form.AsControl());
+        owned->SetLeft(80 * (i + 1));
+        windows[i] = owned->GetHandle();
+        SetPropA(windows[i], "TBitBtn", owned);
+    }
+    fixtures::BoxAnswerer answerer(IDOK);
     form.Destroy();
-    EXPECT_FALSE(IsWindow(w));
+    for (HWND w : windows) EXPECT_FALSE(IsWindow(w));
+    EXPECT_TRUE(fixtures::BoxAnswerer::Seen().empty());
 }
 
 // A press that arrives while no button is windowed still ends with a

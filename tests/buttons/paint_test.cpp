@@ -148,6 +148,59 @@ TEST_F(Paint, SystemTextIsBlanked) {
     EXPECT_LE(dark.right, dark.left) << "a pixel of the system's text colour at " << dark.left << "," << dark.top;
 }
 
+// Around the glyph and the caption every pixel is the system's own face,
+// as a plain "Button" without text shows it, in each state the system
+// draws: normal, held down, disabled.
+TEST_F(Paint, FaceAroundGlyphAndCaptionIsTheSystemFace) {
+    HWND plain = CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE, 100, 0, 75, 25, form.GetHandle(), nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, plain);
+    SendMessageA(plain, WM_SETFONT, reinterpret_cast<WPARAM>(button.Font.Handle), FALSE);
+    GiveGlyph(button);
+    button.SetCaption("Go");
+    struct Case {
+        const char* what;
+        bool pressed, disabled;
+    };
+    const Case cases[] = {{"normal", false, false}, {"held down", true, false}, {"disabled", false, true}};
+    for (const Case& c : cases) {
+        button.SetEnabled(c.disabled ? 0 : 1);
+        EnableWindow(plain, c.disabled ? FALSE : TRUE);
+        Settle();
+        // A press gives the button the focus too: the plain one gets both.
+        if (c.pressed) HoldDown(button.GetHandle());
+        Pixels mine = ReadPixels(button.GetHandle());
+        if (c.pressed) {
+            LetGoOutside(button.GetHandle());
+            ::SetFocus(plain);
+            SendMessageA(plain, BM_SETSTATE, TRUE, 0);
+            Settle();
+        }
+        Pixels system = ReadPixels(plain);
+        if (c.pressed) {
+            SendMessageA(plain, BM_SETSTATE, FALSE, 0);
+            ::SetFocus(form.GetHandle());
+        }
+        if (mine(0, 0) == CLR_INVALID) GTEST_SKIP() << "this display gives no pixels back";
+        // Leave out the glyph (16 x 16 at (6, 4), or 2 lower) and the caption's ink, a pixel around it.
+        RECT glyph = {6, 4 + (c.pressed ? 2 : 0), 22, 20 + (c.pressed ? 2 : 0)};
+        RECT ink = BoundingBox(mine, RECT{0, 0, mine.width, mine.height}, Reddish);
+        InflateRect(&ink, 1, 1);
+        int differing = 0;
+        for (int y = 0; y < mine.height; ++y)
+            for (int x = 0; x < mine.width; ++x) {
+                POINT p = {x, y};
+                if (PtInRect(&glyph, p) || PtInRect(&ink, p)) continue;
+                if (mine(x, y) != system(x, y) && differing++ < 3)
+                    ADD_FAILURE() << c.what << ": (" << x << ", " << y << ") is " << std::hex << mine(x, y)
+                                  << ", the system's face " << system(x, y);
+            }
+        EXPECT_EQ(0, differing) << c.what;
+    }
+    button.SetEnabled(1);
+    DestroyWindow(plain);
+}
+
 // The caption is drawn in the font's colour on a transparent background:
 // between its letters the face shows.
 TEST_F(Paint, CaptionBackgroundIsTransparent) {

@@ -112,6 +112,19 @@ TEST_F(Windowed, PropertiesStoredWithoutAWindow) {
     EXPECT_EQ("Later", later.GetCaption());
 }
 
+// A "TBitBtn" window that no record creates has no record to go to: its
+// first message shows "Unlinked object." and is answered with 0, so the
+// creation fails.
+TEST_F(Windowed, WindowWithoutARecordIsUnlinked) {
+    fixtures::BoxAnswerer answerer(IDOK);
+    HWND w = CreateWindowExA(0, "TBitBtn", "", WS_CHILD, 0, 0, 75, 25, form.GetHandle(), nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    EXPECT_EQ(nullptr, w);
+    ASSERT_FALSE(fixtures::BoxAnswerer::Seen().empty());
+    EXPECT_EQ("TBitBtn", fixtures::BoxAnswerer::Seen()[0].Caption);
+    EXPECT_TRUE(fixtures::HasText(fixtures::BoxAnswerer::Seen()[0], "Unlinked object."));
+}
+
 TEST(BitBtnRounding, HalvesGoToTheEvenNeighbour) {
     struct Case {
         int twice, expected;

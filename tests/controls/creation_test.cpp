@@ -12,7 +12,9 @@ TEST(ControlCreation, AutomaticIdentifiers) {
     TForm form;
     form.SetParent(nullptr);
     EXPECT_EQ(form.ID, 1001);
-    EXPECT_EQ(GetWindowLongA(form.Handle, GWL_ID), 1001);
+    // A top-level window keeps its menu bar in the identifier's place: the
+    // form's is its Menu member's, not the identifier.
+    EXPECT_EQ(GetMenu(form.Handle), form.Menu.Handle);
 
     std::unique_ptr<TControl> first(fixtures::NewChild(0, 0, 10, 10));
     std::unique_ptr<TControl> second(fixtures::NewChild(0, 0, 10, 10));

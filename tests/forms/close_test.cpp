@@ -140,3 +140,27 @@ TEST(FormClose, MinimizeActionSetsTheWindowState) {
     EXPECT_TRUE(IsIconic(form.Handle));
     EXPECT_EQ(form.GetWindowState(), SW_MINIMIZE);
 }
+
+// The controls on a closed form lose their windows with it: their records
+// hold no dead handles, and placing them on the reopened form gives them
+// new windows there.
+TEST(FormClose, ControlsOfAClosedFormCanBePlacedAgain) {
+    TForm form;
+    TControl button("Button", "", "b", 5, 5, 60, 20, WS_CHILD | WS_VISIBLE, 0, nullptr);
+    TControl label("Static", "", "l", 5, 30, 60, 20, WS_CHILD | WS_VISIBLE, 0, nullptr);
+    form.SetParent(nullptr);
+    form.SetVisible(1);
+    button.SetParent(&form);
+    label.SetParent(&button);
+    ASSERT_TRUE(IsWindow(label.Handle));
+    SendMessageA(form.Handle, WM_CLOSE, 0, 0);
+    EXPECT_EQ(button.Handle, nullptr);
+    EXPECT_EQ(label.Handle, nullptr);
+
+    form.SetParent(nullptr);
+    button.SetParent(&form);
+    ASSERT_NE(button.Handle, nullptr);
+    EXPECT_TRUE(IsWindow(button.Handle));
+    EXPECT_EQ(GetParent(button.Handle), form.Handle);
+    EXPECT_EQ(form.ChildCount, 1);
+}

@@ -128,6 +128,7 @@ bool ParseDib(const std::uint8_t* data, std::size_t size, std::size_t bitsOffset
     out->bpp = bpp;
     out->bottomUp = bottomUp;
     out->colors = std::move(colors);
+    out->fileColors = bpp <= 8 ? static_cast<int>(entries) : 0;
     std::memcpy(out->masks, masks, sizeof masks);
     out->stride = static_cast<int>(stride);
     out->bits.assign(data + pos, data + pos + bytes);

@@ -19,6 +19,7 @@ struct Dib {
     int bpp = 0;
     bool bottomUp = true;
     std::vector<RGBQUAD> colors;  // always 2^bpp entries for bpp <= 8
+    int fileColors = 0;           // how many of them the file's table gave
     std::uint32_t masks[3] = {0, 0, 0};
     int stride = 0;
     std::vector<std::uint8_t> bits;  // stored rows, as in the file

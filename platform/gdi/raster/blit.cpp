@@ -241,28 +241,63 @@ void Blit(const Destination& dst, RECT rect, std::uint8_t op, const Pattern* pat
 namespace {
 
 // The source offset that destination pixel k of a stretch samples, for
-// `from` source pixels onto `to` destination pixels (both positive); k and
+// `from` source pixels onto `to` destination pixels (both positive and at
+// most 2^31, k below `to`, so every product fits 64 unsigned bits); k and
 // the offset count from the starts of the two walks. Enlarging repeats
 // pixels and shrinking drops them evenly, with the rounding Windows uses:
 // a shrunk column takes the last source pixel it covers, a shrunk row the
 // nearest.
-int SampleOffset(long long k, long long from, long long to, bool vertical) {
-    if (from <= to) return static_cast<int>((2 * k * from + from - 1) / (2 * to));
-    if (vertical) return static_cast<int>((2 * k * from + to) / (2 * to));
-    return static_cast<int>((2 * k * from + 2 * from - to) / (2 * to));
+long long SampleOffset(unsigned long long k, unsigned long long from, unsigned long long to, bool vertical) {
+    if (from <= to) return static_cast<long long>((2 * k * from + from - 1) / (2 * to));
+    if (vertical) return static_cast<long long>((2 * k * from + to) / (2 * to));
+    return static_cast<long long>((2 * k * from + 2 * from - to) / (2 * to));
 }
 
-// For every destination position along one axis (0 .. to-1, left to right
-// or top to bottom), the source position it takes, before clipping. A
-// mirrored axis walks from its start towards lower coordinates.
-void SampleTable(int start, int from, int to, bool mirrorSource, bool mirrorDest, bool vertical,
-                 std::vector<int>* out) {
-    out->resize(static_cast<size_t>(to));
-    for (int i = 0; i < to; ++i) {
-        int k = mirrorDest ? to - 1 - i : i;
-        int offset = SampleOffset(k, from, to, vertical);
-        (*out)[static_cast<size_t>(i)] = mirrorSource ? start - offset : start + offset;
+// One axis of a stretch: the destination walks from `start` over `to`
+// pixels and the source from `sourceStart` over `from` pixels, each towards
+// lower coordinates when mirrored.
+struct StretchAxis {
+    long long start = 0, to = 0;        // destination: first pixel (lowest), count
+    long long sourceStart = 0, from = 0;
+    bool mirrorDest = false, mirrorSource = false, vertical = false;
+
+    StretchAxis(int d, int dSize, int s, int sSize, bool isVertical) : vertical(isVertical) {
+        to = dSize;
+        start = d;
+        if (to < 0) {
+            mirrorDest = true;
+            to = -to;
+            start = start - to + 1;
+        }
+        from = sSize < 0 ? -static_cast<long long>(sSize) : sSize;
+        mirrorSource = sSize < 0;
+        sourceStart = s;
     }
+    // The step of destination pixel `at` along the source's walk.
+    unsigned long long Step(long long at) const {
+        long long i = at - start;
+        return static_cast<unsigned long long>(mirrorDest ? to - 1 - i : i);
+    }
+    long long FromStep(long long offset) const { return mirrorSource ? sourceStart - offset : sourceStart + offset; }
+    // The source pixel destination pixel `at` takes.
+    long long Sample(long long at) const { return FromStep(SampleOffset(Step(at), from, to, vertical)); }
+    // The source pixels [lo, hi] destination pixel `at` covers when
+    // shrinking folds them together.
+    void Span(long long at, long long* lo, long long* hi) const {
+        unsigned long long k = Step(at);
+        long long a = static_cast<long long>(k * from / to);
+        long long b = static_cast<long long>((k + 1) * from / to) - 1;
+        if (b < a) b = a;
+        long long p = FromStep(a), q = FromStep(b);
+        *lo = p < q ? p : q;
+        *hi = p < q ? q : p;
+    }
+};
+
+// Keeps a wide coordinate in the int range, far outside any bitmap.
+int ToPixel(long long v) {
+    constexpr long long kLimit = 1LL << 30;
+    return static_cast<int>(v < -kLimit ? -kLimit : v > kLimit ? kLimit : v);
 }
 
 }  // namespace
@@ -270,88 +305,84 @@ void SampleTable(int start, int from, int to, bool mirrorSource, bool mirrorDest
 void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::uint8_t op, const Pattern* pattern,
                  const Source* src, int sx, int sy, int sw, int sh, int mode) {
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
-    // Each axis walks the destination from (dx, dy) and the source from
-    // (sx, sy) in the directions their signs give; a negative size covers
-    // the pixels before its start.
-    bool mirrorDx = dw < 0, mirrorDy = dh < 0, mirrorSx = sw < 0, mirrorSy = sh < 0;
-    if (mirrorDx) { dx += dw + 1; dw = -dw; }
-    if (mirrorDy) { dy += dh + 1; dh = -dh; }
-    int aw = sw < 0 ? -sw : sw, ah = sh < 0 ? -sh : sh;
+    StretchAxis ax(dx, dw, sx, sw, false), ay(dy, dh, sy, sh, true);
     // Shrinking with BLACKONWHITE or WHITEONBLACK combines the dropped
     // pixels with AND or OR over the span each destination pixel covers;
     // COLORONCOLOR and HALFTONE drop them.
     bool combine = (mode == BLACKONWHITE || mode == WHITEONBLACK);
-    bool combineX = combine && aw > dw, combineY = combine && ah > dh;
-    int left = mirrorSx ? sx - aw + 1 : sx, top = mirrorSy ? sy - ah + 1 : sy;
-    std::vector<int> columns, rowsTable;
-    SampleTable(sx, aw, dw, mirrorSx, mirrorDx, false, &columns);
-    SampleTable(sy, ah, dh, mirrorSy, mirrorDy, true, &rowsTable);
-    // The source span [first, last] a destination pixel covers when combining.
-    auto span = [](int i, int from, int to, bool flip, int first, int* lo, int* hi) {
-        int k = flip ? to - 1 - i : i;
-        *lo = first + static_cast<int>(static_cast<long long>(k) * from / to);
-        *hi = first + static_cast<int>(static_cast<long long>(k + 1) * from / to) - 1;
-        if (*hi < *lo) *hi = *lo;
-    };
-    bool flipSpanX = mirrorDx != mirrorSx, flipSpanY = mirrorDy != mirrorSy;
-    RECT rect{dx, dy, dx + dw, dy + dh};
+    bool combineX = combine && ax.from > ax.to, combineY = combine && ay.from > ay.to;
+    RECT rect{ToPixel(ax.start), ToPixel(ay.start), ToPixel(ax.start + ax.to), ToPixel(ay.start + ay.to)};
     bool needSource = UsesSource(op) && src && src->pixels;
     bool needPattern = UsesPattern(op) && pattern;
     bool needDest = UsesDestination(op);
+    auto fold = [mode](std::uint32_t a, std::uint32_t b) { return mode == WHITEONBLACK ? a | b : a & b; };
     Scratch& scratch = TheScratch();
-    scratch.Reserve(static_cast<size_t>(dw));
-    std::uint32_t* d = scratch.d.data();
-    std::uint32_t* s = scratch.s.data();
-    std::uint32_t* p = scratch.p.data();
-    // One source row as read, folded (acc), and which of its columns exist.
-    std::vector<std::uint32_t> line(static_cast<size_t>(aw)), acc(static_cast<size_t>(aw));
-    std::vector<std::uint8_t> present(static_cast<size_t>(aw));
-    // Destination pixels whose source lies outside the bitmap keep their value.
-    std::vector<std::uint8_t> sourced(static_cast<size_t>(dw));
-    std::vector<std::uint32_t> before(static_cast<size_t>(dw));
+    std::vector<std::uint32_t> line, acc;
+    std::vector<std::uint8_t> present, sourced;
+    std::vector<std::uint32_t> before;
     for (const RECT& c : *dst.clip) {
         RECT r = Intersect(rect, c);
         int n = r.right - r.left;
         if (n <= 0 || r.bottom <= r.top) continue;
+        scratch.Reserve(static_cast<size_t>(n));
+        std::uint32_t* d = scratch.d.data();
+        std::uint32_t* s = scratch.s.data();
+        std::uint32_t* p = scratch.p.data();
+        // The source columns this clip rectangle can reach, inside the bitmap.
+        long long first = 0, last = -1;
+        if (needSource) {
+            long long lo, hi;
+            if (combineX) {
+                long long l2, h2;
+                ax.Span(r.left, &lo, &hi);
+                ax.Span(r.right - 1, &l2, &h2);
+                lo = std::min(lo, l2);
+                hi = std::max(hi, h2);
+            } else {
+                lo = ax.Sample(r.left);
+                hi = ax.Sample(r.right - 1);
+                if (lo > hi) std::swap(lo, hi);
+            }
+            first = std::max(lo, 0LL);
+            last = std::min(hi, static_cast<long long>(src->pixels->width) - 1);
+            size_t width = last >= first ? static_cast<size_t>(last - first + 1) : 0;
+            line.resize(width);
+            acc.resize(width);
+            present.resize(width);
+            sourced.resize(static_cast<size_t>(n));
+            before.resize(static_cast<size_t>(n));
+        }
         for (int y = r.top; y < r.bottom; ++y) {
-            int j = y - dy;
-            int y0, y1;
-            if (combineY) span(j, ah, dh, flipSpanY, top, &y0, &y1);
-            else y0 = y1 = rowsTable[static_cast<size_t>(j)];
             if (needSource) {
-                // The source row (or the rows a combining shrink folds into
-                // one), clipped to the bitmap; columns outside it are not drawn.
-                bool any = false;
+                long long y0, y1;
+                if (combineY) ay.Span(y, &y0, &y1);
+                else y0 = y1 = ay.Sample(y);
+                y0 = std::max(y0, 0LL);
+                y1 = std::min(y1, static_cast<long long>(src->pixels->height) - 1);
+                // Rows and columns outside the source bitmap draw nothing.
+                if (y0 > y1 || last < first) continue;
+                int from = static_cast<int>(first), count = static_cast<int>(last - first + 1);
                 std::fill(present.begin(), present.end(), 0);
-                for (int yy = y0; yy <= y1; ++yy) {
-                    if (yy < 0 || yy >= src->pixels->height) continue;
-                    int from = std::max(left, 0), to = std::min(left + aw, src->pixels->width);
-                    if (to <= from) continue;
-                    ReadSource(dst, *src, from, yy, to - from, line.data() + (from - left));
-                    for (int i = from - left; i < to - left; ++i) {
-                        auto at = static_cast<size_t>(i);
-                        if (!present[at]) acc[at] = line[at];
-                        else acc[at] = mode == WHITEONBLACK ? acc[at] | line[at] : acc[at] & line[at];
-                        present[at] = 1;
+                for (long long yy = y0; yy <= y1; ++yy) {
+                    ReadSource(dst, *src, from, static_cast<int>(yy), count, line.data());
+                    for (size_t i = 0; i < line.size(); ++i) {
+                        acc[i] = present[i] ? fold(acc[i], line[i]) : line[i];
+                        present[i] = 1;
                     }
-                    any = true;
                 }
-                if (!any) continue;
                 for (int x = r.left; x < r.right; ++x) {
-                    int i = x - dx;
-                    int x0, x1;
-                    if (combineX) span(i, aw, dw, flipSpanX, left, &x0, &x1);
-                    else x0 = x1 = columns[static_cast<size_t>(i)];
+                    long long x0, x1;
+                    if (combineX) ax.Span(x, &x0, &x1);
+                    else x0 = x1 = ax.Sample(x);
+                    x0 = std::max(x0, first);
+                    x1 = std::min(x1, last);
                     std::uint32_t v = 0;
-                    bool have = false;
-                    for (int xx = x0; xx <= x1; ++xx) {
-                        int at = xx - left;
-                        if (at < 0 || at >= aw || !present[static_cast<size_t>(at)]) continue;
-                        std::uint32_t w = acc[static_cast<size_t>(at)];
-                        v = !have ? w : mode == WHITEONBLACK ? v | w : v & w;
-                        have = true;
+                    bool have = x0 <= x1;
+                    if (have) {
+                        v = acc[static_cast<size_t>(x0 - first)];
+                        for (long long xx = x0 + 1; xx <= x1; ++xx) v = fold(v, acc[static_cast<size_t>(xx - first)]);
                     }
-                    s[x - r.left] = have ? v : 0;
+                    s[x - r.left] = v;
                     sourced[static_cast<size_t>(x - r.left)] = have;
                 }
             }
@@ -363,6 +394,7 @@ void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::ui
             } else {
                 ApplyRowConstantPattern(op, needPattern ? pattern->value : 0, needSource ? s : nullptr, d, n);
             }
+            // Pixels whose source lies outside the bitmap keep their value.
             if (needSource)
                 for (int i = 0; i < n; ++i)
                     if (!sourced[static_cast<size_t>(i)]) d[i] = before[static_cast<size_t>(i)];

@@ -191,7 +191,8 @@ void MarkWideLine(Coverage& ink, int x0, int y0, int x1, int y1, int width) {
     // The pen's radius is a quarter pixel short of half its width, so that
     // its round ends are the discs GDI draws: a plus sign for width 3, a
     // 4 x 4 square without its corners for width 4.
-    double r = std::sqrt(width * width / 4.0 - width / 4.0);
+    double w = width;
+    double r = std::sqrt(w * w / 4.0 - w / 4.0);
     double off = (width % 2 == 0) ? 0.5 : 0.0;
     double ax = x0, ay = y0, bx = x1, by = y1;
     double len = std::hypot(bx - ax, by - ay);

@@ -32,8 +32,17 @@ inline std::vector<UINT>& ColorMessages() {
     return seen;
 }
 
+// Called for each notification, after it is recorded.
+inline void (*&OnNotify())(HWND edit, WORD code) {
+    static void (*handler)(HWND, WORD) = nullptr;
+    return handler;
+}
+
 inline LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (m == WM_COMMAND) Log().Record(h, m, w, l);
+    if (m == WM_COMMAND) {
+        Log().Record(h, m, w, l);
+        if (OnNotify()) OnNotify()(reinterpret_cast<HWND>(l), HIWORD(w));
+    }
     if (m == WM_CTLCOLOREDIT || m == WM_CTLCOLORSTATIC) {
         ColorMessages().push_back(m);
         if (ParentBrush()) return reinterpret_cast<LRESULT>(ParentBrush());
@@ -157,12 +166,14 @@ protected:
         Log().Clear();
         Log().Tag(parent_, kParentTag);
         ParentBrush() = nullptr;
+        OnNotify() = nullptr;
         ColorMessages().clear();
     }
     void TearDown() override {
         DestroyWindow(parent_);
         Pump();
         ParentBrush() = nullptr;
+        OnNotify() = nullptr;
     }
 
     HWND Edit(DWORD style, const char* text = "", DWORD exStyle = WS_EX_CLIENTEDGE, int width = 200, int height = 24) {

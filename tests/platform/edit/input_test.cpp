@@ -151,6 +151,92 @@ TEST_F(EditTest, MultilineWraps) {
     EXPECT_EQ(' ', TextOf(e)[second - 1]) << "lines break after a space";
 }
 
+// Without ES_AUTOVSCROLL a multiline control takes no more lines than it
+// shows; with it, the text scrolls up to keep the caret in view.
+TEST_F(EditTest, VerticalScrolling) {
+    for (DWORD scroll : {0ul, static_cast<unsigned long>(ES_AUTOVSCROLL)}) {
+        HWND e = Edit(ES_MULTILINE | ES_AUTOHSCROLL | scroll, "", WS_EX_CLIENTEDGE, 150, 60);
+        RECT format;
+        SendMessageA(e, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+        LRESULT shown = (format.bottom - format.top) / LineHeight(e);
+        SetFocus(e);
+        Log().Clear();
+        for (int i = 0; i < 8; ++i) Tap(VK_RETURN);
+        if (scroll) {
+            EXPECT_EQ(9, SendMessageA(e, EM_GETLINECOUNT, 0, 0));
+            EXPECT_EQ(9 - shown, SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0)) << "the last line at the bottom";
+            POINT caret{};
+            GetCaretPos(&caret);
+            EXPECT_EQ(format.top + (shown - 1) * LineHeight(e), caret.y);
+        } else {
+            EXPECT_EQ(shown, SendMessageA(e, EM_GETLINECOUNT, 0, 0)) << "no lines past the bottom";
+            EXPECT_EQ(0, SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0));
+            bool maxed = false;
+            for (const testsupport::MsgEntry& m : Log().Entries())
+                if (HIWORD(m.wParam) == EN_MAXTEXT) maxed = true;
+            EXPECT_TRUE(maxed) << "refused lines report EN_MAXTEXT";
+        }
+        DestroyWindow(e);
+    }
+}
+
+TEST_F(EditTest, Alignment) {
+    struct Case {
+        DWORD style;
+        const char* what;
+    };
+    const Case cases[] = {{ES_LEFT, "left"}, {ES_CENTER, "centre"}, {ES_RIGHT, "right"}};
+    int starts[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        HWND e = Edit(ES_MULTILINE | cases[i].style, "ab\r\nabcd", WS_EX_CLIENTEDGE, 200, 60);
+        starts[i] = static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 0, 0)));
+        int second = static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 4, 0)));
+        int end = static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 1, 0))) +
+                  (static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 1, 0))) - starts[i]);
+        if (cases[i].style == ES_LEFT) EXPECT_EQ(second, starts[i]) << "lines start together";
+        if (cases[i].style == ES_RIGHT) EXPECT_NEAR(199 - 4 - 1, end, 2) << "the short line ends at the right";
+        if (cases[i].style != ES_LEFT) EXPECT_LT(second, starts[i]) << cases[i].what << ": the longer line starts first";
+        DestroyWindow(e);
+    }
+    EXPECT_LT(starts[0], starts[1]);
+    EXPECT_LT(starts[1], starts[2]);
+}
+
+// A horizontal scroll bar, like ES_AUTOHSCROLL, keeps long lines whole; a
+// vertical one lets the text grow past the bottom like ES_AUTOVSCROLL.
+TEST_F(EditTest, ScrollBarsScroll) {
+    HWND across = Edit(ES_MULTILINE | WS_HSCROLL, "", WS_EX_CLIENTEDGE, 100, 120);
+    SetFocus(across);
+    Type("aaaa bbbb cccc dddd eeee ffff");
+    EXPECT_EQ(1, SendMessageA(across, EM_GETLINECOUNT, 0, 0)) << "no wrapping";
+    HWND down = Edit(ES_MULTILINE | WS_VSCROLL, "", WS_EX_CLIENTEDGE, 100, 60);
+    SetFocus(down);
+    for (int i = 0; i < 8; ++i) Tap(VK_RETURN);
+    EXPECT_EQ(9, SendMessageA(down, EM_GETLINECOUNT, 0, 0)) << "lines past the bottom";
+}
+
+// The parent may change the control while it is told about a cut insertion.
+TEST_F(EditTest, ParentChangesTextOnMaxText) {
+    HWND e = Edit(ES_AUTOHSCROLL, "abcdef");
+    SendMessageA(e, EM_LIMITTEXT, 8, 0);
+    SendMessageA(e, EM_SETSEL, 6, 6);
+    OnNotify() = [](HWND edit, WORD code) {
+        if (code == EN_MAXTEXT) SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("x"));
+    };
+    SendMessageA(e, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("123456"));
+    OnNotify() = nullptr;
+    std::string text = TextOf(e);
+    EXPECT_NE(std::string::npos, text.find('x')) << "the parent's text stays: " << text;
+    EXPECT_LE(text.size(), 8u) << "still within the limit";
+    OnNotify() = [](HWND edit, WORD code) {
+        if (code == EN_MAXTEXT) DestroyWindow(edit);
+    };
+    SendMessageA(e, EM_SETSEL, 0, 0);
+    SendMessageA(e, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("123456789"));
+    OnNotify() = nullptr;
+    EXPECT_FALSE(IsWindow(e)) << "destroyed by the parent, without harm";
+}
+
 TEST_F(EditTest, NotificationsTable) {
     struct Case {
         const char* what;

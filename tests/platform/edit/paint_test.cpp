@@ -168,6 +168,35 @@ TEST_F(EditPaint, PasswordShowsItsCharacter) {
     EXPECT_EQ(0, differ) << "a password control looks like one showing the password characters";
 }
 
+// The caret of a window that is hidden leaves what shows in its place
+// alone, and comes back when the window shows again.
+TEST_F(EditPaint, CaretOfAHiddenWindow) {
+    if (!testsupport::RunningOnOurLayer()) GTEST_SKIP() << "the caret blinks on Windows";
+    HWND w = CreateWindowExA(0, "OrvxEditParent", "", WS_CHILD | WS_VISIBLE, 20, 20, 60, 40, parent_, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    UpdateWindow(w);
+    COLORREF face = GetSysColor(COLOR_3DFACE);
+    ASSERT_TRUE(CreateCaret(w, nullptr, 2, 10));
+    SetCaretPos(10, 10);
+    ShowCaret(w);
+    EXPECT_EQ(face ^ 0xFFFFFF, Pixel(w, 10, 15));
+    ShowWindow(w, SW_HIDE);
+    UpdateWindow(parent_);
+    EXPECT_EQ(face, Pixel(parent_, 30, 35)) << "the parent shows where the window was";
+    SetCaretPos(20, 10);
+    HideCaret(w);
+    ShowCaret(w);
+    EXPECT_EQ(face, Pixel(parent_, 30, 35)) << "nothing inverted on the parent";
+    EXPECT_EQ(face, Pixel(parent_, 40, 35));
+    ShowWindow(w, SW_SHOW);
+    UpdateWindow(w);
+    EXPECT_EQ(face ^ 0xFFFFFF, Pixel(w, 20, 15)) << "drawn again at its new place";
+    EXPECT_EQ(face, Pixel(w, 10, 15));
+    DestroyCaret();
+    EXPECT_EQ(face, Pixel(w, 20, 15)) << "destroying takes it off";
+    DestroyWindow(w);
+}
+
 TEST_F(EditPaint, CaretIsDrawnWhileFocused) {
     // Windows blinks the caret, so its pixels there depend on the moment;
     // our layer's caret stays drawn while shown.

@@ -129,6 +129,43 @@ TEST(GdiLoadImage, LoadTransparentReplacesTheFirstPixelsColour) {
     std::remove(path.c_str());
 }
 
+// "The first pixel" is the first one stored: in a bottom-up file, the
+// bottom-left. Its colour-table entry becomes the window colour, so every
+// pixel of that entry changes and the others keep theirs.
+TEST(GdiLoadImage, LoadTransparentTakesTheFirstStoredPixel) {
+    struct Case {
+        const char* name;
+        int height;                  // > 0: bottom-up
+        std::uint8_t first, other;   // first stored row's left pixel, the other row's
+        bool replaced;               // a table entry exists for `first`
+    };
+    const Case cases[] = {{"bottom-up", 2, 2, 1, true}, {"top-down", -2, 2, 1, true},
+                          {"index past the table", 2, 200, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Wine reads the pixels of top-down files as black (as in the table above).
+        if (c.height < 0 && testsupport::RunningOnWine()) continue;
+        Bytes file = gditest::MakeBmp({2, c.height, 8, 0, 3, false});
+        size_t pixels = file.size() - 8;  // two rows of four bytes
+        file[pixels] = c.first;
+        file[pixels + 4] = c.other;
+        std::string path = gditest::WriteTemp(file, "first-pixel.bmp");
+        auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_LOADTRANSPARENT));
+        ASSERT_NE(bitmap, nullptr);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        int firstRow = c.height > 0 ? 1 : 0;
+        COLORREF expected = c.replaced ? GetSysColor(COLOR_WINDOW) : RGB(0, 0, 0);
+        EXPECT_EQ(GetPixel(dc, 0, firstRow), expected);
+        EXPECT_EQ(GetPixel(dc, 0, 1 - firstRow), Entry(c.other));
+        EXPECT_EQ(GetPixel(dc, 1, firstRow), Entry(0));
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        std::remove(path.c_str());
+    }
+}
+
 TEST(GdiLoadImage, MissingFilesAndBadArguments) {
     SetLastError(0xdeadbeef);
     EXPECT_EQ(LoadImageA(nullptr, "no-such-file.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);

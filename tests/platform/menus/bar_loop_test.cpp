@@ -74,6 +74,7 @@ TEST_F(BarLoop, MouseAndKeysChooseCommands) {
         {"Escape twice", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_ESCAPE), WaitForDropDowns(0), Press(VK_ESCAPE)}; }, {}},
         {"a click outside", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), ClickPoint(POINT{20, 560})}; }, {}},
         {"a second click on File", [this] { return std::vector<Step>{ClickBar(0), WaitForDropDowns(1), ClickBar(0)}; }, {}},
+        {"a click on a bar command", [this] { return std::vector<Step>{ClickBar(2)}; }, {3001}},
     };
     for (const Case& c : cases) {
         Log().Clear();
@@ -138,6 +139,90 @@ TEST_F(BarLoop, OwnerMessagesForAltAndLetter) {
                   Optional(Posted(WM_KEYUP, 1)),
                   Optional(Posted(WM_KEYUP, 1))},
                  "Alt+F, Escape, Escape");
+}
+
+// Moving the pointer along the bar while a drop-down is open opens the
+// drop-down of the item under it.
+TEST_F(BarLoop, HoverMovesBetweenTheBarsDropDowns) {
+    HMENU shown = nullptr;
+    auto hoverBar = [this](UINT pos) -> Step {
+        return [this, pos] {
+            RECT r;
+            if (!GetMenuItemRect(owner_, bar_, pos, &r)) return false;
+            MoveTo(Center(r));
+            return true;
+        };
+    };
+    EXPECT_EQ(std::vector<UINT>{2002},
+              Run({ClickBar(0), WaitForDropDowns(1), hoverBar(1),
+                   [&] {
+                       std::vector<HWND> d = DropDowns();
+                       if (d.size() != 1) return false;
+                       shown = reinterpret_cast<HMENU>(SendMessageA(d.front(), MN_GETHMENU, 0, 0));
+                       return shown == edit_;
+                   },
+                   ClickItem(owner_, edit_, 1)}));
+    EXPECT_EQ(edit_, shown);
+}
+
+// A click on the caption icon opens the window menu below it; what the
+// window cannot do is grayed.
+TEST_F(BarLoop, WindowMenuFromTheCaptionIcon) {
+    HMENU sys = GetSystemMenu(owner_, FALSE);
+    UINT restore = 0, maximize = 0, close = 0;
+    auto clickIcon = [this]() -> Step {
+        return [this] {
+            RECT w;
+            GetWindowRect(owner_, &w);
+            int frame = GetSystemMetrics(SM_CXFRAME);
+            ClickAt(POINT{w.left + frame + 6, w.top + frame + GetSystemMetrics(SM_CYCAPTION) / 2});
+            return true;
+        };
+    };
+    EXPECT_EQ(std::vector<UINT>{SC_CLOSE},
+              Run({clickIcon(), WaitForDropDowns(1),
+                   [&] {
+                       restore = GetMenuState(sys, SC_RESTORE, MF_BYCOMMAND);
+                       maximize = GetMenuState(sys, SC_MAXIMIZE, MF_BYCOMMAND);
+                       close = GetMenuState(sys, SC_CLOSE, MF_BYCOMMAND);
+                       return true;
+                   },
+                   Press('C')},
+                  WM_SYSCOMMAND));
+    EXPECT_TRUE(restore & MF_GRAYED) << "a normal window cannot be restored";
+    EXPECT_FALSE(maximize & MF_GRAYED);
+    EXPECT_FALSE(close & MF_GRAYED);
+}
+
+// The keys reach the bar while a child control has the focus.
+TEST_F(BarLoop, KeysWorkWithAChildFocused) {
+    HWND button = CreateWindowExA(0, "Button", "Child", WS_CHILD | WS_VISIBLE, 10, 10, 80, 24, owner_,
+                                  reinterpret_cast<HMENU>(77), nullptr, nullptr);
+    SetFocus(button);
+    ASSERT_EQ(button, GetFocus());
+    EXPECT_EQ(std::vector<UINT>{2001}, Run({PressAlt('E'), WaitForDropDowns(1), Press(VK_RETURN)}));
+    Log().Clear();
+    EXPECT_EQ(std::vector<UINT>{1002},
+              Run({Press(VK_MENU), Press(VK_DOWN), WaitForDropDowns(1), Press(VK_DOWN), Press(VK_RETURN)}));
+    DestroyWindow(button);
+}
+
+// Near the bottom of the screen a bar's drop-down opens above the bar.
+TEST_F(BarLoop, DropDownFlipsAboveTheBarAtTheBottom) {
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const int sy = GetSystemMetrics(SM_CYSCREEN);
+    SetWindowPos(owner_, nullptr, 100, sy - 90, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT item{}, drop{};
+    Run({ClickBar(0), WaitForDropDowns(1),
+         [&] {
+             GetMenuItemRect(owner_, bar_, 0, &item);
+             GetWindowRect(DropDowns().front(), &drop);
+             return true;
+         },
+         Press(VK_ESCAPE), Press(VK_ESCAPE)});
+    EXPECT_LE(drop.bottom, item.top + 1) << "above the item";
+    EXPECT_GE(drop.top, 0);
 }
 
 }  // namespace

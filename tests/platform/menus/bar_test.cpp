@@ -115,4 +115,33 @@ TEST_F(MenuBar, ChildrenHaveNoBarAndStaleMenusAreRefused) {
     EXPECT_TRUE(DrawMenuBar(owner_));
 }
 
+// A right-justified item and those after it sit at the bar's right end.
+TEST_F(MenuBar, RightJustifiedItemsEndAtTheRight) {
+    HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_STRING, 1, "&File");
+    AppendMenuA(bar, MF_STRING | MF_RIGHTJUSTIFY, 2, "&Help");
+    ASSERT_TRUE(SetMenu(owner_, bar));
+    RECT file, help;
+    ASSERT_TRUE(GetMenuItemRect(owner_, bar, 0, &file));
+    ASSERT_TRUE(GetMenuItemRect(owner_, bar, 1, &help));
+    POINT client{0, 0};
+    ClientToScreen(owner_, &client);
+    RECT c;
+    GetClientRect(owner_, &c);
+    EXPECT_EQ(client.x + c.right, help.right);
+    EXPECT_EQ(file.top, help.top) << "one row";
+    EXPECT_GT(help.left, file.right);
+}
+
+TEST_F(MenuBar, HiliteMarksABarItem) {
+    HMENU bar = EightItemBar();
+    ASSERT_TRUE(SetMenu(owner_, bar));
+    ASSERT_TRUE(HiliteMenuItem(owner_, bar, 1, MF_BYPOSITION | MF_HILITE));
+    EXPECT_TRUE(GetMenuState(bar, 1, MF_BYPOSITION) & MF_HILITE);
+    ASSERT_TRUE(HiliteMenuItem(owner_, bar, 1, MF_BYPOSITION | MF_UNHILITE));
+    // Wine keeps the highlight's state bit after MF_UNHILITE.
+    if (!testsupport::RunningOnWine()) EXPECT_FALSE(GetMenuState(bar, 1, MF_BYPOSITION) & MF_HILITE);
+    EXPECT_FALSE(HiliteMenuItem(owner_, bar, 40, MF_BYPOSITION | MF_HILITE));
+}
+
 }  // namespace

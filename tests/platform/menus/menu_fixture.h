@@ -26,9 +26,42 @@ inline LRESULT& MenuCharAnswer() {
     return value;
 }
 
+// What the owner saw of owner-drawn menu items.
+struct OwnerDrawn {
+    int measured = 0;
+    int drawn = 0;
+    MEASUREITEMSTRUCT lastMeasure{};
+    DRAWITEMSTRUCT lastDraw{};
+    RECT drawnSelected{};   // the item drawn with ODS_SELECTED last
+};
+inline OwnerDrawn& Drawn() {
+    static OwnerDrawn d;
+    return d;
+}
+
 inline LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Log().Record(hwnd, msg, wp, lp);
     if (msg == WM_MENUCHAR && MenuCharAnswer()) return MenuCharAnswer();
+    if (msg == WM_MEASUREITEM) {
+        auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+        if (mis->CtlType == ODT_MENU) {
+            ++Drawn().measured;
+            Drawn().lastMeasure = *mis;
+            mis->itemWidth = 80;
+            mis->itemHeight = 24;
+            return TRUE;
+        }
+    }
+    if (msg == WM_DRAWITEM) {
+        auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+        if (dis->CtlType == ODT_MENU) {
+            ++Drawn().drawn;
+            Drawn().lastDraw = *dis;
+            if (dis->itemState & ODS_SELECTED) Drawn().drawnSelected = dis->rcItem;
+            FillRect(dis->hDC, &dis->rcItem, GetSysColorBrush((dis->itemState & ODS_SELECTED) ? COLOR_HIGHLIGHT : COLOR_MENU));
+            return TRUE;
+        }
+    }
     // A close chosen from the window menu is recorded, not carried out.
     if (msg == WM_SYSCOMMAND && (wp & 0xFFF0) == SC_CLOSE) return 0;
     return Log().Default(hwnd, msg, wp, lp);
@@ -189,6 +222,7 @@ protected:
         wc.lpszClassName = "OrvxMenuOwner";
         RegisterClassExA(&wc);
         MenuCharAnswer() = 0;
+        Drawn() = OwnerDrawn{};
         owner_ = CreateWindowExA(0, "OrvxMenuOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(owner_);

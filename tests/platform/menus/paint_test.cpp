@@ -60,7 +60,7 @@ RECT ToWindow(HWND h, RECT screen) {
 class MenuPaint : public MenuLoop {
 protected:
     void SetUp() override {
-        if (!testsupport::RunningOnOurLayer()) GTEST_SKIP() << "Wine's null display driver gives no pixels back";
+        SKIP_ON_WINE("the null display driver gives no pixels back");
         MenuLoop::SetUp();
     }
 };

@@ -160,6 +160,7 @@ TEST_F(MenuLoop, AlignmentAndEdgeFlipping) {
     const Case cases[] = {
         {"left top", TPM_LEFTALIGN | TPM_TOPALIGN, {200, 200}, false, false},
         {"right bottom", TPM_RIGHTALIGN | TPM_BOTTOMALIGN, {300, 300}, true, true},
+        {"centred", TPM_CENTERALIGN | TPM_VCENTERALIGN, {300, 300}, false, false},
         {"flipped at the bottom right corner", 0, {sx - 5, sy - 5}, true, true},
     };
     for (const Case& c : cases) {
@@ -175,8 +176,13 @@ TEST_F(MenuLoop, AlignmentAndEdgeFlipping) {
                       Press(VK_ESCAPE)});
         TrackPopupMenuEx(menu, c.flags | TPM_RETURNCMD, c.at.x, c.at.y, owner_, nullptr);
         steps_.Stop();
-        EXPECT_EQ(c.at.x, c.right ? placed.right : placed.left) << c.name;
-        EXPECT_EQ(c.at.y, c.bottom ? placed.bottom : placed.top) << c.name;
+        if (c.flags & TPM_CENTERALIGN) {
+            EXPECT_NEAR(c.at.x, (placed.left + placed.right) / 2, 1) << c.name;
+            EXPECT_NEAR(c.at.y, (placed.top + placed.bottom) / 2, 1) << c.name;
+        } else {
+            EXPECT_EQ(c.at.x, c.right ? placed.right : placed.left) << c.name;
+            EXPECT_EQ(c.at.y, c.bottom ? placed.bottom : placed.top) << c.name;
+        }
         EXPECT_LE(placed.right, sx) << c.name;
         EXPECT_LE(placed.bottom, sy) << c.name;
     }
@@ -239,6 +245,126 @@ TEST_F(MenuLoop, NestedTrackingNeedsRecurse) {
     if (!testsupport::RunningOnWine()) EXPECT_EQ(static_cast<DWORD>(ERROR_POPUP_ALREADY_ACTIVE), error);
     DestroyMenu(outer);
     DestroyMenu(inner);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace menutest;
+
+// The owner measures and draws its owner-drawn items: WM_MEASUREITEM once
+// the menu is laid out, WM_DRAWITEM for each painting, with the menu's
+// handle in hwndItem and the item's value from AppendMenuA.
+TEST_F(MenuLoop, OwnerDrawnItemsAskTheOwner) {
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_OWNERDRAW, 41, reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(0x5150)));
+    AppendMenuA(menu, MF_STRING, 42, "&Plain");
+    RECT item{};
+    steps_.Start({WaitForDropDowns(1),
+                  [&] {
+                      GetMenuItemRect(nullptr, menu, 0, &item);
+                      return true;
+                  },
+                  Press(VK_DOWN), Press(VK_ESCAPE)});
+    EXPECT_EQ(0, TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr));
+    EXPECT_TRUE(steps_.Finished());
+    const OwnerDrawn& d = Drawn();
+    EXPECT_GE(d.measured, 1);
+    EXPECT_EQ(41u, d.lastMeasure.itemID);
+    EXPECT_EQ(0x5150u, d.lastMeasure.itemData);
+    EXPECT_GE(d.drawn, 2) << "drawn when shown and again when selected";
+    EXPECT_EQ(static_cast<UINT>(ODT_MENU), d.lastDraw.CtlType);
+    EXPECT_EQ(41u, d.lastDraw.itemID);
+    EXPECT_EQ(reinterpret_cast<HWND>(menu), d.lastDraw.hwndItem);
+    EXPECT_EQ(0x5150u, d.lastDraw.itemData);
+    EXPECT_EQ(24, d.lastDraw.rcItem.bottom - d.lastDraw.rcItem.top) << "the height the owner gave";
+    EXPECT_EQ(24, item.bottom - item.top);
+    EXPECT_GE(item.right - item.left, 80);
+    EXPECT_GT(d.drawnSelected.bottom, d.drawnSelected.top) << "Down selected it and it was drawn selected";
+    DestroyMenu(menu);
+}
+
+// With TPM_RIGHTBUTTON the right button chooses too.
+TEST_F(MenuLoop, RightButtonChoosesWithTheFlag) {
+    HMENU menu = Popup({"&One", "&Two"});
+    steps_.Start({WaitForDropDowns(1), ClickItem(owner_, menu, 1, true)});
+    EXPECT_EQ(102, TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, 150, 150, owner_, nullptr));
+    EXPECT_TRUE(steps_.Finished());
+    DestroyMenu(menu);
+}
+
+// EndMenu from inside the loop closes it as Escape would.
+TEST_F(MenuLoop, EndMenuCloses) {
+    HMENU menu = Popup({"&One"});
+    steps_.Start({WaitForDropDowns(1), [] { return EndMenu() != FALSE; }});
+    EXPECT_EQ(0, TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr));
+    EXPECT_TRUE(steps_.Finished());
+    EXPECT_TRUE(DropDowns().empty());
+    DestroyMenu(menu);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace menutest;
+
+// A submenu that would leave the screen on the right opens to the left of
+// its menu instead.
+TEST_F(MenuLoop, CascadeFlipsToTheLeftAtTheScreensEdge) {
+    HMENU sub = Popup({"&Alpha wide enough to matter", "&Beta"}, 201);
+    HMENU menu = Popup({"&First item"});
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&More");
+    const int sx = GetSystemMetrics(SM_CXSCREEN);
+    RECT outer{}, inner{};
+    steps_.Start({WaitForDropDowns(1), Press(VK_UP), Press(VK_RIGHT), WaitForDropDowns(2),
+                  [&] {
+                      std::vector<HWND> d = DropDowns();
+                      GetWindowRect(d[0], &inner);
+                      GetWindowRect(d[1], &outer);
+                      return true;
+                  },
+                  Press(VK_ESCAPE), Press(VK_ESCAPE)});
+    TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTALIGN, sx - 2, 150, owner_, nullptr);
+    EXPECT_TRUE(steps_.Finished());
+    EXPECT_LE(inner.right, sx);
+    EXPECT_LE(inner.right, outer.left + 8) << "the cascade lies left of its menu";
+    EXPECT_GT(inner.right, outer.left - 8) << "and touches it";
+    DestroyMenu(menu);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace menutest;
+
+// A letter no item has goes to the owner as WM_MENUCHAR; its answer can
+// choose an item by position.
+TEST_F(MenuLoop, MenuCharAnswerChooses) {
+    HMENU menu = Popup({"&One", "&Two"});
+    MenuCharAnswer() = MAKELRESULT(1, MNC_EXECUTE);
+    steps_.Start({WaitForDropDowns(1), Press('Z')});
+    EXPECT_EQ(102, TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr));
+    bool asked = false;
+    for (const auto& e : Log().Entries())
+        if (e.message == WM_MENUCHAR) asked = LOWORD(e.wParam) == 'z' || LOWORD(e.wParam) == 'Z';
+    EXPECT_TRUE(asked);
+    DestroyMenu(menu);
+}
+
+// The menu destroyed while it is open: nothing is chosen and the loop ends,
+// by itself (Wine) or at the next Escape (our layer, which keeps the empty
+// drop-down until then).
+TEST_F(MenuLoop, MenuDestroyedWhileOpen) {
+    HMENU menu = Popup({"&One", "&Two"});
+    steps_.Start({WaitForDropDowns(1), [menu] { return DestroyMenu(menu) != FALSE; }, Press(VK_DOWN), Press(VK_RETURN),
+                  Press(VK_ESCAPE)});
+    EXPECT_EQ(0, TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr));
+    steps_.Stop();
+    EXPECT_FALSE(IsMenu(menu));
+    EXPECT_TRUE(DropDowns().empty());
 }
 
 }  // namespace

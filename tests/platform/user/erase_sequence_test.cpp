@@ -58,9 +58,11 @@ TEST_F(EraseSequence, ShowingAndSizing) {
         {"child grows, parent paints over children", true, 0, Action::Grow,
          {Sent(WM_WINDOWPOSCHANGED, 2)},
          {Posted(WM_PAINT, 2), SentDef(WM_NCPAINT, 2), SentDef(WM_ERASEBKGND, 2)}},
+        // The parent's uncovered part is erased at once; the child's frame,
+        // which moved in, waits for the child's WM_PAINT.
         {"child shrinks", true, 0, Action::Shrink,
          {Sent(WM_ERASEBKGND, 1), Sent(WM_WINDOWPOSCHANGED, 2)},
-         {Posted(WM_PAINT, 1), Optional(Posted(WM_PAINT, 2)), Optional(SentDef(WM_NCPAINT, 2))}},
+         {Posted(WM_PAINT, 1), Posted(WM_PAINT, 2), SentDef(WM_NCPAINT, 2)}},
         {"child hides", true, WS_CLIPCHILDREN, Action::Hide,
          {Sent(WM_ERASEBKGND, 1), Sent(WM_WINDOWPOSCHANGED, 2)},
          {Posted(WM_PAINT, 1)}},
@@ -147,29 +149,55 @@ TEST_F(EraseSequence, UpdateWindowPaintsTheChildrenToo) {
     }
 }
 
-// RDW_ERASENOW erases the children at once only with RDW_ALLCHILDREN.
-TEST_F(EraseSequence, EraseNowReachesChildrenWithAllChildren) {
+// RDW_UPDATENOW and RDW_ERASENOW reach the children with RDW_ALLCHILDREN,
+// or when the window clips its children; the children of a parent that
+// paints over them wait for their own WM_PAINT.
+TEST_F(EraseSequence, NowFlagsReachChildrenThatAreClipped) {
     struct Case {
         const char* what;
+        DWORD parentStyle;
+        bool childInvalid;       // the child alone is invalidated first
         UINT flags;
-        std::vector<MsgEntry> expected;
+        std::vector<MsgEntry> during;
+        std::vector<MsgEntry> later;
     };
+    const UINT invalidate = RDW_INVALIDATE | RDW_ERASE;
     const Case cases[] = {
-        {"RDW_ERASENOW", RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW, {Sent(WM_ERASEBKGND, 1)}},
-        {"RDW_ERASENOW | RDW_ALLCHILDREN", RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW | RDW_ALLCHILDREN,
-         {Sent(WM_ERASEBKGND, 1), Sent(WM_NCPAINT, 2), Sent(WM_ERASEBKGND, 2)}},
+        {"RDW_ERASENOW", 0, false, invalidate | RDW_ERASENOW, {Sent(WM_ERASEBKGND, 1)},
+         {Posted(WM_PAINT, 1), Posted(WM_PAINT, 2), SentDef(WM_NCPAINT, 2), SentDef(WM_ERASEBKGND, 2)}},
+        {"RDW_ERASENOW | RDW_ALLCHILDREN", 0, false, invalidate | RDW_ERASENOW | RDW_ALLCHILDREN,
+         {Sent(WM_ERASEBKGND, 1), Sent(WM_NCPAINT, 2), Sent(WM_ERASEBKGND, 2)},
+         {Posted(WM_PAINT, 1), Posted(WM_PAINT, 2)}},
+        {"RDW_UPDATENOW", 0, false, invalidate | RDW_UPDATENOW, {Sent(WM_PAINT, 1), SentDef(WM_ERASEBKGND, 1)},
+         {Posted(WM_PAINT, 2), SentDef(WM_NCPAINT, 2), SentDef(WM_ERASEBKGND, 2)}},
+        {"RDW_UPDATENOW | RDW_ALLCHILDREN", 0, false, invalidate | RDW_UPDATENOW | RDW_ALLCHILDREN,
+         {Sent(WM_PAINT, 1), SentDef(WM_ERASEBKGND, 1), Sent(WM_PAINT, 2), SentDef(WM_NCPAINT, 2),
+          SentDef(WM_ERASEBKGND, 2)},
+         {}},
+        {"child, RDW_UPDATENOW on a parent that clips", WS_CLIPCHILDREN, true, RDW_UPDATENOW,
+         {Sent(WM_PAINT, 2), SentDef(WM_ERASEBKGND, 2)}, {}},
+        {"child, RDW_UPDATENOW on a parent that paints over it", 0, true, RDW_UPDATENOW, {},
+         {Posted(WM_PAINT, 2), SentDef(WM_ERASEBKGND, 2)}},
+        {"child, RDW_ERASENOW on a parent that clips", WS_CLIPCHILDREN, true, RDW_ERASENOW,
+         {Sent(WM_ERASEBKGND, 2)}, {Posted(WM_PAINT, 2)}},
+        {"child, RDW_ERASENOW on a parent that paints over it", 0, true, RDW_ERASENOW, {},
+         {Posted(WM_PAINT, 2), SentDef(WM_ERASEBKGND, 2)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        HWND top = Make(1, WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, 0, 20, 30, 260, 200);
+        HWND top = Make(1, WS_OVERLAPPEDWINDOW | WS_VISIBLE | c.parentStyle, nullptr, 0, 20, 30, 260, 200);
         HWND child = Make(2, WS_CHILD | WS_BORDER | WS_VISIBLE, top, 0, 10, 10, 80, 60);
         ASSERT_TRUE(top && child);
         Log().Pump();
         UpdateWindow(top);
         Log().Pump();
         Log().Clear();
+        if (c.childInvalid) InvalidateRect(child, nullptr, TRUE);
         RedrawWindow(top, nullptr, nullptr, c.flags);
-        Log().Expect(c.expected, "RedrawWindow");
+        Log().Expect(c.during, "RedrawWindow");
+        Log().Clear();
+        Log().Pump();
+        Log().Expect(c.later, "from the queue afterwards");
         Log().Clear();
         DestroyWindow(top);
     }

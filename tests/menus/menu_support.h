@@ -1,0 +1,162 @@
+// Shared pieces of the menu tests: reading an entry of a Windows menu back,
+// and a driver that works an open menu from a thread timer (the menu loop
+// dispatches it) with keys sent through SendInput.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "orvalis.h"
+#include "support/wine.h"
+
+namespace menutest {
+
+// One entry of a Windows menu as GetMenuItemInfoA reports it.
+struct Entry {
+    bool ok = false;
+    UINT type = 0;
+    UINT state = 0;
+    UINT id = 0;
+    HMENU subMenu = nullptr;
+    ULONG_PTR data = 0;
+    std::string text;
+};
+
+inline Entry EntryAt(HMENU menu, int position) {
+    Entry e;
+    char text[128];
+    std::memset(text, 'x', sizeof(text));
+    MENUITEMINFOA info;
+    std::memset(&info, 0x5A, sizeof(info));
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_DATA | MIIM_STRING;
+    info.dwTypeData = text;
+    info.cch = sizeof(text);
+    e.ok = GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info) != FALSE;
+    if (!e.ok) return e;
+    e.type = info.fType;
+    e.state = info.fState;
+    e.id = info.wID;
+    e.subMenu = info.hSubMenu;
+    e.data = info.dwItemData;
+    if (!(info.fType & MFT_SEPARATOR)) e.text.assign(text, info.cch);
+    return e;
+}
+
+// The item records whose address each entry of the menu carries, in order.
+inline std::vector<orvalis::TMenuItem*> EntriesOf(HMENU menu) {
+    std::vector<orvalis::TMenuItem*> items;
+    int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) items.push_back(reinterpret_cast<orvalis::TMenuItem*>(EntryAt(menu, i).data));
+    return items;
+}
+
+// The captions of a menu's entries in order.
+inline std::vector<std::string> CaptionsOf(HMENU menu) {
+    std::vector<std::string> captions;
+    int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) captions.push_back(EntryAt(menu, i).text);
+    return captions;
+}
+
+// An item with a caption and a command.
+struct Item : orvalis::TMenuItem {
+    Item(const char* caption, int command = 0) {
+        Caption = caption;
+        Command = command;
+    }
+};
+
+inline INPUT Key(WORD vk, bool up) {
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return in;
+}
+
+inline void Press(WORD vk) {
+    INPUT keys[2] = {Key(vk, false), Key(vk, true)};
+    SendInput(2, keys, sizeof(INPUT));
+}
+
+// Works the next menu that opens on this thread: once a drop-down ("#32768")
+// is shown, presses the given keys one per timer tick; should the menu stay
+// open beyond that, presses Escape until it closes. Counts the ticks on
+// which a drop-down was seen and keeps where the first one was.
+class MenuDriver {
+  public:
+    explicit MenuDriver(std::vector<WORD> keys) {
+        State() = {std::move(keys), 0, 0, 0, RECT{}};
+        timer_ = SetTimer(nullptr, 0, 30, &MenuDriver::Tick);
+    }
+    ~MenuDriver() { KillTimer(nullptr, timer_); }
+    MenuDriver(const MenuDriver&) = delete;
+    MenuDriver& operator=(const MenuDriver&) = delete;
+
+    // Ticks on which a drop-down of this thread was visible.
+    int TicksOpen() const { return State().open; }
+    // The screen rectangle of the first drop-down seen.
+    RECT FirstRect() const { return State().firstRect; }
+
+    static HWND OpenDropDown() {
+        HWND found = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), &MenuDriver::Find, reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+
+  private:
+    struct Script {
+        std::vector<WORD> keys;
+        size_t next;
+        int open;
+        int extra;
+        RECT firstRect;
+    };
+    static Script& State() {
+        static Script script;
+        return script;
+    }
+
+    static BOOL CALLBACK Find(HWND window, LPARAM found) {
+        char name[16] = {};
+        GetClassNameA(window, name, sizeof(name));
+        if (std::strcmp(name, "#32768") == 0 && IsWindowVisible(window)) {
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        HWND dropDown = OpenDropDown();
+        if (!dropDown) return;
+        Script& s = State();
+        if (s.open++ == 0) GetWindowRect(dropDown, &s.firstRect);
+        if (s.next < s.keys.size()) {
+            Press(s.keys[s.next++]);
+        } else if (++s.extra > 3) {
+            Press(VK_ESCAPE);
+        }
+    }
+
+    UINT_PTR timer_;
+};
+
+// Lets posted messages (a chosen entry's WM_COMMAND) arrive.
+inline void Pump() {
+    MSG msg;
+    for (int round = 0; round < 3; ++round) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    }
+}
+
+}  // namespace menutest
