@@ -6,6 +6,9 @@
 #     that name, unless a comment of its own comes right before it;
 #   - a comment block on lines of its own describes what follows it;
 #   - a comment after code on the same line describes that line's member;
+#   - a property accessor (GetName / SetName, the library's convention)
+#     without a comment of its own is described as the getter or setter of
+#     that property;
 #   - inside a record, a section comment (after a blank line, over a run of
 #     three or more declarations) also describes the run's later members
 #     that have no comment of their own, by its first sentence.
@@ -73,6 +76,11 @@ END {
         if (run_doc != "" && ends_declaration(l)) {
             if (members > 0 && o == l) o = l " ///<" run_doc
             members++
+        }
+        if (o == l && match(l, /^[ \t]+[A-Za-z_][A-Za-z0-9_:<>*& ]*[ *&](Get|Set)[A-Z][A-Za-z0-9]*\(/)) {
+            accessor = substr(l, RSTART, RLENGTH - 1); sub(/.*[ *&]/, "", accessor)
+            if (ends_declaration(l))
+                o = l " ///< The " substr(accessor, 4) " property (" (substr(accessor, 1, 3) == "Get" ? "getter" : "setter") ")."
         }
         # The record the banner names, when no comment of its own precedes it.
         if (banner_name != "" && !is_comment(line[i - 1]) && l ~ ("^(struct|class) " banner_name "[ :{]"))
