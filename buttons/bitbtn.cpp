@@ -63,7 +63,7 @@ TBitBtn::TBitBtn()
     Glyph.OnChange = GlyphChanged;
 }
 
-// The members go first (Font, Cursor, Glyph, then the caption: the reverse
+// The members go first (PopupMenu, Font, Cursor, Glyph, then the caption: the reverse
 // of their order in the record), the window last (~TControl). From here on
 // the window no longer reaches this record: what it receives while it is
 // destroyed goes to the system class.
@@ -99,6 +99,7 @@ TControl* TBitBtn::GetParent() { return TControl::GetParent(); }
 
 void TBitBtn::SetParent(TControl* NewParent) {
     TControl::SetParent(NewParent);
+    PopupMenu.Window = Handle;
     Font.SetWindow(Handle);
 }
 

@@ -13,6 +13,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/cursor.h"
 #include "graphics/font.h"
+#include "menus/popup_menu.h"
 
 namespace orvalis {
 
@@ -36,6 +37,7 @@ struct TBitBtn : TControl {
     TBitmap Glyph;    // Owner is the button; a load repaints it
     TCursor Cursor;   // over the client area; 0: the button sets none
     TFont Font;       // caption font (and the window's); Color is the caption colour
+    TPopupMenu PopupMenu;  // opened by the right mouse button; its commands come back here
     void (*OnClick)(TBitBtn* Sender);
 
     // Builds the record and registers the "TBitBtn" class; no window yet:
@@ -50,7 +52,8 @@ struct TBitBtn : TControl {
     int GetLayout();
     void SetLayout(int Value);  // stores, then invalidates
     TControl* GetParent();
-    // Creates the window when needed, then attaches the font to it.
+    // Creates the window when needed, then makes the window the popup
+    // menu's owner and attaches the font to it.
     void SetParent(TControl* NewParent);
 
     // The TControl properties, unchanged.

@@ -1,6 +1,7 @@
-// TBitBtn's message handler: the press offset, the click, the cursor, the
-// font at creation, the paint after the system's face, commands from
-// children, and the release of a record that its window owns.
+// TBitBtn's message handler: the press offset, the click, the popup menu
+// and its commands, the cursor, the font at creation, the paint after the
+// system's face, commands from children, and the release of a record that
+// its window owns.
 #include "buttons/bitbtn.h"
 
 namespace orvalis {
@@ -109,9 +110,29 @@ void TBitBtn::HandleMessage(TMessage& Message) {
         DefaultHandler(Message);
         Invalidate();
         return;
+    case WM_RBUTTONDOWN: {
+        HWND window = Message.Handle;
+        if (PopupMenu.Handle) {
+            POINT point = {static_cast<LONG>(LOWORD(Message.LParam)), static_cast<LONG>(HIWORD(Message.LParam))};
+            ClientToScreen(&point);
+            PopupMenu.Popup(point.x, point.y);
+            // A command of the menu may have destroyed the button.
+            if (!IsWindow(window) || ControlFromWindow(window) != this) {
+                Message.Result = 0;
+                return;
+            }
+        }
+        DefaultHandler(Message);
+        return;
+    }
     case WM_COMMAND:
         if (Message.LParam == 0) {
-            // Menu commands: the button's popup menu has none of its own yet.
+            // A command of the popup menu: the item's own OnClick.
+            WORD id = LOWORD(Message.WParam);
+            if (id != 0xFFFF) {
+                TMenuItem* item = PopupMenu.FindItem(id);
+                if (item && item->OnClick) item->OnClick(item);
+            }
             Message.Result = 0;
             return;
         }

@@ -1,11 +1,14 @@
 // Device contexts: memory DCs drawing into their selected bitmap, and
-// window and screen DCs drawing into a window surface of the user layer.
+// surface DCs (windows and the screen) drawing through the source their
+// creator handed them (surface.h).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "gdi/handles.h"
 #include "gdi/raster/pixels.h"
+#include "gdi/surface.h"
 
 namespace orvx::gdi {
 
@@ -40,8 +43,7 @@ struct DC : Object, DCState {
     DWORD Type() const override { return kind == Kind::MemoryDC ? OBJ_MEMDC : OBJ_DC; }
 
     HDC handle = nullptr;
-    HWND window = nullptr;  // window DCs: the window, NULL for the screen
-    bool wholeWindow = false;  // GetWindowDC: the frame included
+    std::unique_ptr<SurfaceSource> surface;  // surface DCs: where the pixels are
     std::vector<DCState> saved;
 };
 

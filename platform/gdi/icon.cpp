@@ -8,7 +8,7 @@
 #include "gdi/draw.h"
 #include "gdi/objects.h"
 #include "gdi/raster/rop.h"
-#include "user/system_images.h"
+#include "gdi/system_images.h"
 #include "winapi/kernel.h"
 #include "winapi/user.h"
 
@@ -18,7 +18,7 @@ HICON RegisterIcon(Icon* icon) { return static_cast<HICON>(Register(icon)); }
 
 Icon* FindIcon(HICON handle) {
     if (Icon* icon = Get<Icon>(handle)) return icon;
-    const user::SystemImage* system = user::SystemImageOfHandle(handle);
+    const SystemImage* system = SystemImageOfHandle(handle);
     if (!system) return nullptr;
     static auto* built = new std::map<HICON, Icon*>;
     auto it = built->find(handle);

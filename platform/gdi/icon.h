@@ -28,8 +28,8 @@ struct Icon : Object {
     std::vector<std::uint8_t> xorBits;
 };
 
-// The icon behind a handle: our own, or a shared system image of the user
-// layer, whose pixels are built on first use.
+// The icon behind a handle: our own, or a shared system image (see
+// system_images.h), whose pixels are built on first use.
 Icon* FindIcon(HICON handle);
 // An icon from a decoded image, scaled to cx x cy when those are not 0.
 Icon* IconFromDib(image::Dib& dib, bool isIcon, POINT hotSpot, int cx, int cy);

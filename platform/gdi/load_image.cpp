@@ -11,7 +11,7 @@
 #include "gdi/image/ico_decode.h"
 #include "gdi/image/limits.h"
 #include "gdi/objects.h"
-#include "user/system_images.h"
+#include "gdi/system_images.h"
 #include "winapi/kernel.h"
 #include "winapi/resources.h"
 #include "winapi/user.h"
@@ -119,8 +119,11 @@ HICON IconFromFile(const std::vector<std::uint8_t>& file, bool wantCursor, int c
     std::vector<image::IconEntry> entries;
     if (!image::ParseIconFile(file.data(), file.size(), &cursor, &entries)) return nullptr;
     IconSize(wantCursor, flags, &cx, &cy);
-    int choose = image::ChooseIcon(entries, cx ? cx : GetSystemMetrics(wantCursor ? SM_CXCURSOR : SM_CXICON),
-                                   cy ? cy : GetSystemMetrics(wantCursor ? SM_CYCURSOR : SM_CYICON));
+    // Without a size to match, a file's first image is taken at its own size.
+    int choose = cx == 0 && cy == 0
+                     ? 0
+                     : image::ChooseIcon(entries, cx ? cx : GetSystemMetrics(wantCursor ? SM_CXCURSOR : SM_CXICON),
+                                         cy ? cy : GetSystemMetrics(wantCursor ? SM_CYCURSOR : SM_CYICON));
     if (choose < 0) return nullptr;
     const image::IconEntry& e = entries[static_cast<size_t>(choose)];
     Dib dib;
@@ -202,7 +205,7 @@ HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT 
     }
     // The system's own cursors and icons (OCR_*, OIC_*) for a NULL module.
     if (!hInst && IS_INTRESOURCE(name) && type != IMAGE_BITMAP) {
-        const auto* system = orvx::user::FindSystemImage(type == IMAGE_CURSOR, LOWORD(reinterpret_cast<ULONG_PTR>(name)));
+        const auto* system = orvx::gdi::FindSystemImage(type == IMAGE_CURSOR, LOWORD(reinterpret_cast<ULONG_PTR>(name)));
         if (!system) {
             SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
             return nullptr;

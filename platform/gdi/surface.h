@@ -1,10 +1,12 @@
-// The meeting point of the GDI and the window manager: what a window or the
-// screen looks like to a device context. The user layer owns the surfaces
-// (each top-level window paints into one of its own, children into their
-// top-level window's); the GDI only draws into them.
+// What a window or screen device context draws on. The window manager owns
+// the surfaces (each top-level window paints into one of its own, children
+// into their top-level window's) and makes the DCs that draw on them with
+// NewSurfaceDC, handing each the source of its pixels; the GDI asks the DC's
+// source and knows nothing of windows.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "winapi/types.h"
@@ -17,15 +19,25 @@ struct WindowDrawable {
     int width = 0;
     int height = 0;
     int stride = 0;        // bytes per row
-    POINT origin{0, 0};    // the window's (client or frame) origin in the surface
+    POINT origin{0, 0};    // the DC's logical (0, 0) in the surface
     std::vector<RECT> clip;  // visible parts in surface coordinates, not overlapping
 };
 
-}  // namespace orvx::gdi
+// Where a surface DC finds its pixels. Asked afresh on each drawing call,
+// so that moves, resizes and clipping changes take effect at once.
+class SurfaceSource {
+public:
+    virtual ~SurfaceSource() = default;
+    // Fills `out`; false when there is nothing to draw on any more.
+    virtual bool Describe(WindowDrawable* out) = 0;
+};
 
-// Implemented by the user layer: fills `out` for window `hwnd` (its client
-// area when `client`, else the whole window including its frame), or for
-// the screen when `hwnd` is NULL. False for a window that is not valid.
-// The GDI carries a fallback for builds without a window manager, which
-// knows only the screen.
-bool orvalis_window_drawable(HWND hwnd, bool client, orvx::gdi::WindowDrawable* out);
+// A new DC drawing through `source`, with the default objects selected;
+// NULL when the handle table is full.
+HDC NewSurfaceDC(std::unique_ptr<SurfaceSource> source);
+// The source a surface DC was made with; NULL for any other handle.
+SurfaceSource* SurfaceOfDC(HDC hdc);
+// Destroys a DC made by NewSurfaceDC; false for any other handle.
+bool DestroySurfaceDC(HDC hdc);
+
+}  // namespace orvx::gdi

@@ -1,17 +1,47 @@
-// Built-in pixels of the system cursors (IDC_*) and icons (IDI_*), drawn at
-// 32 x 32 from small outlines: '#' black, 'o' white, anything else clear.
+// The shared system cursors (IDC_*) and icons (IDI_*): their fixed handles
+// and their built-in pixels, drawn at 32 x 32 from small outlines: '#'
+// black, 'o' white, anything else clear.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "gdi/icon.h"
+#include "gdi/system_images.h"
 #include "winapi/user.h"
 
 namespace orvx::gdi {
 namespace {
 
 constexpr int kSize = 32;
+
+// The shared system cursors and icons and the handles LoadCursorA and
+// LoadIconA give out for them.
+const SystemImage kImages[] = {
+    {true, 32512, reinterpret_cast<HICON>(0x10011)},   // IDC_ARROW
+    {true, 32513, reinterpret_cast<HICON>(0x10013)},   // IDC_IBEAM
+    {true, 32514, reinterpret_cast<HICON>(0x10015)},   // IDC_WAIT
+    {true, 32515, reinterpret_cast<HICON>(0x10017)},   // IDC_CROSS
+    {true, 32516, reinterpret_cast<HICON>(0x10019)},   // IDC_UPARROW
+    {true, 32640, reinterpret_cast<HICON>(0x1001B)},   // IDC_SIZE
+    {true, 32641, reinterpret_cast<HICON>(0x1001D)},   // IDC_ICON
+    {true, 32642, reinterpret_cast<HICON>(0x1001F)},   // IDC_SIZENWSE
+    {true, 32643, reinterpret_cast<HICON>(0x10021)},   // IDC_SIZENESW
+    {true, 32644, reinterpret_cast<HICON>(0x10023)},   // IDC_SIZEWE
+    {true, 32645, reinterpret_cast<HICON>(0x10025)},   // IDC_SIZENS
+    {true, 32646, reinterpret_cast<HICON>(0x10027)},   // IDC_SIZEALL
+    {true, 32648, reinterpret_cast<HICON>(0x10029)},   // IDC_NO
+    {true, 32649, reinterpret_cast<HICON>(0x1002B)},   // IDC_HAND
+    {true, 32650, reinterpret_cast<HICON>(0x1002D)},   // IDC_APPSTARTING
+    {true, 32651, reinterpret_cast<HICON>(0x1002F)},   // IDC_HELP
+    {false, 32512, reinterpret_cast<HICON>(0x10031)},  // IDI_APPLICATION
+    {false, 32513, reinterpret_cast<HICON>(0x10033)},  // IDI_HAND
+    {false, 32514, reinterpret_cast<HICON>(0x10035)},  // IDI_QUESTION
+    {false, 32515, reinterpret_cast<HICON>(0x10037)},  // IDI_EXCLAMATION
+    {false, 32516, reinterpret_cast<HICON>(0x10039)},  // IDI_ASTERISK
+    {false, 32517, reinterpret_cast<HICON>(0x1003B)},  // IDI_WINLOGO
+    {false, 32518, reinterpret_cast<HICON>(0x1003D)},  // IDI_SHIELD
+};
 
 struct Canvas {
     Icon* icon;
@@ -175,6 +205,18 @@ void SystemIcon(WORD id, Canvas& c) {
 }
 
 }  // namespace
+
+const SystemImage* FindSystemImage(bool cursor, WORD id) {
+    for (const SystemImage& image : kImages)
+        if (image.cursor == cursor && image.id == id) return &image;
+    return nullptr;
+}
+
+const SystemImage* SystemImageOfHandle(HICON handle) {
+    for (const SystemImage& image : kImages)
+        if (image.handle == handle) return &image;
+    return nullptr;
+}
 
 void BuildSystemImage(bool cursor, WORD id, Icon* out) {
     Canvas c{out};

@@ -1,9 +1,9 @@
-// Where a DC draws: the memory DC's selected bitmap, or (window_dc.cpp) a
-// window surface.
+// Where a DC draws: the memory DC's selected bitmap, or (surface_dc.cpp)
+// the surface its creator handed it.
 #include "gdi/bitmap.h"
 #include "gdi/dc.h"
 #include "gdi/raster/blit.h"
-#include "gdi/window_dc.h"
+#include "gdi/surface_dc.h"
 
 namespace orvx::gdi {
 
@@ -16,7 +16,7 @@ bool ResolveTarget(DC& dc, Target* out) {
         out->monoDevice = bitmap->bpp == 1 && !bitmap->dibSection;
         out->origin = POINT{0, 0};
         out->clip.push_back(RECT{0, 0, bitmap->width, bitmap->height});
-    } else if (!ResolveWindowTarget(dc, out)) {
+    } else if (!ResolveSurfaceTarget(dc, out)) {
         return false;
     }
     if (dc.hasClip) {

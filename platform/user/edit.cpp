@@ -1,8 +1,10 @@
 // The window procedure of the system "Edit" class: creation and the text
-// messages, the EM_* messages, focus (the caret lives while the control has
-// the focus) and the notifications to the parent through WM_COMMAND
-// (EN_SETFOCUS, EN_KILLFOCUS, EN_UPDATE before a change is shown, EN_CHANGE
-// after it, EN_MAXTEXT when typed or inserted text does not fit).
+// messages, the EM_* messages, the one undo step, focus (the caret lives
+// while the control has the focus) and the notifications to the parent
+// through WM_COMMAND (EN_SETFOCUS, EN_KILLFOCUS, EN_UPDATE before a change
+// is shown, EN_CHANGE after it, EN_MAXTEXT when typed or inserted text does
+// not fit). The clipboard messages are not handled: the layer has no
+// clipboard.
 #include "user/edit_internal.h"
 
 #include <algorithm>
@@ -405,12 +407,13 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         // A start of -1 drops the selection; an end of -1 means the end.
         int start = static_cast<int>(wp), end = static_cast<int>(lp);
         size_t n = s.text.size();
+        // The caret end is scrolled into view, as Windows does.
         if (start < 0) {
-            SetSelection(w, s.caret, s.caret, false);
+            SetSelection(w, s.caret, s.caret, true);
             return 0;
         }
         size_t b = end < 0 ? n : std::min(static_cast<size_t>(end), n);
-        SetSelection(w, std::min(static_cast<size_t>(start), n), b, false);
+        SetSelection(w, std::min(static_cast<size_t>(start), n), b, true);
         return 0;
     }
     case EM_REPLACESEL:
@@ -505,6 +508,22 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         ScrollToCaret(s, w);
         PlaceCaret(s, w);
         return TRUE;
+    case EM_SCROLL:
+    case WM_VSCROLL: {
+        if (!Multiline(w)) return FALSE;
+        long lines = wp == SB_LINEUP     ? -1
+                     : wp == SB_LINEDOWN ? 1
+                     : wp == SB_PAGEUP   ? -static_cast<long>(VisibleLines(s))
+                     : wp == SB_PAGEDOWN ? static_cast<long>(VisibleLines(s))
+                                         : 0;
+        if (!lines) return FALSE;
+        long line = static_cast<long>(s.firstLine) + lines;
+        s.firstLine = static_cast<size_t>(std::clamp(line, 0L, static_cast<long>(s.lines.size()) - 1));
+        PlaceCaret(s, w);
+        Repaint(w);
+        // The lines asked for, whether or not the text had that many.
+        return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(static_cast<short>(lines)), TRUE));
+    }
     case EM_LINESCROLL: {
         if (!Multiline(w)) return FALSE;
         long line = static_cast<long>(s.firstLine) + static_cast<long>(lp);

@@ -38,6 +38,7 @@ struct Loop {
     bool byMouse = false;
     bool buttonDown = false;    // the press that opened the loop is still held
     int pendingLevel = -1;      // the level whose hovered item opens after the delay
+    bool windowIcon = false;    // Alt on a window without a bar: its window menu is the selected "item"
     Loop* outer = nullptr;
 };
 
@@ -390,6 +391,8 @@ void OnMnemonic(Loop& l, char ch) {
     else Choose(l, menu, index);
 }
 
+void OpenWindowMenu(Loop& l, Window* w);
+
 void OnKey(Loop& l, const MSG& m) {
     l.byMouse = false;
     if (m.message == WM_CHAR || m.message == WM_SYSCHAR) {
@@ -398,9 +401,16 @@ void OnKey(Loop& l, const MSG& m) {
     }
     if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN) return;
     bool inBar = l.bar != nullptr;
+    // Without a bar the window menu stands in for it: the keys that open a
+    // bar's drop-down open the window menu.
+    if (l.windowIcon && l.levels.empty() && (m.wParam == VK_DOWN || m.wParam == VK_UP || m.wParam == VK_RETURN)) {
+        if (Window* w = FindWindowRecord(l.owner)) OpenWindowMenu(l, w);
+        if (!l.levels.empty()) MoveSelection(l, 1);
+        return;
+    }
     switch (m.wParam) {
     case VK_ESCAPE:
-        if (l.levels.size() > 1 || (inBar && l.levels.size() == 1)) {
+        if (l.levels.size() > 1 || ((inBar || l.windowIcon) && l.levels.size() == 1)) {
             CloseLevelsFrom(l, l.levels.size() - 1);
             if (l.levels.empty()) RepaintBar(l);
         } else {
@@ -579,9 +589,11 @@ void EnterBarLoop(Window* w, UINT command, LPARAM lp) {
     LRESULT hit = mouse ? HitTest(w, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}) : HTNOWHERE;
     char key = static_cast<char>(lp);
     bool windowMenu = mouse ? hit == HTSYSMENU : key == ' ';
-    if (windowMenu && !(w->style & WS_SYSMENU)) return;
+    // Alt alone on a window without a bar selects its window menu.
+    bool windowIcon = !mouse && !key && (!bar || bar->items.empty());
+    if ((windowMenu || windowIcon) && !(w->style & WS_SYSMENU)) return;
     int start = -1;
-    if (!windowMenu) {
+    if (!windowMenu && !windowIcon) {
         if (!bar || bar->items.empty()) return;
         if (mouse) {
             start = BarItemAt(w, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
@@ -604,15 +616,18 @@ void EnterBarLoop(Window* w, UINT command, LPARAM lp) {
     }
     Loop l;
     l.owner = h;
-    l.bar = windowMenu ? nullptr : bar->handle;
+    l.bar = windowMenu || windowIcon ? nullptr : bar->handle;
+    l.windowIcon = windowIcon;
     l.buttonDown = mouse;
     l.byMouse = mouse;
     LoopScope scope(l);
     Notify(l, WM_ENTERMENULOOP, FALSE, 0);
-    HMENU first = windowMenu ? GetSystemMenu(h, FALSE) : l.bar;
+    HMENU first = windowMenu || windowIcon ? GetSystemMenu(h, FALSE) : l.bar;
     Notify(l, WM_INITMENU, reinterpret_cast<WPARAM>(first), 0);
     if (IsWindow(h) && !l.done) {
-        if (windowMenu) {
+        if (windowIcon) {
+            Notify(l, WM_MENUSELECT, MAKEWPARAM(0, MF_POPUP | MF_HILITE | MF_SYSMENU), reinterpret_cast<LPARAM>(first));
+        } else if (windowMenu) {
             if (Window* ww = FindWindowRecord(h)) OpenWindowMenu(l, ww);
             if (!l.levels.empty() && !mouse) MoveSelection(l, 1);
         } else {
@@ -622,7 +637,7 @@ void EnterBarLoop(Window* w, UINT command, LPARAM lp) {
             if (key && b && static_cast<size_t>(start) < b->items.size() && !b->items[static_cast<size_t>(start)].submenu)
                 Choose(l, l.bar, start);
         }
-        if (l.levels.empty() && windowMenu) l.done = true;
+        if (l.levels.empty() && windowMenu) l.done = true;   // no window menu to show
         Run(l);
     }
     Finish(l);

@@ -124,16 +124,7 @@ void Compose(ScreenSurface& s) {
 
 void ScreenChanged() { TheScreen().stale = true; }
 
-// Referenced by the window table so that this file is always linked: the
-// GDI carries a weak fallback for orvalis_window_drawable, which a static
-// library would otherwise keep.
-void LinkSurfaces() {}
-
-}  // namespace orvx::user
-
-using namespace orvx::user;
-
-bool orvalis_window_drawable(HWND hwnd, bool client, orvx::gdi::WindowDrawable* out) {
+bool DescribeWindowSurface(HWND hwnd, bool client, gdi::WindowDrawable* out) {
     if (!out) return false;
     if (!hwnd) {
         ScreenSurface& s = TheScreen();
@@ -205,3 +196,5 @@ bool orvalis_window_drawable(HWND hwnd, bool client, orvx::gdi::WindowDrawable* 
     out->clip = std::move(clip);
     return true;
 }
+
+}  // namespace orvx::user

@@ -1,9 +1,10 @@
 // System values: colours of the classic scheme, metrics for 96 dpi with
-// classic frames, the work area, and the shared system cursors and icons.
+// classic frames, the work area, and LoadCursorA/LoadIconA for the shared
+// system cursors and icons.
 #include "user/window_internal.h"
 
 #include "display/screen.h"
-#include "user/system_images.h"
+#include "gdi/system_images.h"
 #include "winapi/gdi.h"
 
 #include <cstddef>
@@ -59,48 +60,7 @@ constexpr int kEdge = 2;
 constexpr int kScrollBar = 16;
 constexpr int kMenu = 18;
 
-// The shared system cursors and icons and the handles LoadCursorA and
-// LoadIconA give out for them.
-const SystemImage kImages[] = {
-    {true, 32512, reinterpret_cast<HICON>(0x10011)},   // IDC_ARROW
-    {true, 32513, reinterpret_cast<HICON>(0x10013)},   // IDC_IBEAM
-    {true, 32514, reinterpret_cast<HICON>(0x10015)},   // IDC_WAIT
-    {true, 32515, reinterpret_cast<HICON>(0x10017)},   // IDC_CROSS
-    {true, 32516, reinterpret_cast<HICON>(0x10019)},   // IDC_UPARROW
-    {true, 32640, reinterpret_cast<HICON>(0x1001B)},   // IDC_SIZE
-    {true, 32641, reinterpret_cast<HICON>(0x1001D)},   // IDC_ICON
-    {true, 32642, reinterpret_cast<HICON>(0x1001F)},   // IDC_SIZENWSE
-    {true, 32643, reinterpret_cast<HICON>(0x10021)},   // IDC_SIZENESW
-    {true, 32644, reinterpret_cast<HICON>(0x10023)},   // IDC_SIZEWE
-    {true, 32645, reinterpret_cast<HICON>(0x10025)},   // IDC_SIZENS
-    {true, 32646, reinterpret_cast<HICON>(0x10027)},   // IDC_SIZEALL
-    {true, 32648, reinterpret_cast<HICON>(0x10029)},   // IDC_NO
-    {true, 32649, reinterpret_cast<HICON>(0x1002B)},   // IDC_HAND
-    {true, 32650, reinterpret_cast<HICON>(0x1002D)},   // IDC_APPSTARTING
-    {true, 32651, reinterpret_cast<HICON>(0x1002F)},   // IDC_HELP
-    {false, 32512, reinterpret_cast<HICON>(0x10031)},  // IDI_APPLICATION
-    {false, 32513, reinterpret_cast<HICON>(0x10033)},  // IDI_HAND
-    {false, 32514, reinterpret_cast<HICON>(0x10035)},  // IDI_QUESTION
-    {false, 32515, reinterpret_cast<HICON>(0x10037)},  // IDI_EXCLAMATION
-    {false, 32516, reinterpret_cast<HICON>(0x10039)},  // IDI_ASTERISK
-    {false, 32517, reinterpret_cast<HICON>(0x1003B)},  // IDI_WINLOGO
-    {false, 32518, reinterpret_cast<HICON>(0x1003D)},  // IDI_SHIELD
-};
-
 }  // namespace
-
-const SystemImage* FindSystemImage(bool cursor, WORD id) {
-    for (const SystemImage& image : kImages)
-        if (image.cursor == cursor && image.id == id) return &image;
-    return nullptr;
-}
-
-const SystemImage* SystemImageOfHandle(HICON handle) {
-    for (const SystemImage& image : kImages)
-        if (image.handle == handle) return &image;
-    return nullptr;
-}
-
 }  // namespace orvx::user
 
 using namespace orvx::user;
@@ -233,7 +193,7 @@ BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWin
 // time). Cursors from a module's resources come with resource support.
 HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
     if (!hInstance && IS_INTRESOURCE(lpCursorName)) {
-        if (const SystemImage* image = FindSystemImage(true, LOWORD(reinterpret_cast<ULONG_PTR>(lpCursorName))))
+        if (const orvx::gdi::SystemImage* image = orvx::gdi::FindSystemImage(true, LOWORD(reinterpret_cast<ULONG_PTR>(lpCursorName))))
             return image->handle;
     }
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
@@ -243,7 +203,7 @@ HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
 // Icons from a module's resources are not supported yet (ERROR_RESOURCE_NAME_NOT_FOUND).
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
     if (!hInstance && IS_INTRESOURCE(lpIconName)) {
-        if (const SystemImage* image = FindSystemImage(false, LOWORD(reinterpret_cast<ULONG_PTR>(lpIconName))))
+        if (const orvx::gdi::SystemImage* image = orvx::gdi::FindSystemImage(false, LOWORD(reinterpret_cast<ULONG_PTR>(lpIconName))))
             return image->handle;
     }
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);

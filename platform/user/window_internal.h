@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+namespace orvx::gdi {
+struct WindowDrawable;
+}
+
 namespace orvx::user {
 
 // Undocumented WINDOWPOS flags Windows itself sets when the client area kept
@@ -180,8 +184,11 @@ void InvalidateExposed(Window* w, const RECT& area);   // client coordinates; wi
 void EraseTreeNow(Window* w);       // pending WM_NCPAINT/WM_ERASEBKGND now; children too where w clips them
 void SubtractRect(std::vector<RECT>& list, const RECT& cut);   // keeps the rectangles disjoint
 bool FindPaintWindow(DWORD thread, HWND filter, HWND* out);
-void LinkSurfaces();
 void ScreenChanged();                            // the composed screen is out of date
+// The pixels a DC of `hwnd` draws on: its client area when `client`, else
+// the whole window with its frame; the composed screen for a NULL window.
+// False for a window that is not valid.
+bool DescribeWindowSurface(HWND hwnd, bool client, gdi::WindowDrawable* out);
 Window* LastTopmost(Window* parent);             // the lowest WS_EX_TOPMOST child, or null
 
 // ---- queues -------------------------------------------------------------------

@@ -145,7 +145,6 @@ Window* WindowAtSlot(size_t index) {
 
 Window* Desktop() {
     static Window* desktop = [] {
-        LinkSurfaces();
         Window* d = AllocateWindow();
         EnsureSystemClasses();
         d->windowClass = FindClass(MAKEINTATOM(32769), nullptr);

@@ -1,9 +1,11 @@
 // Strict DIB decoding: headers of 12, 40, 52, 56, 108 or 124 bytes, depths
-// 1, 4, 8, 16, 24 and 32, BI_RGB and BI_BITFIELDS. Run-length compressed
-// images are refused.
+// 1, 4, 8, 16, 24 and 32, BI_RGB and BI_BITFIELDS, and the run-length
+// compressed BI_RLE8 and BI_RLE4, expanded as they are read.
 #include "gdi/image/dib_decode.h"
 
 #include <cstring>
+
+#include "gdi/image/rle_decode.h"
 
 namespace orvx::gdi::image {
 namespace {
@@ -38,7 +40,7 @@ bool ParseDib(const std::uint8_t* data, std::size_t size, std::size_t bitsOffset
     std::uint32_t headerSize = U32(data);
     std::int64_t width, height;
     int bpp;
-    std::uint32_t compression = BI_RGB, clrUsed = 0;
+    std::uint32_t compression = BI_RGB, clrUsed = 0, sizeImage = 0;
     bool core = headerSize == 12;
     if (core) {
         width = U16(data + 4);
@@ -55,14 +57,19 @@ bool ParseDib(const std::uint8_t* data, std::size_t size, std::size_t bitsOffset
         if (U16(data + 12) != 1) return false;
         bpp = U16(data + 14);
         compression = U32(data + 16);
+        sizeImage = U32(data + 20);
         clrUsed = U32(data + 32);
         if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
         if (compression == BI_BITFIELDS) {
             if (bpp != 16 && bpp != 32) return false;
+        } else if (compression == BI_RLE8 || compression == BI_RLE4) {
+            // Compressed pixels are stored bottom-up, never in an icon.
+            if (bpp != (compression == BI_RLE8 ? 8 : 4) || icon || height < 0) return false;
         } else if (compression != BI_RGB) {
             return false;
         }
     }
+    bool rle = compression == BI_RLE8 || compression == BI_RLE4;
     bool bottomUp = height > 0;
     if (height < 0) {
         if (icon) return false;  // icon images are stored bottom-up
@@ -118,6 +125,28 @@ bool ParseDib(const std::uint8_t* data, std::size_t size, std::size_t bitsOffset
     }
     std::int64_t stride = RowBytes(width, bpp);
     std::int64_t bytes = stride * height;
+    if (rle) {
+        // The codes run to the end of the data, or for sizeImage bytes.
+        std::size_t codes = size - pos;
+        if (sizeImage && sizeImage < codes) codes = sizeImage;
+        if (!WithinImageLimit(stride, height)) return false;
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(bytes), 0);
+        if (!ExpandRle(data + pos, codes, static_cast<int>(width), static_cast<int>(height), bpp,
+                       static_cast<int>(stride), rows.data()))
+            return false;
+        out->width = static_cast<int>(width);
+        out->height = static_cast<int>(height);
+        out->bpp = bpp;
+        out->bottomUp = true;
+        out->colors = std::move(colors);
+        out->fileColors = static_cast<int>(entries);
+        std::memset(out->masks, 0, sizeof out->masks);
+        out->stride = static_cast<int>(stride);
+        out->bits = std::move(rows);
+        out->maskStride = 0;
+        out->mask.clear();
+        return true;
+    }
     if (static_cast<std::int64_t>(size - pos) < bytes) return false;
     std::int64_t maskStride = RowBytes(width, 1);
     std::int64_t maskBytes = icon ? maskStride * height : 0;
@@ -142,6 +171,8 @@ bool ParseBmpFile(const std::uint8_t* data, std::size_t size, Dib* out) {
     constexpr std::size_t kFileHeader = 14;
     if (!data || size < kFileHeader + 12 || data[0] != 'B' || data[1] != 'M') return false;
     std::uint32_t offBits = U32(data + 10);
+    // An offset of 0 puts the pixels right after the colour table.
+    if (offBits == 0) return ParseDib(data + kFileHeader, size - kFileHeader, kBitsFollowTable, false, out);
     if (offBits < kFileHeader || offBits > size) return false;
     return ParseDib(data + kFileHeader, size - kFileHeader, offBits - kFileHeader, false, out);
 }

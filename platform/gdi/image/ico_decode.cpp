@@ -25,8 +25,10 @@ bool ParseIconFile(const std::uint8_t* data, std::size_t size, bool* cursor, std
         IconEntry entry;
         entry.width = e[0] ? e[0] : 256;
         entry.height = e[1] ? e[1] : 256;
-        entry.hotX = *cursor ? U16(e + 4) : 0;
-        entry.hotY = *cursor ? U16(e + 6) : 0;
+        // Cursors keep their hot spot where icons keep planes and depth; a
+        // file of icons loaded as a cursor takes those as its hot spot.
+        entry.hotX = U16(e + 4);
+        entry.hotY = U16(e + 6);
         entry.bpp = *cursor ? 0 : U16(e + 6);
         entry.bytes = U32(e + 8);
         entry.offset = U32(e + 12);

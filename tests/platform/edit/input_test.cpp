@@ -349,7 +349,9 @@ protected:
 TEST_F(EditMouse, ClickPlacesTheCaretAndTakesTheFocus) {
     HWND e = Edit(ES_AUTOHSCROLL, "hello world");
     SetFocus(parent_);
+    Log().Clear();
     Drag(e, 4, 4);
+    Log().Expect({Notified(EN_SETFOCUS)}, "a click on an unfocused control");
     EXPECT_EQ(e, GetFocus());
     EXPECT_EQ((Selection{4, 4}), SelectionOf(e));
     EXPECT_EQ(nullptr, GetCapture()) << "the release ends the mouse selection";

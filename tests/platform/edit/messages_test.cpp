@@ -98,6 +98,20 @@ TEST_F(EditTest, SetSelectionTable) {
     Log().Expect({}, "selection messages notify nothing");
 }
 
+TEST_F(EditTest, SetSelectionScrollsTheCaretIntoView) {
+    HWND e = Edit(ES_AUTOHSCROLL, "wwwwwwwwwwwwwwwwwwwwwwwwwwwwww", WS_EX_CLIENTEDGE, 60, 24);
+    SendMessageA(e, EM_SETSEL, 30, 30);
+    EXPECT_LT(static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 0, 0))), 0) << "the start scrolled off";
+    SendMessageA(e, EM_SETSEL, 0, 0);
+    EXPECT_EQ(1, static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 0, 0)))) << "and back";
+    HWND m = Edit(ES_MULTILINE, "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", WS_EX_CLIENTEDGE, 100, 40);
+    RECT format;
+    SendMessageA(m, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    LRESULT shown = (format.bottom - format.top) / LineHeight(m);
+    SendMessageA(m, EM_SETSEL, 24, 24);
+    EXPECT_EQ(8 - shown + 1, SendMessageA(m, EM_GETFIRSTVISIBLELINE, 0, 0)) << "line 8 at the bottom";
+}
+
 TEST_F(EditTest, TextMessages) {
     HWND e = Edit(0, "abc");
     SendMessageA(e, EM_SETSEL, 1, 2);
@@ -248,6 +262,43 @@ TEST_F(EditTest, PositionsAndCharacters) {
     LRESULT hit = SendMessageA(m, EM_CHARFROMPOS, 0, MAKELPARAM(2, 2 + LineHeight(m)));
     EXPECT_EQ(4, LOWORD(hit));
     EXPECT_EQ(1, HIWORD(hit));
+}
+
+TEST_F(EditTest, ScrollMessages) {
+    HWND e = Edit(ES_MULTILINE | ES_AUTOVSCROLL, "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", WS_EX_CLIENTEDGE, 100, 0);
+    int lh = LineHeight(e);
+    // Three whole lines inside the client edge and the format rectangle's inset.
+    SetWindowPos(e, nullptr, 0, 0, 100, 3 * lh + 6, SWP_NOMOVE | SWP_NOZORDER);
+    struct Case {
+        UINT msg;
+        WPARAM wp;
+        LPARAM lp;
+        LRESULT want;
+        LRESULT first;
+        const char* what;
+    };
+    const Case cases[] = {
+        {EM_SCROLL, SB_LINEDOWN, 0, MAKELONG(1, TRUE), 1, "a line down"},
+        {EM_SCROLL, SB_PAGEDOWN, 0, MAKELONG(3, TRUE), 4, "a page of three lines down"},
+        {EM_SCROLL, SB_LINEUP, 0, MAKELONG(0xFFFF, TRUE), 3, "a line up"},
+        {EM_SCROLL, SB_PAGEUP, 0, MAKELONG(0xFFFD, TRUE), 0, "a page up"},
+        {EM_SCROLL, 99, 0, FALSE, 0, "no such action"},
+        {EM_LINESCROLL, 0, 5, TRUE, 5, "five lines"},
+        {EM_LINESCROLL, 0, -100, TRUE, 0, "back to the top"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.want, SendMessageA(e, c.msg, c.wp, c.lp)) << c.what;
+        EXPECT_EQ(c.first, SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0)) << c.what;
+    }
+    HWND single = Edit(ES_AUTOHSCROLL, "abc");
+    EXPECT_EQ(FALSE, SendMessageA(single, EM_LINESCROLL, 0, 1)) << "a single line does not scroll by lines";
+}
+
+TEST_F(EditTest, LineScrollStopsAtTheLastLine) {
+    SKIP_ON_WINE("keeps the last page full where Windows brings the last line to the top");
+    HWND e = Edit(ES_MULTILINE | ES_AUTOVSCROLL, "0\r\n1\r\n2\r\n3\r\n4", WS_EX_CLIENTEDGE, 100, 60);
+    EXPECT_EQ(TRUE, SendMessageA(e, EM_LINESCROLL, 0, 100));
+    EXPECT_EQ(4, SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0));
 }
 
 TEST_F(EditTest, PasswordCharacter) {

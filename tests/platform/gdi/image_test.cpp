@@ -274,6 +274,42 @@ TEST(GdiIcons, CursorFilesKeepTheirHotSpot) {
     std::remove(path.c_str());
 }
 
+// Asked for no size and without LR_DEFAULTSIZE, a file's first image is
+// taken at its own size; an icon file loaded as a cursor takes the entry's
+// planes and depth fields as the hot spot.
+TEST(GdiIcons, NoSizeTakesTheFirstImage) {
+    Bytes file = gditest::MakeIconFile({{16, 4}, {48, 24}, {32, 8}}, false);
+    std::string path = gditest::WriteTemp(file, "first.ico");
+    struct Case {
+        UINT type, flags;
+        LONG width;
+        DWORD hotX, hotY;  // cursors only
+    };
+    const Case cases[] = {{IMAGE_ICON, 0, 16, 0, 0},
+                          {IMAGE_ICON, LR_DEFAULTSIZE, GetSystemMetrics(SM_CXICON), 0, 0},
+                          {IMAGE_CURSOR, 0, 16, 1, 4},
+                          {IMAGE_CURSOR, LR_DEFAULTSIZE, GetSystemMetrics(SM_CXCURSOR), 1,
+                           GetSystemMetrics(SM_CXCURSOR) == 32 ? 8u : 0u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " flags " << c.flags);
+        auto icon = static_cast<HICON>(LoadImageA(nullptr, path.c_str(), c.type, 0, 0, LR_LOADFROMFILE | c.flags));
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP bm{};
+        GetObjectA(info.hbmColor, sizeof bm, &bm);
+        EXPECT_EQ(bm.bmWidth, c.width);
+        if (c.type == IMAGE_CURSOR && (c.flags == 0 || GetSystemMetrics(SM_CXCURSOR) == 32)) {
+            EXPECT_EQ(info.xHotspot, c.hotX);
+            EXPECT_EQ(info.yHotspot, c.hotY);
+        }
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
+    std::remove(path.c_str());
+}
+
 TEST(GdiIcons, DamagedIconFilesAreRefused) {
     Bytes good = gditest::MakeIconFile({{16, 24}}, false);
     struct Case {

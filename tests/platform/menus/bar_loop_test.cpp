@@ -226,3 +226,33 @@ TEST_F(BarLoop, DropDownFlipsAboveTheBarAtTheBottom) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace menutest;
+
+// Alt on a window without a menu bar selects its window menu; Down opens
+// it, Escape closes it and a second Escape leaves the menu.
+TEST_F(MenuLoop, AltWithoutABarSelectsTheWindowMenu) {
+    size_t open = 0;
+    steps_.Start({Press(VK_MENU), Press(VK_DOWN), WaitForDropDowns(1),
+                  [&] {
+                      open = DropDowns().size();
+                      return true;
+                  },
+                  Press(VK_ESCAPE), WaitForDropDowns(0), Press(VK_ESCAPE)});
+    PumpUntil([this] { return steps_.Finished(); });
+    Flush();
+    EXPECT_EQ(1u, open);
+    int loops = 0, exits = 0;
+    for (const auto& e : Log().Entries()) {
+        loops += e.message == WM_ENTERMENULOOP;
+        exits += e.message == WM_EXITMENULOOP;
+    }
+    EXPECT_EQ(1, loops);
+    EXPECT_EQ(1, exits);
+    EXPECT_TRUE(PostedCommands(WM_SYSCOMMAND).empty()) << "nothing chosen";
+    EXPECT_TRUE(DropDowns().empty());
+}
+
+}  // namespace

@@ -39,8 +39,15 @@ inline OwnerDrawn& Drawn() {
     return d;
 }
 
+// Called with WM_INITMENUPOPUP's menu before the owner answers it.
+inline std::function<void(HMENU)>& OnInitPopup() {
+    static std::function<void(HMENU)> f;
+    return f;
+}
+
 inline LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Log().Record(hwnd, msg, wp, lp);
+    if (msg == WM_INITMENUPOPUP && OnInitPopup()) OnInitPopup()(reinterpret_cast<HMENU>(wp));
     if (msg == WM_MENUCHAR && MenuCharAnswer()) return MenuCharAnswer();
     if (msg == WM_MEASUREITEM) {
         auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
@@ -223,6 +230,7 @@ protected:
         RegisterClassExA(&wc);
         MenuCharAnswer() = 0;
         Drawn() = OwnerDrawn{};
+        OnInitPopup() = nullptr;
         owner_ = CreateWindowExA(0, "OrvxMenuOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(owner_);
@@ -237,6 +245,7 @@ protected:
         Log().SetEnabled(true);
     }
     void TearDown() override {
+        OnInitPopup() = nullptr;
         Log().SetEnabled(false);
         steps_.Stop();
         if (IsWindow(owner_)) DestroyWindow(owner_);

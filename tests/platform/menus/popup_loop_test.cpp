@@ -368,3 +368,35 @@ TEST_F(MenuLoop, MenuDestroyedWhileOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace menutest;
+
+// What the owner changes in WM_INITMENUPOPUP shows in the drop-down: here
+// it fills an empty submenu the moment it opens.
+TEST_F(MenuLoop, InitMenuPopupMayFillTheMenu) {
+    HMENU sub = CreatePopupMenu();
+    HMENU menu = Popup({"&First"});
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&Lazy");
+    OnInitPopup() = [sub](HMENU m) {
+        if (m == sub && GetMenuItemCount(sub) == 0) AppendMenuA(sub, MF_STRING, 501, "&Filled");
+    };
+    steps_.Start({WaitForDropDowns(1), Press(VK_UP), Press(VK_RIGHT), WaitForDropDowns(2), Press(VK_RETURN)});
+    EXPECT_EQ(501, TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr));
+    EXPECT_TRUE(steps_.Finished());
+    // Each drop-down is set up when it opens and taken down when it
+    // closes, the inner one first.
+    std::vector<WPARAM> init, uninit;
+    for (const auto& e : Log().Entries()) {
+        if (e.message == WM_INITMENUPOPUP) init.push_back(e.wParam);
+        if (e.message == WM_UNINITMENUPOPUP) uninit.push_back(e.wParam);
+    }
+    const std::vector<WPARAM> outerThenInner{reinterpret_cast<WPARAM>(menu), reinterpret_cast<WPARAM>(sub)};
+    const std::vector<WPARAM> innerThenOuter{reinterpret_cast<WPARAM>(sub), reinterpret_cast<WPARAM>(menu)};
+    EXPECT_EQ(outerThenInner, init);
+    EXPECT_EQ(innerThenOuter, uninit);
+    DestroyMenu(menu);
+}
+
+}  // namespace

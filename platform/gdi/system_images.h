@@ -1,12 +1,12 @@
 // The shared system cursors and icons (IDC_*, IDI_*): fixed handles that
 // LoadCursorA/LoadIconA return every time, so they compare equal and are
-// never destroyed. The GDI side maps a handle back to its resource id to
-// give it pixels.
+// never destroyed. FindIcon maps a handle back to its resource id to give
+// it pixels.
 #pragma once
 
 #include "winapi/types.h"
 
-namespace orvx::user {
+namespace orvx::gdi {
 
 struct SystemImage {
     bool cursor;
@@ -17,4 +17,4 @@ struct SystemImage {
 const SystemImage* FindSystemImage(bool cursor, WORD id);
 const SystemImage* SystemImageOfHandle(HICON handle);   // null for other handles
 
-}  // namespace orvx::user
+}  // namespace orvx::gdi

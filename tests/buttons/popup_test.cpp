@@ -1,0 +1,168 @@
+// The bitmap button's popup menu: a right-click opens it at the click
+// point, a chosen entry calls that item's OnClick (not the button's), and
+// commands that match no item, or an item without a handler, do nothing.
+#include "button_fixture.h"
+
+using namespace orvalis;
+using namespace buttontest;
+
+namespace {
+
+// Watches for the open drop-down ("#32768") from a thread timer, which the
+// menu's own loop dispatches, notes where it opened and types the keys.
+struct MenuKeys {
+    static inline std::vector<WORD> keys;
+    static inline RECT openedAt = {};
+    static inline int ticksOpen = 0;
+    UINT_PTR timer;
+    explicit MenuKeys(std::vector<WORD> k) {
+        keys = std::move(k);
+        openedAt = RECT{};
+        ticksOpen = 0;
+        timer = SetTimer(nullptr, 0, 30, Tick);
+    }
+    ~MenuKeys() { KillTimer(nullptr, timer); }
+    static BOOL CALLBACK Find(HWND h, LPARAM found) {
+        char name[16] = {};
+        GetClassNameA(h, name, sizeof(name));
+        if (std::string(name) == "#32768" && IsWindowVisible(h)) {
+            *reinterpret_cast<HWND*>(found) = h;
+            return FALSE;
+        }
+        return TRUE;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        HWND menu = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), Find, reinterpret_cast<LPARAM>(&menu));
+        if (!menu || keys.empty()) return;
+        if (ticksOpen++ == 0) GetWindowRect(menu, &openedAt);
+        INPUT in[2] = {};
+        in[0].type = in[1].type = INPUT_KEYBOARD;
+        in[0].ki.wVk = in[1].ki.wVk = keys.front();
+        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        keys.erase(keys.begin());
+        SendInput(2, in, sizeof(INPUT));
+    }
+};
+
+int itemClicks = 0;
+int buttonClicks = 0;
+void ItemClicked(TMenuItem*) { ++itemClicks; }
+void ButtonClicked(TBitBtn*) { ++buttonClicks; }
+
+class Popup : public ButtonOnForm {
+  protected:
+    void SetUp() override {
+        ButtonOnForm::SetUp();
+        itemClicks = buttonClicks = 0;
+        button.OnClick = ButtonClicked;
+        first.SetCaption("First");
+        first.Command = 51;
+        first.OnClick = ItemClicked;
+        second.SetCaption("Second");
+        second.Command = 52;
+        button.PopupMenu.Add(&first);
+        button.PopupMenu.Add(&second);
+    }
+    void TearDown() override {
+        button.PopupMenu.Remove(&second);
+        button.PopupMenu.Remove(&first);
+        ButtonOnForm::TearDown();
+    }
+    TMenuItem first, second;
+};
+
+TEST_F(Popup, RightClickOpensTheMenuAtTheClickPoint) {
+    EXPECT_EQ(button.GetHandle(), button.PopupMenu.Window) << "the Parent setter makes the window its owner";
+    ASSERT_NE(nullptr, button.PopupMenu.Handle);
+    {
+        MenuKeys keys({VK_DOWN, VK_RETURN});
+        SendMessageA(button.GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 7));
+    }
+    Settle();
+    POINT click = {10, 7};
+    ClientToScreen(button.GetHandle(), &click);
+    EXPECT_EQ(click.x, MenuKeys::openedAt.left);
+    EXPECT_EQ(click.y, MenuKeys::openedAt.top);
+    EXPECT_EQ(1, itemClicks) << "the first entry's OnClick";
+    EXPECT_EQ(0, buttonClicks) << "not the button's";
+}
+
+TEST_F(Popup, EscapeClosesWithoutACommand) {
+    {
+        MenuKeys keys({VK_ESCAPE});
+        SendMessageA(button.GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 7));
+        EXPECT_GT(MenuKeys::ticksOpen, 0);
+    }
+    Settle();
+    EXPECT_EQ(0, itemClicks);
+    EXPECT_EQ(0, buttonClicks);
+}
+
+// Commands arrive as WM_COMMAND with lParam 0: the item with that command
+// gets its OnClick; an unknown command, 0xFFFF and an item without a
+// handler get nothing, and each is answered with 0.
+TEST_F(Popup, MenuCommandsGoToTheirItems) {
+    struct Case {
+        WORD id;
+        int calls;
+    };
+    const Case cases[] = {{51, 1}, {52, 0}, {53, 0}, {0xFFFF, 0}};
+    for (const Case& c : cases) {
+        itemClicks = 0;
+        EXPECT_EQ(0, SendMessageA(button.GetHandle(), WM_COMMAND, MAKEWPARAM(c.id, 0), 0)) << c.id;
+        EXPECT_EQ(c.calls, itemClicks) << c.id;
+    }
+    EXPECT_EQ(0, buttonClicks);
+}
+
+}  // namespace
+
+namespace {
+// A real right-click (press and release at one point, through SendInput):
+// the menu opens on the press and stays open after the release.
+TEST_F(Popup, RealRightClickLeavesTheMenuOpen) {
+    POINT at = {10, 7};
+    ClientToScreen(button.GetHandle(), &at);
+    INPUT in[3] = {};
+    for (INPUT& i : in) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = static_cast<LONG>((at.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
+        i.mi.dy = static_cast<LONG>((at.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
+    }
+    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    in[1].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_ABSOLUTE;
+    in[2].mi.dwFlags = MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_ABSOLUTE;
+    {
+        MenuKeys keys({VK_ESCAPE});
+        ASSERT_EQ(3u, SendInput(3, in, sizeof(INPUT)));
+        for (int i = 0; i < 20 && MenuKeys::ticksOpen == 0; ++i) {
+            Settle();
+            Sleep(20);
+        }
+        EXPECT_GT(MenuKeys::ticksOpen, 0) << "the menu was open when the driver looked";
+    }
+    Settle();
+    EXPECT_EQ(0, itemClicks);
+}
+// The demo's popup menu has no items: a right-click still goes through
+// the popup (the system shows no drop-down for an empty menu), Escape
+// afterwards does nothing, and the button clicks as before.
+TEST_F(Popup, EmptyMenuLeavesTheButtonWorking) {
+    button.PopupMenu.Remove(&second);
+    button.PopupMenu.Remove(&first);
+    ASSERT_EQ(0, button.PopupMenu.GetCount());
+    ASSERT_NE(nullptr, button.PopupMenu.Handle);
+    {
+        MenuKeys keys({VK_ESCAPE});
+        SendMessageA(button.GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 7));
+        SendMessageA(button.GetHandle(), WM_RBUTTONUP, 0, MAKELPARAM(10, 7));
+        Settle();
+    }
+    EXPECT_EQ(0, itemClicks);
+    SendMessageA(button.GetHandle(), BM_CLICK, 0, 0);
+    Settle();
+    EXPECT_EQ(1, buttonClicks);
+}
+
+}  // namespace
