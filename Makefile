@@ -11,6 +11,8 @@
 #   make demo-size   the size of the shipped i686 demo (scripts/demo-size)
 #   make bench       benchmarks on our layer and under Wine, side by side
 #   make fuzz        only the fuzz targets (FUZZ_SECONDS, default 60)
+#   make format      format every C/C++ file with .clang-format (scripts/format;
+#                    scripts/format --check lists the unformatted ones)
 #   make examples    build the linux preset's examples and run each one's
 #                    session (screenshots in build/examples/;
 #                    EXAMPLES_SCREENSHOT_DIR=docs/examples refreshes the README's)
@@ -26,7 +28,7 @@ ORVX_SCREENSHOT_DIR ?= $(CURDIR)/build
 FUZZ_SECONDS ?= 60
 PREFIX       ?= /usr/local
 
-.PHONY: all deps demo demo-wine demo-size examples docs test bench fuzz install clean
+.PHONY: all deps demo demo-wine demo-size examples docs test bench fuzz format install clean
 
 all: demo
 
@@ -80,6 +82,9 @@ bench:
 
 fuzz: deps
 	@scripts/run-fuzz $(FUZZ_SECONDS)
+
+format:
+	@scripts/format
 
 # Only what is installed is built (the target orvalis_package).
 install: deps

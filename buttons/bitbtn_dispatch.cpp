@@ -79,7 +79,10 @@ void TBitBtn::HandleMessage(TMessage& Message) {
         DefaultHandler(Message);
         return;
     }
-    case WM_LBUTTONDOWN: {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        // The second press of a double click (the system class has
+        // CS_DBLCLKS) is a press like the first.
         HWND window = Message.Handle;
         PressOffset = 2;
         DefaultHandler(Message);

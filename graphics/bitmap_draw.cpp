@@ -17,6 +17,34 @@ Size PictureSize(HBITMAP Picture) {
     return {Attributes.bmWidth, Attributes.bmHeight};
 }
 
+// A palette DIB section: raster operations on it combine table indexes,
+// not colours.
+bool IsPaletteSection(HBITMAP Picture) {
+    DIBSECTION Section = {};
+    return GetObjectA(Picture, sizeof(Section), &Section) == static_cast<int>(sizeof(Section)) &&
+           Section.dsBm.bmBitsPixel <= 8;
+}
+
+// A screen-compatible copy of a picture, or 0.
+HBITMAP ScreenCopy(HBITMAP Picture) {
+    Size Extent = PictureSize(Picture);
+    HDC Screen = GetDC(nullptr);
+    HBITMAP Copy = CreateCompatibleBitmap(Screen, Extent.Width, Extent.Height);
+    HDC From = CreateCompatibleDC(Screen);
+    HDC To = CreateCompatibleDC(Screen);
+    ReleaseDC(nullptr, Screen);
+    HGDIOBJ PreviousFrom = SelectObject(From, Picture);
+    HGDIOBJ PreviousTo = SelectObject(To, Copy);
+    BitBlt(To, 0, 0, Extent.Width, Extent.Height, From, 0, 0, SRCCOPY);
+    if (PreviousFrom)
+        SelectObject(From, PreviousFrom);
+    if (PreviousTo)
+        SelectObject(To, PreviousTo);
+    DeleteDC(From);
+    DeleteDC(To);
+    return Copy;
+}
+
 }  // namespace
 
 void TBitmap::Refresh() {
@@ -72,6 +100,13 @@ void TBitmap::BuildMask(HDC Reference) {
         if (TransparentColor == MaskedColor)
             return;  // the picture is black exactly under the current mask
         RestorePicture();
+    }
+    // Blackening a palette picture in place would XOR its indexes, not its
+    // colours (and black may not be in its table): the record works on a
+    // screen-compatible copy of its own instead.
+    if (IsPaletteSection(Handle)) {
+        if (HBITMAP Copy = ScreenCopy(Handle))
+            ReplaceHandle(Copy, true);
     }
     Size Extent = PictureSize(Handle);
     HBITMAP Mask = CreateBitmap(Extent.Width, Extent.Height, 1, 1, nullptr);

@@ -51,10 +51,17 @@ void FillColorTable(RGBQUAD* table, int depth) {
     std::memcpy(table, kDefaultColors, 8 * sizeof(RGBQUAD));
     std::memcpy(table + 248, kDefaultColors + 8, 8 * sizeof(RGBQUAD));
     int n = 8;
+    // The cube's own black and white are nudged off the pure colours: the
+    // GDI maps a colour to the first entry that has it, and the masks need
+    // black and white to be entries 0 and 255.
     for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 6; ++g)
-            for (int b = 0; b < 6; ++b)
-                table[n++] = RGBQUAD{static_cast<BYTE>(b * 51), static_cast<BYTE>(g * 51), static_cast<BYTE>(r * 51), 0};
+            for (int b = 0; b < 6; ++b) {
+                int level = r + g + b;
+                BYTE nudge = level == 0 ? 1 : level == 15 ? static_cast<BYTE>(-1) : 0;
+                table[n++] = RGBQUAD{static_cast<BYTE>(b * 51 + nudge), static_cast<BYTE>(g * 51 + nudge),
+                                     static_cast<BYTE>(r * 51 + nudge), 0};
+            }
     for (int i = 0; n < 248; ++i, ++n) {
         auto level = static_cast<BYTE>(10 + i * 10);
         table[n] = RGBQUAD{level, level, level, 0};

@@ -1,4 +1,4 @@
-// The headless virtual screen and its configuration from the environment.
+// The virtual screen's metrics and their configuration from the environment.
 #include "display/screen.h"
 
 #include <cstdio>

@@ -1,6 +1,7 @@
-// The headless virtual screen: its size, colour depth, resolution and the
-// work area left free by the taskbar strip. The window manager asks it for
-// the screen metrics; the composition of window surfaces joins it later.
+// The virtual screen: its size, colour depth, resolution and the work area
+// left free by the taskbar strip, the same whichever display shows it. The
+// window manager and the GDI ask it for the screen metrics; what the screen
+// shows goes to the display (display.h).
 #pragma once
 
 #include "winapi/types.h"

@@ -98,13 +98,8 @@ BOOL SetMenu(HWND hWnd, HMENU hMenu) {
     }
     Menu* m = nullptr;
     if (hMenu && !(m = CheckMenu(hMenu))) return FALSE;
-    if (Menu* old = FindMenu(reinterpret_cast<HMENU>(w->id)))
-        if (old->barOf == hWnd) old->barOf = nullptr;
     w->id = reinterpret_cast<LONG_PTR>(hMenu);
-    if (m) {
-        m->barOf = hWnd;
-        MenuChanged(m);
-    }
+    if (m) MenuChanged(m);
     Redraw(w);
     return TRUE;
 }

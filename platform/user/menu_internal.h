@@ -46,7 +46,6 @@ struct Menu {
     HMENU handle = nullptr;
     bool popup = false;     // CreatePopupMenu (and window menus) rather than a bar
     HWND window = nullptr;  // the window whose window menu this is, if any
-    HWND barOf = nullptr;   // the window whose menu bar this is (SetMenu), if any
     std::vector<MenuItem> items;
     // Drop-down layout: its size and the columns inside it.
     bool measured = false;

@@ -38,11 +38,12 @@ struct Loop {
     bool byMouse = false;
     bool buttonDown = false;    // the press that opened the loop is still held
     int pendingLevel = -1;      // the level whose hovered item opens after the delay
-    bool windowIcon = false;    // Alt on a window without a bar: its window menu is the selected "item"
+    bool windowIcon = false;    // the window menu is the selected "bar item" (Alt without a bar, or the arrows)
     Loop* outer = nullptr;
 };
 
-Loop* g_loop = nullptr;
+// The running loops of this thread, innermost first (TPM_RECURSE nests them).
+thread_local Loop* g_loop = nullptr;
 
 Menu* MenuOf(HMENU h) { return FindMenu(h); }
 
@@ -208,6 +209,7 @@ void SelectBarItem(Loop& l, int index, bool open, bool selectFirst) {
     Menu* bar = MenuOf(l.bar);
     if (!w || !bar) return;
     CloseLevelsFrom(l, 0);
+    l.windowIcon = false;
     if (l.barSelected != index) {
         l.barSelected = index;
         if (index >= 0) SendSelect(l, l.bar, index);
@@ -345,16 +347,37 @@ void MoveSelection(Loop& l, int step) {
     }
 }
 
+void OpenWindowMenu(Loop& l, Window* w);
+
+// The arrows move along the bar; a window with a window menu has it as
+// the place before the first item, as if its icon were on the bar.
 void MoveBar(Loop& l, int step) {
     Menu* bar = MenuOf(l.bar);
-    if (!bar || bar->items.empty()) return;
+    Window* w = FindWindowRecord(l.owner);
+    if (!bar || bar->items.empty() || !w) return;
+    bool open = !l.levels.empty();
     int n = static_cast<int>(bar->items.size());
-    int i = l.barSelected;
-    for (int k = 0; k < n; ++k) {
-        i = i < 0 ? 0 : (i + step + n) % n;
-        if (Selectable(bar->items[static_cast<size_t>(i)])) break;
+    bool icon = (w->style & WS_SYSMENU) != 0;
+    // Positions 0..n-1 are the items, n the window menu.
+    int places = icon ? n + 1 : n;
+    int i = l.windowIcon ? n : l.barSelected < 0 ? 0 : l.barSelected;
+    for (int k = 0; k < places; ++k) {
+        i = (i + step + places) % places;
+        if (i == n || Selectable(bar->items[static_cast<size_t>(i)])) break;
     }
-    SelectBarItem(l, i, !l.levels.empty(), true);
+    if (i < n) {
+        SelectBarItem(l, i, open, true);
+        return;
+    }
+    CloseLevelsFrom(l, 0);
+    l.barSelected = -1;
+    l.windowIcon = true;
+    RepaintBar(l);
+    HMENU sys = GetSystemMenu(l.owner, FALSE);
+    Notify(l, WM_MENUSELECT, MAKEWPARAM(0, MF_POPUP | MF_HILITE | MF_SYSMENU), reinterpret_cast<LPARAM>(sys));
+    if (!open) return;
+    if ((w = FindWindowRecord(l.owner))) OpenWindowMenu(l, w);
+    if (!l.levels.empty()) MoveSelection(l, 1);
 }
 
 void OnMnemonic(Loop& l, char ch) {
@@ -390,8 +413,6 @@ void OnMnemonic(Loop& l, char ch) {
     if (m->items[static_cast<size_t>(index)].submenu) OpenSelectedSubmenu(l, level, true);
     else Choose(l, menu, index);
 }
-
-void OpenWindowMenu(Loop& l, Window* w);
 
 void OnKey(Loop& l, const MSG& m) {
     l.byMouse = false;
@@ -694,7 +715,6 @@ BOOL TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, LPTPMPA
         if (lptpm && !IsRectEmpty(&lptpm->rcExclude)) {
             // Beside the excluded rectangle rather than on it.
             RECT menu{left, top, left + w, top + h}, overlap;
-            RECT area = ScreenArea(l);
             if (IntersectRect(&overlap, &menu, &lptpm->rcExclude)) {
                 if (uFlags & TPM_VERTICAL) {
                     top = lptpm->rcExclude.bottom;
@@ -704,7 +724,6 @@ BOOL TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, LPTPMPA
                     flipX = lptpm->rcExclude.left;
                 }
             }
-            (void)area;
         }
         opened = OpenDropDown(l, hMenu, 0, POINT{left, top}, flipX, flipY);
     }

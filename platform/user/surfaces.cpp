@@ -6,9 +6,12 @@
 // own, composed from the top-level surfaces whenever someone looks at it
 // after a window changed: the desktop colour and the taskbar strip first,
 // then the visible windows from the bottom of the z-order up, layered
-// windows blended with their constant alpha or keyed by their colour.
+// windows blended with their constant alpha or keyed by their colour. Each
+// composed frame goes to the display (display/display.h) with the
+// rectangles that differ from the frame it was handed before.
 #include "user/window_internal.h"
 
+#include "display/display.h"
 #include "display/screen.h"
 #include "gdi/surface.h"
 
@@ -19,6 +22,7 @@ namespace {
 
 struct ScreenSurface {
     std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t> presented;  // the frame the display was handed last
     int width = 0;
     int height = 0;
     bool stale = true;
@@ -120,6 +124,17 @@ void Compose(ScreenSurface& s) {
         if ((t->style & WS_VISIBLE) && !t->destroying && !t->surface.empty()) Blend(s, t);
 }
 
+// Hands the composed frame to the display, with what changed since the last.
+void Present(ScreenSurface& s) {
+    const display::Frame now{s.pixels.data(), s.width, s.height, s.width * 4};
+    std::vector<RECT> changed;
+    if (s.presented.size() != s.pixels.size()) changed.push_back(RECT{0, 0, s.width, s.height});
+    else changed = display::ChangedRects(display::Frame{s.presented.data(), s.width, s.height, s.width * 4}, now);
+    if (changed.empty()) return;
+    s.presented = s.pixels;
+    display::CurrentDisplay().Present(now, changed);
+}
+
 }  // namespace
 
 void ScreenChanged() { TheScreen().stale = true; }
@@ -128,7 +143,7 @@ bool DescribeWindowSurface(HWND hwnd, bool client, gdi::WindowDrawable* out) {
     if (!out) return false;
     if (!hwnd) {
         ScreenSurface& s = TheScreen();
-        if (s.stale) Compose(s);
+        if (s.stale) Compose(s), Present(s);
         out->pixels = s.pixels.data();
         out->width = s.width;
         out->height = s.height;

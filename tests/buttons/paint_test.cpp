@@ -44,6 +44,20 @@ TEST_F(Paint, GlyphPlacesByLayoutHeightAndPress) {
     }
 }
 
+// The second press of a double click is a press too: the glyph moves down
+// while it is held, and comes back with the release.
+TEST_F(Paint, DoubleClickPressMovesTheGlyph) {
+    GiveGlyph(button);
+    Settle();
+    SendMessageA(button.GetHandle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    Settle();
+    EXPECT_EQ(2, PressOffset);
+    EXPECT_EQ(6, GlyphAt(button.GetHandle()).y);
+    LetGoOutside(button.GetHandle());
+    EXPECT_EQ(0, PressOffset);
+    EXPECT_EQ(4, GlyphAt(button.GetHandle()).y);
+}
+
 // Layout 1 centres the glyph and the caption across the button and puts
 // the caption 2 pixels below the glyph; the press moves the glyph 2 pixels
 // and the caption 4 (its position adds the offset once more).

@@ -437,3 +437,65 @@ TEST(Bitmap, RepeatedLoadsLeaveNoObjectBehind) {
     if (Before >= 0)
         EXPECT_EQ(LiveGdiObjects(), Before);
 }
+
+namespace {
+
+// A 4 x 4 8-bit DIB section: a grey border round a red centre pixel, with
+// black nowhere in its table.
+HBITMAP PalettePicture() {
+    struct {
+        BITMAPINFOHEADER Header;
+        RGBQUAD Colors[3];
+    } Info = {};
+    Info.Header.biSize = sizeof(BITMAPINFOHEADER);
+    Info.Header.biWidth = 4;
+    Info.Header.biHeight = -4;
+    Info.Header.biPlanes = 1;
+    Info.Header.biBitCount = 8;
+    Info.Header.biClrUsed = 3;
+    Info.Colors[0] = RGBQUAD{GetBValue(Grey), GetGValue(Grey), GetRValue(Grey), 0};
+    Info.Colors[1] = RGBQUAD{0, 0, 255, 0};  // red
+    Info.Colors[2] = RGBQUAD{255, 0, 0, 0};  // blue
+    void* Bits = nullptr;
+    HBITMAP Picture = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&Info), DIB_RGB_COLORS, &Bits, nullptr, 0);
+    auto* Pixels = static_cast<unsigned char*>(Bits);
+    for (int I = 0; I < 16; ++I)
+        Pixels[I] = 0;
+    Pixels[4 + 1] = 1;
+    Pixels[8 + 2] = 2;
+    return Picture;
+}
+
+}  // namespace
+
+// A palette picture keeps its colours and its transparency: the mask is
+// built on a copy of the record's own, since raster operations on a palette
+// DIB combine indexes.
+TEST(Bitmap, PalettePicturesDrawTransparentlyInTheirOwnColours) {
+    HBITMAP Picture = PalettePicture();
+    ASSERT_NE(Picture, nullptr);
+    {
+        TBitmap Bitmap;
+        Bitmap.SetHandle(Picture);
+        EXPECT_EQ(Bitmap.TransparentColor, Grey);
+        for (int Round = 0; Round < 2; ++Round) {
+            SCOPED_TRACE(Round);
+            Surface Target(4, 4, Green);
+            Bitmap.DrawTransparent(Target.DC, 0, 0);
+            for (int Y = 0; Y < 4; ++Y)
+                for (int X = 0; X < 4; ++X) {
+                    COLORREF Expected = X == 1 && Y == 1 ? RGB(255, 0, 0) : X == 2 && Y == 2 ? RGB(0, 0, 255) : Green;
+                    EXPECT_EQ(Target.At(X, Y), Expected) << X << ", " << Y;
+                }
+        }
+    }
+    // The picture handed in is neither changed nor deleted.
+    EXPECT_TRUE(IsGdiObject(Picture));
+    HDC DC = CreateCompatibleDC(nullptr);
+    HGDIOBJ Previous = SelectObject(DC, Picture);
+    EXPECT_EQ(GetPixel(DC, 0, 0), Grey);
+    EXPECT_EQ(GetPixel(DC, 1, 1), RGB(255, 0, 0));
+    SelectObject(DC, Previous);
+    DeleteDC(DC);
+    DeleteObject(Picture);
+}

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "orvalis.h"
@@ -84,16 +86,54 @@ inline void Press(WORD vk) {
     SendInput(2, keys, sizeof(INPUT));
 }
 
+// Mouse input through SendInput: an absolute move to a screen point in the
+// normalised 0..65535 coordinates (the smallest value whose pixel is the
+// point, so truncating and rounding systems both land on it), a left click
+// where the cursor is, or both.
+inline void MoveTo(POINT screen) {
+    int width = GetSystemMetrics(SM_CXSCREEN);
+    int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
+    in.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof(INPUT));
+}
+
+inline void Click() {
+    INPUT in[2] = {};
+    for (INPUT& i : in) i.type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+inline void ClickAt(POINT screen) {
+    MoveTo(screen);
+    Click();
+}
+
+inline POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
 // Works the next menu that opens on this thread: once a drop-down ("#32768")
-// is shown, presses the given keys one per timer tick; should the menu stay
-// open beyond that, presses Escape until it closes. Counts the ticks on
-// which a drop-down was seen and keeps where the first one was.
+// is shown, runs the given steps one per timer tick (the menu loop
+// dispatches the timer); should the menu stay open beyond that, presses
+// Escape until it closes. Counts the ticks on which a drop-down was seen
+// and keeps where the first one was.
 class MenuDriver {
   public:
+    using Step = std::function<void()>;
+    struct Steps {
+        std::vector<Step> list;
+    };
+
     explicit MenuDriver(std::vector<WORD> keys) {
-        State() = {std::move(keys), 0, 0, 0, RECT{}};
-        timer_ = SetTimer(nullptr, 0, 30, &MenuDriver::Tick);
+        std::vector<Step> steps;
+        for (WORD key : keys) steps.push_back([key] { Press(key); });
+        Start(std::move(steps));
     }
+    explicit MenuDriver(Steps steps) { Start(std::move(steps.list)); }
     ~MenuDriver() { KillTimer(nullptr, timer_); }
     MenuDriver(const MenuDriver&) = delete;
     MenuDriver& operator=(const MenuDriver&) = delete;
@@ -111,15 +151,21 @@ class MenuDriver {
 
   private:
     struct Script {
-        std::vector<WORD> keys;
+        std::vector<Step> steps;
         size_t next;
         int open;
         int extra;
         RECT firstRect;
+        int ticks;
     };
     static Script& State() {
         static Script script;
         return script;
+    }
+
+    void Start(std::vector<Step> steps) {
+        State() = {std::move(steps), 0, 0, 0, RECT{}, 0};
+        timer_ = SetTimer(nullptr, 0, 30, &MenuDriver::Tick);
     }
 
     static BOOL CALLBACK Find(HWND window, LPARAM found) {
@@ -133,12 +179,16 @@ class MenuDriver {
     }
 
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        Script& s = State();
+        // A loop that shows no drop-down (or never closes) is ended after
+        // about three seconds, so a failing test cannot hang.
+        if (++s.ticks > 100) EndMenu();
         HWND dropDown = OpenDropDown();
         if (!dropDown) return;
-        Script& s = State();
         if (s.open++ == 0) GetWindowRect(dropDown, &s.firstRect);
-        if (s.next < s.keys.size()) {
-            Press(s.keys[s.next++]);
+        if (s.next < s.steps.size()) {
+            Step step = s.steps[s.next++];
+            step();
         } else if (++s.extra > 3) {
             Press(VK_ESCAPE);
         }

@@ -26,8 +26,85 @@ Scratch& TheScratch() {
     return scratch;
 }
 
+// Palette DIBs are combined by their indexes, as Windows does: the values
+// of the operation are table indexes, not colours.
+bool Indexed(const Destination& dst) { return !dst.mono && dst.pixels->Indexed(); }
+std::uint32_t IndexMask(const Pixels& p) { return (1u << p.bpp) - 1; }
+
+// The index a brush, pen or text colour takes on a palette DIB: the entry
+// that has the colour; otherwise the nearest entry, except that a
+// two-colour table gives white the entry nearest white and every other
+// colour the entry nearest black, as for monochrome bitmaps.
+std::uint32_t IndexOfColor(const Pixels& p, std::uint32_t rgb) {
+    rgb &= 0xFFFFFF;
+    if (p.colorCount == 2) {
+        for (int i = 0; i < 2; ++i) {
+            const RGBQUAD& c = p.colors[i];
+            if (((std::uint32_t{c.rgbRed} << 16) | (c.rgbGreen << 8) | c.rgbBlue) == rgb) return static_cast<std::uint32_t>(i);
+        }
+        rgb = rgb == 0xFFFFFF ? 0xFFFFFF : 0;
+    }
+    return static_cast<std::uint32_t>(NearestIndex(p.colors, p.colorCount, rgb));
+}
+
+// The pattern with its colours turned into the destination's indexes.
+const Pattern* IndexedPattern(const Destination& dst, const Pattern* pattern, Pattern* storage) {
+    if (!pattern || !Indexed(dst)) return pattern;
+    *storage = *pattern;
+    if (storage->solid) {
+        storage->value = IndexOfColor(*dst.pixels, storage->value);
+    } else {
+        std::uint32_t last = 0, index = IndexOfColor(*dst.pixels, 0);
+        for (auto& v : storage->values) {
+            if (v != last) index = IndexOfColor(*dst.pixels, last = v);
+            v = index;
+        }
+    }
+    return storage;
+}
+
+// How a source's pixels become indexes of a palette destination: mono
+// device bitmaps through the DC colours, palette sources through a table
+// from their indexes, other sources by the nearest colour.
+struct IndexTranslation {
+    std::uint32_t zero = 0, one = 0;
+    std::vector<std::uint32_t> table;
+    void Prepare(const Destination& dst, const Source* src) {
+        if (!src || !src->pixels || !Indexed(dst)) return;
+        if (src->mono) {
+            zero = IndexOfColor(*dst.pixels, src->map.zero);
+            one = IndexOfColor(*dst.pixels, src->map.one);
+        } else if (src->pixels->Indexed()) {
+            table.assign(std::size_t{1} << src->pixels->bpp, 0);
+            for (std::size_t i = 0; i < table.size(); ++i)
+                table[i] = static_cast<std::uint32_t>(
+                    NearestIndex(dst.pixels->colors, dst.pixels->colorCount, RawToRgb(*src->pixels, static_cast<std::uint32_t>(i))));
+        }
+    }
+};
+
+void ReadIndexedSource(const Destination& dst, const Source& src, const IndexTranslation& t, int x, int y, int n,
+                       std::uint32_t* out) {
+    if (src.mono) {
+        ReadRaw(*src.pixels, x, y, n, out);
+        for (int i = 0; i < n; ++i) out[i] = (out[i] & 1) ? t.one : t.zero;
+    } else if (!t.table.empty()) {
+        ReadRaw(*src.pixels, x, y, n, out);
+        for (int i = 0; i < n; ++i) out[i] = t.table[out[i] & (t.table.size() - 1)];
+    } else {
+        ReadRow(*src.pixels, x, y, n, out);
+        std::uint32_t last = 0, index = static_cast<std::uint32_t>(NearestIndex(dst.pixels->colors, dst.pixels->colorCount, 0));
+        for (int i = 0; i < n; ++i) {
+            if (out[i] != last) index = static_cast<std::uint32_t>(NearestIndex(dst.pixels->colors, dst.pixels->colorCount, last = out[i]));
+            out[i] = index;
+        }
+    }
+}
+
 void ReadDomain(const Destination& dst, int x, int y, int n, std::uint32_t* out) {
-    if (dst.mono) {
+    if (Indexed(dst)) {
+        ReadRaw(*dst.pixels, x, y, n, out);
+    } else if (dst.mono) {
         ReadRaw(*dst.pixels, x, y, n, out);
         for (int i = 0; i < n; ++i) out[i] = (out[i] & 1) ? 0xFFFFFF : 0;
     } else if (dst.pixels->Direct32()) {
@@ -38,7 +115,11 @@ void ReadDomain(const Destination& dst, int x, int y, int n, std::uint32_t* out)
 }
 
 void WriteDomain(const Destination& dst, int x, int y, int n, std::uint32_t* values) {
-    if (dst.mono) {
+    if (Indexed(dst)) {
+        std::uint32_t mask = IndexMask(*dst.pixels);
+        for (int i = 0; i < n; ++i) values[i] &= mask;
+        WriteRaw(*dst.pixels, x, y, n, values);
+    } else if (dst.mono) {
         for (int i = 0; i < n; ++i) values[i] &= 1;
         WriteRaw(*dst.pixels, x, y, n, values);
     } else if (dst.pixels->Direct32()) {
@@ -127,6 +208,7 @@ std::uint32_t ConstantRaw(const Destination& dst, std::uint8_t op, std::uint32_t
     std::uint32_t v = 0;
     ApplyRowConstantPattern(op, pattern, nullptr, &v, 1);
     if (dst.mono) return v & 1;
+    if (Indexed(dst)) return v & IndexMask(*dst.pixels);
     if (dst.pixels->Direct32()) return v;
     return RgbToRaw(*dst.pixels, v & 0xFFFFFF);
 }
@@ -150,8 +232,12 @@ std::uint32_t DomainValue(const Destination& dst, std::uint32_t rgb) {
     return NearestIndex(bw, 2, rgb) ? 0xFFFFFF : 0;
 }
 
-void Blit(const Destination& dst, RECT rect, std::uint8_t op, const Pattern* pattern, const Source* src, int sx,
+void Blit(const Destination& dst, RECT rect, std::uint8_t op, const Pattern* givenPattern, const Source* src, int sx,
           int sy) {
+    Pattern indexedPattern;
+    const Pattern* pattern = IndexedPattern(dst, givenPattern, &indexedPattern);
+    IndexTranslation translation;
+    translation.Prepare(dst, UsesSource(op) ? src : nullptr);
     bool needSource = UsesSource(op) && src && src->pixels;
     bool needPattern = UsesPattern(op) && pattern;
     bool needDest = UsesDestination(op);
@@ -220,7 +306,10 @@ void Blit(const Destination& dst, RECT rect, std::uint8_t op, const Pattern* pat
             int i = upward ? rows - 1 - k : k;
             int y = r.top + i;
             if (needDest) ReadDomain(dst, r.left, y, n, d);
-            if (needSource) ReadSource(dst, *src, srcX, srcY0 + i, n, s);
+            if (needSource) {
+                if (Indexed(dst)) ReadIndexedSource(dst, *src, translation, srcX, srcY0 + i, n, s);
+                else ReadSource(dst, *src, srcX, srcY0 + i, n, s);
+            }
             if (needPattern && !pattern->solid) {
                 PatternRow(*pattern, r.left, y, n, p);
                 if (!pattern->opaque.empty()) {
@@ -302,9 +391,13 @@ int ToPixel(long long v) {
 
 }  // namespace
 
-void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::uint8_t op, const Pattern* pattern,
+void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::uint8_t op, const Pattern* givenPattern,
                  const Source* src, int sx, int sy, int sw, int sh, int mode) {
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
+    Pattern indexedPattern;
+    const Pattern* pattern = IndexedPattern(dst, givenPattern, &indexedPattern);
+    IndexTranslation translation;
+    translation.Prepare(dst, UsesSource(op) ? src : nullptr);
     StretchAxis ax(dx, dw, sx, sw, false), ay(dy, dh, sy, sh, true);
     // Shrinking with BLACKONWHITE or WHITEONBLACK combines the dropped
     // pixels with AND or OR over the span each destination pixel covers;
@@ -364,7 +457,8 @@ void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::ui
                 int from = static_cast<int>(first), count = static_cast<int>(last - first + 1);
                 std::fill(present.begin(), present.end(), 0);
                 for (long long yy = y0; yy <= y1; ++yy) {
-                    ReadSource(dst, *src, from, static_cast<int>(yy), count, line.data());
+                    if (Indexed(dst)) ReadIndexedSource(dst, *src, translation, from, static_cast<int>(yy), count, line.data());
+                    else ReadSource(dst, *src, from, static_cast<int>(yy), count, line.data());
                     for (size_t i = 0; i < line.size(); ++i) {
                         acc[i] = present[i] ? fold(acc[i], line[i]) : line[i];
                         present[i] = 1;

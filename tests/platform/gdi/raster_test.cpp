@@ -1,6 +1,7 @@
 // Raster operations and block transfers: every ternary operation, the
 // monochrome/colour conversions, FillRect and FrameRect edges, hatches,
 // pattern brushes, StretchBlt, GetPixel/SetPixel limits.
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -436,6 +437,101 @@ TEST(GdiRaster, ColourReferencesWithAHighByte) {
         DeleteObject(pen);
         DeleteObject(brush);
         SetBkColor(canvas.dc, RGB(255, 255, 255));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A palette DIB section of one row whose table gives each index its own colour.
+struct PaletteRow {
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ previous = nullptr;
+    std::uint8_t* bits = nullptr;
+    PaletteRow(int bpp, const std::vector<RGBQUAD>& colors, int width) {
+        struct {
+            BITMAPINFOHEADER header;
+            RGBQUAD colors[256];
+        } info{};
+        info.header.biSize = sizeof(BITMAPINFOHEADER);
+        info.header.biWidth = width;
+        info.header.biHeight = -1;
+        info.header.biPlanes = 1;
+        info.header.biBitCount = static_cast<WORD>(bpp);
+        info.header.biClrUsed = static_cast<DWORD>(colors.size());
+        for (size_t i = 0; i < colors.size(); ++i) info.colors[i] = colors[i];
+        dc = CreateCompatibleDC(nullptr);
+        void* p = nullptr;
+        bitmap = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &p, nullptr, 0);
+        bits = static_cast<std::uint8_t*>(p);
+        previous = SelectObject(dc, bitmap);
+    }
+    ~PaletteRow() {
+        SelectObject(dc, previous);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+};
+
+std::vector<RGBQUAD> Ramp(int count) {
+    std::vector<RGBQUAD> colors;
+    for (int i = 0; i < count; ++i) colors.push_back(RGBQUAD{static_cast<BYTE>(i * 7), static_cast<BYTE>(255 - i), static_cast<BYTE>(i * 3), 0});
+    return colors;
+}
+
+// Raster operations on palette DIBs combine the table indexes, not the colours.
+TEST(GdiRaster, PaletteDibsCombineTheirIndexes) {
+    PaletteRow dst(8, Ramp(16), 4), src(8, Ramp(16), 4);
+    const std::uint8_t before[4] = {1, 2, 6, 9}, with[4] = {3, 3, 5, 12};
+    std::memcpy(dst.bits, before, 4);
+    std::memcpy(src.bits, with, 4);
+    ASSERT_TRUE(BitBlt(dst.dc, 0, 0, 4, 1, src.dc, 0, 0, SRCINVERT));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(dst.bits[i], before[i] ^ with[i]) << i;
+    ASSERT_TRUE(BitBlt(dst.dc, 0, 0, 4, 1, nullptr, 0, 0, DSTINVERT));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(dst.bits[i], static_cast<std::uint8_t>(~(before[i] ^ with[i]))) << i;
+    ASSERT_TRUE(PatBlt(dst.dc, 0, 0, 4, 1, WHITENESS));
+    EXPECT_EQ(dst.bits[0], 0xFF);
+    ASSERT_TRUE(PatBlt(dst.dc, 0, 0, 4, 1, BLACKNESS));
+    EXPECT_EQ(dst.bits[0], 0);
+    // A brush takes the index of its colour's entry, and XORs it.
+    HBRUSH brush = CreateSolidBrush(RGB(6 * 3, 255 - 6, 6 * 7));
+    HGDIOBJ old = SelectObject(dst.dc, brush);
+    std::memcpy(dst.bits, before, 4);
+    ASSERT_TRUE(PatBlt(dst.dc, 0, 0, 4, 1, PATINVERT));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(dst.bits[i], before[i] ^ 6) << i;
+    SelectObject(dst.dc, old);
+    DeleteObject(brush);
+}
+
+// On a two-colour DIB a brush colour that no entry has becomes the entry
+// nearest white if it is white, else the entry nearest black.
+TEST(GdiRaster, TwoColourDibsTakeBrushColoursAsMonochromeBitmapsDo) {
+    struct Case {
+        RGBQUAD colors[2];
+        COLORREF brush;
+        int index;
+    };
+    const Case cases[] = {
+        {{{0, 255, 0, 0}, {255, 0, 37, 0}}, RGB(255, 255, 255), 1},
+        {{{0, 255, 0, 0}, {255, 0, 37, 0}}, RGB(128, 128, 128), 0},
+        {{{0, 255, 0, 0}, {255, 0, 37, 0}}, RGB(37, 0, 255), 1},
+        {{{0, 0, 0, 0}, {255, 255, 255, 0}}, RGB(128, 128, 128), 0},
+        {{{255, 255, 255, 0}, {0, 0, 0, 0}}, RGB(200, 200, 200), 1},
+        {{{200, 100, 50, 0}, {10, 20, 30, 0}}, RGB(255, 255, 255), 0},
+        {{{200, 100, 50, 0}, {10, 20, 30, 0}}, RGB(50, 100, 200), 0},
+        {{{200, 100, 50, 0}, {10, 20, 30, 0}}, RGB(0, 255, 0), 1},
+    };
+    for (const Case& c : cases) {
+        PaletteRow row(1, {c.colors[0], c.colors[1]}, 8);
+        HBRUSH brush = CreateSolidBrush(c.brush);
+        HGDIOBJ old = SelectObject(row.dc, brush);
+        row.bits[0] = 0x55;
+        ASSERT_TRUE(PatBlt(row.dc, 0, 0, 8, 1, PATCOPY));
+        EXPECT_EQ(row.bits[0], c.index ? 0xFF : 0x00) << std::hex << c.brush;
+        SelectObject(row.dc, old);
+        DeleteObject(brush);
     }
 }
 

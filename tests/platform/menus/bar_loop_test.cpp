@@ -69,6 +69,7 @@ TEST_F(BarLoop, MouseAndKeysChooseCommands) {
          [] { return std::vector<Step>{Press(VK_F10), Press(VK_RIGHT), Press(VK_DOWN), WaitForDropDowns(1), Press(VK_DOWN), Press(VK_RETURN)}; },
          {2002}},
         {"Alt+F, Right moves to Edit", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_RIGHT), WaitForDropDowns(1), Press(VK_RETURN)}; }, {2001}},
+        {"Alt+F, Left, Right comes back to File", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_LEFT), WaitForDropDowns(1), Press(VK_RIGHT), WaitForDropDowns(1), Press(VK_RETURN)}; }, {1001}},
         {"Alt+F, Up wraps to Exit", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_UP), Press(VK_RETURN)}; }, {1004}},
         {"Alt+R chooses a bar command", [] { return std::vector<Step>{PressAlt('R')}; }, {3001}},
         {"Escape twice", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_ESCAPE), WaitForDropDowns(0), Press(VK_ESCAPE)}; }, {}},
@@ -83,10 +84,24 @@ TEST_F(BarLoop, MouseAndKeysChooseCommands) {
     }
 }
 
-// Alt+Space opens the window menu; its choice comes as WM_SYSCOMMAND.
-TEST_F(BarLoop, WindowMenuByAltSpace) {
+// Alt+Space opens the window menu, and so does Left from the bar's first
+// drop-down; its choice comes as WM_SYSCOMMAND.
+TEST_F(BarLoop, WindowMenuByAltSpaceAndFromTheBar) {
     EXPECT_EQ(std::vector<UINT>{SC_CLOSE}, Run({PressAlt(VK_SPACE), WaitForDropDowns(1), Press('C')}, WM_SYSCOMMAND));
     EXPECT_TRUE(PostedCommands().empty());
+    HMENU sys = GetSystemMenu(owner_, FALSE), shown = nullptr;
+    Log().Clear();
+    EXPECT_EQ(std::vector<UINT>{SC_CLOSE},
+              Run({PressAlt('F'), WaitForDropDowns(1), Press(VK_LEFT),
+                   [&] {
+                       std::vector<HWND> d = DropDowns();
+                       if (d.size() != 1) return false;
+                       shown = reinterpret_cast<HMENU>(SendMessageA(d.front(), MN_GETHMENU, 0, 0));
+                       return shown == sys;
+                   },
+                   Press('C')},
+                  WM_SYSCOMMAND));
+    EXPECT_EQ(sys, shown);
 }
 
 // An item the pointer selects says so with MF_MOUSESELECT; Wine never sets it.

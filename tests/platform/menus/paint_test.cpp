@@ -93,6 +93,21 @@ TEST_F(MenuPaint, BarShowsMnemonicsAndPushesTheOpenItemIn) {
     ASSERT_TRUE(GetMenuItemRect(owner_, bar, 1, &gray));
     EXPECT_GT(Count(owner_, ToWindow(owner_, gray), GetSysColor(COLOR_3DHILIGHT)), 3) << "a grayed item is embossed";
 
+    // Alt alone selects the first item: it is raised, not pushed in.
+    COLORREF raisedTopLeft = 0, raisedBottomRight = 0;
+    steps_.Start({Press(VK_MENU),
+                  [&] {
+                      raisedTopLeft = PixelOf(owner_, r.left, r.top);
+                      raisedBottomRight = PixelOf(owner_, r.right - 1, r.bottom - 1);
+                      return true;
+                  },
+                  Press(VK_ESCAPE)});
+    PumpUntil([this] { return steps_.Finished(); });
+    Flush();
+    EXPECT_EQ(GetSysColor(COLOR_3DHILIGHT), raisedTopLeft) << "the selected item is raised";
+    EXPECT_EQ(GetSysColor(COLOR_3DSHADOW), raisedBottomRight);
+    EXPECT_EQ(face, PixelOf(owner_, r.left, r.top)) << "and flat again after the menu";
+
     COLORREF topLeft = 0, bottomRight = 0;
     steps_.Start({[&] {
                       RECT rr;
