@@ -61,20 +61,9 @@ TBitmap::~TBitmap() {
 // from elsewhere only counted if it is one of ours; the old picture is
 // destroyed when this was its last holder.
 void TBitmap::ReplaceHandle(HBITMAP NewHandle, bool MadeHere) {
-    HBITMAP Old = Handle;
-    if (NewHandle == Old) {
-        if (MadeHere)
-            AdoptHandle(HandleKind::Bitmap, NewHandle);
-        return;
-    }
-    if (MadeHere)
-        AdoptHandle(HandleKind::Bitmap, NewHandle);
-    else
-        RetainHandle(HandleKind::Bitmap, NewHandle);
-    Handle = NewHandle;
-    MaskedHandle = nullptr;
-    if (ReleaseHandle(HandleKind::Bitmap, Old))
-        DeleteObject(Old);
+    // The mask was built for the picture being replaced.
+    if (NewHandle != Handle) MaskedHandle = nullptr;
+    if (HBITMAP last = SwapHandle(HandleKind::Bitmap, Handle, NewHandle, MadeHere)) DeleteObject(last);
 }
 
 void TBitmap::ReplaceMask(HBITMAP NewMask) {

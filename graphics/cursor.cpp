@@ -22,19 +22,7 @@ TCursor::~TCursor() {
 // Holds NewHandle instead of the current cursor, which is destroyed when this
 // record loaded it and was the last to hold it.
 void TCursor::Take(HCURSOR NewHandle, bool MadeHere) {
-    HCURSOR Old = Handle;
-    if (NewHandle == Old) {
-        if (MadeHere)
-            AdoptHandle(HandleKind::Cursor, NewHandle);
-        return;
-    }
-    if (MadeHere)
-        AdoptHandle(HandleKind::Cursor, NewHandle);
-    else
-        RetainHandle(HandleKind::Cursor, NewHandle);
-    Handle = NewHandle;
-    if (ReleaseHandle(HandleKind::Cursor, Old))
-        DestroyCursor(Old);
+    if (HCURSOR last = SwapHandle(HandleKind::Cursor, Handle, NewHandle, MadeHere)) DestroyCursor(last);
 }
 
 void TCursor::Loaded() {

@@ -20,19 +20,7 @@ TIcon::~TIcon() {
 // Holds NewHandle instead of the current icon, which is destroyed when this
 // record loaded it and was the last to hold it.
 void TIcon::Take(HICON NewHandle, bool MadeHere) {
-    HICON Old = Handle;
-    if (NewHandle == Old) {
-        if (MadeHere)
-            AdoptHandle(HandleKind::Icon, NewHandle);
-        return;
-    }
-    if (MadeHere)
-        AdoptHandle(HandleKind::Icon, NewHandle);
-    else
-        RetainHandle(HandleKind::Icon, NewHandle);
-    Handle = NewHandle;
-    if (ReleaseHandle(HandleKind::Icon, Old))
-        DestroyIcon(Old);
+    if (HICON last = SwapHandle(HandleKind::Icon, Handle, NewHandle, MadeHere)) DestroyIcon(last);
 }
 
 void TIcon::Loaded() {

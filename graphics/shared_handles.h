@@ -21,4 +21,18 @@ void RetainHandle(HandleKind Kind, void* Handle);
 // then forgotten and the caller destroys it).
 bool ReleaseHandle(HandleKind Kind, void* Handle);
 
+// Puts `next` in `slot`, the handle a record holds: a handle made here is
+// adopted, one from elsewhere held only if it is registered. Returns the
+// handle the slot held before when this was its last holder, for the
+// caller to destroy; otherwise NULL.
+template <class H>
+H SwapHandle(HandleKind kind, H& slot, H next, bool madeHere) {
+    H old = slot;
+    if (madeHere) AdoptHandle(kind, next);
+    if (next == old) return nullptr;
+    if (!madeHere) RetainHandle(kind, next);
+    slot = next;
+    return ReleaseHandle(kind, old) ? old : nullptr;
+}
+
 }  // namespace orvalis

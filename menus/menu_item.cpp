@@ -23,6 +23,11 @@ UINT EnableFlag(int value) {
     return value >= 0 && value <= 2 ? table[value] : MF_ENABLED;
 }
 
+BOOL CALLBACK RedrawBarOf(HWND window, LPARAM menu) {
+    if (GetMenu(window) == reinterpret_cast<HMENU>(menu)) DrawMenuBar(window);
+    return TRUE;
+}
+
 }  // namespace
 
 bool MayHoldItem(TMenuItem* Owner, TMenuItem* Item) {
@@ -66,6 +71,15 @@ void TMenuItem::SetCount(int) {}
 
 HMENU TMenuItem::ContainingMenu() { return Parent ? Parent->SubMenu : OwnerMenu; }
 
+// A menu bar is drawn again only when asked to, so a change to one of its
+// own entries is followed by DrawMenuBar of the windows showing it (found
+// among this thread's top-level windows). Drop-downs are drawn when they
+// open and need nothing.
+void TMenuItem::RedrawMenuBar() {
+    if (Parent || !OwnerMenu) return;
+    EnumThreadWindows(GetCurrentThreadId(), &RedrawBarOf, reinterpret_cast<LPARAM>(OwnerMenu));
+}
+
 MENUITEMINFOA TMenuItem::FillMenuItemInfo() {
     MENUITEMINFOA info = {};
     info.cbSize = sizeof(info);
@@ -86,6 +100,7 @@ void TMenuItem::SetCaption(String Value) {
     Caption = std::move(Value);
     MENUITEMINFOA info = FillMenuItemInfo();
     SetMenuItemInfoA(ContainingMenu(), static_cast<UINT>(MenuIndex), TRUE, &info);
+    RedrawMenuBar();
 }
 
 int TMenuItem::GetChecked() { return Checked; }
@@ -99,6 +114,7 @@ void TMenuItem::SetChecked(int Value) {
     HMENU menu = ContainingMenu();
     if (!menu) return;
     CheckMenuItem(menu, static_cast<UINT>(MenuIndex), CheckFlag(Value) | MF_BYPOSITION);
+    RedrawMenuBar();
 }
 
 int TMenuItem::GetRadioCheck() { return RadioCheck; }
@@ -111,6 +127,7 @@ void TMenuItem::SetRadioCheck(int Value) {
     if (!menu) return;
     if (Value == 0) {
         CheckMenuItem(menu, static_cast<UINT>(MenuIndex), MF_UNCHECKED | MF_BYPOSITION);
+        RedrawMenuBar();
         return;
     }
     UINT first, last;
@@ -125,6 +142,7 @@ void TMenuItem::SetRadioCheck(int Value) {
         last = static_cast<UINT>(entries - 1);
     }
     CheckMenuRadioItem(menu, first, last, static_cast<UINT>(MenuIndex), MF_BYPOSITION);
+    RedrawMenuBar();
 }
 
 int TMenuItem::GetEnabled() { return Enabled; }
@@ -140,6 +158,7 @@ void TMenuItem::SetEnabled(int Value) {
     } else {
         EnableMenuItem(menu, static_cast<UINT>(Command), flag);
     }
+    RedrawMenuBar();
 }
 
 int TMenuItem::GetVisible() { return Visible; }
@@ -161,6 +180,7 @@ void TMenuItem::SetVisible(int Value) {
         MENUITEMINFOA info = FillMenuItemInfo();
         InsertMenuItemA(menu, static_cast<UINT>(MenuIndex), TRUE, &info);
     }
+    RedrawMenuBar();
 }
 
 TMenuItem* TMenuItem::GetItems(int Index) {
@@ -186,6 +206,7 @@ void TMenuItem::EnsureSubMenu() {
     if (!menu) return;
     MENUITEMINFOA info = FillMenuItemInfo();
     SetMenuItemInfoA(menu, static_cast<UINT>(MenuIndex), TRUE, &info);
+    RedrawMenuBar();
 }
 
 void TMenuItem::Renumber(int From) {

@@ -47,6 +47,8 @@ struct TMenuItem {
     void SetMenuIndex(int Value);
     String GetCaption();
     // Re-applies the whole entry (SetMenuItemInfoA) in the containing menu.
+    // Like every setter below, it redraws a menu bar whose own entry it
+    // changed.
     void SetCaption(String Value);
     int GetChecked();
     // CheckMenuItem in the containing menu: 0 unchecked, 2 leaves the entry
@@ -104,6 +106,7 @@ struct TMenuItem {
 
   private:
     void EnsureSubMenu();
+    void RedrawMenuBar();
     void Renumber(int From);
 };
 

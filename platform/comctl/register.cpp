@@ -6,6 +6,7 @@
 
 #include "comctl/controls.h"
 
+namespace orvx::comctl {
 namespace {
 
 void RegisterControlClass(const char* name, HINSTANCE module, UINT style, WNDPROC proc, HBRUSH background) {
@@ -13,7 +14,7 @@ void RegisterControlClass(const char* name, HINSTANCE module, UINT style, WNDPRO
     wc.cbSize = sizeof wc;
     wc.style = style | CS_GLOBALCLASS;
     wc.lpfnWndProc = proc;
-    wc.cbWndExtra = orvx::comctl::kStateBytes;
+    wc.cbWndExtra = kStateBytes;
     wc.hInstance = module;
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.hbrBackground = background;
@@ -23,12 +24,11 @@ void RegisterControlClass(const char* name, HINSTANCE module, UINT style, WNDPRO
 
 }  // namespace
 
-void orvalis_register_common_controls() {
+void RegisterClasses() {
     // Set first: registering looks the class table up, which calls us again.
     static bool registered = false;
     if (registered) return;
     registered = true;
-    using namespace orvx::comctl;
     HINSTANCE comctl = GetModuleHandleA("comctl32.dll");
     HINSTANCE user = GetModuleHandleA("user32.dll");
     RegisterControlClass(TOOLTIPS_CLASSA, comctl, CS_DBLCLKS | CS_SAVEBITS, TooltipProc, nullptr);
@@ -37,13 +37,15 @@ void orvalis_register_common_controls() {
                          reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_APPWORKSPACE + 1)));
 }
 
+}  // namespace orvx::comctl
+
 // ---- InitCommonControlsEx, InitCommonControls ----------------------------------------
 // The classes exist from the start; the call checks its structure and makes
 // sure of them. Unknown ICC_ bits are accepted, as comctl32 accepts them.
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
     if (!picce || picce->dwSize != sizeof(INITCOMMONCONTROLSEX)) return FALSE;
-    orvalis_register_common_controls();
+    orvx::comctl::RegisterClasses();
     return TRUE;
 }
 
-void InitCommonControls(void) { orvalis_register_common_controls(); }
+void InitCommonControls(void) { orvx::comctl::RegisterClasses(); }

@@ -2,7 +2,11 @@
 // "SysTabControl32") and of "MDICLIENT", as global classes of their module.
 #pragma once
 
+namespace orvx::comctl {
+
 // Registers the classes once; later calls do nothing. The user layer calls
 // it wherever system classes are looked up, so the classes exist before any
 // window is created, InitCommonControlsEx or not.
-void orvalis_register_common_controls();
+void RegisterClasses();
+
+}  // namespace orvx::comctl

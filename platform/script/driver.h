@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace orvx_script::driver {
+namespace orvx::script::driver {
 
 // ---------------------------------------------------------------- lookup
 
@@ -88,4 +88,4 @@ int FindColorRun(const WindowPixels& image, int left, int top, int right, int bo
 enum class MenuResult { Done, Acted, Pending, Failed };
 MenuResult RunMenuStep(HWND window, const Step& step, size_t index, std::string& why);
 
-}  // namespace orvx_script::driver
+}  // namespace orvx::script::driver

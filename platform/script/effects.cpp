@@ -17,7 +17,7 @@
 #  define ORVX_SCRIPT_HAVE_INPUT 1
 #endif
 
-namespace orvx_script {
+namespace orvx::script {
 namespace {
 
 // Whether orvx.h declares OrvxWriteWindowImage, as for the screenshot.
@@ -139,4 +139,4 @@ bool PressKey(WORD, std::string& why) {
 #endif
 
 }  // namespace driver
-}  // namespace orvx_script
+}  // namespace orvx::script

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace orvx_script::driver {
+namespace orvx::script::driver {
 namespace {
 
 // Top-level windows of this thread, by class and optionally by title;
@@ -143,4 +143,4 @@ std::vector<std::string> ChildTexts(HWND parent, const char* className) {
     return texts;
 }
 
-}  // namespace orvx_script::driver
+}  // namespace orvx::script::driver

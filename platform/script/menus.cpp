@@ -6,7 +6,7 @@
 // loop sees real input on every platform.
 #include "driver.h"
 
-namespace orvx_script::driver {
+namespace orvx::script::driver {
 namespace {
 
 constexpr UINT kGetMenuOfDropDown = 0x01E1;   // MN_GETHMENU
@@ -163,4 +163,4 @@ MenuResult RunMenuStep(HWND window, const Step& step, size_t index, std::string&
     }
 }
 
-}  // namespace orvx_script::driver
+}  // namespace orvx::script::driver

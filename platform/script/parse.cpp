@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace orvx_script {
+namespace orvx::script {
 namespace {
 
 // Names a script may use for numbers: the documented values of the window
@@ -366,4 +366,4 @@ bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string&
     return true;
 }
 
-}  // namespace orvx_script
+}  // namespace orvx::script

@@ -4,7 +4,7 @@
 // call per pixel.
 #include "driver.h"
 
-namespace orvx_script {
+namespace orvx::script {
 
 namespace driver {
 namespace {
@@ -94,4 +94,4 @@ int FindColorRun(const WindowPixels& image, int left, int top, int right, int bo
 }
 
 }  // namespace driver
-}  // namespace orvx_script
+}  // namespace orvx::script

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace orvx_script {
+namespace orvx::script {
 namespace {
 
 using namespace driver;
@@ -557,4 +557,4 @@ void Start(std::vector<Step> steps) {
     }
 }
 
-}  // namespace orvx_script
+}  // namespace orvx::script

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace orvx_script {
+namespace orvx::script {
 
 // Exit statuses of a scripted run that the driver itself decides.
 constexpr int kExitBadScript = 2;   // unreadable file or a line that does not parse
@@ -109,4 +109,4 @@ bool ScreenshotsAvailable();
 // that advances the script. Called once, from the driver's start-up hook.
 void Start(std::vector<Step> steps);
 
-}  // namespace orvx_script
+}  // namespace orvx::script

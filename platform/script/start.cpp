@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace orvx_script {
+namespace orvx::script {
 namespace {
 
 bool ReadFile(const char* path, std::string& text) {
@@ -52,4 +52,4 @@ struct StartHook {
 StartHook startHook;
 
 }  // namespace
-}  // namespace orvx_script
+}  // namespace orvx::script

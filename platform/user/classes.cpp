@@ -140,7 +140,7 @@ void EnsureSystemClasses() {
 
 WindowClass* FindClass(LPCSTR name, HINSTANCE instance) {
     EnsureSystemClasses();
-    orvalis_register_common_controls();
+    orvx::comctl::RegisterClasses();
     if (!name) return nullptr;
     return Lookup(name, instance ? instance : GetModuleHandleA(nullptr), false);
 }

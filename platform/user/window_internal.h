@@ -1,7 +1,8 @@
 // The window manager's internal records: window classes, windows and the
 // handle table that maps HWND values to them, plus the per-thread message
-// queues. Every subsystem of platform/user (and later the GDI, for a
-// window's client origin and clip) reaches window state through here.
+// queues. Every subsystem of platform/user reaches window state through
+// here; the GDI never does: a window DC draws through the surface the
+// window manager handed it (window_dc.cpp, surfaces.cpp).
 //
 // Handles are table entries (slot index in the low 16 bits, generation in
 // the high bits), never pointers: a stale or foreign handle simply finds no

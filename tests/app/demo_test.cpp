@@ -109,7 +109,7 @@ TEST(Demo, ScriptedSession) {
         << Show(run);
     // The screenshots before and after the click, where the platform has them.
     for (const char* shot : {"demo-before.png", "demo-after.png"}) {
-        if (orvx_script::ScreenshotsAvailable()) {
+        if (orvx::script::ScreenshotsAvailable()) {
             EXPECT_NE(run.output.find(std::string("... written to ./") + shot), std::string::npos) << Show(run);
             EXPECT_TRUE(IsPng(shot)) << shot;
         } else {

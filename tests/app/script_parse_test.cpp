@@ -9,7 +9,7 @@
 
 namespace {
 
-using orvx_script::Op;
+using orvx::script::Op;
 
 TEST(ScriptWords, SplitsQuotesAndComments) {
     struct Case {
@@ -33,12 +33,12 @@ TEST(ScriptWords, SplitsQuotesAndComments) {
     for (const Case& c : cases) {
         std::vector<std::string> words{"poison"};
         std::string error;
-        EXPECT_TRUE(orvx_script::SplitWords(c.line, words, error)) << c.line;
+        EXPECT_TRUE(orvx::script::SplitWords(c.line, words, error)) << c.line;
         EXPECT_EQ(words, c.words) << c.line;
     }
     std::vector<std::string> words;
     std::string error;
-    EXPECT_FALSE(orvx_script::SplitWords("expect-caption \"open", words, error));
+    EXPECT_FALSE(orvx::script::SplitWords("expect-caption \"open", words, error));
     EXPECT_EQ(error, "unterminated quote");
 }
 
@@ -74,20 +74,20 @@ TEST(ScriptWords, ExpandsEnvironmentVariables) {
     for (const Case& c : cases) {
         std::string expanded = "poison";
         std::string error;
-        const bool ok = orvx_script::ExpandEnvironment(c.word, expanded, error);
+        const bool ok = orvx::script::ExpandEnvironment(c.word, expanded, error);
         EXPECT_EQ(ok, c.expanded != nullptr) << c.word;
         if (ok && c.expanded) {
             EXPECT_EQ(expanded, c.expanded) << c.word;
         }
     }
 
-    std::vector<orvx_script::Step> steps;
+    std::vector<orvx::script::Step> steps;
     std::string error;
-    ASSERT_TRUE(orvx_script::ParseScript("screenshot \"${ORVX_TEST_SET:-x}/a b.png\"\n", steps, error))
+    ASSERT_TRUE(orvx::script::ParseScript("screenshot \"${ORVX_TEST_SET:-x}/a b.png\"\n", steps, error))
         << error;
     EXPECT_EQ(steps[0].text, "abc/a b.png");
     EXPECT_EQ(steps[0].source, "screenshot \"${ORVX_TEST_SET:-x}/a b.png\"");
-    EXPECT_FALSE(orvx_script::ParseScript("close\nscreenshot ${OPEN\n", steps, error));
+    EXPECT_FALSE(orvx::script::ParseScript("close\nscreenshot ${OPEN\n", steps, error));
     EXPECT_EQ(error, "line 2: unterminated ${");
 }
 
@@ -133,7 +133,7 @@ TEST(ScriptValues, NumbersAndNames) {
     };
     for (const Case& c : cases) {
         long long value = -12345;
-        EXPECT_EQ(orvx_script::ParseValue(c.word, value), c.ok) << c.word;
+        EXPECT_EQ(orvx::script::ParseValue(c.word, value), c.ok) << c.word;
         if (c.ok) {
             EXPECT_EQ(value, c.value) << c.word;
         }
@@ -158,9 +158,9 @@ TEST(ScriptParse, StepsAndTheirArguments) {
         "expect-box \"Orvalis\" \"Quit ?\"\n"
         "screenshot out/demo.png\n"
         "expect-exit 0";
-    std::vector<orvx_script::Step> steps;
+    std::vector<orvx::script::Step> steps;
     std::string error;
-    ASSERT_TRUE(orvx_script::ParseScript(text, steps, error)) << error;
+    ASSERT_TRUE(orvx::script::ParseScript(text, steps, error)) << error;
     ASSERT_EQ(steps.size(), 14u);
 
     EXPECT_EQ(steps[0].op, Op::Timeout);
@@ -218,9 +218,9 @@ TEST(ScriptParse, ButtonAndPixelSteps) {
         "remember-pixels\n"
         "expect-same-pixels\n"
         "screenshot-window shots/form.png\n";
-    std::vector<orvx_script::Step> steps;
+    std::vector<orvx::script::Step> steps;
     std::string error;
-    ASSERT_TRUE(orvx_script::ParseScript(text, steps, error)) << error;
+    ASSERT_TRUE(orvx::script::ParseScript(text, steps, error)) << error;
     ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].op, Op::ChildClass);
     EXPECT_EQ(steps[0].text, "TBitBtn");
@@ -270,31 +270,31 @@ TEST(ScriptParse, RejectsBadLinesNamingThem) {
         {"remember-pixels now\n", "line 1: wrong number of arguments for remember-pixels"},
     };
     for (const Case& c : cases) {
-        std::vector<orvx_script::Step> steps;
+        std::vector<orvx::script::Step> steps;
         std::string error;
-        EXPECT_FALSE(orvx_script::ParseScript(c.text, steps, error)) << c.text;
+        EXPECT_FALSE(orvx::script::ParseScript(c.text, steps, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
 }
 
 TEST(ScriptParse, SkipsAByteOrderMark) {
-    std::vector<orvx_script::Step> steps;
+    std::vector<orvx::script::Step> steps;
     std::string error;
-    ASSERT_TRUE(orvx_script::ParseScript("\xEF\xBB\xBF" "timeout 5\r\nclose\r\n", steps, error)) << error;
+    ASSERT_TRUE(orvx::script::ParseScript("\xEF\xBB\xBF" "timeout 5\r\nclose\r\n", steps, error)) << error;
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].op, Op::Timeout);
     EXPECT_EQ(steps[0].source, "timeout 5");
     EXPECT_EQ(steps[1].line, 2);
     // Only at the start: elsewhere the bytes are part of a word.
-    EXPECT_FALSE(orvx_script::ParseScript("close\n\xEF\xBB\xBF" "close\n", steps, error));
+    EXPECT_FALSE(orvx::script::ParseScript("close\n\xEF\xBB\xBF" "close\n", steps, error));
 }
 
 TEST(ScriptParse, EmptyScriptHasNoSteps) {
-    std::vector<orvx_script::Step> steps(1);
+    std::vector<orvx::script::Step> steps(1);
     std::string error;
-    EXPECT_TRUE(orvx_script::ParseScript("", steps, error));
+    EXPECT_TRUE(orvx::script::ParseScript("", steps, error));
     EXPECT_TRUE(steps.empty());
-    EXPECT_TRUE(orvx_script::ParseScript("# nothing\n\n   \n", steps, error));
+    EXPECT_TRUE(orvx::script::ParseScript("# nothing\n\n   \n", steps, error));
     EXPECT_TRUE(steps.empty());
 }
 

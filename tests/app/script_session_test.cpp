@@ -422,7 +422,7 @@ TEST(ScriptSession, Screenshot) {
                                           "expect-exit 7\n");
     EXPECT_EQ(run.status, 7) << Show(run);
     std::FILE* file = std::fopen("script_shot.png", "rb");
-    if (orvx_script::ScreenshotsAvailable()) {
+    if (orvx::script::ScreenshotsAvailable()) {
         EXPECT_NE(run.output.find("step 2: screenshot script_shot.png ... written to script_shot.png"),
                   std::string::npos)
             << Show(run);

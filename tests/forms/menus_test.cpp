@@ -183,3 +183,40 @@ TEST(FormMenus, MenusGoWithTheForm) {
     EXPECT_FALSE(IsMenu(lonely));
     EXPECT_FALSE(IsMenu(drop));
 }
+
+TEST(FormMenus, ChangesToTheBarsOwnEntriesRedrawTheBar) {
+    ShownForm shown;
+    TForm& form = shown.form;
+    Item file("File"), open("Open", 3);
+    form.Menu.Add(&file);
+    file.Add(&open);
+    auto settle = [&] {
+        UpdateWindow(form.Handle);
+        fixtures::Pump();
+    };
+    settle();
+    fixtures::MessageLog log(form.Handle, {WM_NCPAINT});
+
+    open.SetCaption("Open...");  // a drop-down's entry: drawn when it opens
+    open.SetEnabled(0);
+    settle();
+    EXPECT_EQ(log.Count(WM_NCPAINT), 0);
+
+    struct Case {
+        const char* what;
+        void (*change)(TMenuItem*);
+    } cases[] = {
+        {"caption", [](TMenuItem* i) { i->SetCaption("Document"); }},
+        {"enabled", [](TMenuItem* i) { i->SetEnabled(0); }},
+        {"checked", [](TMenuItem* i) { i->SetChecked(1); }},
+        {"visible", [](TMenuItem* i) { i->SetVisible(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Messages.clear();
+        c.change(&file);
+        settle();
+        EXPECT_GE(log.Count(WM_NCPAINT), 1);
+    }
+    EXPECT_EQ(GetMenuItemCount(form.Menu.Handle), 0);
+}

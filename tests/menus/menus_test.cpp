@@ -178,3 +178,33 @@ TEST(Menus, FindItemIncludesTheTopLevelItems) {
     EXPECT_EQ(main.FindItem(2), &open);
     EXPECT_EQ(main.FindItem(3), &edit) << "bar items are compared too";
 }
+
+TEST(Menus, TopLevelItemsMarkAndGrayTheirOwnEntries) {
+    TPopupMenu popup;
+    Item a("A", 1), b("B", 2), c("C", 3);
+    popup.Add(&a);
+    popup.Add(&b);
+    popup.Add(&c);
+
+    a.SetChecked(1);
+    EXPECT_NE(EntryAt(popup.Handle, 0).state & MFS_CHECKED, 0u) << "a popup's own entry takes the mark";
+    c.SetRadioCheck(1);
+    menutest::Entry marked = EntryAt(popup.Handle, 2);
+    EXPECT_NE(marked.state & MFS_CHECKED, 0u);
+    EXPECT_NE(marked.type & MFT_RADIOCHECK, 0u);
+    EXPECT_EQ(EntryAt(popup.Handle, 0).state & MFS_CHECKED, 0u) << "the radio group is the whole popup menu";
+    EXPECT_EQ(a.Checked, 1);
+    b.SetEnabled(0);
+    EXPECT_EQ(EntryAt(popup.Handle, 1).state & MFS_GRAYED, static_cast<UINT>(MFS_GRAYED));
+
+    // On a menu bar, whose items all open drop-downs, by position too.
+    TMainMenu main;
+    Item file("File"), edit("Edit");
+    main.Add(&file);
+    main.Add(&edit);
+    edit.SetEnabled(0);
+    EXPECT_EQ(EntryAt(main.Handle, 1).state & MFS_GRAYED, static_cast<UINT>(MFS_GRAYED));
+    EXPECT_EQ(EntryAt(main.Handle, 0).state & MFS_GRAYED, 0u);
+    edit.SetEnabled(1);
+    EXPECT_EQ(EntryAt(main.Handle, 1).state & MFS_GRAYED, 0u);
+}
