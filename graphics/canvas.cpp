@@ -29,14 +29,28 @@ HWND TCanvas::Window() const {
     return Owner ? Owner->Handle : nullptr;
 }
 
+// A handle this canvas selected that is no longer its record's handle was
+// re-created while selected, when it could not be deleted: it is deleted now
+// that it is out of the DC.
+void TCanvas::Deselect(HGDIOBJ Previous, HGDIOBJ Current, HGDIOBJ& Selected) {
+    if (Previous && Previous == Selected && Previous != Current)
+        DeleteObject(Previous);
+    Selected = Current;
+}
+
+// Selects the current font, brush and pen again, in case they were
+// re-created since they were selected.
+void TCanvas::SelectMembers() {
+    Deselect(SelectObject(DC, Font.Handle), Font.Handle, SelectedFont);
+    Deselect(SelectObject(DC, Brush.Handle), Brush.Handle, SelectedBrush);
+    Deselect(SelectObject(DC, Pen.Handle), Pen.Handle, SelectedPen);
+}
+
 void TCanvas::BeginDraw() {
     if (DrawDepth > 0) {
-        // Already drawing: the DC stays, the current objects are selected
-        // again in case they were re-created since.
+        // Already drawing: the DC stays.
         ++DrawDepth;
-        SelectObject(DC, Font.Handle);
-        SelectObject(DC, Brush.Handle);
-        SelectObject(DC, Pen.Handle);
+        SelectMembers();
         return;
     }
     HWND Target = Window();
@@ -48,6 +62,9 @@ void TCanvas::BeginDraw() {
     SavedFont = SelectObject(DC, Font.Handle);
     SavedBrush = SelectObject(DC, Brush.Handle);
     SavedPen = SelectObject(DC, Pen.Handle);
+    SelectedFont = Font.Handle;
+    SelectedBrush = Brush.Handle;
+    SelectedPen = Pen.Handle;
     DrawWindow = Target;
     DrawDepth = 1;
 }
@@ -57,9 +74,10 @@ void TCanvas::EndDraw() {
         return;
     if (--DrawDepth > 0)
         return;
-    SelectObject(DC, SavedFont);
-    SelectObject(DC, SavedBrush);
-    SelectObject(DC, SavedPen);
+    Deselect(SelectObject(DC, SavedFont), Font.Handle, SelectedFont);
+    Deselect(SelectObject(DC, SavedBrush), Brush.Handle, SelectedBrush);
+    Deselect(SelectObject(DC, SavedPen), Pen.Handle, SelectedPen);
+    SelectedFont = SelectedBrush = SelectedPen = nullptr;
     ReleaseDC(DrawWindow, DC);
     DrawWindow = nullptr;
 }

@@ -69,6 +69,12 @@ struct TCanvas {
   private:
     int DrawDepth;     // BeginDraw calls not yet matched by EndDraw
     HWND DrawWindow;   // the window whose DC is held while DrawDepth > 0
+    // The font, brush and pen handles this canvas last selected into DC. One
+    // that its record re-created while it was selected could not be deleted
+    // then; the canvas deletes it once it has taken it out of the DC.
+    HGDIOBJ SelectedFont = nullptr, SelectedBrush = nullptr, SelectedPen = nullptr;
+    void SelectMembers();
+    void Deselect(HGDIOBJ Previous, HGDIOBJ Current, HGDIOBJ& Selected);
     HWND Window() const;
     HDC Begin();
     TEXTMETRICA WindowTextMetrics();

@@ -248,3 +248,32 @@ TEST_F(CanvasOnWindow, AssignCopiesFontPenAndBrush) {
     EXPECT_EQ(Target.Font.Name, "Courier New");
     EXPECT_NE(Target.Pen.Handle, Source.Pen.Handle);
 }
+
+// Objects re-created while a BeginDraw keeps them selected are deleted once
+// the canvas has taken them out of the DC, so no pen, brush or font is left
+// behind; the drawing uses the newest ones.
+TEST_F(CanvasOnWindow, ObjectsRecreatedInsideBeginDrawLeaveNothingBehind) {
+    TCanvas Canvas(&Control);
+    Canvas.MoveTo(0, 0);  // the first use creates what it keeps
+    long Before = LiveGdiObjects();
+    Canvas.BeginDraw();
+    for (int I = 0; I < 50; ++I) {
+        Canvas.Pen.SetColor(RGB(I, 0, 0));
+        Canvas.Brush.SetColor(RGB(0, I, 0));
+        Canvas.Font.SetSize(8 + I % 3);
+        Canvas.Rectangle(10, 10, 30, 30);
+    }
+    Canvas.Pen.SetColor(RGB(200, 0, 0));
+    Canvas.Pen.SetColor(RGB(0, 0, 200));
+    Canvas.Line(40, 40, 60, 40);
+    Canvas.EndDraw();
+    EXPECT_EQ(At(45, 40), RGB(0, 0, 200));
+    EXPECT_EQ(At(20, 20), RGB(0, 49, 0));
+    if (Before >= 0) EXPECT_EQ(LiveGdiObjects(), Before);
+    // Re-created after the last operation and before EndDraw too.
+    Canvas.BeginDraw();
+    Canvas.Line(40, 50, 60, 50);
+    Canvas.Pen.SetColor(RGB(0, 200, 0));
+    Canvas.EndDraw();
+    if (Before >= 0) EXPECT_EQ(LiveGdiObjects(), Before);
+}

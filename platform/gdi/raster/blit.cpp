@@ -370,6 +370,17 @@ struct StretchAxis {
     long long FromStep(long long offset) const { return mirrorSource ? sourceStart - offset : sourceStart + offset; }
     // The source pixel destination pixel `at` takes.
     long long Sample(long long at) const { return FromStep(SampleOffset(Step(at), from, to, vertical)); }
+    // HALFTONE: the two source pixels around destination pixel `at`'s
+    // position (step * from / to along the walk) and the weight of the
+    // second, in 1/65536.
+    void Between(long long at, long long* first, long long* second, unsigned* weight) const {
+        unsigned long long num = Step(at) * static_cast<unsigned long long>(from);
+        unsigned long long whole = num / static_cast<unsigned long long>(to);
+        *weight = static_cast<unsigned>(((num % static_cast<unsigned long long>(to)) << 16) / static_cast<unsigned long long>(to));
+        unsigned long long next = whole + 1 < static_cast<unsigned long long>(from) ? whole + 1 : whole;
+        *first = FromStep(static_cast<long long>(whole));
+        *second = FromStep(static_cast<long long>(next));
+    }
     // The source pixels [lo, hi] destination pixel `at` covers when
     // shrinking folds them together.
     void Span(long long at, long long* lo, long long* hi) const {
@@ -389,6 +400,16 @@ int ToPixel(long long v) {
     return static_cast<int>(v < -kLimit ? -kLimit : v > kLimit ? kLimit : v);
 }
 
+// Each channel of two 0x00RRGGBB colours mixed, `weight` (of 65536) of b.
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, unsigned weight) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        std::uint64_t ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        out |= static_cast<std::uint32_t>((ca * (65536 - weight) + cb * weight + 32768) >> 16) << shift;
+    }
+    return out;
+}
+
 }  // namespace
 
 void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::uint8_t op, const Pattern* givenPattern,
@@ -403,6 +424,10 @@ void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::ui
     // pixels with AND or OR over the span each destination pixel covers;
     // COLORONCOLOR and HALFTONE drop them.
     bool combine = (mode == BLACKONWHITE || mode == WHITEONBLACK);
+    // HALFTONE mixes the two nearest source pixels along each axis (colour
+    // sources onto colour destinations; elsewhere it drops pixels as
+    // COLORONCOLOR does).
+    bool halftone = mode == HALFTONE && src && src->pixels && !src->mono && !dst.mono && !Indexed(dst);
     bool combineX = combine && ax.from > ax.to, combineY = combine && ay.from > ay.to;
     RECT rect{ToPixel(ax.start), ToPixel(ay.start), ToPixel(ax.start + ax.to), ToPixel(ay.start + ay.to)};
     bool needSource = UsesSource(op) && src && src->pixels;
@@ -425,12 +450,18 @@ void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::ui
         long long first = 0, last = -1;
         if (needSource) {
             long long lo, hi;
-            if (combineX) {
+            if (combineX || halftone) {
                 long long l2, h2;
-                ax.Span(r.left, &lo, &hi);
-                ax.Span(r.right - 1, &l2, &h2);
-                lo = std::min(lo, l2);
-                hi = std::max(hi, h2);
+                unsigned weight;
+                if (halftone) {
+                    ax.Between(r.left, &lo, &hi, &weight);
+                    ax.Between(r.right - 1, &l2, &h2, &weight);
+                } else {
+                    ax.Span(r.left, &lo, &hi);
+                    ax.Span(r.right - 1, &l2, &h2);
+                }
+                lo = std::min({lo, hi, l2, h2});
+                hi = std::max({lo, hi, l2, h2});
             } else {
                 lo = ax.Sample(r.left);
                 hi = ax.Sample(r.right - 1);
@@ -446,7 +477,31 @@ void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::ui
             before.resize(static_cast<size_t>(n));
         }
         for (int y = r.top; y < r.bottom; ++y) {
-            if (needSource) {
+            if (needSource && halftone) {
+                long long row0, row1;
+                unsigned weightY;
+                ay.Between(y, &row0, &row1, &weightY);
+                long long height = src->pixels->height;
+                if (row0 < 0 || row0 >= height || last < first) continue;
+                if (row1 < 0 || row1 >= height) row1 = row0;
+                int from = static_cast<int>(first), count = static_cast<int>(last - first + 1);
+                ReadSource(dst, *src, from, static_cast<int>(row0), count, line.data());
+                ReadSource(dst, *src, from, static_cast<int>(row1), count, acc.data());
+                for (int x = r.left; x < r.right; ++x) {
+                    long long col0, col1;
+                    unsigned weightX;
+                    ax.Between(x, &col0, &col1, &weightX);
+                    bool have = col0 >= first && col0 <= last;
+                    if (col1 < first || col1 > last) col1 = col0;
+                    std::uint32_t v = 0;
+                    if (have) {
+                        auto i0 = static_cast<size_t>(col0 - first), i1 = static_cast<size_t>(col1 - first);
+                        v = Mix(Mix(line[i0], line[i1], weightX), Mix(acc[i0], acc[i1], weightX), weightY);
+                    }
+                    s[x - r.left] = v;
+                    sourced[static_cast<size_t>(x - r.left)] = have;
+                }
+            } else if (needSource) {
                 long long y0, y1;
                 if (combineY) ay.Span(y, &y0, &y1);
                 else y0 = y1 = ay.Sample(y);

@@ -536,3 +536,40 @@ TEST(GdiRaster, TwoColourDibsTakeBrushColoursAsMonochromeBitmapsDo) {
 }
 
 }  // namespace
+
+namespace {
+
+// HALFTONE mixes, along each axis, the two source pixels around the point
+// each destination pixel takes (step x source size / destination size),
+// holding the last pixel at the far edge.
+TEST(GdiRaster, HalftoneStretchMixesNeighbouringPixels) {
+    DibCanvas src(4, 2);
+    const std::uint32_t pixels[8] = {0xFF0000, 0x0000FF, 0x00FF00, 0xFFFFFF, 0x000000, 0x808080, 0x102030, 0xF0E0D0};
+    for (int i = 0; i < 8; ++i) src.bits[i] = pixels[i];
+    struct Case {
+        int w, h;
+        std::vector<std::uint32_t> rows;
+    };
+    const Case cases[] = {
+        {4, 2, {0xFF0000, 0x0000FF, 0x00FF00, 0xFFFFFF, 0x000000, 0x808080, 0x102030, 0xF0E0D0}},
+        {2, 1, {0xFF0000, 0x00FF00}},
+        {3, 2, {0xFF0000, 0x0055AA, 0xAAFFAA, 0x000000, 0x5B6065, 0xA5A09B}},
+        {8, 2, {0xFF0000, 0x800080, 0x0000FF, 0x008080, 0x00FF00, 0x80FF80, 0xFFFFFF, 0xFFFFFF,
+                0x000000, 0x404040, 0x808080, 0x485058, 0x102030, 0x808080, 0xF0E0D0, 0xF0E0D0}},
+        {8, 4, {0xFF0000, 0x800080, 0x0000FF, 0x008080, 0x00FF00, 0x80FF80, 0xFFFFFF, 0xFFFFFF,
+                0x800000, 0x602060, 0x4040C0, 0x24686C, 0x089018, 0x80C080, 0xF8F0E8, 0xF8F0E8,
+                0x000000, 0x404040, 0x808080, 0x485058, 0x102030, 0x808080, 0xF0E0D0, 0xF0E0D0,
+                0x000000, 0x404040, 0x808080, 0x485058, 0x102030, 0x808080, 0xF0E0D0, 0xF0E0D0}},
+    };
+    for (const Case& c : cases) {
+        DibCanvas dst(c.w, c.h, RGB(1, 2, 3));
+        SetStretchBltMode(dst.dc, HALFTONE);
+        ASSERT_EQ(GetStretchBltMode(dst.dc), HALFTONE);
+        ASSERT_TRUE(StretchBlt(dst.dc, 0, 0, c.w, c.h, src.dc, 0, 0, 4, 2, SRCCOPY));
+        std::vector<std::uint32_t> got(dst.bits, dst.bits + c.w * c.h);
+        for (auto& v : got) v &= 0xFFFFFF;
+        EXPECT_EQ(got, c.rows) << c.w << " x " << c.h;
+    }
+}
+
+}  // namespace
