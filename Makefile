@@ -10,7 +10,7 @@
 #                    the installed package checked (scripts/test-all)
 #   make demo-size   the size of the shipped i686 demo (scripts/demo-size)
 #   make bench       benchmarks on our layer and under Wine, side by side
-#   make fuzz        only the fuzz targets (FUZZ_SECONDS, default 60)
+#   make fuzz        only the fuzz targets (FUZZ_SECONDS in all, default 60)
 #   make format      format every C/C++ file with .clang-format (scripts/format;
 #                    scripts/format --check lists the unformatted ones)
 #   make install     cmake --install build/linux (PREFIX, default /usr/local)

@@ -12,8 +12,7 @@ thread_local RecordWatch* innermostWatch = nullptr;
 
 }  // namespace
 
-RecordWatch::RecordWatch(const TControl* Record, HWND Window)
-    : record(Record), window(Window), outer(innermostWatch) {
+RecordWatch::RecordWatch(const TControl* Record, HWND Window) : record(Record), window(Window), outer(innermostWatch) {
     innermostWatch = this;
 }
 

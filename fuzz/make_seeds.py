@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of image_loader_fuzz: small valid BMP files of
-every depth and layout, and ICO and CUR files with several images."""
+"""Writes the seed corpora of image_loader_fuzz and load_image_fuzz: small
+valid BMP files of every depth and layout, and ICO and CUR files with
+several images."""
 import os
 import struct
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus", "image_loader_fuzz")
+CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+TARGETS = ("image_loader_fuzz", "load_image_fuzz")
 
 
 def dib(width, height, bpp, compression=0, core=False, icon=False):
@@ -43,7 +45,6 @@ def icon_file(sizes, cursor=False):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     files = {}
     for bpp in (1, 4, 8, 16, 24, 32):
         files["bmp_%d.bmp" % bpp] = bmp(5, 3, bpp)
@@ -55,9 +56,12 @@ def main():
     files["icon.ico"] = icon_file([(16, 4), (32, 8), (48, 32)])
     files["icon_mono.ico"] = icon_file([(16, 1)])
     files["cursor.cur"] = icon_file([(32, 1), (32, 24)], cursor=True)
-    for name, data in files.items():
-        with open(os.path.join(OUT, name), "wb") as f:
-            f.write(data)
+    for target in TARGETS:
+        out = os.path.join(CORPUS, target)
+        os.makedirs(out, exist_ok=True)
+        for name, data in files.items():
+            with open(os.path.join(out, name), "wb") as f:
+                f.write(data)
 
 
 if __name__ == "__main__":

@@ -508,6 +508,14 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         ScrollToCaret(s, w);
         PlaceCaret(s, w);
         return TRUE;
+    case EM_SETTABSTOPS: {
+        // Only a multiline control has tab stops; it is not redrawn.
+        if (!Multiline(w) || (wp && !lp)) return FALSE;
+        const int* stops = reinterpret_cast<const int*>(lp);
+        s.tabStops.assign(stops, stops + wp);
+        Layout(s, w);
+        return TRUE;
+    }
     case EM_SCROLL:
     case WM_VSCROLL: {
         if (!Multiline(w)) return FALSE;

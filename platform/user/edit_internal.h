@@ -48,6 +48,7 @@ struct State {
     bool measured = false;
 
     bool border = false;        // WS_BORDER, drawn by the control inside its client area
+    std::vector<int> tabStops;  // EM_SETTABSTOPS, dialog template units; none: every 32
     int leftMargin = 0;
     int rightMargin = 0;
     RECT format{};              // the format rectangle, client coordinates

@@ -13,14 +13,20 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The x after one more character of a line, tabs going to the next stop
-// eight average characters apart.
+// Dialog template units across, a quarter of an average character each.
+int Across(const State& s, int units) { return units * s.averageWidth / 4; }
+
+// The x after one more character of a line. A tab goes to the next tab
+// stop: one every 32 units, every n units for a single stop set, or the
+// stops listed (and every 32 units past the last of them).
 int Advance(const State& s, const Window* w, unsigned char c, int x) {
-    if (c == '\t' && !Password(w, s)) {
-        int stop = std::max(1, s.averageWidth * 8);
-        return (x / stop + 1) * stop;
+    if (c != '\t' || Password(w, s)) return x + CharWidth(s, w, c);
+    if (s.tabStops.size() > 1) {
+        for (int stop : s.tabStops)
+            if (Across(s, stop) > x) return Across(s, stop);
     }
-    return x + CharWidth(s, w, c);
+    int every = std::max(1, Across(s, s.tabStops.size() == 1 ? s.tabStops[0] : 32));
+    return (x / every + 1) * every;
 }
 
 }  // namespace

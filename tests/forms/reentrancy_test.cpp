@@ -57,8 +57,8 @@ void Pump() {
 const Trigger triggers[] = {
     {"OnCreate", [](TForm& f) { f.OnCreate = [](TForm* s) { DestroyVictim(s); }; },
      [](TForm& f) { f.SetParent(nullptr); }, false},
-    {"OnShow", [](TForm& f) { f.OnShow = [](TForm* s) { DestroyVictim(s); }; },
-     [](TForm& f) { f.SetVisible(1); }, false},
+    {"OnShow", [](TForm& f) { f.OnShow = [](TForm* s) { DestroyVictim(s); }; }, [](TForm& f) { f.SetVisible(1); },
+     false},
     {"OnClose", [](TForm& f) { f.OnClose = [](TForm* s, int*) { DestroyVictim(s); }; },
      [](TForm& f) { SendMessageA(f.Handle, WM_CLOSE, 0, 0); }, true},
     {"OnPaint", [](TForm& f) { f.OnPaint = [](TForm* s, HDC) { DestroyVictim(s); }; },
@@ -223,8 +223,8 @@ TEST(WindowReentrancy, WindowDestroyedInsideItsOwnMessage) {
         destroyOn = c.message;
         destroyedCalls = 0;
         int liveBefore = OrvxGdiLiveObjectCount();
-        HWND window = CreateWindowExA(0, "OrvxSelfDestroying", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 120,
-                                      90, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        HWND window = CreateWindowExA(0, "OrvxSelfDestroying", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 120, 90,
+                                      nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(window);
         if (c.message == WM_LBUTTONDOWN) PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
         if (c.message == WM_PAINT) InvalidateRect(window, nullptr, TRUE);

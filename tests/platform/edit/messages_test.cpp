@@ -301,6 +301,27 @@ TEST_F(EditTest, LineScrollStopsAtTheLastLine) {
     EXPECT_EQ(4, SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0));
 }
 
+TEST_F(EditTest, TabStops) {
+    HWND e = Edit(ES_MULTILINE, "\tx\r\n\t\tx", WS_EX_CLIENTEDGE, 300, 60);
+    auto x = [&](int pos) { return static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, pos, 0))); };
+    int origin = x(0);
+    int standard = x(1) - origin;
+    EXPECT_GT(standard, 0);
+    EXPECT_NEAR(2 * standard, x(6) - origin, 1) << "two tabs reach the second stop";
+    int every = 64;
+    EXPECT_EQ(TRUE, SendMessageA(e, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&every)));
+    EXPECT_NEAR(2 * standard, x(1) - origin, 2) << "a stop every 64 units, twice the standard 32";
+    int list[2] = {16, 48};
+    EXPECT_EQ(TRUE, SendMessageA(e, EM_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(list)));
+    EXPECT_NEAR(standard / 2, x(1) - origin, 1) << "the first listed stop";
+    EXPECT_NEAR(3 * standard / 2, x(6) - origin, 2) << "the second listed stop";
+    EXPECT_EQ(TRUE, SendMessageA(e, EM_SETTABSTOPS, 0, 0));
+    EXPECT_EQ(standard, x(1) - origin) << "0 brings back the standard stops";
+    HWND single = Edit(ES_AUTOHSCROLL, "\tx");
+    EXPECT_EQ(FALSE, SendMessageA(single, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&every)))
+        << "only multiline controls take tab stops";
+}
+
 TEST_F(EditTest, PasswordCharacter) {
     HWND plain = Edit(0, "secret");
     EXPECT_EQ(0, SendMessageA(plain, EM_GETPASSWORDCHAR, 0, 0));

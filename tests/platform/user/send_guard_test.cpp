@@ -1,5 +1,6 @@
 // The SendMessageA recursion guard on small stacks: a thread of 256 KB or
-// 512 KB whose window sends to itself without end gets ERROR_STACK_OVERFLOW
+// 512 KB (and the main thread) whose window sends to itself without end
+// gets ERROR_STACK_OVERFLOW
 // from the send that would have run out of stack, and the window keeps
 // working afterwards.
 #include "support/wine.h"
@@ -76,5 +77,11 @@ TEST(SendGuard, HoldsOnSmallThreadStacks) {
         EXPECT_EQ(77, outcome.pingAfterwards) << "sending works again afterwards";
         RecordProperty("depth_" + std::to_string(kb) + "kb", static_cast<int>(outcome.deepest));
     }
+    // The main thread's larger stack keeps its guard as well.
+    Outcome outcome;
+    RunChain(&outcome);
+    EXPECT_EQ(static_cast<DWORD>(ERROR_STACK_OVERFLOW), outcome.error);
+    EXPECT_EQ(77, outcome.pingAfterwards);
+    RecordProperty("depth_main_thread", static_cast<int>(outcome.deepest));
     UnregisterClassA("OrvxSendGuard", GetModuleHandleA(nullptr));
 }
