@@ -9,9 +9,12 @@
 #   - a property accessor (GetName / SetName, the library's convention)
 #     without a comment of its own is described as the getter or setter of
 #     that property;
+#   - a field without a comment right under a commented field of the same
+#     type that it pairs with (Width and Height, X and Y, Left and Top)
+#     shares its comment (`int Width; // image size` over `int Height;`);
 #   - inside a record, a section comment (after a blank line, over a run of
-#     three or more declarations) also describes the run's later members
-#     that have no comment of their own, by its first sentence.
+#     three or more declarations) also describes the run's later member
+#     functions that have no comment of their own, by its first sentence.
 # Lines keep their numbers, so the warnings point at the real lines.
 # Run once per file: `awk -f doxygen-filter.awk header.h`.
 function is_comment(s) { return s ~ /^[ \t]*\/\// }
@@ -23,6 +26,13 @@ function trailing(s,    pos) {
     if (pos > 1 && substr(s, 1, pos - 1) !~ /"/ && substr(s, pos, 3) != "///")
         return substr(s, 1, pos - 1) "///<" substr(s, pos + 2)
     return s
+}
+# Whether two field names are the two halves of one pair: Width and
+# Height, X and Y, Left and Top, with the same stem.
+function pairs(a, b) {
+    return (a ~ /Width$/ && b == substr(a, 1, length(a) - 5) "Height") ||
+           (a ~ /X$/ && b == substr(a, 1, length(a) - 1) "Y") ||
+           (a ~ /Left$/ && b == substr(a, 1, length(a) - 4) "Top")
 }
 { line[NR] = $0 }
 END {
@@ -73,7 +83,7 @@ END {
         }
         if (is_blank(l) || l ~ /^[ \t]*}/) run_doc = ""
         o = trailing(l)
-        if (run_doc != "" && ends_declaration(l)) {
+        if (run_doc != "" && ends_declaration(l) && l ~ /\(/) {
             if (members > 0 && o == l) o = l " ///<" run_doc
             members++
         }
@@ -81,6 +91,18 @@ END {
             accessor = substr(l, RSTART, RLENGTH - 1); sub(/.*[ *&]/, "", accessor)
             if (ends_declaration(l))
                 o = l " ///< The " substr(accessor, 4) " property (" (substr(accessor, 1, 3) == "Get" ? "getter" : "setter") ")."
+        }
+        if (o == l && match(l, /^[ \t]+[A-Za-z_][A-Za-z0-9_:<>*& ]*[ *&][A-Za-z_][A-Za-z0-9_]*;[ \t]*$/)) {
+            type = l; sub(/[A-Za-z_][A-Za-z0-9_]*;[ \t]*$/, "", type); gsub(/[ \t]/, "", type)
+            fname = l; sub(/;[ \t]*$/, "", fname); sub(/.*[ *&]/, "", fname)
+            if (type == field_type && field_doc != "" && pairs(field_name, fname)) o = l " ///<" field_doc
+        }
+        field_type = ""; field_doc = ""; field_name = ""
+        # Only a comment of the line's own is shared, never a shared one.
+        if (l ~ /\/\// && match(o, /^[ \t]+[A-Za-z_][A-Za-z0-9_:<>*& ]*[ *&][A-Za-z_][A-Za-z0-9_]*;[ \t]*\/\/\/</)) {
+            field_type = substr(o, 1, RLENGTH); sub(/[A-Za-z_][A-Za-z0-9_]*;[ \t]*\/\/\/<$/, "", field_type); gsub(/[ \t]/, "", field_type)
+            field_doc = substr(o, RLENGTH + 1)
+            field_name = substr(o, 1, RLENGTH); sub(/;[ \t]*\/\/\/<$/, "", field_name); sub(/.*[ *&]/, "", field_name)
         }
         # The record the banner names, when no comment of its own precedes it.
         if (banner_name != "" && !is_comment(line[i - 1]) && l ~ ("^(struct|class) " banner_name "[ :{]"))
