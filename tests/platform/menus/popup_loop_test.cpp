@@ -470,9 +470,12 @@ TEST_F(MenuLoop, ExcludedRectangleGuidesTheFlip) {
         if (c.checkTop) EXPECT_EQ(c.want.y, placed.top) << c.name;
         else EXPECT_EQ(c.want.y, placed.bottom) << c.name;
     }
-    TPMPARAMS wrong{};
-    wrong.cbSize = 4;
-    EXPECT_FALSE(TrackPopupMenuEx(menu, TPM_RETURNCMD, 200, 200, owner_, &wrong)) << "a wrong size";
+    // Wine opens the menu whatever the structure's size says.
+    if (!testsupport::RunningOnWine()) {
+        TPMPARAMS wrong{};
+        wrong.cbSize = 4;
+        EXPECT_FALSE(TrackPopupMenuEx(menu, TPM_RETURNCMD, 200, 200, owner_, &wrong)) << "a wrong size";
+    }
     DestroyMenu(menu);
 }
 
