@@ -13,7 +13,13 @@
 #   make fuzz        only the fuzz targets (FUZZ_SECONDS in all, default 60)
 #   make format      format every C/C++ file with .clang-format (scripts/format;
 #                    scripts/format --check lists the unformatted ones)
-#   make install     cmake --install build/linux (PREFIX, default /usr/local)
+#   make examples    build the linux preset's examples and run each one's
+#                    session (screenshots in build/examples/;
+#                    EXAMPLES_SCREENSHOT_DIR=docs/examples refreshes the README's)
+#   make docs        the reference from the header comments (Doxygen):
+#                    build/docs/html/index.html
+#   make install     build and install only the package (PREFIX, default
+#                    /usr/local)
 #   make clean       remove the preset build trees
 
 PRESETS      := linux linux-asan mingw-i686 mingw-x86_64 fuzz
@@ -22,7 +28,7 @@ ORVX_SCREENSHOT_DIR ?= $(CURDIR)/build
 FUZZ_SECONDS ?= 60
 PREFIX       ?= /usr/local
 
-.PHONY: all deps demo demo-wine demo-size test bench fuzz format install clean
+.PHONY: all deps demo demo-wine demo-size examples docs test bench fuzz format install clean
 
 all: demo
 
@@ -50,6 +56,24 @@ demo-wine: deps
 demo-size: deps
 	@scripts/demo-size
 
+# Every examples/<name>.cpp with its session examples/<name>.orvs, run from
+# examples/ (the strings example reads fruits.txt there).
+EXAMPLES_SCREENSHOT_DIR ?= $(CURDIR)/build/examples
+examples: deps
+	cmake --preset linux
+	cmake --build --preset linux --target examples
+	mkdir -p $(EXAMPLES_SCREENSHOT_DIR)
+	cd examples && for s in *.orvs; do \
+	  n=$${s%.orvs}; echo "== $$n"; \
+	  ORVX_SCRIPT=$$s ORVX_SCREENSHOT_DIR=$(abspath $(EXAMPLES_SCREENSHOT_DIR)) ../build/linux/examples/$$n || exit 1; \
+	done
+
+# Warnings (names without a comment among them) are in build/docs/warnings.log.
+docs: deps
+	mkdir -p build/docs
+	doxygen docs/Doxyfile
+	@echo "reference: build/docs/html/index.html ($$(grep -c . build/docs/warnings.log) warnings in build/docs/warnings.log)"
+
 test:
 	@ORVX_FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/test-all
 
@@ -62,10 +86,11 @@ fuzz: deps
 format:
 	@scripts/format
 
+# Only what is installed is built (the target orvalis_package).
 install: deps
 	cmake --preset linux
-	cmake --build --preset linux
+	cmake --build --preset linux --target orvalis_package
 	cmake --install build/linux --prefix $(PREFIX)
 
 clean:
-	rm -rf $(addprefix build/,$(PRESETS)) build/bench-results build/demo-linux build/demo-wine build/demo-size
+	rm -rf $(addprefix build/,$(PRESETS)) build/bench-results build/demo-linux build/demo-wine build/demo-size build/examples build/docs

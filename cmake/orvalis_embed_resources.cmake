@@ -2,7 +2,7 @@
 # name|kind|path line each) as byte arrays, registered with our Windows API
 # layer before main.
 file(STRINGS ${LISTING} ENTRIES)
-set(body "// Generated from a resource script; do not edit.\n#include \"orvx.h\"\n\nnamespace {\n")
+set(body "// Generated from a resource script; do not edit.\n#include \"orvalis/orvx.h\"\n\nnamespace {\n")
 set(table "")
 set(index 0)
 foreach(entry IN LISTS ENTRIES)

@@ -1,31 +1,46 @@
-# Install rules and the CMake package: `cmake --install <build>` puts the
-# headers under include/orvalis/ (the source folders kept, so #include
-# "forms/form.h" works as in the tree; our Windows API headers under
-# include/orvalis/platform/ on every host) and the libraries under lib/,
-# with lib/cmake/Orvalis/ for find_package(Orvalis) and Orvalis::orvalis.
+# Install rules and the package files. `cmake --install <build>` puts
+#   include/orvalis/          the headers, as <orvalis/orvalis.h>,
+#                             <orvalis/forms/form.h>, <orvalis/winapi.h>,
+#                             <orvalis/orvx.h> (the staged copies)
+#   lib/                      liborvalis, liborvalis_platform (our layer;
+#                             on Windows the system's), liborvalis_entry
+#                             (not on Windows), liborvalis_script
+#   lib/objects-*/            the scripted-session driver's objects
+#   lib/cmake/Orvalis/        find_package(Orvalis): Orvalis::orvalis,
+#                             Orvalis::library, Orvalis::script and
+#                             orvalis_add_resources()
+#   lib/pkgconfig/            orvalis.pc and orvalis-script.pc
+# The target orvalis_package builds what is installed and nothing else.
 include(CMakePackageConfigHelpers)
 
 set(ORVALIS_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Orvalis)
 
-install(FILES ${PROJECT_SOURCE_DIR}/orvalis.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvalis OPTIONAL)
-foreach(dir IN LISTS ORVALIS_SUBSYSTEMS)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvalis/${dir}
-    FILES_MATCHING PATTERN "*.h")
-endforeach()
-# Only the Windows builds use the system SDK, but the extension header and
-# winapi.h itself are wanted everywhere; the layer's own headers are
-# harmless on Windows, where winapi.h never includes them.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/include/
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvalis/platform
-  FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY ${ORVALIS_INCLUDE_DIR}/orvalis
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-install(TARGETS orvalis orvalis_platform orvalis_platform_headers
+set(orvalis_installed orvalis orvalis_platform orvalis_platform_headers orvalis_program)
+if(TARGET orvalis_entry)
+  list(APPEND orvalis_installed orvalis_entry)
+endif()
+install(TARGETS ${orvalis_installed}
   EXPORT OrvalisTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+add_custom_target(orvalis_package)
+add_dependencies(orvalis_package ${orvalis_installed})
+
+if(TARGET orvalis_script)
+  install(TARGETS orvalis_script EXPORT OrvalisTargets
+    OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/orvalis-script)
+  # The same objects as an archive, for pkg-config users, who link it whole
+  # (its start-up hook is referenced by nothing).
+  add_library(orvalis_script_archive STATIC $<TARGET_OBJECTS:orvalis_script>)
+  set_target_properties(orvalis_script_archive PROPERTIES OUTPUT_NAME orvalis_script)
+  install(TARGETS orvalis_script_archive ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  add_dependencies(orvalis_package orvalis_script orvalis_script_archive)
+endif()
+
 install(EXPORT OrvalisTargets
   NAMESPACE Orvalis::
   DESTINATION ${ORVALIS_INSTALL_CMAKEDIR})
@@ -40,4 +55,24 @@ write_basic_package_version_file(
 install(FILES
   ${CMAKE_CURRENT_BINARY_DIR}/OrvalisConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/OrvalisConfigVersion.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/orvalis_resources.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/orvalis_embed_resources.cmake
   DESTINATION ${ORVALIS_INSTALL_CMAKEDIR})
+
+# pkg-config: the same libraries in link order, with the system libraries
+# under them.
+if(WIN32)
+  set(ORVALIS_PC_REQUIRES "")
+  set(ORVALIS_PC_LIBS "-lorvalis -luser32 -lgdi32 -lcomctl32 -lkernel32")
+  if(MINGW)
+    string(APPEND ORVALIS_PC_LIBS " -static -static-libgcc -static-libstdc++")
+  endif()
+else()
+  set(ORVALIS_PC_REQUIRES "freetype2 fontconfig zlib")
+  set(ORVALIS_PC_LIBS "-lorvalis -lorvalis_entry -lorvalis_platform -pthread")
+endif()
+foreach(pc orvalis orvalis-script)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()

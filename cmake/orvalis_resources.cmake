@@ -4,9 +4,10 @@
 # builds it into the executable. Elsewhere the BITMAP, ICON and CURSOR lines
 # of the script are read here, and a generated source embeds the files they
 # name and registers them before main, so FindResourceA and LoadImageA find
-# them by name (any letter case) or by integer id.
-
-set(ORVALIS_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/orvalis_embed_resources.cmake)
+# them by name (any letter case) or by integer id. The target must link
+# Orvalis::orvalis (or Orvalis::library). Defined by the Orvalis tree for
+# the projects that add it as a subdirectory and by find_package(Orvalis).
+include_guard(GLOBAL)
 
 # The resource lines of a script: "<name> <kind> <file>", the file relative
 # to the script unless absolute. Sets <out> to a list of name;kind;path.
@@ -34,6 +35,7 @@ function(orvalis_read_resource_script rc_file out)
 endfunction()
 
 function(orvalis_add_resources target rc_file)
+  set(embed_script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/orvalis_embed_resources.cmake)
   get_filename_component(rc_file ${rc_file} ABSOLUTE)
   if(WIN32)
     enable_language(RC)
@@ -54,8 +56,8 @@ function(orvalis_add_resources target rc_file)
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
   add_custom_command(
     OUTPUT ${generated}
-    COMMAND ${CMAKE_COMMAND} -DLISTING=${listing} -DOUTPUT=${generated} -P ${ORVALIS_EMBED_SCRIPT}
-    DEPENDS ${rc_file} ${listing} ${files} ${ORVALIS_EMBED_SCRIPT}
+    COMMAND ${CMAKE_COMMAND} -DLISTING=${listing} -DOUTPUT=${generated} -P ${embed_script}
+    DEPENDS ${rc_file} ${listing} ${files} ${embed_script}
     COMMENT "Embedding the resources of ${rc_file}"
     VERBATIM)
   target_sources(${target} PRIVATE ${generated})

@@ -3,6 +3,14 @@
 // both by the DC's ROP2. Rectangles and figures with wide pens fill inside
 // the outline only, so each of their pixels is written once; one-pixel
 // outlines of round figures and polygons are drawn over their fill.
+//
+// Known differences from Windows: the documentation gives the bounding
+// boxes, fill rules and pen alignment (all followed), but not which pixels
+// form the edge of an ellipse, a round corner or a wide line. Ours come
+// from the ellipse's equation sampled at pixel centres and from round pens
+// of the pen's width; Wine's differ from them in single pixels along the
+// curve, so tests check such figures by their extent, symmetry and fill,
+// not pixel by pixel.
 #include <algorithm>
 #include <climits>
 #include <utility>

@@ -91,13 +91,17 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
     }
     case WM_NCLBUTTONDOWN:
         if (wp == HTCLOSE || wp == HTMINBUTTON || wp == HTMAXBUTTON) TrackCaptionButton(w, static_cast<LRESULT>(wp));
-        // A press on the menu bar or the caption icon opens the menu there.
+        // A press on the menu bar or the caption icon opens the menu there
+        // (the command names the icon in its low bits, as Windows does).
         else if ((wp == HTMENU || wp == HTSYSMENU) && !(w->style & WS_CHILD))
-            Send(w, WM_SYSCOMMAND, SC_MOUSEMENU, lp);
+            Send(w, WM_SYSCOMMAND, wp == HTSYSMENU ? SC_MOUSEMENU + HTSYSMENU : SC_MOUSEMENU, lp);
         return true;
     case WM_NCLBUTTONDBLCLK:
         if (wp == HTCAPTION && (w->style & WS_MAXIMIZEBOX) && !(w->style & WS_CHILD))
             Send(w, WM_SYSCOMMAND, (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : SC_MAXIMIZE, lp);
+        // A double click on the caption icon closes the window.
+        else if (wp == HTSYSMENU && !(w->style & WS_CHILD) && ButtonEnabled(w, HTCLOSE))
+            Send(w, WM_SYSCOMMAND, SC_CLOSE, lp);
         return true;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:

@@ -325,7 +325,7 @@ void OnMouse(Loop& l, const MSG& m) {
         if (release) l.buttonDown = false;
         return;
     }
-    // Outside every menu: a press ends the loop.
+    // Outside every menu: a press ends the loop (Run leaves it queued).
     if (press) l.done = true;
     if (release) l.buttonDown = false;
 }
@@ -481,6 +481,25 @@ bool IsMouseMessage(UINT msg) {
 
 bool IsKeyMessage(UINT msg) { return msg >= WM_KEYFIRST && msg <= WM_KEYLAST; }
 
+bool IsPress(UINT msg) {
+    switch (msg) {
+    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN: case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A press that lands on no menu window and no bar item ends the loop and
+// stays in the queue, so the window under the pointer gets it afterwards.
+bool PressOutside(const Loop& l, const MSG& m) {
+    if (!IsPress(m.message) || LevelAt(l, m.pt) >= 0) return false;
+    Window* w = l.bar ? FindWindowRecord(l.owner) : nullptr;
+    return !w || BarItemAt(w, m.pt) < 0;
+}
+
 // Reads the thread's messages until the loop is done.
 void Run(Loop& l) {
     HWND owner = l.owner;
@@ -496,6 +515,10 @@ void Run(Loop& l) {
                    reinterpret_cast<LPARAM>(l.levels.empty() ? nullptr : l.levels.back().window));
             if (l.done || !IsWindow(owner)) break;
             continue;
+        }
+        if (PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE) && PressOutside(l, m)) {
+            l.done = true;
+            break;
         }
         BOOL got = GetMessageA(&m, nullptr, 0, 0);
         if (got <= 0) {

@@ -2,6 +2,8 @@
 // entries in files, 14-byte entries with resource ids in resources.
 #include "gdi/image/ico_decode.h"
 
+#include "gdi/image/png_decode.h"
+
 #include <cstdlib>
 
 namespace orvx::gdi::image {
@@ -77,7 +79,8 @@ int ChooseIcon(const std::vector<IconEntry>& entries, int cx, int cy) {
 }
 
 bool ParseIconImage(const std::uint8_t* data, std::size_t size, Dib* out) {
-    if (size >= 8 && data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G') return false;
+    // Large images of icon files are often stored as PNG.
+    if (IsPng(data, size)) return ParsePng(data, size, out);
     return ParseDib(data, size, kBitsFollowTable, true, out);
 }
 

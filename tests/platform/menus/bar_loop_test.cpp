@@ -270,4 +270,31 @@ TEST_F(MenuLoop, AltWithoutABarSelectsTheWindowMenu) {
     EXPECT_TRUE(DropDowns().empty());
 }
 
+// A double click on the caption icon closes the window: the second click
+// lands on the icon while the window menu the first one opened is shown,
+// ends that menu and goes on to the window.
+TEST_F(MenuLoop, DoubleClickOnTheIconCloses) {
+    RECT w;
+    GetWindowRect(owner_, &w);
+    int frame = GetSystemMetrics(SM_CXFRAME);
+    POINT icon{w.left + frame + 6, w.top + frame + GetSystemMetrics(SM_CYCAPTION) / 2};
+    steps_.Start({[icon] {
+                      ClickAt(icon);
+                      ClickAt(icon);
+                      return true;
+                  }});
+    PumpUntil([this] { return steps_.Finished() && DropDowns().empty(); });
+    Flush();
+    // The second press ends the window menu and reaches the window as a
+    // double click, whose default processing sends the close command.
+    bool doubleClick = false, close = false;
+    for (const auto& e : Log().Entries()) {
+        doubleClick = doubleClick || (e.message == WM_NCLBUTTONDBLCLK && e.wParam == HTSYSMENU);
+        close = close || (e.message == WM_SYSCOMMAND && (e.wParam & 0xFFF0) == SC_CLOSE);
+    }
+    EXPECT_TRUE(doubleClick);
+    EXPECT_TRUE(close);
+    EXPECT_TRUE(DropDowns().empty());
+}
+
 }  // namespace

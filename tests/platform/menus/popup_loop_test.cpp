@@ -400,3 +400,29 @@ TEST_F(MenuLoop, InitMenuPopupMayFillTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace menutest;
+
+// The press that closes a menu from outside goes on to the window under
+// the pointer once the loop has ended.
+TEST_F(MenuLoop, ThePressOutsideReachesTheWindowBelow) {
+    HMENU menu = Popup({"&One"});
+    POINT client{300, 250};
+    ClientToScreen(owner_, &client);
+    steps_.Start({WaitForDropDowns(1), ClickPoint(client)});
+    EXPECT_EQ(0, TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr));
+    Log().Clear();
+    Flush();
+    bool down = false, up = false;
+    for (const auto& e : Log().Entries()) {
+        down = down || (e.message == WM_LBUTTONDOWN && (e.flags & testsupport::kPosted));
+        up = up || (e.message == WM_LBUTTONUP && (e.flags & testsupport::kPosted));
+    }
+    EXPECT_TRUE(down) << "the press";
+    EXPECT_TRUE(up) << "and its release";
+    DestroyMenu(menu);
+}
+
+}  // namespace

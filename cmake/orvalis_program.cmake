@@ -1,0 +1,22 @@
+# Orvalis::orvalis, the target a program written as a Windows GUI program
+# (a WinMain) links:
+#   - the library, Orvalis::library, and the Windows API under it;
+#   - elsewhere than Windows, our layer's main() that calls WinMain
+#     (Orvalis::entry; an archive, so a program with its own main() keeps it);
+#   - with MinGW, the options the project's own programs link with
+#     (-static -static-libgcc -static-libstdc++), so the executable needs no
+#     MinGW DLLs beside it and starts under Wine or Windows as it is. A
+#     program that wants the shared runtimes sets its target property
+#     ORVALIS_SHARED_RUNTIME to ON.
+# Programs with a main() of their own may link Orvalis::library instead.
+add_library(orvalis_program INTERFACE)
+set_target_properties(orvalis_program PROPERTIES EXPORT_NAME orvalis)
+add_library(Orvalis::orvalis ALIAS orvalis_program)
+target_link_libraries(orvalis_program INTERFACE orvalis)
+if(TARGET orvalis_entry)
+  target_link_libraries(orvalis_program INTERFACE orvalis_entry)
+endif()
+if(MINGW)
+  target_link_options(orvalis_program INTERFACE
+    "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:ORVALIS_SHARED_RUNTIME>>>:-static;-static-libgcc;-static-libstdc++>")
+endif()

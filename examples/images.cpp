@@ -1,0 +1,42 @@
+// images: an image list filled from two bitmap resources and drawn on the
+// form in OnPaint, each image at a few places. The bitmaps' magenta is
+// their transparent colour: the list makes a mask from it, and drawing
+// with the mask lets the form's background show through.
+#include <orvalis/orvalis.h>
+
+using namespace orvalis;
+
+TForm Form;
+TImageList Images;
+TBitmap Picture;
+
+static void FormPaint(TForm*, HDC DC) {
+    for (int i = 0; i < Images.GetCount(); ++i)
+        for (int column = 0; column < 4; ++column)
+            Images.Draw(i, DC, 20 + column * 24, 20 + i * 24);
+}
+
+static void FormClose(TForm*, int*) { PostQuitMessage(0); }
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // 16 x 16 images; FORM and PASTE come from images.rc.
+    Picture.LoadFromResource("FORM");
+    Images.AddMasked(Picture, RGB(255, 0, 255));
+    Picture.LoadFromResource("PASTE");
+    Images.AddMasked(Picture, RGB(255, 0, 255));
+
+    Form.OnPaint = FormPaint;
+    Form.OnClose = FormClose;
+    Form.SetParent(nullptr);
+    Form.SetColor(RGB(255, 255, 255));
+    Form.SetCaption("Images");
+    Images.SetWindow(Form.GetHandle());
+    Form.SetVisible(1);
+
+    MSG message = {};
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return 0;
+}
