@@ -15,9 +15,9 @@ namespace {
 using namespace orvx::gdi;
 
 void ReadEveryPixel(image::Dib& dib) {
-    orvx::raster::Pixels view = dib.View();
+    orvx::gdi::raster::Pixels view = dib.View();
     std::vector<std::uint32_t> row(static_cast<size_t>(dib.width));
-    for (int y = 0; y < dib.height; ++y) orvx::raster::ReadRow(view, 0, y, dib.width, row.data());
+    for (int y = 0; y < dib.height; ++y) orvx::gdi::raster::ReadRow(view, 0, y, dib.width, row.data());
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "winapi/kernel.h"
 
 using namespace orvx::gdi;
-using orvx::raster::Coverage;
-using orvx::raster::Span;
+using orvx::gdi::raster::Coverage;
+using orvx::gdi::raster::Span;
 
 namespace {
 
@@ -71,14 +71,14 @@ BOOL ArcFigure(HDC hdc, int left, int top, int right, int bottom, int xs, int ys
     RECT area = DrawableBounds(d);
     thread_local Coverage region, part;
     thread_local std::vector<Span> rows, inner;
-    int rowsTop = orvx::raster::RoundRectRows(box, box.right - box.left, box.bottom - box.top, area.top - 1, area.bottom + 1, &rows);
+    int rowsTop = orvx::gdi::raster::RoundRectRows(box, box.right - box.left, box.bottom - box.top, area.top - 1, area.bottom + 1, &rows);
 
-    orvx::raster::Pattern brush;
+    orvx::gdi::raster::Pattern brush;
     if (kind != ArcKind::Arc && MakePattern(d, d.dc->brush, &brush)) {
         // The pie's sector or the chord's segment of the whole ellipse; the
         // outline is drawn over it.
-        region.Reset(orvx::raster::Intersect(box, area));
-        orvx::raster::MarkRows(region, rowsTop, rows);
+        region.Reset(orvx::gdi::raster::Intersect(box, area));
+        orvx::gdi::raster::MarkRows(region, rowsTop, rows);
         part.Reset(region.Bounds());
         double ex = to.x - from.x, ey = to.y - from.y;
         region.ForEachRun([&](int y, int x0, int x1) {
@@ -92,9 +92,9 @@ BOOL ArcFigure(HDC hdc, int left, int top, int right, int bottom, int xs, int ys
         PaintCoverage(d, part, brush);
     }
     if (pen.null) return TRUE;
-    region.Reset(orvx::raster::Intersect(box, area));
+    region.Reset(orvx::gdi::raster::Intersect(box, area));
     if (pen.width == 1) {
-        orvx::raster::MarkOutline(region, rowsTop, rows);
+        orvx::gdi::raster::MarkOutline(region, rowsTop, rows);
     } else {
         // Wide pens: the ring of the ellipse, centred on it or, for
         // PS_INSIDEFRAME, inside the box.
@@ -104,10 +104,10 @@ BOOL ArcFigure(HDC hdc, int left, int top, int right, int bottom, int xs, int ys
             out = RECT{box.left - pw / 2, box.top - pw / 2, box.right + (pw - 1) / 2, box.bottom + (pw - 1) / 2};
             in = RECT{out.left + pw, out.top + pw, out.right - pw, out.bottom - pw};
         }
-        int outerTop = orvx::raster::RoundRectRows(out, out.right - out.left, out.bottom - out.top, area.top - 1, area.bottom + 1, &rows);
-        int innerTop = orvx::raster::RoundRectRows(in, in.right - in.left, in.bottom - in.top, area.top - 1, area.bottom + 1, &inner);
-        region.Reset(orvx::raster::Intersect(out, area));
-        orvx::raster::MarkRing(region, outerTop, rows, innerTop, inner);
+        int outerTop = orvx::gdi::raster::RoundRectRows(out, out.right - out.left, out.bottom - out.top, area.top - 1, area.bottom + 1, &rows);
+        int innerTop = orvx::gdi::raster::RoundRectRows(in, in.right - in.left, in.bottom - in.top, area.top - 1, area.bottom + 1, &inner);
+        region.Reset(orvx::gdi::raster::Intersect(out, area));
+        orvx::gdi::raster::MarkRing(region, outerTop, rows, innerTop, inner);
     }
     KeepSweep(region, cx, cy, sweep, part);
     PaintCoverage(d, part, pen.ink);

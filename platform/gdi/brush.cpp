@@ -55,12 +55,12 @@ HBRUSH CreatePatternBrush(HBITMAP hbm) {
     brush->patternWidth = bitmap->width;
     brush->patternHeight = bitmap->height;
     brush->patternMono = bitmap->bpp == 1 && !bitmap->dibSection;
-    orvx::raster::Pixels view = bitmap->View();
+    orvx::gdi::raster::Pixels view = bitmap->View();
     brush->pattern.resize(static_cast<size_t>(bitmap->width) * bitmap->height);
     for (int y = 0; y < bitmap->height; ++y) {
         std::uint32_t* row = brush->pattern.data() + static_cast<size_t>(y) * bitmap->width;
-        if (brush->patternMono) orvx::raster::ReadRaw(view, 0, y, bitmap->width, row);
-        else orvx::raster::ReadRow(view, 0, y, bitmap->width, row);
+        if (brush->patternMono) orvx::gdi::raster::ReadRaw(view, 0, y, bitmap->width, row);
+        else orvx::gdi::raster::ReadRow(view, 0, y, bitmap->width, row);
     }
     return static_cast<HBRUSH>(Register(brush));
 }

@@ -174,8 +174,8 @@ int GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits, LPB
     if (!lpvBits) return b->height;
     if (start >= static_cast<UINT>(b->height)) return 0;
     int lines = static_cast<int>(std::min<UINT>(cLines, static_cast<UINT>(b->height) - start));
-    orvx::raster::Pixels src = b->View();
-    orvx::raster::Pixels out = ViewOf(f, lpvBits, lines);
+    orvx::gdi::raster::Pixels src = b->View();
+    orvx::gdi::raster::Pixels out = ViewOf(f, lpvBits, lines);
     std::vector<std::uint32_t> row(static_cast<size_t>(b->width));
     bool rawCopy = (b->bpp == f.bpp && b->bpp <= 8 && f.colors.size() == b->colors.size() &&
                     std::memcmp(f.colors.data(), b->colors.data(), f.colors.size() * sizeof(RGBQUAD)) == 0);
@@ -185,11 +185,11 @@ int GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits, LPB
         int y = f.bottomUp ? b->height - 1 - scan : scan;
         int outRow = f.bottomUp ? lines - 1 - k : k;
         if (rawCopy) {
-            orvx::raster::ReadRaw(src, 0, y, b->width, row.data());
-            orvx::raster::WriteRaw(out, 0, outRow, b->width, row.data());
+            orvx::gdi::raster::ReadRaw(src, 0, y, b->width, row.data());
+            orvx::gdi::raster::WriteRaw(out, 0, outRow, b->width, row.data());
         } else {
-            orvx::raster::ReadRow(src, 0, y, b->width, row.data());
-            orvx::raster::WriteRow(out, 0, outRow, b->width, row.data());
+            orvx::gdi::raster::ReadRow(src, 0, y, b->width, row.data());
+            orvx::gdi::raster::WriteRow(out, 0, outRow, b->width, row.data());
         }
     }
     return lines;
@@ -203,8 +203,8 @@ int SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID* lpBits,
     if (!b || !lpBits || ColorUse != DIB_RGB_COLORS || !ReadFormat(lpbmi, true, &f)) return 0;
     if (start >= static_cast<UINT>(f.height)) return 0;
     int lines = static_cast<int>(std::min<UINT>(cLines, static_cast<UINT>(f.height) - start));
-    orvx::raster::Pixels in = ViewOf(f, const_cast<VOID*>(lpBits), lines);
-    orvx::raster::Pixels dst = b->View();
+    orvx::gdi::raster::Pixels in = ViewOf(f, const_cast<VOID*>(lpBits), lines);
+    orvx::gdi::raster::Pixels dst = b->View();
     int width = std::min(f.width, b->width);
     std::vector<std::uint32_t> row(static_cast<size_t>(f.width));
     for (int k = 0; k < lines; ++k) {
@@ -214,8 +214,8 @@ int SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID* lpBits,
         int y = f.bottomUp ? b->height - 1 - scan : scan;
         int inRow = f.bottomUp ? lines - 1 - k : k;
         if (y < 0 || y >= b->height) continue;
-        orvx::raster::ReadRow(in, 0, inRow, width, row.data());
-        orvx::raster::WriteRow(dst, 0, y, width, row.data());
+        orvx::gdi::raster::ReadRow(in, 0, inRow, width, row.data());
+        orvx::gdi::raster::WriteRow(dst, 0, y, width, row.data());
     }
     return lines;
 }

@@ -97,7 +97,7 @@ namespace {
 // The pattern a ROP needs from the DC's brush; a null brush paints nothing.
 bool PatternFor(const Drawing& d, std::uint8_t op, Pattern* pattern, bool* hasPattern) {
     *hasPattern = false;
-    if (!orvx::raster::UsesPattern(op)) return true;
+    if (!orvx::gdi::raster::UsesPattern(op)) return true;
     if (!MakePattern(d, d.dc->brush, pattern)) return false;
     *hasPattern = true;
     return true;
@@ -108,21 +108,21 @@ BOOL Transfer(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int
     // Kept between calls so that their clip lists keep their memory.
     static thread_local Drawing d, s;
     if (!BeginDrawing(hdcDest, &d)) return FALSE;
-    std::uint8_t op = orvx::raster::RopIndex(rop);
+    std::uint8_t op = orvx::gdi::raster::RopIndex(rop);
     Pattern pattern;
     bool hasPattern;
     if (!PatternFor(d, op, &pattern, &hasPattern)) return TRUE;
-    orvx::raster::Source src;
-    if (orvx::raster::UsesSource(op)) {
+    orvx::gdi::raster::Source src;
+    if (orvx::gdi::raster::UsesSource(op)) {
         if (!BeginDrawing(hdcSrc, &s)) return FALSE;
         src.pixels = &s.target.pixels;
         src.mono = s.target.monoDevice;
         if (src.mono && !d.dst.mono) {
-            src.map.mode = orvx::raster::SourceMap::MonoToColor;
+            src.map.mode = orvx::gdi::raster::SourceMap::MonoToColor;
             src.map.zero = ToRgb(d.dc->textColor);
             src.map.one = ToRgb(d.dc->bkColor);
         } else if (!src.mono && d.dst.mono) {
-            src.map.mode = orvx::raster::SourceMap::ColorToMono;
+            src.map.mode = orvx::gdi::raster::SourceMap::ColorToMono;
             src.map.background = ToRgb(s.dc->bkColor) & 0xFFFFFF;
         }
         x1 = s.X(x1);
@@ -131,11 +131,11 @@ BOOL Transfer(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int
     int px = d.X(x), py = d.Y(y);
     if (!stretch && cx >= 0 && cy >= 0) {
         RECT area{px, py, Drawing::Clamp(static_cast<long long>(px) + cx), Drawing::Clamp(static_cast<long long>(py) + cy)};
-        orvx::raster::Blit(d.dst, area, op, hasPattern ? &pattern : nullptr,
+        orvx::gdi::raster::Blit(d.dst, area, op, hasPattern ? &pattern : nullptr,
                            src.pixels ? &src : nullptr, x1, y1);
         return TRUE;
     }
-    orvx::raster::StretchBlit(d.dst, px, py, cx, cy, op, hasPattern ? &pattern : nullptr,
+    orvx::gdi::raster::StretchBlit(d.dst, px, py, cx, cy, op, hasPattern ? &pattern : nullptr,
                               src.pixels ? &src : nullptr, x1, y1, cx1, cy1, d.dc->stretchMode);
     return TRUE;
 }
@@ -172,8 +172,8 @@ BOOL FillWithBrush(HDC hdc, const RECT& r, HBRUSH brush, std::uint8_t op) {
 }  // namespace
 
 BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
-    std::uint8_t op = orvx::raster::RopIndex(rop);
-    if (orvx::raster::UsesSource(op)) return FALSE;
+    std::uint8_t op = orvx::gdi::raster::RopIndex(rop);
+    if (orvx::gdi::raster::UsesSource(op)) return FALSE;
     return Transfer(hdc, x, y, w, h, nullptr, x, y, w, h, rop, false);
 }
 
@@ -231,19 +231,19 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
             const std::uint8_t* row = b->bits.get() + static_cast<std::ptrdiff_t>(b->bottomUp ? b->height - 1 - py : py) * b->stride;
             std::uint32_t v;
             std::memcpy(&v, row + 4 * px, 4);
-            return orvx::raster::ToColorref(v & 0xFFFFFF);
+            return orvx::gdi::raster::ToColorref(v & 0xFFFFFF);
         }
         std::uint32_t rgb;
-        orvx::raster::ReadRow(b->View(), px, py, 1, &rgb);
-        return orvx::raster::ToColorref(rgb);
+        orvx::gdi::raster::ReadRow(b->View(), px, py, 1, &rgb);
+        return orvx::gdi::raster::ToColorref(rgb);
     }
     static thread_local Drawing d;
     if (!BeginDrawing(hdc, &d)) return CLR_INVALID;
     int px = d.X(x), py = d.Y(y);
     if (!Visible(d, px, py)) return CLR_INVALID;
     std::uint32_t rgb;
-    orvx::raster::ReadRow(d.target.pixels, px, py, 1, &rgb);
-    return orvx::raster::ToColorref(rgb);
+    orvx::gdi::raster::ReadRow(d.target.pixels, px, py, 1, &rgb);
+    return orvx::gdi::raster::ToColorref(rgb);
 }
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
@@ -251,14 +251,14 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     if (!BeginDrawing(hdc, &d)) return CLR_INVALID;
     int px = d.X(x), py = d.Y(y);
     if (!Visible(d, px, py)) return CLR_INVALID;
-    std::uint32_t v = orvx::raster::DomainValue(d.dst, ToRgb(color));
+    std::uint32_t v = orvx::gdi::raster::DomainValue(d.dst, ToRgb(color));
     if (d.dst.mono) {
         std::uint32_t bit = v & 1;
-        orvx::raster::WriteRaw(d.target.pixels, px, py, 1, &bit);
+        orvx::gdi::raster::WriteRaw(d.target.pixels, px, py, 1, &bit);
     } else {
-        orvx::raster::WriteRow(d.target.pixels, px, py, 1, &v);
+        orvx::gdi::raster::WriteRow(d.target.pixels, px, py, 1, &v);
     }
     std::uint32_t back;
-    orvx::raster::ReadRow(d.target.pixels, px, py, 1, &back);
-    return orvx::raster::ToColorref(back);
+    orvx::gdi::raster::ReadRow(d.target.pixels, px, py, 1, &back);
+    return orvx::gdi::raster::ToColorref(back);
 }

@@ -177,7 +177,7 @@ int DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
                 int px = x + TextWidth(*dc, face, l.text.data(), l.prefix, nullptr);
                 int cw = GlyphOf(face, static_cast<unsigned char>(l.text[static_cast<size_t>(l.prefix)])).advance;
                 RECT u = d.Rect(RECT{px, y + m.ascent + 1, px + cw, y + m.ascent + 2});
-                if (options) u = orvx::raster::Intersect(u, d.Rect(r));
+                if (options) u = orvx::gdi::raster::Intersect(u, d.Rect(r));
                 FillPixels(d, u, SolidPattern(d, dc->textColor), 0xF0);
             }
         }

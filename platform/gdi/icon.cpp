@@ -78,7 +78,7 @@ Icon* IconFromDib(image::Dib& dib, bool isIcon, POINT hotSpot, int cx, int cy) {
 }  // namespace orvx::gdi
 
 using namespace orvx::gdi;
-namespace raster = orvx::raster;
+namespace raster = orvx::gdi::raster;
 
 namespace {
 

@@ -287,16 +287,16 @@ HANDLE CopyImage(HANDLE h, UINT type, int cx, int cy, UINT flags) {
         copy->bottomUp = section && b->bottomUp;
         copy->compression = section ? b->compression : BI_RGB;
         std::memcpy(copy->masks, b->masks, sizeof b->masks);
-        orvx::raster::Pixels src = b->View(), dst = copy->View();
+        orvx::gdi::raster::Pixels src = b->View(), dst = copy->View();
         std::vector<std::uint32_t> in(static_cast<size_t>(b->width)), out(static_cast<size_t>(w));
         bool raw = bpp == b->bpp && copy->colors.size() == b->colors.size();
         for (int y = 0; y < hh; ++y) {
             int sy = static_cast<int>(static_cast<long long>(y) * b->height / hh);
-            if (raw) orvx::raster::ReadRaw(src, 0, sy, b->width, in.data());
-            else orvx::raster::ReadRow(src, 0, sy, b->width, in.data());
+            if (raw) orvx::gdi::raster::ReadRaw(src, 0, sy, b->width, in.data());
+            else orvx::gdi::raster::ReadRow(src, 0, sy, b->width, in.data());
             for (int x = 0; x < w; ++x) out[static_cast<size_t>(x)] = in[static_cast<size_t>(static_cast<long long>(x) * b->width / w)];
-            if (raw) orvx::raster::WriteRaw(dst, 0, y, w, out.data());
-            else orvx::raster::WriteRow(dst, 0, y, w, out.data());
+            if (raw) orvx::gdi::raster::WriteRaw(dst, 0, y, w, out.data());
+            else orvx::gdi::raster::WriteRow(dst, 0, y, w, out.data());
         }
         HANDLE result = Register(copy);
         if (result && (flags & LR_COPYDELETEORG)) DeleteObject(h);

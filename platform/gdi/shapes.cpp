@@ -21,8 +21,8 @@
 #include "gdi/shapes.h"
 
 using namespace orvx::gdi;
-using orvx::raster::Coverage;
-using orvx::raster::Span;
+using orvx::gdi::raster::Coverage;
+using orvx::gdi::raster::Span;
 
 namespace {
 
@@ -39,7 +39,7 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
     if (bottom < top) std::swap(top, bottom);
     RECT box = d.Rect(ClampedRect(left, top, right, bottom));
     PenInk pen = ResolvePen(d);
-    orvx::raster::Pattern brush;
+    orvx::gdi::raster::Pattern brush;
     bool hasBrush = MakePattern(d, d.dc->brush, &brush);
     RECT area = DrawableBounds(d);
     thread_local Coverage fill, outline;
@@ -57,23 +57,23 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
         RECT r = square ? Deflate(box, 0, 0, 1, 1) : box;
         if (!hasBrush) return TRUE;
         corners(r, 0, &w, &h);
-        int rowsTop = orvx::raster::RoundRectRows(r, w, h, area.top - 1, area.bottom + 1, &outer);
-        fill.Reset(orvx::raster::Intersect(r, area));
-        orvx::raster::MarkRows(fill, rowsTop, outer);
+        int rowsTop = orvx::gdi::raster::RoundRectRows(r, w, h, area.top - 1, area.bottom + 1, &outer);
+        fill.Reset(orvx::gdi::raster::Intersect(r, area));
+        orvx::gdi::raster::MarkRows(fill, rowsTop, outer);
         PaintCoverage(d, fill, brush);
         return TRUE;
     }
 
     if (pen.width == 1) {
         corners(box, 0, &w, &h);
-        int rowsTop = orvx::raster::RoundRectRows(box, w, h, area.top - 1, area.bottom + 1, &outer);
+        int rowsTop = orvx::gdi::raster::RoundRectRows(box, w, h, area.top - 1, area.bottom + 1, &outer);
         bool square = !ellipse && (w < 2 || h < 2);
         if (hasBrush) {
             // A rectangle's brush fills inside the outline; a round figure's
             // fills the whole figure and the outline is drawn over it.
-            fill.Reset(orvx::raster::Intersect(box, area));
-            if (square) orvx::raster::MarkInside(fill, rowsTop, outer);
-            else orvx::raster::MarkRows(fill, rowsTop, outer);
+            fill.Reset(orvx::gdi::raster::Intersect(box, area));
+            if (square) orvx::gdi::raster::MarkInside(fill, rowsTop, outer);
+            else orvx::gdi::raster::MarkRows(fill, rowsTop, outer);
             PaintCoverage(d, fill, brush);
         }
         bool styled = pen.style != PS_SOLID && pen.style != PS_INSIDEFRAME;
@@ -87,17 +87,17 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
             StrokePath(d, pen, path, 4, true);
             return TRUE;
         }
-        outline.Reset(orvx::raster::Intersect(box, area));
-        orvx::raster::MarkOutline(outline, rowsTop, outer);
+        outline.Reset(orvx::gdi::raster::Intersect(box, area));
+        orvx::gdi::raster::MarkOutline(outline, rowsTop, outer);
         if (styled) {
             // Round outlines take the dash pattern anticlockwise from the
             // rightmost point of their middle row.
             thread_local Coverage dashes, gaps;
-            orvx::raster::Dash dash = orvx::raster::DashFor(pen.style);
+            orvx::gdi::raster::Dash dash = orvx::gdi::raster::DashFor(pen.style);
             bool opaqueGaps = d.dc->bkMode == OPAQUE;
             dashes.Reset(outline.Bounds());
             if (opaqueGaps) gaps.Reset(outline.Bounds());
-            orvx::raster::DashOutline(outline, (box.left + box.right - 1) / 2.0, (box.top + box.bottom - 1) / 2.0,
+            orvx::gdi::raster::DashOutline(outline, (box.left + box.right - 1) / 2.0, (box.top + box.bottom - 1) / 2.0,
                                       &dash, dashes, opaqueGaps ? &gaps : nullptr);
             if (opaqueGaps) PaintCoverage(d, gaps, SolidPattern(d, d.dc->bkColor));
             PaintCoverage(d, dashes, pen.ink);
@@ -120,7 +120,7 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
             in = Deflate(box, pw, pw, pw, pw);
         }
         if (hasBrush && in.right > in.left && in.bottom > in.top) {
-            fill.Reset(orvx::raster::Intersect(in, area));
+            fill.Reset(orvx::gdi::raster::Intersect(in, area));
             for (int y = fill.Bounds().top; y < fill.Bounds().bottom; ++y) fill.Mark(y, in.left, in.right);
             PaintCoverage(d, fill, brush);
         }
@@ -141,17 +141,17 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
     }
     int grow = out.right - out.left - (box.right - box.left);
     corners(out, grow, &w, &h);
-    int outerTop = orvx::raster::RoundRectRows(out, w, h, area.top - 1, area.bottom + 1, &outer);
+    int outerTop = orvx::gdi::raster::RoundRectRows(out, w, h, area.top - 1, area.bottom + 1, &outer);
     int shrink = (out.right - out.left) - (in.right - in.left);
     corners(in, grow - shrink, &w, &h);
-    int innerTop = orvx::raster::RoundRectRows(in, w, h, area.top - 1, area.bottom + 1, &inner);
+    int innerTop = orvx::gdi::raster::RoundRectRows(in, w, h, area.top - 1, area.bottom + 1, &inner);
     if (hasBrush && !inner.empty()) {
-        fill.Reset(orvx::raster::Intersect(in, area));
-        orvx::raster::MarkRows(fill, innerTop, inner);
+        fill.Reset(orvx::gdi::raster::Intersect(in, area));
+        orvx::gdi::raster::MarkRows(fill, innerTop, inner);
         PaintCoverage(d, fill, brush);
     }
-    outline.Reset(orvx::raster::Intersect(out, area));
-    orvx::raster::MarkRing(outline, outerTop, outer, innerTop, inner);
+    outline.Reset(orvx::gdi::raster::Intersect(out, area));
+    orvx::gdi::raster::MarkRing(outline, outerTop, outer, innerTop, inner);
     PaintCoverage(d, outline, pen.ink);
     return TRUE;
 }
@@ -175,11 +175,11 @@ BOOL Polygons(HDC hdc, const POINT* apt, const INT* asz, int csz) {
         extent.right = std::max(extent.right, p.x + 1);
         extent.bottom = std::max(extent.bottom, p.y + 1);
     }
-    orvx::raster::Pattern brush;
+    orvx::gdi::raster::Pattern brush;
     if (MakePattern(d, d.dc->brush, &brush)) {
         thread_local Coverage fill;
-        fill.Reset(orvx::raster::Intersect(extent, DrawableBounds(d)));
-        orvx::raster::MarkPolygon(fill, pixels.data(), asz, csz, d.dc->polyFillMode == WINDING);
+        fill.Reset(orvx::gdi::raster::Intersect(extent, DrawableBounds(d)));
+        orvx::gdi::raster::MarkPolygon(fill, pixels.data(), asz, csz, d.dc->polyFillMode == WINDING);
         PaintCoverage(d, fill, brush);
     }
     PenInk pen = ResolvePen(d);

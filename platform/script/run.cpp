@@ -1,7 +1,8 @@
 // Running a session script: a thread timer advances the steps. Any message
 // loop of the thread dispatches the timer (the program's own loop, the
 // modal loop of MessageBoxA, a modal form's loop), so a step can answer a
-// message box that another step caused.
+// message box that another step caused. Each kind of step is a small
+// function, found through the table kSteps with what it needs.
 #include "driver.h"
 
 #include <cstdio>
@@ -84,395 +85,438 @@ Outcome CheckNumber(const char* what, long long expected, long long actual, std:
     return Outcome::Failed;
 }
 
-Outcome RunStep(Session& session, size_t index, std::string& note, std::string& why) {
-    const Step& step = session.steps[index];
-    const DWORD elapsed = GetTickCount() - session.startedAt;
-    switch (step.op) {
-    case Op::Timeout:
-        session.timeoutMs = static_cast<DWORD>(step.num[0]);
-        return Outcome::Done;
+// What a step function is handed: the session, the step and where it
+// reports. `note` replaces the "ok" printed after a step that succeeded;
+// `why` says why a step failed.
+struct StepCall {
+    Session& session;
+    size_t index;
+    const Step& step;
+    std::string& note;
+    std::string& why;
+};
 
-    case Op::Sleep:
-        return elapsed >= static_cast<DWORD>(step.num[0]) ? Outcome::Done : Outcome::Pending;
+Outcome RunTimeout(StepCall& c) {
+    c.session.timeoutMs = static_cast<DWORD>(c.step.num[0]);
+    return Outcome::Done;
+}
 
-    case Op::WaitWindow: {
-        HWND found = FindThreadWindow(step.text.c_str(), step.hasText2 ? &step.text2 : nullptr);
-        if (!found)
-            return Outcome::Pending;
-        session.window = found;
-        return Outcome::Done;
-    }
+Outcome RunSleep(StepCall& c) {
+    const DWORD elapsed = GetTickCount() - c.session.startedAt;
+    return elapsed >= static_cast<DWORD>(c.step.num[0]) ? Outcome::Done : Outcome::Pending;
+}
 
-    case Op::ExpectWidth:
-    case Op::ExpectHeight:
-    case Op::ExpectClientWidth:
-    case Op::ExpectClientHeight: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        RECT rect{};
-        const bool client = step.op == Op::ExpectClientWidth || step.op == Op::ExpectClientHeight;
-        if (!(client ? GetClientRect(session.window, &rect) : GetWindowRect(session.window, &rect))) {
-            why = "cannot read the window's rectangle";
-            return Outcome::Failed;
-        }
-        const bool width = step.op == Op::ExpectWidth || step.op == Op::ExpectClientWidth;
-        const char* what = client ? (width ? "the client width" : "the client height")
-                                  : (width ? "the width" : "the height");
-        return CheckNumber(what, step.num[0],
-                           width ? rect.right - rect.left : rect.bottom - rect.top, why);
-    }
-
-    case Op::ExpectCaption: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        std::string caption = WindowText(session.window);
-        if (caption == step.text)
-            return Outcome::Done;
-        why = "the caption is " + Quoted(caption);
-        return Outcome::Failed;
-    }
-
-    case Op::ExpectVisible:
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        if (IsWindowVisible(session.window))
-            return Outcome::Done;
-        why = "the window is hidden";
-        return Outcome::Failed;
-
-    case Op::ExpectStyle:
-    case Op::ExpectExStyle: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        const bool extended = step.op == Op::ExpectExStyle;
-        const DWORD style = static_cast<DWORD>(GetWindowLongA(session.window, extended ? GWL_EXSTYLE : GWL_STYLE));
-        const DWORD mask = static_cast<DWORD>(step.num[0]);
-        const DWORD wanted = static_cast<DWORD>(step.num[1]);
-        if ((style & mask) == wanted)
-            return Outcome::Done;
-        why = std::string(extended ? "the extended style is " : "the style is ") + Hex(style) +
-              ", masked " + Hex(style & mask) + ", expected " + Hex(wanted);
-        return Outcome::Failed;
-    }
-
-    case Op::ExpectCentered: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        RECT work{};
-        RECT rect{};
-        if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) || !GetWindowRect(session.window, &rect)) {
-            why = "cannot read the work area or the window's rectangle";
-            return Outcome::Failed;
-        }
-        // Centred to within a pixel: how an odd difference is halved is up
-        // to the program.
-        const LONG left = work.left + ((work.right - work.left) - (rect.right - rect.left)) / 2;
-        const LONG top = work.top + ((work.bottom - work.top) - (rect.bottom - rect.top)) / 2;
-        if (rect.left - left <= 1 && left - rect.left <= 1 && rect.top - top <= 1 && top - rect.top <= 1)
-            return Outcome::Done;
-        why = "the window is at (" + std::to_string(rect.left) + ", " + std::to_string(rect.top) +
-              "), centred in the work area it would be at (" + std::to_string(left) + ", " +
-              std::to_string(top) + ")";
-        return Outcome::Failed;
-    }
-
-    case Op::ExpectPosition: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        RECT rect{};
-        GetWindowRect(session.window, &rect);
-        POINT origin{rect.left, rect.top};
-        const bool child = (static_cast<DWORD>(GetWindowLongA(session.window, GWL_STYLE)) & WS_CHILD) != 0;
-        if (child)
-            ScreenToClient(GetParent(session.window), &origin);
-        if (origin.x == step.num[0] && origin.y == step.num[1])
-            return Outcome::Done;
-        why = std::string("the window is at (") + std::to_string(origin.x) + ", " +
-              std::to_string(origin.y) + (child ? ") of its parent's client area" : ") of the screen");
-        return Outcome::Failed;
-    }
-
-    case Op::Child: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        HWND found = FindChild(session.window, step);
-        if (!found) {
-            why = NoChild(step);
-            return Outcome::Failed;
-        }
-        session.window = found;
-        return Outcome::Done;
-    }
-
-    case Op::ExpectFocus: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        HWND focus = GetFocus();
-        if (focus == session.window)
-            return Outcome::Done;
-        why = focus ? "the focus is on a \"" + ClassName(focus) + "\" window captioned " +
-                          Quoted(WindowText(focus))
-                    : std::string("no window of this thread has the focus");
-        return Outcome::Failed;
-    }
-
-    case Op::WaitGone:
-        if (!session.window) {
-            why = "no window: use wait-window first";
-            return Outcome::Failed;
-        }
-        return IsWindow(session.window) ? Outcome::Pending : Outcome::Done;
-
-    case Op::Click: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        HWND button = FindChild(session.window, step);
-        if (!button) {
-            why = NoChild(step);
-            return Outcome::Failed;
-        }
-        if (!IsWindowEnabled(button)) {
-            why = "the button is disabled";
-            return Outcome::Failed;
-        }
-        PostMessageA(button, BM_CLICK, 0, 0);
-        return Outcome::Acted;
-    }
-
-    case Op::ChildClass: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        HWND found = FindChildOfClass(session.window, step.text.c_str());
-        if (!found) {
-            why = "the window has no child of class " + Quoted(step.text);
-            return Outcome::Failed;
-        }
-        session.window = found;
-        return Outcome::Done;
-    }
-
-    case Op::Press:
-    case Op::PressRight:
-    case Op::Hover: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        HWND target = step.hasText ? FindChild(session.window, step) : session.window;
-        if (!target) {
-            why = NoChild(step);
-            return Outcome::Failed;
-        }
-        const MouseClick click = step.op == Op::Press        ? MouseClick::Left
-                                 : step.op == Op::PressRight ? MouseClick::Right
-                                                             : MouseClick::None;
-        if (!MouseAt(target, click, why))
-            return Outcome::Failed;
-        return Outcome::Acted;
-    }
-
-    case Op::Key:
-        if (!PressKey(static_cast<WORD>(step.num[0]), why))
-            return Outcome::Failed;
-        return Outcome::Acted;
-
-    case Op::Close:
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        PostMessageA(session.window, WM_CLOSE, 0, 0);
-        return Outcome::Acted;
-
-    case Op::Post:
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        if (!PostMessageA(session.window, static_cast<UINT>(step.num[0]),
-                          static_cast<WPARAM>(step.num[1]), static_cast<LPARAM>(step.num[2]))) {
-            why = "PostMessageA failed with error " + std::to_string(GetLastError());
-            return Outcome::Failed;
-        }
-        return Outcome::Acted;
-
-    case Op::Send: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        // The message may run a modal loop (a message box) that needs the
-        // following steps, so the script moves on before sending.
-        session.next = index + 1;
-        session.begun = false;
-        LRESULT result = SendMessageA(session.window, static_cast<UINT>(step.num[0]),
-                                      static_cast<WPARAM>(step.num[1]),
-                                      static_cast<LPARAM>(step.num[2]));
-        PrintLine(StepLabel(index, step) + "ok, result " + std::to_string(static_cast<long long>(result)));
-        return Outcome::Detached;
-    }
-
-    case Op::ExpectBox:
-    case Op::AnswerBox:
-    case Op::WaitBoxGone: {
-        HWND box = FindBox(step.text);
-        if (step.op == Op::WaitBoxGone)
-            return box ? Outcome::Pending : Outcome::Done;
-        if (!box)
-            return Outcome::Pending;
-        if (step.op == Op::ExpectBox) {
-            std::vector<std::string> texts = ChildTexts(box, "Static");
-            for (const std::string& text : texts) {
-                if (text == step.text2)
-                    return Outcome::Done;
-            }
-            why = "the box says";
-            for (const std::string& text : texts) {
-                if (!text.empty())
-                    why += " " + Quoted(text);
-            }
-            return Outcome::Failed;
-        }
-        const int id = static_cast<int>(step.num[0]);
-        HWND button = GetDlgItem(box, id);
-        if (!button) {
-            why = "the box has no button with id " + std::to_string(id);
-            return Outcome::Failed;
-        }
-        // What a click on the button sends to its dialog.
-        SendMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-        return Outcome::Acted;
-    }
-
-    case Op::Screenshot:
-        switch (WriteScreenshot(step.text.c_str())) {
-        case 1:
-            note = "written to " + step.text;
-            return Outcome::Done;
-        case 0:
-            why = "cannot write " + Quoted(step.text);
-            return Outcome::Failed;
-        default:
-            note = "skipped (no screenshots on this platform)";
-            return Outcome::Done;
-        }
-
-    case Op::ScreenshotWindow:
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        switch (WriteWindowImage(session.window, step.text.c_str())) {
-        case 1:
-            note = "written to " + step.text;
-            return Outcome::Done;
-        case 0:
-            why = "cannot write " + Quoted(step.text);
-            return Outcome::Failed;
-        default:
-            note = "skipped (no screenshots on this platform)";
-            return Outcome::Done;
-        }
-
-    case Op::ExpectPixel:
-    case Op::ExpectColorRun:
-    case Op::ExpectNoColorRun: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        WindowPixels image;
-        if (!ReadClientPixels(session.window, image, why))
-            return Outcome::Failed;
-        if (step.op == Op::ExpectPixel) {
-            const long long x = step.num[0], y = step.num[1];
-            if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
-                why = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the client area";
-                return Outcome::Failed;
-            }
-            const COLORREF got = image.pixels[static_cast<size_t>(y * image.width + x)];
-            if (got == static_cast<COLORREF>(step.num[2]))
-                return Outcome::Done;
-            why = "the pixel is " + Hex(got) + ", expected " + Hex(static_cast<DWORD>(step.num[2]));
-            return Outcome::Failed;
-        }
-        const int row = FindColorRun(image, static_cast<int>(step.num[0]), static_cast<int>(step.num[1]),
-                                     static_cast<int>(step.num[2]), static_cast<int>(step.num[3]),
-                                     static_cast<COLORREF>(step.num[4]), static_cast<int>(step.num[5]));
-        if (step.op == Op::ExpectColorRun) {
-            if (row >= 0) {
-                note = "ok, found in row " + std::to_string(row);
-                return Outcome::Done;
-            }
-            why = "no row of the rectangle has " + std::to_string(step.num[5]) + " pixels of " +
-                  Hex(static_cast<DWORD>(step.num[4])) + " side by side";
-            return Outcome::Failed;
-        }
-        if (row < 0)
-            return Outcome::Done;
-        why = "row " + std::to_string(row) + " has " + std::to_string(step.num[5]) + " pixels of " +
-              Hex(static_cast<DWORD>(step.num[4])) + " side by side";
-        return Outcome::Failed;
-    }
-
-    case Op::RememberPixels:
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        if (!ReadTreePixels(session.window, session.remembered, why))
-            return Outcome::Failed;
-        note = "ok, " + std::to_string(session.remembered.size()) + " windows";
-        return Outcome::Done;
-
-    case Op::ExpectSamePixels: {
-        if (!RequireWindow(session, why))
-            return Outcome::Failed;
-        std::vector<WindowPixels> now;
-        if (!ReadTreePixels(session.window, now, why))
-            return Outcome::Failed;
-        if (session.remembered.empty()) {
-            why = "no pixels remembered: use remember-pixels first";
-            return Outcome::Failed;
-        }
-        if (now.size() != session.remembered.size()) {
-            why = std::to_string(now.size()) + " windows now, " + std::to_string(session.remembered.size()) +
-                  " remembered";
-            return Outcome::Failed;
-        }
-        for (size_t w = 0; w < now.size(); ++w) {
-            const WindowPixels& a = session.remembered[w];
-            const WindowPixels& b = now[w];
-            if (a.window != b.window || a.width != b.width || a.height != b.height) {
-                why = "window " + std::to_string(w) + " changed its size or place in the tree";
-                return Outcome::Failed;
-            }
-            for (size_t i = 0; i < a.pixels.size(); ++i) {
-                if (a.pixels[i] == b.pixels[i])
-                    continue;
-                why = "a \"" + ClassName(b.window) + "\" window's pixel (" + std::to_string(i % b.width) +
-                      ", " + std::to_string(i / b.width) + ") was " + Hex(a.pixels[i]) + ", now " +
-                      Hex(b.pixels[i]);
-                return Outcome::Failed;
-            }
-        }
-        return Outcome::Done;
-    }
-
-    case Op::OpenMenu:
-    case Op::ChooseMenu:
-    case Op::ExpectMenuItem:
-    case Op::ExpectMenuClosed: {
-        if (step.op == Op::OpenMenu && !RequireWindow(session, why))
-            return Outcome::Failed;
-        switch (RunMenuStep(session.window, step, index, why)) {
-        case MenuResult::Done: return Outcome::Done;
-        case MenuResult::Acted: return Outcome::Acted;
-        case MenuResult::Pending: return Outcome::Pending;
-        case MenuResult::Failed: return Outcome::Failed;
-        }
-        return Outcome::Failed;
-    }
-
-    case Op::ExpectExit:
-        // Runs until the program ends (the exit hook reports it) or the
-        // time limit passes.
+Outcome RunWaitWindow(StepCall& c) {
+    HWND found = FindThreadWindow(c.step.text.c_str(), c.step.hasText2 ? &c.step.text2 : nullptr);
+    if (!found)
         return Outcome::Pending;
+    c.session.window = found;
+    return Outcome::Done;
+}
+
+// ExpectWidth, ExpectHeight, ExpectClientWidth, ExpectClientHeight.
+Outcome RunExpectSize(StepCall& c) {
+    RECT rect{};
+    const bool client = c.step.op == Op::ExpectClientWidth || c.step.op == Op::ExpectClientHeight;
+    if (!(client ? GetClientRect(c.session.window, &rect) : GetWindowRect(c.session.window, &rect))) {
+        c.why = "cannot read the window's rectangle";
+        return Outcome::Failed;
     }
-    why = "unknown step";
+    const bool width = c.step.op == Op::ExpectWidth || c.step.op == Op::ExpectClientWidth;
+    const char* what = client ? (width ? "the client width" : "the client height")
+                              : (width ? "the width" : "the height");
+    return CheckNumber(what, c.step.num[0],
+                       width ? rect.right - rect.left : rect.bottom - rect.top, c.why);
+}
+
+Outcome RunExpectCaption(StepCall& c) {
+    std::string caption = WindowText(c.session.window);
+    if (caption == c.step.text)
+        return Outcome::Done;
+    c.why = "the caption is " + Quoted(caption);
     return Outcome::Failed;
 }
 
+Outcome RunExpectVisible(StepCall& c) {
+    if (IsWindowVisible(c.session.window))
+        return Outcome::Done;
+    c.why = "the window is hidden";
+    return Outcome::Failed;
+}
+
+// ExpectStyle, ExpectExStyle.
+Outcome RunExpectStyle(StepCall& c) {
+    const bool extended = c.step.op == Op::ExpectExStyle;
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(c.session.window, extended ? GWL_EXSTYLE : GWL_STYLE));
+    const DWORD mask = static_cast<DWORD>(c.step.num[0]);
+    const DWORD wanted = static_cast<DWORD>(c.step.num[1]);
+    if ((style & mask) == wanted)
+        return Outcome::Done;
+    c.why = std::string(extended ? "the extended style is " : "the style is ") + Hex(style) +
+          ", masked " + Hex(style & mask) + ", expected " + Hex(wanted);
+    return Outcome::Failed;
+}
+
+Outcome RunExpectCentered(StepCall& c) {
+    RECT work{};
+    RECT rect{};
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) || !GetWindowRect(c.session.window, &rect)) {
+        c.why = "cannot read the work area or the window's rectangle";
+        return Outcome::Failed;
+    }
+    // Centred to within a pixel: how an odd difference is halved is up
+    // to the program.
+    const LONG left = work.left + ((work.right - work.left) - (rect.right - rect.left)) / 2;
+    const LONG top = work.top + ((work.bottom - work.top) - (rect.bottom - rect.top)) / 2;
+    if (rect.left - left <= 1 && left - rect.left <= 1 && rect.top - top <= 1 && top - rect.top <= 1)
+        return Outcome::Done;
+    c.why = "the window is at (" + std::to_string(rect.left) + ", " + std::to_string(rect.top) +
+          "), centred in the work area it would be at (" + std::to_string(left) + ", " +
+          std::to_string(top) + ")";
+    return Outcome::Failed;
+}
+
+Outcome RunExpectPosition(StepCall& c) {
+    RECT rect{};
+    GetWindowRect(c.session.window, &rect);
+    POINT origin{rect.left, rect.top};
+    const bool child = (static_cast<DWORD>(GetWindowLongA(c.session.window, GWL_STYLE)) & WS_CHILD) != 0;
+    if (child)
+        ScreenToClient(GetParent(c.session.window), &origin);
+    if (origin.x == c.step.num[0] && origin.y == c.step.num[1])
+        return Outcome::Done;
+    c.why = std::string("the window is at (") + std::to_string(origin.x) + ", " +
+          std::to_string(origin.y) + (child ? ") of its parent's client area" : ") of the screen");
+    return Outcome::Failed;
+}
+
+Outcome RunChild(StepCall& c) {
+    HWND found = FindChild(c.session.window, c.step);
+    if (!found) {
+        c.why = NoChild(c.step);
+        return Outcome::Failed;
+    }
+    c.session.window = found;
+    return Outcome::Done;
+}
+
+Outcome RunExpectFocus(StepCall& c) {
+    HWND focus = GetFocus();
+    if (focus == c.session.window)
+        return Outcome::Done;
+    c.why = focus ? "the focus is on a \"" + ClassName(focus) + "\" window captioned " +
+                      Quoted(WindowText(focus))
+                : std::string("no window of this thread has the focus");
+    return Outcome::Failed;
+}
+
+Outcome RunWaitGone(StepCall& c) {
+    if (!c.session.window) {
+        c.why = "no window: use wait-window first";
+        return Outcome::Failed;
+    }
+    return IsWindow(c.session.window) ? Outcome::Pending : Outcome::Done;
+}
+
+Outcome RunClick(StepCall& c) {
+    HWND button = FindChild(c.session.window, c.step);
+    if (!button) {
+        c.why = NoChild(c.step);
+        return Outcome::Failed;
+    }
+    if (!IsWindowEnabled(button)) {
+        c.why = "the button is disabled";
+        return Outcome::Failed;
+    }
+    PostMessageA(button, BM_CLICK, 0, 0);
+    return Outcome::Acted;
+}
+
+Outcome RunChildClass(StepCall& c) {
+    HWND found = FindChildOfClass(c.session.window, c.step.text.c_str());
+    if (!found) {
+        c.why = "the window has no child of class " + Quoted(c.step.text);
+        return Outcome::Failed;
+    }
+    c.session.window = found;
+    return Outcome::Done;
+}
+
+// Press, PressRight, Hover.
+Outcome RunMouse(StepCall& c) {
+    HWND target = c.step.hasText ? FindChild(c.session.window, c.step) : c.session.window;
+    if (!target) {
+        c.why = NoChild(c.step);
+        return Outcome::Failed;
+    }
+    const MouseClick click = c.step.op == Op::Press        ? MouseClick::Left
+                             : c.step.op == Op::PressRight ? MouseClick::Right
+                                                         : MouseClick::None;
+    if (!MouseAt(target, click, c.why))
+        return Outcome::Failed;
+    return Outcome::Acted;
+}
+
+Outcome RunKey(StepCall& c) {
+    if (!PressKey(static_cast<WORD>(c.step.num[0]), c.why))
+        return Outcome::Failed;
+    return Outcome::Acted;
+}
+
+Outcome RunClose(StepCall& c) {
+    PostMessageA(c.session.window, WM_CLOSE, 0, 0);
+    return Outcome::Acted;
+}
+
+Outcome RunPost(StepCall& c) {
+    if (!PostMessageA(c.session.window, static_cast<UINT>(c.step.num[0]),
+                      static_cast<WPARAM>(c.step.num[1]), static_cast<LPARAM>(c.step.num[2]))) {
+        c.why = "PostMessageA failed with error " + std::to_string(GetLastError());
+        return Outcome::Failed;
+    }
+    return Outcome::Acted;
+}
+
+Outcome RunSend(StepCall& c) {
+    // The message may run a modal loop (a message box) that needs the
+    // following steps, so the script moves on before sending.
+    c.session.next = c.index + 1;
+    c.session.begun = false;
+    LRESULT result = SendMessageA(c.session.window, static_cast<UINT>(c.step.num[0]),
+                                  static_cast<WPARAM>(c.step.num[1]),
+                                  static_cast<LPARAM>(c.step.num[2]));
+    PrintLine(StepLabel(c.index, c.step) + "ok, result " + std::to_string(static_cast<long long>(result)));
+    return Outcome::Detached;
+}
+
+// ExpectBox, AnswerBox, WaitBoxGone.
+Outcome RunBox(StepCall& c) {
+    HWND box = FindBox(c.step.text);
+    if (c.step.op == Op::WaitBoxGone)
+        return box ? Outcome::Pending : Outcome::Done;
+    if (!box)
+        return Outcome::Pending;
+    if (c.step.op == Op::ExpectBox) {
+        std::vector<std::string> texts = ChildTexts(box, "Static");
+        for (const std::string& text : texts) {
+            if (text == c.step.text2)
+                return Outcome::Done;
+        }
+        c.why = "the box says";
+        for (const std::string& text : texts) {
+            if (!text.empty())
+                c.why += " " + Quoted(text);
+        }
+        return Outcome::Failed;
+    }
+    const int id = static_cast<int>(c.step.num[0]);
+    HWND button = GetDlgItem(box, id);
+    if (!button) {
+        c.why = "the box has no button with id " + std::to_string(id);
+        return Outcome::Failed;
+    }
+    // What a click on the button sends to its dialog.
+    SendMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    return Outcome::Acted;
+}
+
+Outcome RunScreenshot(StepCall& c) {
+    switch (WriteScreenshot(c.step.text.c_str())) {
+    case 1:
+        c.note = "written to " + c.step.text;
+        return Outcome::Done;
+    case 0:
+        c.why = "cannot write " + Quoted(c.step.text);
+        return Outcome::Failed;
+    default:
+        c.note = "skipped (no screenshots on this platform)";
+        return Outcome::Done;
+    }
+}
+
+Outcome RunScreenshotWindow(StepCall& c) {
+    switch (WriteWindowImage(c.session.window, c.step.text.c_str())) {
+    case 1:
+        c.note = "written to " + c.step.text;
+        return Outcome::Done;
+    case 0:
+        c.why = "cannot write " + Quoted(c.step.text);
+        return Outcome::Failed;
+    default:
+        c.note = "skipped (no screenshots on this platform)";
+        return Outcome::Done;
+    }
+}
+
+// ExpectPixel, ExpectColorRun, ExpectNoColorRun.
+Outcome RunPixels(StepCall& c) {
+    WindowPixels image;
+    if (!ReadClientPixels(c.session.window, image, c.why))
+        return Outcome::Failed;
+    if (c.step.op == Op::ExpectPixel) {
+        const long long x = c.step.num[0], y = c.step.num[1];
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+            c.why = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the client area";
+            return Outcome::Failed;
+        }
+        const COLORREF got = image.pixels[static_cast<size_t>(y * image.width + x)];
+        if (got == static_cast<COLORREF>(c.step.num[2]))
+            return Outcome::Done;
+        c.why = "the pixel is " + Hex(got) + ", expected " + Hex(static_cast<DWORD>(c.step.num[2]));
+        return Outcome::Failed;
+    }
+    const int row = FindColorRun(image, static_cast<int>(c.step.num[0]), static_cast<int>(c.step.num[1]),
+                                 static_cast<int>(c.step.num[2]), static_cast<int>(c.step.num[3]),
+                                 static_cast<COLORREF>(c.step.num[4]), static_cast<int>(c.step.num[5]));
+    if (c.step.op == Op::ExpectColorRun) {
+        if (row >= 0) {
+            c.note = "ok, found in row " + std::to_string(row);
+            return Outcome::Done;
+        }
+        c.why = "no row of the rectangle has " + std::to_string(c.step.num[5]) + " pixels of " +
+              Hex(static_cast<DWORD>(c.step.num[4])) + " side by side";
+        return Outcome::Failed;
+    }
+    if (row < 0)
+        return Outcome::Done;
+    c.why = "row " + std::to_string(row) + " has " + std::to_string(c.step.num[5]) + " pixels of " +
+          Hex(static_cast<DWORD>(c.step.num[4])) + " side by side";
+    return Outcome::Failed;
+}
+
+Outcome RunRememberPixels(StepCall& c) {
+    if (!ReadTreePixels(c.session.window, c.session.remembered, c.why))
+        return Outcome::Failed;
+    c.note = "ok, " + std::to_string(c.session.remembered.size()) + " windows";
+    return Outcome::Done;
+}
+
+Outcome RunExpectSamePixels(StepCall& c) {
+    std::vector<WindowPixels> now;
+    if (!ReadTreePixels(c.session.window, now, c.why))
+        return Outcome::Failed;
+    if (c.session.remembered.empty()) {
+        c.why = "no pixels remembered: use remember-pixels first";
+        return Outcome::Failed;
+    }
+    if (now.size() != c.session.remembered.size()) {
+        c.why = std::to_string(now.size()) + " windows now, " + std::to_string(c.session.remembered.size()) +
+              " remembered";
+        return Outcome::Failed;
+    }
+    for (size_t w = 0; w < now.size(); ++w) {
+        const WindowPixels& a = c.session.remembered[w];
+        const WindowPixels& b = now[w];
+        if (a.window != b.window || a.width != b.width || a.height != b.height) {
+            c.why = "window " + std::to_string(w) + " changed its size or place in the tree";
+            return Outcome::Failed;
+        }
+        for (size_t i = 0; i < a.pixels.size(); ++i) {
+            if (a.pixels[i] == b.pixels[i])
+                continue;
+            c.why = "a \"" + ClassName(b.window) + "\" window's pixel (" + std::to_string(i % b.width) +
+                  ", " + std::to_string(i / b.width) + ") was " + Hex(a.pixels[i]) + ", now " +
+                  Hex(b.pixels[i]);
+            return Outcome::Failed;
+        }
+    }
+    return Outcome::Done;
+}
+
+// OpenMenu, ChooseMenu, ExpectMenuItem, ExpectMenuClosed.
+Outcome RunMenu(StepCall& c) {
+    if (c.step.op == Op::OpenMenu && !RequireWindow(c.session, c.why))
+        return Outcome::Failed;
+    switch (RunMenuStep(c.session.window, c.step, c.index, c.why)) {
+    case MenuResult::Done: return Outcome::Done;
+    case MenuResult::Acted: return Outcome::Acted;
+    case MenuResult::Pending: return Outcome::Pending;
+    case MenuResult::Failed: return Outcome::Failed;
+    }
+    return Outcome::Failed;
+}
+
+Outcome RunExpectExit(StepCall&) {
+    // Runs until the program ends (the exit hook reports it) or the
+    // time limit passes.
+    return Outcome::Pending;
+}
+
+enum StepFlags : unsigned {
+    kNeedsWindow = 0x1,  // fails without a live window from wait-window or child
+    kWaits = 0x2,        // may stay pending until the session's timeout
+};
+
+struct StepEntry {
+    Op op;
+    Outcome (*run)(StepCall& c);
+    unsigned flags;
+};
+
+constexpr StepEntry kSteps[] = {
+    {Op::Timeout, RunTimeout, 0},
+    {Op::Sleep, RunSleep, 0},
+    {Op::WaitWindow, RunWaitWindow, kWaits},
+    {Op::ExpectWidth, RunExpectSize, kNeedsWindow},
+    {Op::ExpectHeight, RunExpectSize, kNeedsWindow},
+    {Op::ExpectClientWidth, RunExpectSize, kNeedsWindow},
+    {Op::ExpectClientHeight, RunExpectSize, kNeedsWindow},
+    {Op::ExpectCaption, RunExpectCaption, kNeedsWindow},
+    {Op::ExpectVisible, RunExpectVisible, kNeedsWindow},
+    {Op::ExpectStyle, RunExpectStyle, kNeedsWindow},
+    {Op::ExpectExStyle, RunExpectStyle, kNeedsWindow},
+    {Op::ExpectCentered, RunExpectCentered, kNeedsWindow},
+    {Op::ExpectPosition, RunExpectPosition, kNeedsWindow},
+    {Op::Child, RunChild, kNeedsWindow},
+    {Op::ExpectFocus, RunExpectFocus, kNeedsWindow},
+    {Op::WaitGone, RunWaitGone, kWaits},
+    {Op::Click, RunClick, kNeedsWindow},
+    {Op::ChildClass, RunChildClass, kNeedsWindow},
+    {Op::Press, RunMouse, kNeedsWindow},
+    {Op::PressRight, RunMouse, kNeedsWindow},
+    {Op::Hover, RunMouse, kNeedsWindow},
+    {Op::Key, RunKey, 0},
+    {Op::Close, RunClose, kNeedsWindow},
+    {Op::Post, RunPost, kNeedsWindow},
+    {Op::Send, RunSend, kNeedsWindow},
+    {Op::ExpectBox, RunBox, kWaits},
+    {Op::AnswerBox, RunBox, kWaits},
+    {Op::WaitBoxGone, RunBox, kWaits},
+    {Op::Screenshot, RunScreenshot, 0},
+    {Op::ScreenshotWindow, RunScreenshotWindow, kNeedsWindow},
+    {Op::ExpectPixel, RunPixels, kNeedsWindow},
+    {Op::ExpectColorRun, RunPixels, kNeedsWindow},
+    {Op::ExpectNoColorRun, RunPixels, kNeedsWindow},
+    {Op::RememberPixels, RunRememberPixels, kNeedsWindow},
+    {Op::ExpectSamePixels, RunExpectSamePixels, kNeedsWindow},
+    {Op::OpenMenu, RunMenu, kWaits},
+    {Op::ChooseMenu, RunMenu, kWaits},
+    {Op::ExpectMenuItem, RunMenu, kWaits},
+    {Op::ExpectMenuClosed, RunMenu, kWaits},
+    {Op::ExpectExit, RunExpectExit, kWaits},
+};
+
+const StepEntry* FindStep(Op op) {
+    for (const StepEntry& entry : kSteps)
+        if (entry.op == op) return &entry;
+    return nullptr;
+}
+
+Outcome RunStep(Session& session, size_t index, std::string& note, std::string& why) {
+    const Step& step = session.steps[index];
+    const StepEntry* entry = FindStep(step.op);
+    if (!entry) {
+        why = "unknown step";
+        return Outcome::Failed;
+    }
+    if ((entry->flags & kNeedsWindow) && !RequireWindow(session, why)) return Outcome::Failed;
+    StepCall call{session, index, step, note, why};
+    return entry->run(call);
+}
+
 bool IsWaitingStep(Op op) {
-    return op == Op::WaitWindow || op == Op::WaitGone || op == Op::ExpectBox ||
-           op == Op::AnswerBox || op == Op::WaitBoxGone || op == Op::ExpectExit || op == Op::OpenMenu ||
-           op == Op::ChooseMenu || op == Op::ExpectMenuItem || op == Op::ExpectMenuClosed;
+    const StepEntry* entry = FindStep(op);
+    return entry && (entry->flags & kWaits);
 }
 
 void Advance() {

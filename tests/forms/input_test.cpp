@@ -98,7 +98,7 @@ class FormInput : public ::testing::Test {
         POINT want = ScreenPoint(a.form.Handle, x, y);
         ASSERT_EQ(at.x, want.x);
         ASSERT_EQ(at.y, want.y);
-        sequence::Log().clear();
+        sequence::Clear();
     }
     ActiveForm a{1, 60, 40};
 };

@@ -1,18 +1,26 @@
-// A message-sequence recorder for tests: window procedures record what
+// The message-sequence recorder of the tests: window procedures record what
 // they receive, and the test compares the record with a table of expected
 // entries. Each entry names the message, the window it went to (a small tag
 // the test chooses), whether it was sent or posted, whether it arrived
 // from inside default processing, and whether it may be missing. On a
 // mismatch both lists are printed side by side.
+//
+// The same record also takes entries as text: handler calls a test notes
+// (Note) and the messages of windows it watches by subclassing them
+// (Watch), described with the arguments that matter. Those are compared
+// with a table of strings (ExpectTexts), where an entry that starts with
+// '?' may be missing.
 #pragma once
 
 #include "winapi.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -22,6 +30,7 @@ enum MsgFlags : unsigned {
     kPosted = 0x2,
     kDefWinProc = 0x4,   // received while the window's DefWindowProcA ran
     kOptional = 0x8,     // may be absent (not compared for presence)
+    kText = 0x10,        // a noted or watched entry, compared by its text
 };
 
 struct MsgEntry {
@@ -30,6 +39,7 @@ struct MsgEntry {
     int window = 0;      // tag of the receiving window, 0 = do not compare
     WPARAM wParam = 0;   // compared when checkWParam is set
     bool checkWParam = false;
+    std::string text;    // kText entries
 };
 
 inline MsgEntry Sent(UINT m, int window = 0) { return MsgEntry{m, kSent, window}; }
@@ -71,13 +81,44 @@ inline const char* MsgName(UINT m) {
         ORVX_MSG_NAME(WM_EXITMENULOOP) ORVX_MSG_NAME(WM_MEASUREITEM) ORVX_MSG_NAME(WM_DRAWITEM)
         ORVX_MSG_NAME(WM_CONTEXTMENU) ORVX_MSG_NAME(WM_SYSKEYDOWN) ORVX_MSG_NAME(WM_SYSKEYUP)
         ORVX_MSG_NAME(WM_SYSCHAR) ORVX_MSG_NAME(WM_NCLBUTTONDOWN) ORVX_MSG_NAME(WM_NCMOUSEMOVE)
+        ORVX_MSG_NAME(WM_RBUTTONDOWN) ORVX_MSG_NAME(WM_RBUTTONUP) ORVX_MSG_NAME(WM_MBUTTONDOWN)
+        ORVX_MSG_NAME(WM_MBUTTONUP) ORVX_MSG_NAME(WM_MOUSEWHEEL)
 #undef ORVX_MSG_NAME
     default: return nullptr;
     }
 }
 
+// A message as a watched window's entry shows it: its name and the
+// arguments that matter for it.
+inline std::string DescribeWatched(UINT msg, WPARAM wParam, LPARAM lParam) {
+    const char* known = MsgName(msg);
+    char number[16];
+    if (!known) {
+        std::snprintf(number, sizeof number, "0x%04x", msg);
+        known = number;
+    }
+    std::string text = known;
+    auto num = [](long long v) { return " " + std::to_string(v); };
+    switch (msg) {
+    case WM_SHOWWINDOW: return text + num(static_cast<long long>(wParam)) + num(static_cast<long long>(lParam));
+    case WM_ACTIVATE: return text + num(LOWORD(wParam));
+    case WM_SIZE: case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR: return text + num(static_cast<long long>(wParam));
+    case WM_SYSCOMMAND: {
+        char command[16];
+        std::snprintf(command, sizeof command, " 0x%04x", static_cast<unsigned>(wParam & 0xFFF0));
+        return text + command;
+    }
+    default: return text;
+    }
+}
+
 class MsgLog {
 public:
+    MsgLog() = default;
+    ~MsgLog() { Unwatch(); }
+    MsgLog(const MsgLog&) = delete;
+    MsgLog& operator=(const MsgLog&) = delete;
+
     // Messages that do not belong to the behaviour under test: painting,
     // input-method and icon queries, and Wine's and Windows' private ones.
     static bool IsNoise(UINT m) {
@@ -93,6 +134,32 @@ public:
     }
 
     void Clear() { entries_.clear(); }
+    // Adds an entry of text: a handler call, say.
+    void Note(const std::string& text) { entries_.push_back(MsgEntry{0, kText, 0, 0, false, text}); }
+
+    // Records these messages of a window as text entries, "<name> <message
+    // and arguments>", by subclassing it until Unwatch or the end of the log;
+    // its own procedure still handles them.
+    void Watch(HWND hwnd, std::vector<UINT> messages, const std::string& name = "") {
+        WNDPROC old = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchProc)));
+        Watched().push_back(WatchedWindow{hwnd, name, old, std::move(messages), this});
+    }
+    void Unwatch() {
+        auto& list = Watched();
+        for (size_t i = list.size(); i-- > 0;) {
+            if (list[i].log != this) continue;
+            if (IsWindow(list[i].hwnd))
+                SetWindowLongPtrA(list[i].hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(list[i].old));
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    // The text of every entry, messages described by name.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (const MsgEntry& e : entries_) out.push_back(Describe(e));
+        return out;
+    }
     // Records only these messages, painting ones included; an empty list
     // goes back to recording every message that is not noise.
     void KeepOnly(std::initializer_list<UINT> messages) { keep_.assign(messages.begin(), messages.end()); }
@@ -151,6 +218,17 @@ public:
 
     const std::vector<MsgEntry>& Entries() const { return entries_; }
 
+    // Compares the record with a table of texts; '?' starts an entry that
+    // may be missing.
+    void ExpectTexts(const std::vector<std::string>& want, const std::string& what) const {
+        std::vector<MsgEntry> table;
+        for (const std::string& w : want) {
+            bool optional = !w.empty() && w[0] == '?';
+            table.push_back(MsgEntry{0, kText | (optional ? kOptional : 0u), 0, 0, false, optional ? w.substr(1) : w});
+        }
+        Expect(table, what.c_str());
+    }
+
     // Compares the record with the expected table; on a mismatch fails the
     // test and prints both sequences side by side.
     void Expect(const std::vector<MsgEntry>& want, const char* what) const {
@@ -181,6 +259,27 @@ public:
     }
 
 private:
+    struct WatchedWindow {
+        HWND hwnd;
+        std::string name;
+        WNDPROC old;
+        std::vector<UINT> messages;
+        MsgLog* log;
+    };
+    static std::vector<WatchedWindow>& Watched() {
+        static std::vector<WatchedWindow> list;
+        return list;
+    }
+    static LRESULT CALLBACK WatchProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+        for (const WatchedWindow& w : Watched()) {
+            if (w.hwnd != hwnd) continue;
+            for (UINT m : w.messages)
+                if (m == msg) w.log->Note((w.name.empty() ? "" : w.name + " ") + DescribeWatched(msg, wParam, lParam));
+            return CallWindowProcA(w.old, hwnd, msg, wParam, lParam);
+        }
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+
     struct TagEntry {
         HWND hwnd;
         int tag;
@@ -199,6 +298,8 @@ private:
     }
 
     static bool Matches(const MsgEntry& want, const MsgEntry& got) {
+        if ((want.flags & kText) || (got.flags & kText))
+            return (want.flags & kText) && (got.flags & kText) && want.text == got.text;
         if (want.message != got.message) return false;
         if ((want.flags & (kSent | kPosted)) != (got.flags & (kSent | kPosted))) return false;
         if ((want.flags & kDefWinProc) != (got.flags & kDefWinProc)) return false;
@@ -208,6 +309,7 @@ private:
     }
 
     static std::string Describe(const MsgEntry& e) {
+        if (e.flags & kText) return (e.flags & kOptional) ? "?" + e.text : e.text;
         char buf[96];
         const char* name = MsgName(e.message);
         char number[16];

@@ -7,7 +7,7 @@
 
 #include "gdi/raster/rop.h"
 
-namespace orvx::raster {
+namespace orvx::gdi::raster {
 namespace {
 
 struct Scratch {
@@ -552,4 +552,4 @@ void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::ui
     }
 }
 
-}  // namespace orvx::raster
+}  // namespace orvx::gdi::raster

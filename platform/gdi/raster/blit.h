@@ -14,7 +14,7 @@
 #include "gdi/raster/pixels.h"
 #include "winapi/gdi.h"
 
-namespace orvx::raster {
+namespace orvx::gdi::raster {
 
 // A brush made ready for one call.
 struct Pattern {
@@ -60,4 +60,4 @@ std::uint32_t DomainValue(const Destination& dst, std::uint32_t rgb);
 
 RECT Intersect(const RECT& a, const RECT& b);
 
-}  // namespace orvx::raster
+}  // namespace orvx::gdi::raster

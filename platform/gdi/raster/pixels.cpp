@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace orvx::raster {
+namespace orvx::gdi::raster {
 namespace {
 
 std::uint32_t DefaultMask(int bpp, int channel) {
@@ -204,4 +204,4 @@ void WriteRow(const Pixels& p, int x, int y, int n, const std::uint32_t* in) {
     }
 }
 
-}  // namespace orvx::raster
+}  // namespace orvx::gdi::raster

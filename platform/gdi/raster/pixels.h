@@ -8,7 +8,7 @@
 
 #include "winapi/gdi.h"
 
-namespace orvx::raster {
+namespace orvx::gdi::raster {
 
 struct Pixels {
     std::uint8_t* bits = nullptr;
@@ -76,4 +76,4 @@ Pixels ViewOf(const Image& image, std::uint8_t* bits) {
     return p;
 }
 
-}  // namespace orvx::raster
+}  // namespace orvx::gdi::raster

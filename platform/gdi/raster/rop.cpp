@@ -4,7 +4,7 @@
 // have direct forms; every other code is evaluated from its table.
 #include "gdi/raster/rop.h"
 
-namespace orvx::raster {
+namespace orvx::gdi::raster {
 namespace {
 
 inline std::uint32_t Evaluate(std::uint8_t op, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
@@ -87,4 +87,4 @@ void ApplyRowConstantPattern(std::uint8_t op, std::uint32_t p, const std::uint32
     }
 }
 
-}  // namespace orvx::raster
+}  // namespace orvx::gdi::raster

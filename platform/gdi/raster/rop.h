@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace orvx::raster {
+namespace orvx::gdi::raster {
 
 // The operation index of a ROP3 code (bits 16-23 of SRCCOPY and friends).
 inline std::uint8_t RopIndex(std::uint32_t rop) { return static_cast<std::uint8_t>(rop >> 16); }
@@ -20,4 +20,4 @@ std::uint8_t Rop3FromRop2(int rop2);
 void ApplyRow(std::uint8_t op, const std::uint32_t* p, const std::uint32_t* s, std::uint32_t* d, int n);
 void ApplyRowConstantPattern(std::uint8_t op, std::uint32_t p, const std::uint32_t* s, std::uint32_t* d, int n);
 
-}  // namespace orvx::raster
+}  // namespace orvx::gdi::raster

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace orvx::raster {
+namespace orvx::gdi::raster {
 
 // ---------------------------------------------------------------- coverage
 
@@ -376,4 +376,4 @@ void MarkRows(Coverage& ink, int top, const std::vector<Span>& rows) {
         ink.Mark(top + i, rows[static_cast<size_t>(i)].x0, rows[static_cast<size_t>(i)].x1);
 }
 
-}  // namespace orvx::raster
+}  // namespace orvx::gdi::raster

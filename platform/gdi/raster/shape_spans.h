@@ -10,7 +10,7 @@
 
 #include "winapi/gdi.h"
 
-namespace orvx::raster {
+namespace orvx::gdi::raster {
 
 // The covered columns [x0, x1) of one row; empty when x0 >= x1.
 struct Span {
@@ -101,4 +101,4 @@ void MarkRing(Coverage& ink, int outerTop, const std::vector<Span>& outer, int i
 // Marks every pixel of the region.
 void MarkRows(Coverage& ink, int top, const std::vector<Span>& rows);
 
-}  // namespace orvx::raster
+}  // namespace orvx::gdi::raster
