@@ -1,6 +1,7 @@
 // libFuzzer target for the image loader: the input is tried as a .bmp
 // file, a bitmap resource and an .ico/.cur file, and every decoded image is
 // converted the way LoadImageA converts it, reading every pixel.
+// Seeds: hostile images.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

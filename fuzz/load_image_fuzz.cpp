@@ -2,6 +2,7 @@
 // from disk as a bitmap, an icon and a cursor with a flag set and a size
 // picked from the input's bytes. Whatever loads is drawn, copied and
 // deleted, and the live-object count must end where it started.
+// Seeds: hostile images.
 #include <sys/mman.h>
 #include <unistd.h>
 

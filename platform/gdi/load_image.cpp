@@ -58,6 +58,37 @@ bool IconWithinLimit(int w, int h) {
     return false;
 }
 
+// Whether the smallest bitmap LoadImageA could make of the DIB whose header
+// starts at `header` stays within the limit; read before anything is
+// decoded, so that a few bytes of run-length data cannot make the decoder
+// fill a huge image first. A header too short to read passes: the decoder
+// refuses it. Sets ERROR_NOT_ENOUGH_MEMORY when the bitmap is too large.
+bool BitmapWithinLimit(const std::uint8_t* header, std::size_t size, int cx, int cy, UINT flags) {
+    auto u16 = [&](std::size_t at) { return header[at] | (header[at + 1] << 8); };
+    auto i32 = [&](std::size_t at) {
+        return static_cast<std::int32_t>(header[at] | (header[at + 1] << 8) | (header[at + 2] << 16) |
+                                         (static_cast<std::uint32_t>(header[at + 3]) << 24));
+    };
+    if (!header || size < 16) return true;
+    std::int64_t w, h;
+    int bpp;
+    if (i32(0) == 12) {
+        w = u16(4), h = u16(6), bpp = u16(10);
+    } else {
+        w = i32(4), h = i32(8), bpp = u16(14);
+        if (h < 0) h = -h;
+    }
+    if (cx > 0) w = cx;
+    if (cy > 0) h = cy;
+    if (w <= 0 || h <= 0 || bpp <= 0 || bpp > 32) return true;
+    // A device bitmap takes the screen's 32 bits, except from a black-and-
+    // white file (its colours are not looked at here: 1 bit is assumed).
+    int made = (flags & LR_MONOCHROME) ? 1 : (flags & LR_CREATEDIBSECTION) ? bpp : bpp == 1 ? 1 : 32;
+    if (image::WithinImageLimit(DibRowBytes(w, made), h)) return true;
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return false;
+}
+
 // A bitmap from a decoded DIB: a DIB section of the same depth with
 // LR_CREATEDIBSECTION, a monochrome bitmap with LR_MONOCHROME or from a
 // black-and-white file, else a device bitmap like the screen's. Scaled to
@@ -195,6 +226,7 @@ HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT 
         }
         if (type == IMAGE_BITMAP) {
             image::Dib dib;
+            if (file.size() > 14 && !BitmapWithinLimit(file.data() + 14, file.size() - 14, cx, cy, fuLoad)) return nullptr;
             if (!image::ParseBmpFile(file.data(), file.size(), &dib)) return nullptr;
             // The decoded pixels are a copy: the file goes before the
             // bitmap is made, so a load holds at most two of the three.
@@ -227,6 +259,7 @@ HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT 
         if (!r) return nullptr;
         const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(hInst, r)));
         image::Dib dib;
+        if (!BitmapWithinLimit(data, SizeofResource(hInst, r), cx, cy, fuLoad)) return nullptr;
         if (!image::ParseDib(data, SizeofResource(hInst, r), image::kBitsFollowTable, false, &dib)) return nullptr;
         result = BitmapFromDib(dib, cx, cy, fuLoad);
     } else {

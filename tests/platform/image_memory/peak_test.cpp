@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/gdi/image_files.h"
+#include "support/hostile_images.h"
 #include "support/wine.h"
 #include "winapi.h"
 
@@ -120,4 +121,21 @@ TEST(ImageLoadMemory, PeakIsBoundedByTheFileAndTheBitmap) {
                        static_cast<int>(p.bytes / kMB));
         if (p.handle) DeleteObject(p.handle);
     }
+}
+
+// Run-length data of a few bytes may claim an image of any size; the
+// bitmap it would make is weighed before anything is decoded.
+TEST(ImageLoadMemory, RunLengthDataIsWeighedBeforeItIsDecoded) {
+    if (!testsupport::RunningOnOurLayer())
+        GTEST_SKIP() << "Windows allocates a bitmap's memory itself, outside the operator new this program counts";
+    hostile::detail::Dib d;
+    d.width = 20000, d.height = 20000, d.bpp = 8, d.compression = BI_RLE8;
+    d.data = {0, 1};  // end of bitmap: every pixel index 0
+    std::string path = gditest::WriteTemp(hostile::detail::MakeBmp(d), "peak_rle.bmp");
+    Peak p = LoadCounted(path, 0, 0, 0);
+    std::remove(path.c_str());
+    EXPECT_EQ(p.handle, nullptr) << "a 1.6 GB device bitmap";
+    EXPECT_EQ(p.error, static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
+    EXPECT_LE(p.bytes, kMB) << "nothing of the 400 MB image was decoded";
+    if (p.handle) DeleteObject(p.handle);
 }
