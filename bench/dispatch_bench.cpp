@@ -56,8 +56,8 @@ bool RegisterRawClass() {
 // A hidden top-level window of the raw class; null if the platform refuses.
 HWND CreateRawTopLevel(DWORD style = WS_OVERLAPPEDWINDOW) {
     if (!RegisterRawClass()) return nullptr;
-    return CreateWindowExA(0, kRawClass, "bench", style, 10, 10, 370, 250, nullptr, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+    return CreateWindowExA(0, kRawClass, "bench", style, 10, 10, 370, 250, nullptr, nullptr, GetModuleHandleA(nullptr),
+                           nullptr);
 }
 
 // Dispatches whatever is queued, without waiting.
@@ -153,8 +153,7 @@ void ChildCreateDestroy(benchmark::State& state) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     for (auto _ : state) {
         HWND child = CreateWindowExA(0, cls, "child", WS_CHILD | WS_VISIBLE, 8, 8, 75, 25, parent,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(1)), instance,
-                                     nullptr);
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(1)), instance, nullptr);
         if (!child) {
             state.SkipWithError("child creation failed");
             break;
@@ -179,8 +178,7 @@ void FormPaint(benchmark::State& state) {
     }
     SetWindowPos(window, nullptr, 0, 0, 370, 250, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     HWND button = CreateWindowExA(0, "Button", "OK", WS_CHILD | WS_VISIBLE, 20, 20, 75, 25, window,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(1)),
-                                  GetModuleHandleA(nullptr), nullptr);
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(1)), GetModuleHandleA(nullptr), nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     DrainQueue();
     if (!button) state.SkipWithError("button creation failed");
@@ -202,8 +200,7 @@ void ButtonClick(benchmark::State& state) {
     HWND parent = CreateRawTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     if (!parent) return state.SkipWithError("CreateWindowExA failed");
     HWND button = CreateWindowExA(0, "Button", "OK", WS_CHILD | WS_VISIBLE, 20, 20, 75, 25, parent,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(1)),
-                                  GetModuleHandleA(nullptr), nullptr);
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(1)), GetModuleHandleA(nullptr), nullptr);
     if (!button) {
         DestroyWindow(parent);
         return state.SkipWithError("button creation failed");

@@ -61,8 +61,7 @@ void DrawTransparent16(benchmark::State& state) {
     Glyph.LoadFromHandle(Picture);
     DeleteObject(Picture);
     Target Surface(64, 64);
-    for (auto _ : state)
-        Glyph.DrawTransparent(Surface.DC, 8, 8);
+    for (auto _ : state) Glyph.DrawTransparent(Surface.DC, 8, 8);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(DrawTransparent16);
@@ -91,8 +90,7 @@ void SaveToFile1024x768(benchmark::State& state) {
     orvalis::TBitmap Bitmap;
     Bitmap.SetHandle(Picture);
     const char* Name = "graphics_bench_save.bmp";
-    for (auto _ : state)
-        Bitmap.SaveToFile(Name);
+    for (auto _ : state) Bitmap.SaveToFile(Name);
     state.SetBytesProcessed(state.iterations() * (54 + 1024 * 768 * 3));
     std::remove(Name);
     Bitmap.SetHandle(nullptr);

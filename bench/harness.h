@@ -72,25 +72,28 @@ inline void ClobberMemory() { asm volatile("" : : : "memory"); }
 class State {
     using Clock = std::chrono::steady_clock;
 
-public:
-    State(std::vector<int64_t> args, int64_t iterations)
-        : args_(std::move(args)), max_iterations_(iterations) {}
+  public:
+    State(std::vector<int64_t> args, int64_t iterations) : args_(std::move(args)), max_iterations_(iterations) {}
 
     // The range-for protocol: `for (auto _ : state)` runs the body
     // max_iterations_ times, with the clock running from the first test of
     // the loop to the last.
     struct Value {};
     class Iterator {
-    public:
+      public:
         Iterator(State* state, int64_t left) : state_(state), left_(left) {}
         Value operator*() const { return {}; }
-        Iterator& operator++() { --left_; return *this; }
+        Iterator& operator++() {
+            --left_;
+            return *this;
+        }
         bool operator!=(Iterator const&) {
             if (left_ > 0) return true;
             state_->Finish();
             return false;
         }
-    private:
+
+      private:
         State* state_;
         int64_t left_;
     };
@@ -101,9 +104,7 @@ public:
     }
     Iterator end() { return Iterator(this, 0); }
 
-    int64_t range(std::size_t index = 0) const {
-        return index < args_.size() ? args_[index] : 0;
-    }
+    int64_t range(std::size_t index = 0) const { return index < args_.size() ? args_[index] : 0; }
     int64_t iterations() const { return max_iterations_; }
 
     void PauseTiming() {
@@ -138,7 +139,7 @@ public:
     int64_t Items() const { return items_; }
     std::string const& Label() const { return label_; }
 
-private:
+  private:
     void Finish() { PauseTiming(); }
 
     std::vector<int64_t> args_;
@@ -158,12 +159,21 @@ using Function = void (*)(State&);
 
 // One registered benchmark with its argument sets.
 class Benchmark {
-public:
+  public:
     Benchmark(char const* name, Function fn) : name_(name), fn_(fn) {}
 
-    Benchmark* Arg(int64_t x) { arg_sets_.push_back({x}); return this; }
-    Benchmark* Args(std::initializer_list<int64_t> xs) { arg_sets_.push_back(xs); return this; }
-    Benchmark* RangeMultiplier(int multiplier) { multiplier_ = multiplier > 1 ? multiplier : 2; return this; }
+    Benchmark* Arg(int64_t x) {
+        arg_sets_.push_back({x});
+        return this;
+    }
+    Benchmark* Args(std::initializer_list<int64_t> xs) {
+        arg_sets_.push_back(xs);
+        return this;
+    }
+    Benchmark* RangeMultiplier(int multiplier) {
+        multiplier_ = multiplier > 1 ? multiplier : 2;
+        return this;
+    }
     // lo, then every power of the multiplier strictly between, then hi.
     Benchmark* Range(int64_t lo, int64_t hi) {
         arg_sets_.push_back({lo});
@@ -177,11 +187,23 @@ public:
         for (int64_t x = lo; x <= hi; x += (step > 0 ? step : 1)) arg_sets_.push_back({x});
         return this;
     }
-    Benchmark* Iterations(int64_t n) { fixed_iterations_ = n; return this; }
-    Benchmark* MinTime(double seconds) { min_time_ = seconds; return this; }
-    Benchmark* Repetitions(int n) { repetitions_ = n; return this; }
+    Benchmark* Iterations(int64_t n) {
+        fixed_iterations_ = n;
+        return this;
+    }
+    Benchmark* MinTime(double seconds) {
+        min_time_ = seconds;
+        return this;
+    }
+    Benchmark* Repetitions(int n) {
+        repetitions_ = n;
+        return this;
+    }
     Benchmark* Unit(TimeUnit) { return this; }
-    Benchmark* Name(std::string const& name) { name_ = name; return this; }
+    Benchmark* Name(std::string const& name) {
+        name_ = name;
+        return this;
+    }
 
     std::string const& BaseName() const { return name_; }
     Function Fn() const { return fn_; }
@@ -190,7 +212,7 @@ public:
     double MinTimeOr(double fallback) const { return min_time_ > 0 ? min_time_ : fallback; }
     int RepetitionsOr(int fallback) const { return repetitions_ > 0 ? repetitions_ : fallback; }
 
-private:
+  private:
     std::string name_;
     Function fn_;
     std::vector<std::vector<int64_t>> arg_sets_;
@@ -282,7 +304,10 @@ inline bool MatchesFilter(std::string const& name, std::string filter) {
     std::size_t start = 0;
     for (;;) {
         std::size_t bar = filter.find('|', start);
-        if (MatchesPattern(name, filter.substr(start, bar - start))) { match = true; break; }
+        if (MatchesPattern(name, filter.substr(start, bar - start))) {
+            match = true;
+            break;
+        }
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
@@ -297,8 +322,7 @@ inline std::string InstanceName(Benchmark const& b, std::vector<int64_t> const& 
 
 // Runs one benchmark instance: calibrates the iteration count, then takes
 // the median of the measured runs.
-inline Result RunInstance(Benchmark const& b, std::vector<int64_t> const& args,
-                          Options const& options) {
+inline Result RunInstance(Benchmark const& b, std::vector<int64_t> const& args, Options const& options) {
     Result result;
     double min_time = b.MinTimeOr(options.min_time);
     int64_t iterations = b.FixedIterations();
@@ -307,8 +331,14 @@ inline Result RunInstance(Benchmark const& b, std::vector<int64_t> const& args,
         for (;;) {
             State state(args, iterations);
             b.Fn()(state);
-            if (state.Failed()) { result.error = state.ErrorMessage(); return result; }
-            if (!state.Started()) { result.error = "the benchmark ran no timing loop"; return result; }
+            if (state.Failed()) {
+                result.error = state.ErrorMessage();
+                return result;
+            }
+            if (!state.Started()) {
+                result.error = "the benchmark ran no timing loop";
+                return result;
+            }
             double seconds = state.Seconds();
             if (seconds >= min_time || iterations >= (int64_t(1) << 40)) break;
             // Aim 40 % past the minimum from the rate seen so far, growing
@@ -325,7 +355,10 @@ inline Result RunInstance(Benchmark const& b, std::vector<int64_t> const& args,
     for (int r = 0; r < repetitions; ++r) {
         runs.emplace_back(args, iterations);
         b.Fn()(runs.back());
-        if (runs.back().Failed()) { result.error = runs.back().ErrorMessage(); return result; }
+        if (runs.back().Failed()) {
+            result.error = runs.back().ErrorMessage();
+            return result;
+        }
         per_op.emplace_back(runs.back().Seconds() * 1e9 / static_cast<double>(iterations), r);
     }
     std::sort(per_op.begin(), per_op.end());
@@ -345,7 +378,10 @@ inline Result RunInstance(Benchmark const& b, std::vector<int64_t> const& args,
 inline void PrintRate(double per_second, char const* unit) {
     char const* prefixes[] = {"", "k", "M", "G", "T"};
     int p = 0;
-    while (per_second >= 1000 && p < 4) { per_second /= 1000; ++p; }
+    while (per_second >= 1000 && p < 4) {
+        per_second /= 1000;
+        ++p;
+    }
     std::printf("  %.3g %s%s/s", per_second, prefixes[p], unit);
 }
 
@@ -363,7 +399,10 @@ inline int RunAll(int argc, char** argv) {
         for (auto const& args : arg_sets) {
             std::string name = InstanceName(*b, args);
             if (!MatchesFilter(name, options.filter)) continue;
-            if (options.list) { std::printf("%s\n", name.c_str()); continue; }
+            if (options.list) {
+                std::printf("%s\n", name.c_str());
+                continue;
+            }
             Result r = RunInstance(*b, args, options);
             if (!r.error.empty()) {
                 ++failures;
@@ -373,11 +412,10 @@ inline int RunAll(int argc, char** argv) {
                 continue;
             }
             if (options.csv) {
-                std::printf("%s,%.2f,%.0f,%.0f,%s\n", name.c_str(), r.ns_per_op,
-                            r.bytes_per_second, r.items_per_second, r.label.c_str());
+                std::printf("%s,%.2f,%.0f,%.0f,%s\n", name.c_str(), r.ns_per_op, r.bytes_per_second, r.items_per_second,
+                            r.label.c_str());
             } else {
-                std::printf("%-48s %14.1f %14lld", name.c_str(), r.ns_per_op,
-                            static_cast<long long>(r.iterations));
+                std::printf("%-48s %14.1f %14lld", name.c_str(), r.ns_per_op, static_cast<long long>(r.iterations));
                 if (r.bytes_per_second > 0) PrintRate(r.bytes_per_second, "B");
                 if (r.items_per_second > 0) PrintRate(r.items_per_second, "items");
                 for (auto const& [key, value] : r.counters) std::printf("  %s=%g", key.c_str(), value);
@@ -395,8 +433,8 @@ inline int RunAll(int argc, char** argv) {
 
 #define ORVALIS_BENCH_CONCAT2(a, b) a##b
 #define ORVALIS_BENCH_CONCAT(a, b) ORVALIS_BENCH_CONCAT2(a, b)
-#define BENCHMARK(fn)                                                   \
-    static ::benchmark::Benchmark* ORVALIS_BENCH_CONCAT(bench_reg_, __LINE__) \
-        [[maybe_unused]] = ::benchmark::internal::Register(#fn, fn)
+#define BENCHMARK(fn)                                                                            \
+    static ::benchmark::Benchmark* ORVALIS_BENCH_CONCAT(bench_reg_, __LINE__) [[maybe_unused]] = \
+        ::benchmark::internal::Register(#fn, fn)
 #define BENCHMARK_MAIN() \
     int main(int argc, char** argv) { return ::benchmark::internal::RunAll(argc, argv); }

@@ -34,9 +34,7 @@ void GlyphChanged(TBitmap* Sender) {
     if (Sender->Owner) static_cast<TBitBtn*>(Sender->Owner)->Invalidate();
 }
 
-int LinkIndexOf(HWND Window) {
-    return LinkIndex(static_cast<int>(GetClassLongA(Window, GCL_CBWNDEXTRA)));
-}
+int LinkIndexOf(HWND Window) { return LinkIndex(static_cast<int>(GetClassLongA(Window, GCL_CBWNDEXTRA))); }
 
 // Whether the record is one whose window is of the window's class: the
 // record that CreatingControl names is taken only for its own window.

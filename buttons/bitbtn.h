@@ -32,11 +32,11 @@ enum : int {
 struct TBitBtn : TControl {
     // Fields in record order. The button owns its embedded records and its
     // Caption; they are destroyed with it, in the reverse order.
-    String Caption;   // drawn by the button; the window text stays empty
-    int Layout;       // blGlyphLeft, blGlyphTop, blGlyphRight
-    TBitmap Glyph;    // Owner is the button; a load repaints it
-    TCursor Cursor;   // over the client area; 0: the button sets none
-    TFont Font;       // caption font (and the window's); Color is the caption colour
+    String Caption;        // drawn by the button; the window text stays empty
+    int Layout;            // blGlyphLeft, blGlyphTop, blGlyphRight
+    TBitmap Glyph;         // Owner is the button; a load repaints it
+    TCursor Cursor;        // over the client area; 0: the button sets none
+    TFont Font;            // caption font (and the window's); Color is the caption colour
     TPopupMenu PopupMenu;  // opened by the right mouse button; its commands come back here
     void (*OnClick)(TBitBtn* Sender);
 

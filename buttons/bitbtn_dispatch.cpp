@@ -14,9 +14,8 @@ LRESULT CallButtonClass(TMessage& Message) {
         cls.cbSize = sizeof(cls);
         if (GetClassInfoExA(nullptr, "Button", &cls)) systemProc = cls.lpfnWndProc;
     }
-    Message.Result = systemProc ? CallWindowProcA(systemProc, Message.Handle, Message.Msg, Message.WParam,
-                                                  Message.LParam)
-                                : 0;
+    Message.Result =
+        systemProc ? CallWindowProcA(systemProc, Message.Handle, Message.Msg, Message.WParam, Message.LParam) : 0;
     return Message.Result;
 }
 
@@ -139,13 +138,12 @@ void TBitBtn::HandleMessage(TMessage& Message) {
             Message.Result = 0;
             return;
         }
-        Message.Result = SendMessageA(reinterpret_cast<HWND>(Message.LParam), WM_COMMANDREFLECT,
-                                      HIWORD(Message.WParam), LOWORD(Message.WParam));
+        Message.Result = SendMessageA(reinterpret_cast<HWND>(Message.LParam), WM_COMMANDREFLECT, HIWORD(Message.WParam),
+                                      LOWORD(Message.WParam));
         return;
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(Message.WParam) == Handle && LOWORD(Message.LParam) == HTCLIENT) {
-            if (Cursor.Handle)
-                Message.Result = reinterpret_cast<LRESULT>(SetCursor(Cursor.Handle));
+            if (Cursor.Handle) Message.Result = reinterpret_cast<LRESULT>(SetCursor(Cursor.Handle));
             return;
         }
         DefaultHandler(Message);

@@ -36,12 +36,23 @@ void TControl::AlignChildren() {
     for (int i = 0; i < ChildCount; ++i) {
         TControl* child = Children[i];
         switch (child->Align) {
-            case AlignLeft: left.push_back(child); break;
-            case AlignRight: right.push_back(child); break;
-            case AlignTop: top.push_back(child); break;
-            case AlignBottom: bottom.push_back(child); break;
-            case AlignClient: client.push_back(child); break;
-            default: break;
+        case AlignLeft:
+            left.push_back(child);
+            break;
+        case AlignRight:
+            right.push_back(child);
+            break;
+        case AlignTop:
+            top.push_back(child);
+            break;
+        case AlignBottom:
+            bottom.push_back(child);
+            break;
+        case AlignClient:
+            client.push_back(child);
+            break;
+        default:
+            break;
         }
     }
 
@@ -51,8 +62,7 @@ void TControl::AlignChildren() {
         // Without any tab the request fails and the row counts as empty,
         // whatever the control may have written into the rectangle.
         RECT item = {};
-        if (SendMessageA(Handle, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item)))
-            tabRowBottom = item.bottom;
+        if (SendMessageA(Handle, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item))) tabRowBottom = item.bottom;
     }
 
     int t = tab ? tabRowBottom + 2 : 0;

@@ -57,8 +57,8 @@ bool EqualNoCase(const char* a, const char* b) {
 
 }  // namespace
 
-TControl::TControl(String ClassName_, String BaseClassName_, String Caption_, int Left_, int Top_,
-                   int Width_, int Height_, unsigned Style_, unsigned ExStyle_, TControl* Parent_) {
+TControl::TControl(String ClassName_, String BaseClassName_, String Caption_, int Left_, int Top_, int Width_,
+                   int Height_, unsigned Style_, unsigned ExStyle_, TControl* Parent_) {
     ClearFields(*this);
     ClassName = static_cast<String&&>(ClassName_);
     BaseClassName = static_cast<String&&>(BaseClassName_);
@@ -162,8 +162,6 @@ TControl* ControlFromWindow(HWND Window) {
     return record;
 }
 
-int IsMouseMessage(UINT Msg) {
-    return ((Msg >= WM_MOUSEFIRST && Msg <= 0x020D) || Msg == WM_SETCURSOR) ? 1 : 0;
-}
+int IsMouseMessage(UINT Msg) { return ((Msg >= WM_MOUSEFIRST && Msg <= 0x020D) || Msg == WM_SETCURSOR) ? 1 : 0; }
 
 }  // namespace orvalis

@@ -48,30 +48,30 @@ struct TMessage {
 struct TControl {
     // Fields, in record order. Integers are 32 bits; "flags" are 0 for
     // false and anything else for true.
-    String ClassName;       // class passed to CreateWindowExA; empty: no window
-    String BaseClassName;   // system class the control is built on, or empty
+    String ClassName;      // class passed to CreateWindowExA; empty: no window
+    String BaseClassName;  // system class the control is built on, or empty
     unsigned ExStyle;
     unsigned Style;
     String Caption;
-    int Align;              // AlignNone ... AlignClient
-    int Left;               // in the parent's client coordinates (screen for top level)
+    int Align;  // AlignNone ... AlignClient
+    int Left;   // in the parent's client coordinates (screen for top level)
     int Top;
-    int Width;              // outer size
+    int Width;  // outer size
     int Height;
-    int ClientWidth;        // last client size read from the window
+    int ClientWidth;  // last client size read from the window
     int ClientHeight;
     int Enabled;
     int Visible;
-    HWND Handle;            // owned: destroyed with the record
+    HWND Handle;  // owned: destroyed with the record
     HWND ParentHandle;
-    TControl* Parent;       // borrowed
+    TControl* Parent;  // borrowed
     int ChildCount;
-    TControl** Children;    // exactly ChildCount entries; the storage is owned, the children are not
-    int IgnoreMouse;        // bit 0 set: mouse messages are swallowed
-    HBRUSH Brush;           // background brush (Color creates it, Brush hands one in)
+    TControl** Children;  // exactly ChildCount entries; the storage is owned, the children are not
+    int IgnoreMouse;      // bit 0 set: mouse messages are swallowed
+    HBRUSH Brush;         // background brush (Color creates it, Brush hands one in)
     int ZPosition;
     TOOLINFOA ToolInfo;
-    HWND HintWindow;        // owned tooltip window
+    HWND HintWindow;  // owned tooltip window
     String Hint;
     int ShowHint;
     TControl* MouseTarget;  // borrowed; set by the application only
@@ -79,8 +79,8 @@ struct TControl {
     int ID;
 
     // Lifetime (control.cpp). Neither constructor creates a window.
-    TControl(String ClassName, String BaseClassName, String Caption, int Left, int Top,
-             int Width, int Height, unsigned Style, unsigned ExStyle, TControl* Parent);
+    TControl(String ClassName, String BaseClassName, String Caption, int Left, int Top, int Width, int Height,
+             unsigned Style, unsigned ExStyle, TControl* Parent);
     // Wraps an existing window without linking it.
     explicit TControl(HWND Handle);
     ~TControl();
@@ -105,7 +105,7 @@ struct TControl {
     TControl* GetChild(int Position);
     void SetChild(int Position, TControl* Child);  // does nothing
     int GetChildCount();
-    void SetChildCount(int Value);                 // does nothing
+    void SetChildCount(int Value);  // does nothing
 
     // Properties (properties.cpp). Setters store the value and act on the
     // window only while it exists.
@@ -130,7 +130,7 @@ struct TControl {
     int GetHeight();
     void SetHeight(int Value);
     int GetClientWidth();
-    void SetClientWidth(int Value);   // read-only
+    void SetClientWidth(int Value);  // read-only
     int GetClientHeight();
     void SetClientHeight(int Value);  // read-only
     int GetEnabled();
@@ -174,9 +174,7 @@ extern TControl* CreatingControl;
 TControl* ControlFromWindow(HWND Window);
 
 // Index of the link in a window of a class with the given extra bytes.
-inline int LinkIndex(int WindowExtraBytes) {
-    return WindowExtraBytes - static_cast<int>(sizeof(LONG_PTR));
-}
+inline int LinkIndex(int WindowExtraBytes) { return WindowExtraBytes - static_cast<int>(sizeof(LONG_PTR)); }
 
 // Class names compare without regard to ASCII case, as the system's do.
 bool SameClassName(const char* A, const char* B);

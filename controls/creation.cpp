@@ -53,12 +53,11 @@ void TControl::CreateHandle() {
         CLIENTCREATESTRUCT client = {};
         client.hWindowMenu = nullptr;
         client.idFirstChild = MdiFirstChildID;
-        window = CreateWindowExA(ExStyle, ClassName.c_str(), Caption.c_str(), Style, Left, Top, Width,
-                                 Height, ParentHandle, reinterpret_cast<HMENU>(MdiClientID), instance,
-                                 &client);
+        window = CreateWindowExA(ExStyle, ClassName.c_str(), Caption.c_str(), Style, Left, Top, Width, Height,
+                                 ParentHandle, reinterpret_cast<HMENU>(MdiClientID), instance, &client);
     } else {
-        window = CreateWindowExA(ExStyle, ClassName.c_str(), Caption.c_str(), Style, Left, Top, Width,
-                                 Height, ParentHandle, nullptr, instance, nullptr);
+        window = CreateWindowExA(ExStyle, ClassName.c_str(), Caption.c_str(), Style, Left, Top, Width, Height,
+                                 ParentHandle, nullptr, instance, nullptr);
     }
     // A window of a class that is not the library's (or a failed creation)
     // never consumes the slot; it must not be taken for the next window.
@@ -107,8 +106,8 @@ void TControl::CreateHintWindow() {
     if (HintWindow) DestroyWindow(HintWindow);
     EnsureCommonControls();
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    HintWindow = CreateWindowExA(0, "tooltips_class32", "", TTS_ALWAYSTIP, 0, 0, 0, 0, Handle, nullptr,
-                                 instance, nullptr);
+    HintWindow =
+        CreateWindowExA(0, "tooltips_class32", "", TTS_ALWAYSTIP, 0, 0, 0, 0, Handle, nullptr, instance, nullptr);
     ToolInfo.cbSize = ToolInfoSize;
     ToolInfo.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     if (Parent) ToolInfo.hwnd = Parent->Handle;

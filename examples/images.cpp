@@ -12,8 +12,7 @@ TBitmap Picture;
 
 static void FormPaint(TForm*, HDC DC) {
     for (int i = 0; i < Images.GetCount(); ++i)
-        for (int column = 0; column < 4; ++column)
-            Images.Draw(i, DC, 20 + column * 24, 20 + i * 24);
+        for (int column = 0; column < 4; ++column) Images.Draw(i, DC, 20 + column * 24, 20 + i * 24);
 }
 
 static void FormClose(TForm*, int*) { PostQuitMessage(0); }

@@ -66,22 +66,22 @@ void TForm::CloseSequence(TMessage& Message) {
     if (OnClose) OnClose(this, &action);
     if (!watch.Alive()) return;
     switch (action) {
-        case caNone:
-            Message.Result = 0;
-            break;
-        case caMinimize:
-            // The form reads minimised, as after the minimise command.
-            WindowState = SW_MINIMIZE;
-            Message.Result = ShowWindow(Message.Handle, SW_MINIMIZE);
-            break;
-        case caHide:
-            Message.Result = ShowWindow(Message.Handle, SW_HIDE);  // OnHide runs
-            if (watch.Alive()) SetVisible(0);
-            break;
-        default:
-            SetVisible(0);
-            if (watch.Alive()) DefaultHandler(Message);  // destroys the window
-            break;
+    case caNone:
+        Message.Result = 0;
+        break;
+    case caMinimize:
+        // The form reads minimised, as after the minimise command.
+        WindowState = SW_MINIMIZE;
+        Message.Result = ShowWindow(Message.Handle, SW_MINIMIZE);
+        break;
+    case caHide:
+        Message.Result = ShowWindow(Message.Handle, SW_HIDE);  // OnHide runs
+        if (watch.Alive()) SetVisible(0);
+        break;
+    default:
+        SetVisible(0);
+        if (watch.Alive()) DefaultHandler(Message);  // destroys the window
+        break;
     }
 }
 
@@ -140,328 +140,334 @@ void TForm::HandleMessage(TMessage& Message) {
     RecordWatch watch(this, window);
 
     switch (Message.Msg) {
-        case WM_CREATE:
-            SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(this));
-            SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon.Handle));
-            CreatingControl = nullptr;
-            Message.Result = 0;
-            return;
+    case WM_CREATE:
+        SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(this));
+        SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon.Handle));
+        CreatingControl = nullptr;
+        Message.Result = 0;
+        return;
 
-        case WM_CONTROLCREATED:
-            UpdateSystemMenu();
-            if (OnCreate) OnCreate(this);
-            Message.Result = 0;
-            return;
+    case WM_CONTROLCREATED:
+        UpdateSystemMenu();
+        if (OnCreate) OnCreate(this);
+        Message.Result = 0;
+        return;
 
-        case WM_COMMAND:
-            if (lParam == 0) {
-                WORD kind = HIWORD(wParam);
-                if (kind == 0) {
-                    WORD identifier = LOWORD(wParam);
-                    if (identifier < 0xFFFF) {
-                        HandleMenuCommand(identifier);
-                    } else {
-                        DefaultHandler(Message);
-                    }
-                    Message.Result = 0;
-                } else if (kind == 1) {
-                    DefaultHandler(Message);  // an accelerator
+    case WM_COMMAND:
+        if (lParam == 0) {
+            WORD kind = HIWORD(wParam);
+            if (kind == 0) {
+                WORD identifier = LOWORD(wParam);
+                if (identifier < 0xFFFF) {
+                    HandleMenuCommand(identifier);
                 } else {
-                    Message.Result = 0;
+                    DefaultHandler(Message);
                 }
-                return;
-            } else {
-                HWND control = reinterpret_cast<HWND>(lParam);
-                if (HIWORD(wParam) == 0 && Modal) {
-                    TControl* record = ControlFromWindow(control);
-                    if (record && IsButtonBase(record->BaseClassName)) {
-                        ModalResult = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, "ModalResult")));
-                        KeepModalResult();  // for ShowModal, should the close free the form
-                        SendMessageA(window, WM_CLOSE, 0, 0);
-                    }
-                }
-                Message.Result = SendMessageA(control, WM_COMMANDREFLECT, HIWORD(wParam), LOWORD(wParam));
-                return;
-            }
-
-        case WM_NOTIFY: {
-            auto* header = reinterpret_cast<NMHDR*>(lParam);
-            Message.Result = header ? SendMessageA(header->hwndFrom, WM_NOTIFYREFLECT, header->code, lParam) : 0;
-            return;
-        }
-
-        case WM_SIZE:
-            AlignChildren();
-            if (OnResize) OnResize(this);
-            if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_WINDOWPOSCHANGED: {
-            auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
-            // Each setter moves the window, which may run OnResize.
-            if (pos) {
-                SetLeft(pos->x);
-                if (watch.Alive()) SetTop(pos->y);
-                if (watch.Alive()) SetWidth(pos->cx);
-                if (watch.Alive()) SetHeight(pos->cy);
-                if (!watch.Alive()) return;
-            }
-            DefaultHandler(Message);
-            return;
-        }
-
-        case WM_CLOSE:
-            CloseSequence(Message);
-            return;
-
-        case WM_SYSCOMMAND:
-            switch (wParam & 0xFFF0) {
-                case SC_RESTORE: WindowState = SW_RESTORE; break;
-                case SC_MINIMIZE: WindowState = SW_MINIMIZE; break;
-                case SC_MAXIMIZE: WindowState = SW_SHOWMAXIMIZED; break;
-                default: break;
-            }
-            DefaultHandler(Message);
-            return;
-
-        case WM_SHOWWINDOW:
-            if (wParam) {
-                WindowState = SW_SHOW;
-                if (OnShow) OnShow(this);
-                if (!watch.Alive()) return;
-                if (AlphaBlend) {
-                    SetLayeredWindowAttributes(window, 0, static_cast<BYTE>(AlphaBlendValue & 0xFF), LWA_ALPHA);
-                    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW);  // OnPaint runs
-                    if (!watch.Alive()) return;
-                }
-            } else {
-                WindowState = SW_HIDE;
-                if (OnHide) OnHide(this);
-                if (!watch.Alive()) return;
-            }
-            if (lParam == SW_PARENTOPENING) ShowWindow(window, WindowState);
-            if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_DESTROY:
-            KeepMenuBar(window);
-            DestroyHeapForm(Message);
-            Message.Result = 0;
-            return;
-
-        case WM_NCDESTROY:
-            // The window's last message: the form forgets it, and the
-            // tooltip that went with it, so a closed form has no handle, is
-            // not visible, and the Parent setter gives it a new window.
-            if (Handle == window) {
-                Handle = nullptr;
-                Visible = 0;
-                if (HintWindow && !IsWindow(HintWindow)) HintWindow = nullptr;
-                ForgetLostWindows(this);
-            }
-            DefaultHandler(Message);
-            return;
-
-        case WM_CTLCOLORMSGBOX:
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORLISTBOX:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSCROLLBAR:
-        case WM_CTLCOLORSTATIC:
-            Message.Result = SendMessageA(reinterpret_cast<HWND>(lParam), WM_CTLCOLORREFLECT, wParam, lParam);
-            return;
-
-        case WM_PAINT:
-            PaintSequence(Message);
-            Message.Result = 0;
-            return;
-
-        case WM_ERASEBKGND: {
-            RECT client = {};
-            GetClientRect(window, &client);
-            FillRect(reinterpret_cast<HDC>(wParam), &client, Brush);
-            Message.Result = 0;
-            return;
-        }
-
-        case WM_ENTERMENULOOP:
-            CancelChildModes(this);
-            Message.Result = 0;
-            return;
-
-        case WM_NCLBUTTONDOWN:
-            CancelChildModes(this);
-            DefaultHandler(Message);
-            return;
-
-        case WM_CANCELMODE:
-            if (GetCapture() == window) {
-                ReleaseCapture();
-                SendMessageA(window, WM_LBUTTONUP, 0, static_cast<LPARAM>(0xFFFFFFFFu));
-                if (!watch.Alive()) return;
-                DefaultHandler(Message);
+                Message.Result = 0;
+            } else if (kind == 1) {
+                DefaultHandler(Message);  // an accelerator
             } else {
                 Message.Result = 0;
             }
             return;
-
-        case WM_SETCURSOR:
-            if (reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT) {
-                Message.Result = Cursor.Handle ? reinterpret_cast<LRESULT>(::SetCursor(Cursor.Handle)) : 0;
-            } else {
-                DefaultHandler(Message);
+        } else {
+            HWND control = reinterpret_cast<HWND>(lParam);
+            if (HIWORD(wParam) == 0 && Modal) {
+                TControl* record = ControlFromWindow(control);
+                if (record && IsButtonBase(record->BaseClassName)) {
+                    ModalResult = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, "ModalResult")));
+                    KeepModalResult();  // for ShowModal, should the close free the form
+                    SendMessageA(window, WM_CLOSE, 0, 0);
+                }
             }
-            return;
-
-        case WM_ACTIVATE:
-            switch (LOWORD(wParam)) {
-                case WA_ACTIVE:
-                case WA_CLICKACTIVE:
-                    // The default processing gives the focus to the form
-                    // window itself, so it runs first and the active control
-                    // takes the focus after it.
-                    DefaultHandler(Message);
-                    if (!watch.Alive()) return;
-                    if (ActiveControl) ActiveControl->SetFocus();
-                    if (!watch.Alive()) return;
-                    if (OnActivate) OnActivate(this);
-                    return;
-                case WA_INACTIVE:
-                    if (OnDeactivate) OnDeactivate(this);
-                    if (!watch.Alive()) return;
-                    break;
-                default:
-                    break;
-            }
-            DefaultHandler(Message);
-            return;
-
-        case WM_HSCROLL:
-        case WM_VSCROLL: {
-            if (lParam)
-                SendMessageA(reinterpret_cast<HWND>(lParam),
-                             Message.Msg == WM_HSCROLL ? WM_HSCROLLREFLECT : WM_VSCROLLREFLECT, LOWORD(wParam),
-                             HIWORD(wParam));
-            if (OnScroll && watch.Alive()) {
-                int position = HIWORD(wParam);
-                OnScroll(this, LOWORD(wParam), &position);
-            }
-            if (!watch.Alive()) return;
-            DefaultHandler(Message);
+            Message.Result = SendMessageA(control, WM_COMMANDREFLECT, HIWORD(wParam), LOWORD(wParam));
             return;
         }
 
-        case WM_MOUSEWHEEL: {
-            short delta = static_cast<short>(HIWORD(wParam));
-            int direction = delta > 0 ? 1 : (delta < 0 ? -1 : 0);
-            if (OnMouseWheel) OnMouseWheel(this, direction, X(lParam), Y(lParam), Keys(wParam));
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        Message.Result = header ? SendMessageA(header->hwndFrom, WM_NOTIFYREFLECT, header->code, lParam) : 0;
+        return;
+    }
+
+    case WM_SIZE:
+        AlignChildren();
+        if (OnResize) OnResize(this);
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+
+    case WM_WINDOWPOSCHANGED: {
+        auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+        // Each setter moves the window, which may run OnResize.
+        if (pos) {
+            SetLeft(pos->x);
+            if (watch.Alive()) SetTop(pos->y);
+            if (watch.Alive()) SetWidth(pos->cx);
+            if (watch.Alive()) SetHeight(pos->cy);
             if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
         }
+        DefaultHandler(Message);
+        return;
+    }
 
-        case WM_LBUTTONDOWN:
-            if (OnMouseDown) OnMouseDown(this, mbLeft, X(lParam), Y(lParam), Keys(wParam));
+    case WM_CLOSE:
+        CloseSequence(Message);
+        return;
+
+    case WM_SYSCOMMAND:
+        switch (wParam & 0xFFF0) {
+        case SC_RESTORE:
+            WindowState = SW_RESTORE;
+            break;
+        case SC_MINIMIZE:
+            WindowState = SW_MINIMIZE;
+            break;
+        case SC_MAXIMIZE:
+            WindowState = SW_SHOWMAXIMIZED;
+            break;
+        default:
+            break;
+        }
+        DefaultHandler(Message);
+        return;
+
+    case WM_SHOWWINDOW:
+        if (wParam) {
+            WindowState = SW_SHOW;
+            if (OnShow) OnShow(this);
             if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_LBUTTONUP:
-            if (MouseTarget) {
-                SendMessageA(MouseTarget->Handle, WM_LBUTTONUP, wParam, lParam);
-            } else if (OnMouseUp) {
-                OnMouseUp(this, mbLeft, X(lParam), Y(lParam), Keys(wParam));
-            }
-            if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_RBUTTONDOWN:
-            if (HasPopupMenu()) {
-                POINT point = {X(lParam), Y(lParam)};
-                ::ClientToScreen(window, &point);
-                PopupAt(point);  // a menu item's OnClick runs
+            if (AlphaBlend) {
+                SetLayeredWindowAttributes(window, 0, static_cast<BYTE>(AlphaBlendValue & 0xFF), LWA_ALPHA);
+                RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW);  // OnPaint runs
                 if (!watch.Alive()) return;
             }
-            if (OnMouseDown) OnMouseDown(this, mbRight, X(lParam), Y(lParam), Keys(wParam));
+        } else {
+            WindowState = SW_HIDE;
+            if (OnHide) OnHide(this);
             if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_RBUTTONUP:
-            if (OnMouseUp) OnMouseUp(this, mbRight, X(lParam), Y(lParam), Keys(wParam));
-            if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_MBUTTONDOWN:
-            if (OnMouseDown) OnMouseDown(this, mbMiddle, X(lParam), Y(lParam), Keys(wParam));
-            if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_MBUTTONUP:
-            if (OnMouseUp) OnMouseUp(this, mbMiddle, X(lParam), Y(lParam), Keys(wParam));
-            if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_MOUSEMOVE:
-            if (MouseTarget) {
-                SendMessageA(MouseTarget->Handle, WM_MOUSEMOVE, wParam, lParam);
-            } else if (OnMouseMove) {
-                OnMouseMove(this, X(lParam), Y(lParam), Keys(wParam));
-            }
-            if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_CHAR:
-            if (OnKeyPress) OnKeyPress(this, static_cast<unsigned char>(wParam));
-            if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_KEYDOWN:
-            if (OnKeyDown) OnKeyDown(this, static_cast<unsigned short>(wParam), static_cast<int>(wParam));
-            if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_KEYUP:
-            if (OnKeyUp) OnKeyUp(this, static_cast<unsigned short>(wParam), static_cast<int>(wParam));
-            if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_TIMER:
-            if (OnTimer) OnTimer(this, wParam, lParam);
-            if (!watch.Alive()) return;
-            DefaultHandler(Message);
-            return;
-
-        case WM_MEASUREITEM: {
-            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-            if (item && item->CtlType != ODT_MENU)
-                SendMessageA(GetDlgItem(window, static_cast<int>(item->CtlID)), WM_OWNERDRAWREFLECT, wParam, lParam);
-            DefaultHandler(Message);
-            return;
         }
+        if (lParam == SW_PARENTOPENING) ShowWindow(window, WindowState);
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
 
-        case WM_DRAWITEM: {
-            auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-            if (item && item->CtlType != ODT_MENU)
-                SendMessageA(item->hwndItem, WM_OWNERDRAWREFLECT, wParam, lParam);
-            DefaultHandler(Message);
-            return;
+    case WM_DESTROY:
+        KeepMenuBar(window);
+        DestroyHeapForm(Message);
+        Message.Result = 0;
+        return;
+
+    case WM_NCDESTROY:
+        // The window's last message: the form forgets it, and the
+        // tooltip that went with it, so a closed form has no handle, is
+        // not visible, and the Parent setter gives it a new window.
+        if (Handle == window) {
+            Handle = nullptr;
+            Visible = 0;
+            if (HintWindow && !IsWindow(HintWindow)) HintWindow = nullptr;
+            ForgetLostWindows(this);
         }
+        DefaultHandler(Message);
+        return;
 
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        Message.Result = SendMessageA(reinterpret_cast<HWND>(lParam), WM_CTLCOLORREFLECT, wParam, lParam);
+        return;
+
+    case WM_PAINT:
+        PaintSequence(Message);
+        Message.Result = 0;
+        return;
+
+    case WM_ERASEBKGND: {
+        RECT client = {};
+        GetClientRect(window, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, Brush);
+        Message.Result = 0;
+        return;
+    }
+
+    case WM_ENTERMENULOOP:
+        CancelChildModes(this);
+        Message.Result = 0;
+        return;
+
+    case WM_NCLBUTTONDOWN:
+        CancelChildModes(this);
+        DefaultHandler(Message);
+        return;
+
+    case WM_CANCELMODE:
+        if (GetCapture() == window) {
+            ReleaseCapture();
+            SendMessageA(window, WM_LBUTTONUP, 0, static_cast<LPARAM>(0xFFFFFFFFu));
+            if (!watch.Alive()) return;
+            DefaultHandler(Message);
+        } else {
+            Message.Result = 0;
+        }
+        return;
+
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT) {
+            Message.Result = Cursor.Handle ? reinterpret_cast<LRESULT>(::SetCursor(Cursor.Handle)) : 0;
+        } else {
+            DefaultHandler(Message);
+        }
+        return;
+
+    case WM_ACTIVATE:
+        switch (LOWORD(wParam)) {
+        case WA_ACTIVE:
+        case WA_CLICKACTIVE:
+            // The default processing gives the focus to the form
+            // window itself, so it runs first and the active control
+            // takes the focus after it.
+            DefaultHandler(Message);
+            if (!watch.Alive()) return;
+            if (ActiveControl) ActiveControl->SetFocus();
+            if (!watch.Alive()) return;
+            if (OnActivate) OnActivate(this);
+            return;
+        case WA_INACTIVE:
+            if (OnDeactivate) OnDeactivate(this);
+            if (!watch.Alive()) return;
+            break;
         default:
-            DefaultHandler(Message);
-            return;
+            break;
+        }
+        DefaultHandler(Message);
+        return;
+
+    case WM_HSCROLL:
+    case WM_VSCROLL: {
+        if (lParam)
+            SendMessageA(reinterpret_cast<HWND>(lParam),
+                         Message.Msg == WM_HSCROLL ? WM_HSCROLLREFLECT : WM_VSCROLLREFLECT, LOWORD(wParam),
+                         HIWORD(wParam));
+        if (OnScroll && watch.Alive()) {
+            int position = HIWORD(wParam);
+            OnScroll(this, LOWORD(wParam), &position);
+        }
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+    }
+
+    case WM_MOUSEWHEEL: {
+        short delta = static_cast<short>(HIWORD(wParam));
+        int direction = delta > 0 ? 1 : (delta < 0 ? -1 : 0);
+        if (OnMouseWheel) OnMouseWheel(this, direction, X(lParam), Y(lParam), Keys(wParam));
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+    }
+
+    case WM_LBUTTONDOWN:
+        if (OnMouseDown) OnMouseDown(this, mbLeft, X(lParam), Y(lParam), Keys(wParam));
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+
+    case WM_LBUTTONUP:
+        if (MouseTarget) {
+            SendMessageA(MouseTarget->Handle, WM_LBUTTONUP, wParam, lParam);
+        } else if (OnMouseUp) {
+            OnMouseUp(this, mbLeft, X(lParam), Y(lParam), Keys(wParam));
+        }
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+
+    case WM_RBUTTONDOWN:
+        if (HasPopupMenu()) {
+            POINT point = {X(lParam), Y(lParam)};
+            ::ClientToScreen(window, &point);
+            PopupAt(point);  // a menu item's OnClick runs
+            if (!watch.Alive()) return;
+        }
+        if (OnMouseDown) OnMouseDown(this, mbRight, X(lParam), Y(lParam), Keys(wParam));
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+
+    case WM_RBUTTONUP:
+        if (OnMouseUp) OnMouseUp(this, mbRight, X(lParam), Y(lParam), Keys(wParam));
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+
+    case WM_MBUTTONDOWN:
+        if (OnMouseDown) OnMouseDown(this, mbMiddle, X(lParam), Y(lParam), Keys(wParam));
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+
+    case WM_MBUTTONUP:
+        if (OnMouseUp) OnMouseUp(this, mbMiddle, X(lParam), Y(lParam), Keys(wParam));
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+
+    case WM_MOUSEMOVE:
+        if (MouseTarget) {
+            SendMessageA(MouseTarget->Handle, WM_MOUSEMOVE, wParam, lParam);
+        } else if (OnMouseMove) {
+            OnMouseMove(this, X(lParam), Y(lParam), Keys(wParam));
+        }
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+
+    case WM_CHAR:
+        if (OnKeyPress) OnKeyPress(this, static_cast<unsigned char>(wParam));
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+
+    case WM_KEYDOWN:
+        if (OnKeyDown) OnKeyDown(this, static_cast<unsigned short>(wParam), static_cast<int>(wParam));
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+
+    case WM_KEYUP:
+        if (OnKeyUp) OnKeyUp(this, static_cast<unsigned short>(wParam), static_cast<int>(wParam));
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+
+    case WM_TIMER:
+        if (OnTimer) OnTimer(this, wParam, lParam);
+        if (!watch.Alive()) return;
+        DefaultHandler(Message);
+        return;
+
+    case WM_MEASUREITEM: {
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (item && item->CtlType != ODT_MENU)
+            SendMessageA(GetDlgItem(window, static_cast<int>(item->CtlID)), WM_OWNERDRAWREFLECT, wParam, lParam);
+        DefaultHandler(Message);
+        return;
+    }
+
+    case WM_DRAWITEM: {
+        auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        if (item && item->CtlType != ODT_MENU) SendMessageA(item->hwndItem, WM_OWNERDRAWREFLECT, wParam, lParam);
+        DefaultHandler(Message);
+        return;
+    }
+
+    default:
+        DefaultHandler(Message);
+        return;
     }
 }
 

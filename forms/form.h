@@ -18,8 +18,8 @@ namespace orvalis {
 
 // What OnClose may ask for.
 enum : int {
-    caNone = 0,      // the form stays open
-    caClose = 1,     // hide, then let the default processing destroy the window
+    caNone = 0,   // the form stays open
+    caClose = 1,  // hide, then let the default processing destroy the window
     caMinimize = 2,
     caHide = 3,
 };
@@ -45,21 +45,21 @@ struct TForm : TControl {
     // Fields and embedded members in record order. The form owns its
     // members: they are built with the form and destroyed with it, in the
     // reverse order (Menu, PopupMenu, Canvas, then Font, Cursor and Icon).
-    int WindowState;        // last show command (SW_*)
-    TIcon Icon;             // big icon of the window (WM_SETICON at creation)
-    TCursor Cursor;         // shown over the client area (WM_SETCURSOR)
-    TFont Font;             // selected for OnPaint, with its Color as text colour
-    int Position;           // non-zero: centred on the work area when set
-    int BorderStyle;        // bsNone ... bsToolWindow
-    String Caption;         // the form's own copy of its caption
-    int Modal;              // 1 while a modal display runs
-    int AlphaBlend;         // non-zero: a layered window
-    int AlphaBlendValue;    // alpha at the next showing; low 8 bits used
-    int Tag;                // the application's; never interpreted
+    int WindowState;          // last show command (SW_*)
+    TIcon Icon;               // big icon of the window (WM_SETICON at creation)
+    TCursor Cursor;           // shown over the client area (WM_SETCURSOR)
+    TFont Font;               // selected for OnPaint, with its Color as text colour
+    int Position;             // non-zero: centred on the work area when set
+    int BorderStyle;          // bsNone ... bsToolWindow
+    String Caption;           // the form's own copy of its caption
+    int Modal;                // 1 while a modal display runs
+    int AlphaBlend;           // non-zero: a layered window
+    int AlphaBlendValue;      // alpha at the next showing; low 8 bits used
+    int Tag;                  // the application's; never interpreted
     TControl* ActiveControl;  // borrowed; focused on activation
-    TCanvas Canvas;         // draws on the form's window; Owner is the form
-    TPopupMenu PopupMenu;   // opened by a right-button press; Window is the form's window
-    TMainMenu Menu;         // the window's menu bar; menu commands are looked up here first
+    TCanvas Canvas;           // draws on the form's window; Owner is the form
+    TPopupMenu PopupMenu;     // opened by a right-button press; Window is the form's window
+    TMainMenu Menu;           // the window's menu bar; menu commands are looked up here first
     int ModalResult;
 
     // Event slots, called with the form first; empty slots are skipped.

@@ -10,9 +10,7 @@ namespace orvalis {
 
 namespace {
 
-bool IsFormClassRecord(const TControl* record) {
-    return record && SameClassName(record->ClassName.c_str(), "TForm");
-}
+bool IsFormClassRecord(const TControl* record) { return record && SameClassName(record->ClassName.c_str(), "TForm"); }
 
 }  // namespace
 

@@ -83,21 +83,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Reader in{data, size};
     HWND parent = Parent();
     if (!parent) return 0;
-    HWND e = CreateWindowExA((in.Byte() & 1) ? WS_EX_CLIENTEDGE : 0, "Edit", "start text", WS_CHILD | WS_VISIBLE | Styles(in.Byte()),
-                             5, 5, 150, 60, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND e = CreateWindowExA((in.Byte() & 1) ? WS_EX_CLIENTEDGE : 0, "Edit", "start text",
+                             WS_CHILD | WS_VISIBLE | Styles(in.Byte()), 5, 5, 150, 60, parent, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
     if (!e) return 0;
     SetFocus(e);
     int steps = 0;
     while (in.More() && ++steps < 200) {
         unsigned op = in.Byte() % 16;
         switch (op) {
-        case 0: SendMessageA(e, WM_CHAR, in.Byte(), 0); break;
+        case 0:
+            SendMessageA(e, WM_CHAR, in.Byte(), 0);
+            break;
         case 1: {
             const WPARAM keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_PRIOR, VK_NEXT, VK_DELETE};
             SendMessageA(e, WM_KEYDOWN, keys[in.Byte() % 9], 0);
             break;
         }
-        case 2: SendMessageA(e, EM_SETSEL, static_cast<WPARAM>(in.Word() - 200), in.Word() - 200); break;
+        case 2:
+            SendMessageA(e, EM_SETSEL, static_cast<WPARAM>(in.Word() - 200), in.Word() - 200);
+            break;
         case 3: {
             std::string t = Text(in);
             SendMessageA(e, EM_REPLACESEL, in.Byte() & 1, reinterpret_cast<LPARAM>(t.c_str()));
@@ -108,21 +113,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             SendMessageA(e, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.c_str()));
             break;
         }
-        case 5: SendMessageA(e, EM_LIMITTEXT, in.Byte() % 40, 0); break;
-        case 6: SendMessageA(e, (in.Byte() & 1) ? EM_UNDO : WM_CLEAR, 0, 0); break;
+        case 5:
+            SendMessageA(e, EM_LIMITTEXT, in.Byte() % 40, 0);
+            break;
+        case 6:
+            SendMessageA(e, (in.Byte() & 1) ? EM_UNDO : WM_CLEAR, 0, 0);
+            break;
         case 7: {
             LPARAM at = MAKELPARAM(static_cast<short>(in.Byte() * 2 - 100), static_cast<short>(in.Byte() - 60));
             UINT kinds[] = {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
             SendMessageA(e, kinds[in.Byte() % 4], MK_LBUTTON, at);
             break;
         }
-        case 8: SendMessageA(e, EM_LINESCROLL, static_cast<WPARAM>(in.Byte() % 9) - 4, static_cast<int>(in.Byte() % 9) - 4); break;
-        case 9: SendMessageA(e, EM_SCROLL, in.Byte() % 5, 0); break;
-        case 10: SetWindowPos(e, nullptr, 0, 0, static_cast<int>(in.Byte()), static_cast<int>(in.Byte() % 90), SWP_NOMOVE | SWP_NOZORDER); break;
-        case 11: SendMessageA(e, WM_SETFONT, (in.Byte() & 1) ? reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)) : 0, TRUE); break;
-        case 12: SendMessageA(e, EM_SETPASSWORDCHAR, in.Byte() % 3 == 0 ? 0 : '#', 0); break;
-        case 13: SendMessageA(e, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(in.Byte() % 40, in.Byte() % 40)); break;
-        case 14: UpdateWindow(e); break;
+        case 8:
+            SendMessageA(e, EM_LINESCROLL, static_cast<WPARAM>(in.Byte() % 9) - 4, static_cast<int>(in.Byte() % 9) - 4);
+            break;
+        case 9:
+            SendMessageA(e, EM_SCROLL, in.Byte() % 5, 0);
+            break;
+        case 10:
+            SetWindowPos(e, nullptr, 0, 0, static_cast<int>(in.Byte()), static_cast<int>(in.Byte() % 90),
+                         SWP_NOMOVE | SWP_NOZORDER);
+            break;
+        case 11:
+            SendMessageA(e, WM_SETFONT,
+                         (in.Byte() & 1) ? reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)) : 0, TRUE);
+            break;
+        case 12:
+            SendMessageA(e, EM_SETPASSWORDCHAR, in.Byte() % 3 == 0 ? 0 : '#', 0);
+            break;
+        case 13:
+            SendMessageA(e, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(in.Byte() % 40, in.Byte() % 40));
+            break;
+        case 14:
+            UpdateWindow(e);
+            break;
         default: {
             char line[64];
             WORD room = static_cast<WORD>(in.Byte() % 64);

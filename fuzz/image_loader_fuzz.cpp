@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             image::Dib icon;
             if (!image::ParseIconImage(data + e.offset, e.bytes, &icon)) continue;
             if (static_cast<long long>(icon.width) * icon.height > (1 << 20)) continue;
-            Icon* made = IconFromDib(icon, !cursor, POINT{e.hotX, e.hotY}, &e == &entries[static_cast<size_t>(best)] ? 0 : 16, 0);
+            Icon* made = IconFromDib(icon, !cursor, POINT{e.hotX, e.hotY},
+                                     &e == &entries[static_cast<size_t>(best)] ? 0 : 16, 0);
             delete made;
         }
     }

@@ -14,25 +14,19 @@ namespace {
 // bitmap is copied by a blit between two memory DCs.
 HBITMAP CopyPicture(HBITMAP Source) {
     BITMAP Attributes = {};
-    if (!GetObjectA(Source, sizeof(Attributes), &Attributes))
-        return nullptr;
-    if (Attributes.bmBits)
-        return static_cast<HBITMAP>(CopyImage(Source, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    HBITMAP Copy = CreateBitmap(Attributes.bmWidth, Attributes.bmHeight, Attributes.bmPlanes,
-                                Attributes.bmBitsPixel, nullptr);
-    if (!Copy)
-        return nullptr;
+    if (!GetObjectA(Source, sizeof(Attributes), &Attributes)) return nullptr;
+    if (Attributes.bmBits) return static_cast<HBITMAP>(CopyImage(Source, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    HBITMAP Copy =
+        CreateBitmap(Attributes.bmWidth, Attributes.bmHeight, Attributes.bmPlanes, Attributes.bmBitsPixel, nullptr);
+    if (!Copy) return nullptr;
     HDC SourceDC = CreateCompatibleDC(nullptr);
     HDC CopyDC = CreateCompatibleDC(nullptr);
     HGDIOBJ OldSource = SelectObject(SourceDC, Source);
     HGDIOBJ OldCopy = SelectObject(CopyDC, Copy);
-    bool Copied = OldSource && OldCopy &&
-                  BitBlt(CopyDC, 0, 0, Attributes.bmWidth, Attributes.bmHeight, SourceDC, 0, 0,
-                         SRCCOPY);
-    if (OldSource)
-        SelectObject(SourceDC, OldSource);
-    if (OldCopy)
-        SelectObject(CopyDC, OldCopy);
+    bool Copied =
+        OldSource && OldCopy && BitBlt(CopyDC, 0, 0, Attributes.bmWidth, Attributes.bmHeight, SourceDC, 0, 0, SRCCOPY);
+    if (OldSource) SelectObject(SourceDC, OldSource);
+    if (OldCopy) SelectObject(CopyDC, OldCopy);
     DeleteDC(SourceDC);
     DeleteDC(CopyDC);
     if (!Copied) {
@@ -46,15 +40,23 @@ HBITMAP CopyPicture(HBITMAP Source) {
 }  // namespace
 
 TBitmap::TBitmap()
-    : BitsPerPixel(0), Width(16), Height(16), LoadTransparent(0), TransparentColor(0),
-      MaskHandle(nullptr), Handle(nullptr), Owner(nullptr), OnChange(nullptr),
-      MaskedHandle(nullptr), BuiltMask(nullptr), MaskedColor(0), MaskedCorner(0) {}
+    : BitsPerPixel(0),
+      Width(16),
+      Height(16),
+      LoadTransparent(0),
+      TransparentColor(0),
+      MaskHandle(nullptr),
+      Handle(nullptr),
+      Owner(nullptr),
+      OnChange(nullptr),
+      MaskedHandle(nullptr),
+      BuiltMask(nullptr),
+      MaskedColor(0),
+      MaskedCorner(0) {}
 
 TBitmap::~TBitmap() {
-    if (MaskHandle)
-        DeleteObject(MaskHandle);
-    if (ReleaseHandle(HandleKind::Bitmap, Handle))
-        DeleteObject(Handle);
+    if (MaskHandle) DeleteObject(MaskHandle);
+    if (ReleaseHandle(HandleKind::Bitmap, Handle)) DeleteObject(Handle);
 }
 
 // Puts NewHandle in Handle: a picture made here is registered, a picture
@@ -67,8 +69,7 @@ void TBitmap::ReplaceHandle(HBITMAP NewHandle, bool MadeHere) {
 }
 
 void TBitmap::ReplaceMask(HBITMAP NewMask) {
-    if (MaskHandle && MaskHandle != NewMask)
-        DeleteObject(MaskHandle);
+    if (MaskHandle && MaskHandle != NewMask) DeleteObject(MaskHandle);
     MaskHandle = NewMask;
 }
 
@@ -76,49 +77,41 @@ void TBitmap::ReplaceMask(HBITMAP NewMask) {
 void TBitmap::Loaded() {
     Refresh();
     BuildMask(nullptr);
-    if (OnChange)
-        OnChange(this);
+    if (OnChange) OnChange(this);
 }
 
 void TBitmap::LoadFromFile(String Name) {
     UINT Flags = LR_LOADFROMFILE | (LoadTransparent ? LR_LOADTRANSPARENT : 0);
-    auto Picture =
-        static_cast<HBITMAP>(LoadImageA(nullptr, Name.c_str(), IMAGE_BITMAP, 0, 0, Flags));
+    auto Picture = static_cast<HBITMAP>(LoadImageA(nullptr, Name.c_str(), IMAGE_BITMAP, 0, 0, Flags));
     ReplaceHandle(Picture, true);
     Loaded();
 }
 
 void TBitmap::LoadFromResource(String Name) {
     UINT Flags = LR_COPYFROMRESOURCE | (LoadTransparent ? LR_LOADTRANSPARENT : 0);
-    auto Picture = static_cast<HBITMAP>(
-        LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_BITMAP, 0, 0, Flags));
+    auto Picture = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_BITMAP, 0, 0, Flags));
     ReplaceHandle(Picture, true);
     Loaded();
 }
 
 void TBitmap::Load(String Name) {
-    if (FindResourceA(GetModuleHandleA(nullptr), Name.c_str(), RT_BITMAP))
-        LoadFromResource(std::move(Name));
-    else
-        LoadFromFile(std::move(Name));
+    if (FindResourceA(GetModuleHandleA(nullptr), Name.c_str(), RT_BITMAP)) LoadFromResource(std::move(Name));
+    else LoadFromFile(std::move(Name));
 }
 
 void TBitmap::LoadFromHandle(HBITMAP Source) {
-    if (!Source)
-        return;
+    if (!Source) return;
     ReplaceHandle(CopyPicture(Source), true);
     Loaded();
 }
 
 void TBitmap::Assign(const TBitmap& Source) {
-    if (!Source.Handle)
-        return;
+    if (!Source.Handle) return;
     HBITMAP Picture = CopyPicture(Source.Handle);
     // The source's picture is black under its mask; without the mask the
     // copy could not tell those pixels from its own black ones.
     HBITMAP Mask = nullptr;
-    if (Picture && Source.MaskMatchesPicture())
-        Mask = CopyPicture(Source.MaskHandle);
+    if (Picture && Source.MaskMatchesPicture()) Mask = CopyPicture(Source.MaskHandle);
     COLORREF Color = Source.MaskedColor;
     int Corner = Source.MaskedCorner;
     ReplaceHandle(Picture, true);

@@ -25,14 +25,14 @@ namespace orvalis {
 using String = std::string;
 
 struct TBitmap {
-    int BitsPerPixel;           // bmBitsPixel, set by Refresh
-    int Width;                  // 16 after construction; set by Refresh
-    int Height;                 // 16 after construction; set by Refresh
-    int LoadTransparent;        // non-zero adds LR_LOADTRANSPARENT to the loads
-    COLORREF TransparentColor;  // the colour BuildMask makes transparent; Refresh reads pixel (0, 0)
-    HBITMAP MaskHandle;         // owned: 1 where the picture is transparent; 0 until the first build
-    HBITMAP Handle;             // the picture; 0 when empty
-    void* Owner;                // for the OnChange handler (the bitmap button stores itself)
+    int BitsPerPixel;                   // bmBitsPixel, set by Refresh
+    int Width;                          // 16 after construction; set by Refresh
+    int Height;                         // 16 after construction; set by Refresh
+    int LoadTransparent;                // non-zero adds LR_LOADTRANSPARENT to the loads
+    COLORREF TransparentColor;          // the colour BuildMask makes transparent; Refresh reads pixel (0, 0)
+    HBITMAP MaskHandle;                 // owned: 1 where the picture is transparent; 0 until the first build
+    HBITMAP Handle;                     // the picture; 0 when empty
+    void* Owner;                        // for the OnChange handler (the bitmap button stores itself)
     void (*OnChange)(TBitmap* Sender);  // after each load or copy
 
     TBitmap();

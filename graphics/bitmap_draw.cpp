@@ -36,10 +36,8 @@ HBITMAP ScreenCopy(HBITMAP Picture) {
     HGDIOBJ PreviousFrom = SelectObject(From, Picture);
     HGDIOBJ PreviousTo = SelectObject(To, Copy);
     BitBlt(To, 0, 0, Extent.Width, Extent.Height, From, 0, 0, SRCCOPY);
-    if (PreviousFrom)
-        SelectObject(From, PreviousFrom);
-    if (PreviousTo)
-        SelectObject(To, PreviousTo);
+    if (PreviousFrom) SelectObject(From, PreviousFrom);
+    if (PreviousTo) SelectObject(To, PreviousTo);
     DeleteDC(From);
     DeleteDC(To);
     return Copy;
@@ -56,13 +54,11 @@ void TBitmap::Refresh() {
     HDC MemoryDC = CreateCompatibleDC(nullptr);
     HGDIOBJ Previous = SelectObject(MemoryDC, Handle);
     TransparentColor = GetPixel(MemoryDC, 0, 0);
-    if (Previous)
-        SelectObject(MemoryDC, Previous);
+    if (Previous) SelectObject(MemoryDC, Previous);
     DeleteDC(MemoryDC);
     // Building the mask has turned that pixel black; its colour is the one
     // the mask was built for.
-    if (MaskMatchesPicture() && MaskedCorner)
-        TransparentColor = MaskedColor;
+    if (MaskMatchesPicture() && MaskedCorner) TransparentColor = MaskedColor;
 }
 
 bool TBitmap::MaskMatchesPicture() const {
@@ -80,10 +76,8 @@ void TBitmap::RestorePicture() {
     SetBkColor(ImageDC, MaskedColor);
     SetTextColor(ImageDC, RGB(0, 0, 0));
     BitBlt(ImageDC, 0, 0, Extent.Width, Extent.Height, MaskDC, 0, 0, SRCINVERT);
-    if (PreviousImage)
-        SelectObject(ImageDC, PreviousImage);
-    if (PreviousMask)
-        SelectObject(MaskDC, PreviousMask);
+    if (PreviousImage) SelectObject(ImageDC, PreviousImage);
+    if (PreviousMask) SelectObject(MaskDC, PreviousMask);
     DeleteDC(ImageDC);
     DeleteDC(MaskDC);
     MaskedHandle = nullptr;
@@ -97,16 +91,14 @@ void TBitmap::BuildMask(HDC Reference) {
         return;
     }
     if (MaskMatchesPicture()) {
-        if (TransparentColor == MaskedColor)
-            return;  // the picture is black exactly under the current mask
+        if (TransparentColor == MaskedColor) return;  // the picture is black exactly under the current mask
         RestorePicture();
     }
     // Blackening a palette picture in place would XOR its indexes, not its
     // colours (and black may not be in its table): the record works on a
     // screen-compatible copy of its own instead.
     if (IsPaletteSection(Handle)) {
-        if (HBITMAP Copy = ScreenCopy(Handle))
-            ReplaceHandle(Copy, true);
+        if (HBITMAP Copy = ScreenCopy(Handle)) ReplaceHandle(Copy, true);
     }
     Size Extent = PictureSize(Handle);
     HBITMAP Mask = CreateBitmap(Extent.Width, Extent.Height, 1, 1, nullptr);
@@ -122,10 +114,8 @@ void TBitmap::BuildMask(HDC Reference) {
     SetTextColor(ImageDC, RGB(0, 0, 0));
     BitBlt(ImageDC, 0, 0, Extent.Width, Extent.Height, MaskDC, 0, 0, SRCINVERT);
     int Corner = GetPixel(MaskDC, 0, 0) == RGB(255, 255, 255);
-    if (PreviousImage)
-        SelectObject(ImageDC, PreviousImage);
-    if (PreviousMask)
-        SelectObject(MaskDC, PreviousMask);
+    if (PreviousImage) SelectObject(ImageDC, PreviousImage);
+    if (PreviousMask) SelectObject(MaskDC, PreviousMask);
     DeleteDC(ImageDC);
     DeleteDC(MaskDC);
     ReplaceMask(Mask);
@@ -136,34 +126,28 @@ void TBitmap::BuildMask(HDC Reference) {
 }
 
 void TBitmap::Draw(HDC DC, int X, int Y) {
-    if (!Handle)
-        return;
+    if (!Handle) return;
     Size Extent = PictureSize(Handle);
     HDC MemoryDC = CreateCompatibleDC(DC);
     HGDIOBJ Previous = SelectObject(MemoryDC, Handle);
     BitBlt(DC, X, Y, Extent.Width, Extent.Height, MemoryDC, 0, 0, SRCCOPY);
-    if (Previous)
-        SelectObject(MemoryDC, Previous);
+    if (Previous) SelectObject(MemoryDC, Previous);
     DeleteDC(MemoryDC);
 }
 
 void TBitmap::StretchDraw(HDC DC, int X, int Y, int DrawWidth, int DrawHeight) {
-    if (!Handle)
-        return;
+    if (!Handle) return;
     Size Extent = PictureSize(Handle);
     HDC MemoryDC = CreateCompatibleDC(DC);
     HGDIOBJ Previous = SelectObject(MemoryDC, Handle);
-    StretchBlt(DC, X, Y, DrawWidth, DrawHeight, MemoryDC, 0, 0, Extent.Width, Extent.Height,
-               SRCCOPY);
-    if (Previous)
-        SelectObject(MemoryDC, Previous);
+    StretchBlt(DC, X, Y, DrawWidth, DrawHeight, MemoryDC, 0, 0, Extent.Width, Extent.Height, SRCCOPY);
+    if (Previous) SelectObject(MemoryDC, Previous);
     DeleteDC(MemoryDC);
 }
 
 void TBitmap::DrawMasked(HDC DC, int X, int Y, int DrawWidth, int DrawHeight, bool Stretch) {
     BuildMask(DC);
-    if (!Handle || !MaskHandle)
-        return;
+    if (!Handle || !MaskHandle) return;
     Size Extent = PictureSize(Handle);
     // The mask becomes black (0) and white (1) on the destination only with
     // black text and a white background; the DC keeps its own colours.
@@ -171,27 +155,18 @@ void TBitmap::DrawMasked(HDC DC, int X, int Y, int DrawWidth, int DrawHeight, bo
     COLORREF PreviousBack = SetBkColor(DC, RGB(255, 255, 255));
     HDC MemoryDC = CreateCompatibleDC(DC);
     HGDIOBJ Previous = SelectObject(MemoryDC, MaskHandle);
-    if (Stretch)
-        StretchBlt(DC, X, Y, DrawWidth, DrawHeight, MemoryDC, 0, 0, Extent.Width, Extent.Height,
-                   SRCAND);
-    else
-        BitBlt(DC, X, Y, Extent.Width, Extent.Height, MemoryDC, 0, 0, SRCAND);
+    if (Stretch) StretchBlt(DC, X, Y, DrawWidth, DrawHeight, MemoryDC, 0, 0, Extent.Width, Extent.Height, SRCAND);
+    else BitBlt(DC, X, Y, Extent.Width, Extent.Height, MemoryDC, 0, 0, SRCAND);
     SelectObject(MemoryDC, Handle);
-    if (Stretch)
-        StretchBlt(DC, X, Y, DrawWidth, DrawHeight, MemoryDC, 0, 0, Extent.Width, Extent.Height,
-                   SRCPAINT);
-    else
-        BitBlt(DC, X, Y, Extent.Width, Extent.Height, MemoryDC, 0, 0, SRCPAINT);
-    if (Previous)
-        SelectObject(MemoryDC, Previous);
+    if (Stretch) StretchBlt(DC, X, Y, DrawWidth, DrawHeight, MemoryDC, 0, 0, Extent.Width, Extent.Height, SRCPAINT);
+    else BitBlt(DC, X, Y, Extent.Width, Extent.Height, MemoryDC, 0, 0, SRCPAINT);
+    if (Previous) SelectObject(MemoryDC, Previous);
     DeleteDC(MemoryDC);
     SetTextColor(DC, PreviousText);
     SetBkColor(DC, PreviousBack);
 }
 
-void TBitmap::DrawTransparent(HDC DC, int X, int Y) {
-    DrawMasked(DC, X, Y, 0, 0, false);
-}
+void TBitmap::DrawTransparent(HDC DC, int X, int Y) { DrawMasked(DC, X, Y, 0, 0, false); }
 
 void TBitmap::StretchDrawTransparent(HDC DC, int X, int Y, int DrawWidth, int DrawHeight) {
     DrawMasked(DC, X, Y, DrawWidth, DrawHeight, true);

@@ -26,8 +26,7 @@ void Put32(unsigned char* At, std::uint32_t Value) {
 }
 
 void WriteHeader(unsigned char* Header, int Width, int Height, std::uint32_t ImageSize) {
-    for (std::uint32_t Index = 0; Index < PixelOffset; ++Index)
-        Header[Index] = 0;
+    for (std::uint32_t Index = 0; Index < PixelOffset; ++Index) Header[Index] = 0;
     Put16(Header + 0, 0x4D42);  // "BM"
     Put32(Header + 2, PixelOffset + ImageSize);
     Put32(Header + 10, PixelOffset);
@@ -43,18 +42,15 @@ void WriteHeader(unsigned char* Header, int Width, int Height, std::uint32_t Ima
 }  // namespace
 
 void TBitmap::SaveToFile(String Name) {
-    if (!Handle || Width <= 0 || Height <= 0)
-        return;
+    if (!Handle || Width <= 0 || Height <= 0) return;
     // Rows are padded to a multiple of 4 bytes; the whole file must stay
     // within the 32-bit sizes of its header.
     std::uint64_t RowSize = (3 * static_cast<std::uint64_t>(Width) + 3) / 4 * 4;
     std::uint64_t ImageSize = RowSize * static_cast<std::uint64_t>(Height);
-    if (ImageSize > 0xFFFFFFFFull - PixelOffset || ImageSize > SIZE_MAX - PixelOffset)
-        return;
+    if (ImageSize > 0xFFFFFFFFull - PixelOffset || ImageSize > SIZE_MAX - PixelOffset) return;
     std::unique_ptr<unsigned char[]> File(
         new (std::nothrow) unsigned char[static_cast<std::size_t>(PixelOffset + ImageSize)]);
-    if (!File)
-        return;
+    if (!File) return;
 
     HDC MemoryDC = CreateCompatibleDC(nullptr);
     HGDIOBJ Previous = SelectObject(MemoryDC, Handle);
@@ -67,17 +63,14 @@ void TBitmap::SaveToFile(String Name) {
             *Out++ = static_cast<unsigned char>((Pixel >> 8) & 0xFF);
             *Out++ = static_cast<unsigned char>(Pixel & 0xFF);
         }
-        while (static_cast<std::uint64_t>(Out - Row) < RowSize)
-            *Out++ = 0;
+        while (static_cast<std::uint64_t>(Out - Row) < RowSize) *Out++ = 0;
     }
-    if (Previous)
-        SelectObject(MemoryDC, Previous);
+    if (Previous) SelectObject(MemoryDC, Previous);
     DeleteDC(MemoryDC);
 
     WriteHeader(File.get(), Width, Height, static_cast<std::uint32_t>(ImageSize));
     std::FILE* Stream = std::fopen(Name.c_str(), "wb");
-    if (!Stream)
-        return;
+    if (!Stream) return;
     std::fwrite(File.get(), 1, static_cast<std::size_t>(PixelOffset + ImageSize), Stream);
     std::fclose(Stream);
 }

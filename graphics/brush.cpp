@@ -3,19 +3,16 @@
 
 namespace orvalis {
 
-TBrush::TBrush(int Style, COLORREF Color, int Hatch)
-    : Color(Color), Style(Style), Hatch(Hatch), Handle(nullptr) {
+TBrush::TBrush(int Style, COLORREF Color, int Hatch) : Color(Color), Style(Style), Hatch(Hatch), Handle(nullptr) {
     Recreate();
 }
 
 TBrush::~TBrush() {
-    if (Handle)
-        DeleteObject(Handle);
+    if (Handle) DeleteObject(Handle);
 }
 
 HBRUSH TBrush::Recreate() {
-    if (Handle)
-        DeleteObject(Handle);
+    if (Handle) DeleteObject(Handle);
     LOGBRUSH Attributes = {};
     Attributes.lbStyle = static_cast<UINT>(Style);
     Attributes.lbColor = Color;
@@ -43,8 +40,7 @@ void TBrush::SetHatch(int Value) {
 }
 
 void TBrush::LoadFromHandle(HBRUSH Source) {
-    if (!Source)
-        return;
+    if (!Source) return;
     LOGBRUSH Attributes = {};
     GetObjectA(Source, sizeof(Attributes), &Attributes);
     Color = Attributes.lbColor;
@@ -54,8 +50,7 @@ void TBrush::LoadFromHandle(HBRUSH Source) {
 }
 
 void TBrush::Assign(const TBrush& Source) {
-    if (!Source.Handle)
-        return;
+    if (!Source.Handle) return;
     LoadFromHandle(Source.Handle);
 }
 

@@ -7,10 +7,10 @@
 namespace orvalis {
 
 struct TBrush {
-    COLORREF Color;   // lbColor
-    int Style;        // lbStyle (BS_*)
-    int Hatch;        // lbHatch (HS_*)
-    HBRUSH Handle;    // owned: deleted on re-creation and destruction; 0 when none
+    COLORREF Color;  // lbColor
+    int Style;       // lbStyle (BS_*)
+    int Hatch;       // lbHatch (HS_*)
+    HBRUSH Handle;   // owned: deleted on re-creation and destruction; 0 when none
 
     // Note the argument order (style, colour, hatch).
     TBrush(int Style, COLORREF Color, int Hatch);

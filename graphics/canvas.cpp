@@ -9,9 +9,16 @@
 namespace orvalis {
 
 TCanvas::TCanvas(TControl* Owner)
-    : Owner(nullptr), DC(nullptr), SavedFont(nullptr), SavedBrush(nullptr), SavedPen(nullptr),
-      Font(), Pen(PS_SOLID, RGB(0, 0, 0), 1), Brush(BS_SOLID, GetSysColor(COLOR_WINDOW), 0),
-      DrawDepth(0), DrawWindow(nullptr) {
+    : Owner(nullptr),
+      DC(nullptr),
+      SavedFont(nullptr),
+      SavedBrush(nullptr),
+      SavedPen(nullptr),
+      Font(),
+      Pen(PS_SOLID, RGB(0, 0, 0), 1),
+      Brush(BS_SOLID, GetSysColor(COLOR_WINDOW), 0),
+      DrawDepth(0),
+      DrawWindow(nullptr) {
     this->Owner = Owner;
 }
 
@@ -25,16 +32,13 @@ TCanvas::~TCanvas() {
     // The members go in reverse order of declaration: Brush, Pen, Font.
 }
 
-HWND TCanvas::Window() const {
-    return Owner ? Owner->Handle : nullptr;
-}
+HWND TCanvas::Window() const { return Owner ? Owner->Handle : nullptr; }
 
 // A handle this canvas selected that is no longer its record's handle was
 // re-created while selected, when it could not be deleted: it is deleted now
 // that it is out of the DC.
 void TCanvas::Deselect(HGDIOBJ Previous, HGDIOBJ Current, HGDIOBJ& Selected) {
-    if (Previous && Previous == Selected && Previous != Current)
-        DeleteObject(Previous);
+    if (Previous && Previous == Selected && Previous != Current) DeleteObject(Previous);
     Selected = Current;
 }
 
@@ -54,11 +58,9 @@ void TCanvas::BeginDraw() {
         return;
     }
     HWND Target = Window();
-    if (!Target)
-        return;
+    if (!Target) return;
     DC = GetDC(Target);
-    if (!DC)
-        return;
+    if (!DC) return;
     SavedFont = SelectObject(DC, Font.Handle);
     SavedBrush = SelectObject(DC, Brush.Handle);
     SavedPen = SelectObject(DC, Pen.Handle);
@@ -70,10 +72,8 @@ void TCanvas::BeginDraw() {
 }
 
 void TCanvas::EndDraw() {
-    if (DrawDepth <= 0 || !DC)
-        return;
-    if (--DrawDepth > 0)
-        return;
+    if (DrawDepth <= 0 || !DC) return;
+    if (--DrawDepth > 0) return;
     Deselect(SelectObject(DC, SavedFont), Font.Handle, SelectedFont);
     Deselect(SelectObject(DC, SavedBrush), Brush.Handle, SelectedBrush);
     Deselect(SelectObject(DC, SavedPen), Pen.Handle, SelectedPen);
@@ -118,12 +118,10 @@ void TCanvas::Rectangle(int Left, int Top, int Right, int Bottom) {
 }
 
 void TCanvas::Rectangle(const RECT* Rect) {
-    if (Rect)
-        Rectangle(Rect->left, Rect->top, Rect->right, Rect->bottom);
+    if (Rect) Rectangle(Rect->left, Rect->top, Rect->right, Rect->bottom);
 }
 
-void TCanvas::RoundRect(int Left, int Top, int Right, int Bottom, int CornerWidth,
-                        int CornerHeight) {
+void TCanvas::RoundRect(int Left, int Top, int Right, int Bottom, int CornerWidth, int CornerHeight) {
     if (HDC Target = Begin()) {
         ::RoundRect(Target, Left, Top, Right, Bottom, CornerWidth, CornerHeight);
         EndDraw();
@@ -131,8 +129,7 @@ void TCanvas::RoundRect(int Left, int Top, int Right, int Bottom, int CornerWidt
 }
 
 void TCanvas::RoundRect(const RECT* Rect, int CornerWidth, int CornerHeight) {
-    if (Rect)
-        RoundRect(Rect->left, Rect->top, Rect->right, Rect->bottom, CornerWidth, CornerHeight);
+    if (Rect) RoundRect(Rect->left, Rect->top, Rect->right, Rect->bottom, CornerWidth, CornerHeight);
 }
 
 void TCanvas::Ellipse(int Left, int Top, int Right, int Bottom) {
@@ -143,14 +140,12 @@ void TCanvas::Ellipse(int Left, int Top, int Right, int Bottom) {
 }
 
 void TCanvas::Ellipse(const RECT* Rect) {
-    if (Rect)
-        Ellipse(Rect->left, Rect->top, Rect->right, Rect->bottom);
+    if (Rect) Ellipse(Rect->left, Rect->top, Rect->right, Rect->bottom);
 }
 
 void TCanvas::TextOut(int X, int Y, String Text, COLORREF Background) {
     HDC Target = Begin();
-    if (!Target)
-        return;
+    if (!Target) return;
     int Length = static_cast<int>(Text.size());
     if (Background == CLR_INVALID) {
         SetBkMode(Target, TRANSPARENT);
@@ -171,11 +166,9 @@ TEXTMETRICA TCanvas::WindowTextMetrics() {
     TEXTMETRICA Metrics;
     std::memset(&Metrics, 0, sizeof(Metrics));
     HWND Target = Window();
-    if (!Target)
-        return Metrics;
+    if (!Target) return Metrics;
     HDC Fresh = GetDC(Target);
-    if (DrawDepth == 0)
-        DC = Fresh;
+    if (DrawDepth == 0) DC = Fresh;
     GetTextMetricsA(Fresh, &Metrics);
     ReleaseDC(Target, Fresh);
     return Metrics;

@@ -67,8 +67,8 @@ struct TCanvas {
     void Assign(const TCanvas& Source);
 
   private:
-    int DrawDepth;     // BeginDraw calls not yet matched by EndDraw
-    HWND DrawWindow;   // the window whose DC is held while DrawDepth > 0
+    int DrawDepth;    // BeginDraw calls not yet matched by EndDraw
+    HWND DrawWindow;  // the window whose DC is held while DrawDepth > 0
     // The font, brush and pen handles this canvas last selected into DC. One
     // that its record re-created while it was selected could not be deleted
     // then; the canvas deletes it once it has taken it out of the DC.

@@ -4,8 +4,7 @@
 namespace orvalis {
 
 COLORREF ResolveColor(COLORREF Color) {
-    if (Color & 0x80000000u)
-        return GetSysColor(static_cast<int>(Color & 0xFFu));
+    if (Color & 0x80000000u) return GetSysColor(static_cast<int>(Color & 0xFFu));
     return Color;
 }
 
@@ -13,16 +12,10 @@ COLORREF MakeColor(unsigned First, unsigned Second, unsigned Third) {
     return ((First & 0xFFu) << 16) | ((Second & 0xFFu) << 8) | (Third & 0xFFu);
 }
 
-BYTE GetRed(COLORREF Color) {
-    return static_cast<BYTE>(Color & 0xFFu);
-}
+BYTE GetRed(COLORREF Color) { return static_cast<BYTE>(Color & 0xFFu); }
 
-BYTE GetGreen(COLORREF Color) {
-    return static_cast<BYTE>((Color & 0xFF00u) / 256);
-}
+BYTE GetGreen(COLORREF Color) { return static_cast<BYTE>((Color & 0xFF00u) / 256); }
 
-BYTE GetBlue(COLORREF Color) {
-    return static_cast<BYTE>((Color & 0xFF0000u) / 65536);
-}
+BYTE GetBlue(COLORREF Color) { return static_cast<BYTE>((Color & 0xFF0000u) / 65536); }
 
 }  // namespace orvalis

@@ -8,15 +8,12 @@
 
 namespace orvalis {
 
-TCursor::TCursor()
-    : Width(0), Height(0), HotSpotX(0), HotSpotY(0), Owner(nullptr), Handle(nullptr),
-      OnChange(nullptr) {
+TCursor::TCursor() : Width(0), Height(0), HotSpotX(0), HotSpotY(0), Owner(nullptr), Handle(nullptr), OnChange(nullptr) {
     Handle = LoadCursorA(nullptr, IDC_ARROW);
 }
 
 TCursor::~TCursor() {
-    if (ReleaseHandle(HandleKind::Cursor, Handle))
-        DestroyCursor(Handle);
+    if (ReleaseHandle(HandleKind::Cursor, Handle)) DestroyCursor(Handle);
 }
 
 // Holds NewHandle instead of the current cursor, which is destroyed when this
@@ -31,33 +28,27 @@ void TCursor::Loaded() {
     Height = Facts.Height;
     HotSpotX = Facts.HotSpotX;
     HotSpotY = Facts.HotSpotY;
-    if (OnChange)
-        OnChange(this);
+    if (OnChange) OnChange(this);
 }
 
 void TCursor::LoadFromFile(String Name) {
-    Take(static_cast<HCURSOR>(LoadImageA(nullptr, Name.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE)),
-         true);
+    Take(static_cast<HCURSOR>(LoadImageA(nullptr, Name.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE)), true);
     Loaded();
 }
 
 void TCursor::LoadFromResource(String Name) {
-    Take(static_cast<HCURSOR>(LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_CURSOR, 0, 0,
-                                       LR_COPYFROMRESOURCE)),
+    Take(static_cast<HCURSOR>(
+             LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_CURSOR, 0, 0, LR_COPYFROMRESOURCE)),
          true);
     Loaded();
 }
 
 void TCursor::Load(String Name) {
-    if (FindResourceA(GetModuleHandleA(nullptr), Name.c_str(), RT_GROUP_CURSOR))
-        LoadFromResource(std::move(Name));
-    else
-        LoadFromFile(std::move(Name));
+    if (FindResourceA(GetModuleHandleA(nullptr), Name.c_str(), RT_GROUP_CURSOR)) LoadFromResource(std::move(Name));
+    else LoadFromFile(std::move(Name));
 }
 
-void TCursor::Assign(const TCursor& Source) {
-    SetHandle(Source.Handle);
-}
+void TCursor::Assign(const TCursor& Source) { SetHandle(Source.Handle); }
 
 int TCursor::GetWidth() { return Width; }
 void TCursor::SetWidth(int Value) { Width = Value; }
@@ -71,14 +62,12 @@ void TCursor::SetHotSpotY(int Value) { HotSpotY = Value; }
 HCURSOR TCursor::GetHandle() { return Handle; }
 void TCursor::SetHandle(HCURSOR Value) {
     Take(Value, false);
-    if (OnChange)
-        OnChange(this);
+    if (OnChange) OnChange(this);
 }
 
 void TCursor::TakeOver(HCURSOR Value) {
     Take(Value, true);
-    if (OnChange)
-        OnChange(this);
+    if (OnChange) OnChange(this);
 }
 
 }  // namespace orvalis

@@ -16,11 +16,11 @@ namespace orvalis {
 using String = std::string;
 
 struct TCursor {
-    int Width;     // of the colour bitmap, set by the loads
+    int Width;  // of the colour bitmap, set by the loads
     int Height;
     int HotSpotX;  // set by the loads
     int HotSpotY;
-    void* Owner;   // for the OnChange handler
+    void* Owner;  // for the OnChange handler
     HCURSOR Handle;
     void (*OnChange)(TCursor* Sender);  // after each load, SetHandle and Assign
 

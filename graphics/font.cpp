@@ -13,42 +13,44 @@ namespace {
 // Nearest integer, exact halves to the even neighbour; values beyond the
 // range of int are clamped instead of overflowing.
 int RoundHalfEven(double Value) {
-    if (!(Value == Value))
-        return 0;
-    if (Value >= 2147483647.0)
-        return 2147483647;
-    if (Value <= -2147483648.0)
-        return -2147483647 - 1;
+    if (!(Value == Value)) return 0;
+    if (Value >= 2147483647.0) return 2147483647;
+    if (Value <= -2147483648.0) return -2147483647 - 1;
     double Floor = std::floor(Value);
     double Fraction = Value - Floor;
     double Result = Floor;
-    if (Fraction > 0.5 || (Fraction == 0.5 && std::fmod(Floor, 2.0) != 0.0))
-        Result = Floor + 1.0;
+    if (Fraction > 0.5 || (Fraction == 0.5 && std::fmod(Floor, 2.0) != 0.0)) Result = Floor + 1.0;
     return static_cast<int>(Result);
 }
 
-int ScreenDpi(HDC ScreenDC) {
-    return GetDeviceCaps(ScreenDC, LOGPIXELSY);
-}
+int ScreenDpi(HDC ScreenDC) { return GetDeviceCaps(ScreenDC, LOGPIXELSY); }
 
 }  // namespace
 
 TFont::TFont()
-    : Color(0), Bold(0), Italic(0), Underline(0), StrikeOut(0), Size(8), CharSet(0),
-      Name("Tahoma"), Window(nullptr), Handle(nullptr), Owner(nullptr), OnChange(nullptr) {
+    : Color(0),
+      Bold(0),
+      Italic(0),
+      Underline(0),
+      StrikeOut(0),
+      Size(8),
+      CharSet(0),
+      Name("Tahoma"),
+      Window(nullptr),
+      Handle(nullptr),
+      Owner(nullptr),
+      OnChange(nullptr) {
     Recreate();
 }
 
 TFont::~TFont() {
-    if (Handle)
-        DeleteObject(Handle);
+    if (Handle) DeleteObject(Handle);
 }
 
 // Steps shared by Recreate and Assign: the old font goes, a new one is made
 // from the fields alone.
 void TFont::CreateFromFields() {
-    if (Handle)
-        DeleteObject(Handle);
+    if (Handle) DeleteObject(Handle);
     LOGFONTA Attributes;
     std::memset(&Attributes, 0, sizeof(Attributes));
     HDC ScreenDC = GetDC(nullptr);
@@ -75,8 +77,8 @@ void TFont::ReadBack(HFONT Source) {
     int Dpi = ScreenDpi(ScreenDC);
     // The product wraps as a 32-bit integer would; the quotient is taken in
     // floating point.
-    auto Points = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(static_cast<std::int64_t>(Attributes.lfHeight) * -72));
+    auto Points =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(Attributes.lfHeight) * -72));
     Size = Dpi ? RoundHalfEven(static_cast<double>(Points) / Dpi) : 0;
     Bold = Attributes.lfWeight == FW_NORMAL ? 0 : 1;
     Italic = Attributes.lfItalic;
@@ -85,19 +87,15 @@ void TFont::ReadBack(HFONT Source) {
     CharSet = Attributes.lfCharSet;
     const void* End = std::memchr(Attributes.lfFaceName, 0, sizeof(Attributes.lfFaceName));
     Name.assign(Attributes.lfFaceName,
-                End ? static_cast<const char*>(End) - Attributes.lfFaceName
-                    : sizeof(Attributes.lfFaceName));
-    if (Handle)
-        DeleteObject(Handle);
+                End ? static_cast<const char*>(End) - Attributes.lfFaceName : sizeof(Attributes.lfFaceName));
+    if (Handle) DeleteObject(Handle);
     Handle = CreateFontIndirectA(&Attributes);
     ReleaseDC(nullptr, ScreenDC);
 }
 
 void TFont::Announce() {
-    if (Window)
-        SendMessageA(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Handle), 1);
-    if (OnChange)
-        OnChange(this);
+    if (Window) SendMessageA(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Handle), 1);
+    if (OnChange) OnChange(this);
 }
 
 void TFont::Recreate() {
@@ -156,13 +154,11 @@ void TFont::SetName(String Value) {
 HWND TFont::GetWindow() { return Window; }
 void TFont::SetWindow(HWND Value) {
     Window = Value;
-    if (Window)
-        SendMessageA(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Handle), 1);
+    if (Window) SendMessageA(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Handle), 1);
 }
 
 void TFont::LoadFromHandle(HFONT Source) {
-    if (!Source)
-        return;
+    if (!Source) return;
     ReadBack(Source);
     Announce();
 }

@@ -13,17 +13,17 @@ namespace orvalis {
 using String = std::string;
 
 struct TFont {
-    COLORREF Color;   // text colour; not part of the GDI font
-    int Bold;         // non-zero: FW_BOLD, zero: FW_NORMAL
-    int Italic;       // low byte goes to lfItalic
-    int Underline;    // low byte goes to lfUnderline
-    int StrikeOut;    // low byte goes to lfStrikeOut
-    int Size;         // character height in points
-    int CharSet;      // read back from fonts; creation always asks for DEFAULT_CHARSET
-    String Name;      // face name; the font uses its first 31 characters
-    HWND Window;      // receives WM_SETFONT after each creation; 0: none
-    HFONT Handle;     // owned: deleted on re-creation and destruction
-    void* Owner;      // for the OnChange handler; the font never reads it
+    COLORREF Color;                   // text colour; not part of the GDI font
+    int Bold;                         // non-zero: FW_BOLD, zero: FW_NORMAL
+    int Italic;                       // low byte goes to lfItalic
+    int Underline;                    // low byte goes to lfUnderline
+    int StrikeOut;                    // low byte goes to lfStrikeOut
+    int Size;                         // character height in points
+    int CharSet;                      // read back from fonts; creation always asks for DEFAULT_CHARSET
+    String Name;                      // face name; the font uses its first 31 characters
+    HWND Window;                      // receives WM_SETFONT after each creation; 0: none
+    HFONT Handle;                     // owned: deleted on re-creation and destruction
+    void* Owner;                      // for the OnChange handler; the font never reads it
     void (*OnChange)(TFont* Sender);  // after each creation of Handle
 
     // 8-point regular "Tahoma" in black, attached to no window.

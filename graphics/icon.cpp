@@ -13,8 +13,7 @@ TIcon::TIcon() : Width(0), Height(0), Owner(nullptr), Handle(nullptr), OnChange(
 }
 
 TIcon::~TIcon() {
-    if (ReleaseHandle(HandleKind::Icon, Handle))
-        DestroyIcon(Handle);
+    if (ReleaseHandle(HandleKind::Icon, Handle)) DestroyIcon(Handle);
 }
 
 // Holds NewHandle instead of the current icon, which is destroyed when this
@@ -27,33 +26,26 @@ void TIcon::Loaded() {
     IconFacts Facts = ReadIconFacts(Handle);
     Width = Facts.Width;
     Height = Facts.Height;
-    if (OnChange)
-        OnChange(this);
+    if (OnChange) OnChange(this);
 }
 
 void TIcon::LoadFromFile(String Name) {
-    Take(static_cast<HICON>(LoadImageA(nullptr, Name.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)),
-         true);
+    Take(static_cast<HICON>(LoadImageA(nullptr, Name.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)), true);
     Loaded();
 }
 
 void TIcon::LoadFromResource(String Name) {
-    Take(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_ICON, 0, 0,
-                                       LR_COPYFROMRESOURCE)),
+    Take(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_ICON, 0, 0, LR_COPYFROMRESOURCE)),
          true);
     Loaded();
 }
 
 void TIcon::Load(String Name) {
-    if (FindResourceA(GetModuleHandleA(nullptr), Name.c_str(), RT_GROUP_ICON))
-        LoadFromResource(std::move(Name));
-    else
-        LoadFromFile(std::move(Name));
+    if (FindResourceA(GetModuleHandleA(nullptr), Name.c_str(), RT_GROUP_ICON)) LoadFromResource(std::move(Name));
+    else LoadFromFile(std::move(Name));
 }
 
-void TIcon::Assign(const TIcon& Source) {
-    SetHandle(Source.Handle);
-}
+void TIcon::Assign(const TIcon& Source) { SetHandle(Source.Handle); }
 
 int TIcon::GetWidth() { return Width; }
 void TIcon::SetWidth(int) {}
@@ -63,14 +55,12 @@ void TIcon::SetHeight(int) {}
 HICON TIcon::GetHandle() { return Handle; }
 void TIcon::SetHandle(HICON Value) {
     Take(Value, false);
-    if (OnChange)
-        OnChange(this);
+    if (OnChange) OnChange(this);
 }
 
 void TIcon::TakeOver(HICON Value) {
     Take(Value, true);
-    if (OnChange)
-        OnChange(this);
+    if (OnChange) OnChange(this);
 }
 
 }  // namespace orvalis

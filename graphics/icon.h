@@ -16,7 +16,7 @@ namespace orvalis {
 using String = std::string;
 
 struct TIcon {
-    int Width;    // of the colour bitmap, set by the loads
+    int Width;  // of the colour bitmap, set by the loads
     int Height;
     void* Owner;  // for the OnChange handler (a picture holder stores itself)
     HICON Handle;
@@ -35,7 +35,7 @@ struct TIcon {
     void Assign(const TIcon& Source);
 
     int GetWidth();
-    void SetWidth(int Value);   // read-only
+    void SetWidth(int Value);  // read-only
     int GetHeight();
     void SetHeight(int Value);  // read-only
     HICON GetHandle();

@@ -8,12 +8,9 @@ IconFacts ReadIconFacts(HICON Icon) {
     GetIconInfo(Icon, &Info);
     BITMAP Attributes = {};
     GetObjectA(Info.hbmColor, sizeof(Attributes), &Attributes);
-    if (Info.hbmColor)
-        DeleteObject(Info.hbmColor);
-    if (Info.hbmMask)
-        DeleteObject(Info.hbmMask);
-    return {Attributes.bmWidth, Attributes.bmHeight, static_cast<int>(Info.xHotspot),
-            static_cast<int>(Info.yHotspot)};
+    if (Info.hbmColor) DeleteObject(Info.hbmColor);
+    if (Info.hbmMask) DeleteObject(Info.hbmMask);
+    return {Attributes.bmWidth, Attributes.bmHeight, static_cast<int>(Info.xHotspot), static_cast<int>(Info.yHotspot)};
 }
 
 }  // namespace orvalis

@@ -5,7 +5,14 @@
 namespace orvalis {
 
 TImageList::TImageList()
-    : Window(nullptr), Width(16), Height(16), BkColor(0), Count(0), Handle(nullptr), GrowBy(4), DrawStyle(ILD_NORMAL),
+    : Window(nullptr),
+      Width(16),
+      Height(16),
+      BkColor(0),
+      Count(0),
+      Handle(nullptr),
+      GrowBy(4),
+      DrawStyle(ILD_NORMAL),
       DrawOptions(0) {
     Handle = ImageList_Create(16, 16, ILC_COLORDDB | ILC_MASK, 4, 4);
 }

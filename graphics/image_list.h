@@ -17,14 +17,14 @@
 namespace orvalis {
 
 struct TImageList {
-    HWND Window;         // repainted after changes that show; 0 = none
-    int Width;           // image size in pixels
+    HWND Window;  // repainted after changes that show; 0 = none
+    int Width;    // image size in pixels
     int Height;
-    COLORREF BkColor;    // last value set or read
-    int Count;           // as last read from the list
-    HIMAGELIST Handle;   // owned
-    int GrowBy;          // initial size and growth step of the next Recreate
-    UINT DrawStyle;      // ILD_* flags; drawing uses DrawStyle | DrawOptions
+    COLORREF BkColor;   // last value set or read
+    int Count;          // as last read from the list
+    HIMAGELIST Handle;  // owned
+    int GrowBy;         // initial size and growth step of the next Recreate
+    UINT DrawStyle;     // ILD_* flags; drawing uses DrawStyle | DrawOptions
     UINT DrawOptions;
 
     // A 16 x 16 device-dependent list with masks (ILC_COLORDDB | ILC_MASK).
@@ -48,7 +48,7 @@ struct TImageList {
     void SetHeight(int Value);
     COLORREF GetBkColor();  // read from the list
     void SetBkColor(COLORREF Value);
-    int GetCount();          // read from the list
+    int GetCount();            // read from the list
     void SetCount(int Value);  // read-only
 
     // The new image's index, or -1. None of them repaints.

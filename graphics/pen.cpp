@@ -9,13 +9,11 @@ TPen::TPen(int Style, COLORREF Color, int Width)
 }
 
 TPen::~TPen() {
-    if (Handle)
-        DeleteObject(Handle);
+    if (Handle) DeleteObject(Handle);
 }
 
 HPEN TPen::Recreate() {
-    if (Handle)
-        DeleteObject(Handle);
+    if (Handle) DeleteObject(Handle);
     LOGPEN Attributes = {};
     Attributes.lopnStyle = static_cast<UINT>(Style);
     Attributes.lopnWidth.x = Width;
@@ -47,8 +45,7 @@ void TPen::SetWidth(int Value) {
 }
 
 void TPen::LoadFromHandle(HPEN Source) {
-    if (!Source)
-        return;
+    if (!Source) return;
     LOGPEN Attributes = {};
     GetObjectA(Source, sizeof(Attributes), &Attributes);
     Color = Attributes.lopnColor;
@@ -58,8 +55,7 @@ void TPen::LoadFromHandle(HPEN Source) {
 }
 
 void TPen::Assign(const TPen& Source) {
-    if (!Source.Handle)
-        return;
+    if (!Source.Handle) return;
     LoadFromHandle(Source.Handle);
 }
 

@@ -8,11 +8,11 @@
 namespace orvalis {
 
 struct TPen {
-    int Mode;          // mixing mode, 13 (R2_COPYPEN) from construction; never applied to a DC
-    COLORREF Color;    // lopnColor
-    int Style;         // lopnStyle (PS_*)
-    int Width;         // x of lopnWidth
-    HPEN Handle;       // owned: deleted on re-creation and destruction; 0 when none
+    int Mode;        // mixing mode, 13 (R2_COPYPEN) from construction; never applied to a DC
+    COLORREF Color;  // lopnColor
+    int Style;       // lopnStyle (PS_*)
+    int Width;       // x of lopnWidth
+    HPEN Handle;     // owned: deleted on re-creation and destruction; 0 when none
 
     // Note the argument order (style, colour, width).
     TPen(int Style, COLORREF Color, int Width);

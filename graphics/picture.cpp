@@ -7,11 +7,9 @@ namespace {
 
 void MemberChanged(void* Owner, int Kind, void* Member) {
     auto* Picture = static_cast<TPicture*>(Owner);
-    if (!Picture)
-        return;
+    if (!Picture) return;
     Picture->LastChanged = Kind;
-    if (Picture->OnChange)
-        Picture->OnChange(Picture, Member);
+    if (Picture->OnChange) Picture->OnChange(Picture, Member);
 }
 
 void BitmapChanged(TBitmap* Sender) { MemberChanged(Sender->Owner, pcBitmap, Sender); }

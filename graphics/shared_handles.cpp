@@ -27,8 +27,7 @@ Key MakeKey(HandleKind Kind, void* Handle) {
 
 void AdoptHandle(HandleKind Kind, void* Handle) {
     std::map<Key, int>* Table = Holds();
-    if (!Handle || !Table)
-        return;
+    if (!Handle || !Table) return;
     try {
         Table->emplace(MakeKey(Kind, Handle), 1);
     } catch (...) {
@@ -38,22 +37,17 @@ void AdoptHandle(HandleKind Kind, void* Handle) {
 
 void RetainHandle(HandleKind Kind, void* Handle) {
     std::map<Key, int>* Table = Holds();
-    if (!Handle || !Table)
-        return;
+    if (!Handle || !Table) return;
     auto Found = Table->find(MakeKey(Kind, Handle));
-    if (Found != Table->end())
-        ++Found->second;
+    if (Found != Table->end()) ++Found->second;
 }
 
 bool ReleaseHandle(HandleKind Kind, void* Handle) {
     std::map<Key, int>* Table = Holds();
-    if (!Handle || !Table)
-        return false;
+    if (!Handle || !Table) return false;
     auto Found = Table->find(MakeKey(Kind, Handle));
-    if (Found == Table->end())
-        return false;
-    if (--Found->second > 0)
-        return false;
+    if (Found == Table->end()) return false;
+    if (--Found->second > 0) return false;
     Table->erase(Found);
     return true;
 }

@@ -21,18 +21,18 @@ using String = std::string;
 
 struct TMenuItem {
     // Fields, in record order.
-    TMenuItem* Parent;       // borrowed; the item whose submenu holds this one, null at the top
-    String Caption;          // exactly "-" shows a separator
-    int Checked;             // check mark
-    int RadioCheck;          // last value given to the radio setter
-    int Enabled;             // 1 after construction
-    int Visible;             // last value given to the visibility setter
-    int MenuIndex;           // position in the parent's (or the menu's) list and Windows menu
-    int Count;               // number of children
-    TMenuItemList Items;     // the children in order; the items are not owned
-    HMENU OwnerMenu;         // for a top-level item: the menu bar's or popup menu's handle
-    HMENU SubMenu;           // owned drop-down menu, made with the first child
-    int Command;             // identifier reported by WM_COMMAND; set by the program
+    TMenuItem* Parent;                   // borrowed; the item whose submenu holds this one, null at the top
+    String Caption;                      // exactly "-" shows a separator
+    int Checked;                         // check mark
+    int RadioCheck;                      // last value given to the radio setter
+    int Enabled;                         // 1 after construction
+    int Visible;                         // last value given to the visibility setter
+    int MenuIndex;                       // position in the parent's (or the menu's) list and Windows menu
+    int Count;                           // number of children
+    TMenuItemList Items;                 // the children in order; the items are not owned
+    HMENU OwnerMenu;                     // for a top-level item: the menu bar's or popup menu's handle
+    HMENU SubMenu;                       // owned drop-down menu, made with the first child
+    int Command;                         // identifier reported by WM_COMMAND; set by the program
     void (*OnClick)(TMenuItem* Sender);  // called when the item's command arrives
 
     TMenuItem();

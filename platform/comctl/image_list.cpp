@@ -29,13 +29,20 @@ constexpr RGBQUAD kDefaultColors[16] = {
 // also what depths that are not ILC_COLOR* values get.
 int DepthOf(UINT flags) {
     switch (flags & ILC_COLORDDB) {
-    case ILC_COLOR: return 4;
-    case ILC_COLOR4: return 4;
-    case ILC_COLOR8: return 8;
-    case ILC_COLOR16: return 16;
-    case ILC_COLOR24: return 24;
-    case ILC_COLOR32: return 32;
-    default: return 0;
+    case ILC_COLOR:
+        return 4;
+    case ILC_COLOR4:
+        return 4;
+    case ILC_COLOR8:
+        return 8;
+    case ILC_COLOR16:
+        return 16;
+    case ILC_COLOR24:
+        return 24;
+    case ILC_COLOR32:
+        return 32;
+    default:
+        return 0;
     }
 }
 

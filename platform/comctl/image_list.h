@@ -48,7 +48,6 @@ bool Reset(ImageList& list);
 // Copies `images` images from the source DCs into the cells from `first` on:
 // the picture from `pictureDC` (at x = k * cx), the mask from `maskDC` (null:
 // every pixel opaque). Under the mask the stored images are black.
-void StoreImages(ImageList& list, int first, int images, HDC pictureDC, int pictureHeight, HDC maskDC,
-                 int maskHeight);
+void StoreImages(ImageList& list, int first, int images, HDC pictureDC, int pictureHeight, HDC maskDC, int maskHeight);
 
 }  // namespace orvx::comctl::imagelist

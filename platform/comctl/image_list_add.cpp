@@ -14,7 +14,7 @@ constexpr DWORD kClearUnderMask = 0x00220326;
 // A memory DC holding a caller's bitmap for the length of one call; none
 // for no bitmap.
 class Selected {
-public:
+  public:
     explicit Selected(HBITMAP bitmap) : dc_(bitmap ? CreateCompatibleDC(nullptr) : nullptr) {
         if (dc_) previous_ = SelectObject(dc_, bitmap);
     }
@@ -28,7 +28,7 @@ public:
     bool ok() const { return previous_ != nullptr; }
     HDC dc() const { return dc_; }
 
-private:
+  private:
     HDC dc_;
     HGDIOBJ previous_ = nullptr;
 };
@@ -39,8 +39,7 @@ bool CanAdd(const ImageList& list) { return list.cx > 0 && list.cy > 0; }
 
 }  // namespace
 
-void StoreImages(ImageList& list, int first, int images, HDC pictureDC, int pictureHeight, HDC maskDC,
-                 int maskHeight) {
+void StoreImages(ImageList& list, int first, int images, HDC pictureDC, int pictureHeight, HDC maskDC, int maskHeight) {
     int pictureRows = std::min(list.cy, pictureHeight), maskRows = std::min(list.cy, maskHeight);
     for (int k = 0; k < images; ++k) {
         int x = list.CellX(first + k), y = list.CellY(first + k), from = k * list.cx;

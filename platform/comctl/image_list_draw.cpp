@@ -23,7 +23,7 @@ bool BlendPixel(UINT style, int x, int y) {
 
 // A 32-bit top-down DIB section in a memory DC, with its pixels at hand.
 class Scratch {
-public:
+  public:
     Scratch(int width, int height) : dc_(CreateCompatibleDC(nullptr)) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -49,7 +49,7 @@ public:
     HDC dc() const { return dc_; }
     std::uint32_t* bits() const { return bits_; }
 
-private:
+  private:
     HDC dc_;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ previous_ = nullptr;
@@ -118,8 +118,8 @@ using namespace orvx::comctl::imagelist;
 // CLR_NONE; ILD_TRANSPARENT always draws transparently; ILD_MASK draws the
 // mask alone (black where the image is opaque). Lists without a mask always
 // draw the image as it is. dx and dy larger than the image are cut to it.
-BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy, COLORREF rgbBk,
-                      COLORREF rgbFg, UINT fStyle) {
+BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy, COLORREF rgbBk, COLORREF rgbFg,
+                      UINT fStyle) {
     ImageList* list = Lookup(himl);
     if (!list || !list->ValidIndex(i) || !hdcDst) return FALSE;
     int w = dx ? dx : list->cx, h = dy ? dy : list->cy;

@@ -13,7 +13,7 @@ namespace {
 struct MdiState {
     HANDLE windowMenu = nullptr;
     UINT firstChildId = 0;
-    HWND active = nullptr;   // the active MDI child; there are none yet
+    HWND active = nullptr;  // the active MDI child; there are none yet
 };
 
 }  // namespace
@@ -39,12 +39,14 @@ LRESULT CALLBACK MdiClientProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (!s || !s->active) return 0;
         if (lp) *reinterpret_cast<BOOL*>(lp) = FALSE;
         return reinterpret_cast<LRESULT>(s->active);
-    case WM_MDICREATE: return 0;
+    case WM_MDICREATE:
+        return 0;
     case WM_NCDESTROY:
         SetWindowLongPtrA(hwnd, kStateSlot, 0);
         delete s;
         break;
-    default: break;
+    default:
+        break;
     }
     return DefWindowProcA(hwnd, msg, wp, lp);
 }

@@ -115,9 +115,12 @@ LRESULT Create(HWND hwnd, LPARAM lp) {
 LRESULT Handle(State& s, UINT msg, WPARAM wp, LPARAM lp) {
     HWND hwnd = s.self;
     switch (msg) {
-    case TCM_INSERTITEMA: return InsertItem(s, wp, lp);
-    case TCM_GETITEMCOUNT: return static_cast<LRESULT>(s.items.size());
-    case TCM_GETITEMA: return GetItem(s, wp, lp);
+    case TCM_INSERTITEMA:
+        return InsertItem(s, wp, lp);
+    case TCM_GETITEMCOUNT:
+        return static_cast<LRESULT>(s.items.size());
+    case TCM_GETITEMA:
+        return GetItem(s, wp, lp);
     case TCM_SETITEMA: {
         auto* in = reinterpret_cast<const TCITEMA*>(lp);
         if (!in || !Valid(s, wp)) return FALSE;
@@ -125,7 +128,8 @@ LRESULT Handle(State& s, UINT msg, WPARAM wp, LPARAM lp) {
         InvalidateRect(hwnd, nullptr, TRUE);
         return TRUE;
     }
-    case TCM_DELETEITEM: return DeleteItem(s, wp);
+    case TCM_DELETEITEM:
+        return DeleteItem(s, wp);
     case TCM_DELETEALLITEMS:
         s.items.clear();
         s.selected = s.focused = -1;
@@ -137,7 +141,8 @@ LRESULT Handle(State& s, UINT msg, WPARAM wp, LPARAM lp) {
         *out = ComputeLayout(s).items[wp];
         return TRUE;
     }
-    case TCM_GETCURSEL: return s.selected;
+    case TCM_GETCURSEL:
+        return s.selected;
     case TCM_SETCURSEL: {
         // Chosen by the program: no notifications.
         if (!Valid(s, wp)) return -1;
@@ -146,7 +151,8 @@ LRESULT Handle(State& s, UINT msg, WPARAM wp, LPARAM lp) {
         InvalidateRect(hwnd, nullptr, TRUE);
         return previous;
     }
-    case TCM_GETCURFOCUS: return s.focused;
+    case TCM_GETCURFOCUS:
+        return s.focused;
     case TCM_SETCURFOCUS:
         // Without TCS_BUTTONS the focused tab is the selected one.
         if (Valid(s, wp)) SelectByUser(s, static_cast<int>(wp));
@@ -177,12 +183,14 @@ LRESULT Handle(State& s, UINT msg, WPARAM wp, LPARAM lp) {
         InvalidateRect(hwnd, nullptr, TRUE);
         return previous;
     }
-    case TCM_GETROWCOUNT: return 1;
+    case TCM_GETROWCOUNT:
+        return 1;
     case WM_SETFONT:
         s.font = reinterpret_cast<HFONT>(wp);
         if (LOWORD(lp)) InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(s.font);
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(s.font);
     case WM_LBUTTONDOWN: {
         int index = HitTest(s, POINT{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))});
         if (index < 0) return 0;
@@ -209,17 +217,22 @@ LRESULT Handle(State& s, UINT msg, WPARAM wp, LPARAM lp) {
         else if (wp == VK_RIGHT) SelectByUser(s, s.selected + 1);
         return 0;
     }
-    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_SIZE:
     case WM_ENABLE:
         InvalidateRect(hwnd, nullptr, TRUE);
         break;
-    case WM_ERASEBKGND: return 1;   // WM_PAINT fills everything
+    case WM_ERASEBKGND:
+        return 1;  // WM_PAINT fills everything
     case WM_PAINT:
-    case WM_PRINTCLIENT: Paint(s, reinterpret_cast<HDC>(wp)); return 0;
-    default: break;
+    case WM_PRINTCLIENT:
+        Paint(s, reinterpret_cast<HDC>(wp));
+        return 0;
+    default:
+        break;
     }
     return DefWindowProcA(hwnd, msg, wp, lp);
 }

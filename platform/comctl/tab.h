@@ -18,14 +18,14 @@ struct Item {
 
 struct State {
     HWND self = nullptr;
-    HWND notify = nullptr;   // the parent at creation, told of selection changes
+    HWND notify = nullptr;  // the parent at creation, told of selection changes
     std::vector<Item> items;
     int selected = -1;
     int focused = -1;
-    HFONT font = nullptr;    // WM_SETFONT's; without one the DC's own font
-    SIZE padding{6, 3};      // around each label (TCM_SETPADDING)
-    SIZE fixed{0, 0};        // TCM_SETITEMSIZE: width with TCS_FIXEDWIDTH, height if set
-    int minWidth = -1;       // TCM_SETMINTABWIDTH, -1 for none
+    HFONT font = nullptr;  // WM_SETFONT's; without one the DC's own font
+    SIZE padding{6, 3};    // around each label (TCM_SETPADDING)
+    SIZE fixed{0, 0};      // TCM_SETITEMSIZE: width with TCS_FIXEDWIDTH, height if set
+    int minWidth = -1;     // TCM_SETMINTABWIDTH, -1 for none
 };
 
 // The row starts this far from the client area's top-left corner, leaving

@@ -43,7 +43,8 @@ void WriteToolInfo(const Tool& tool, LPARAM lp) {
     out->hinst = tool.hinst;
     if (tool.callback) out->lpszText = LPSTR_TEXTCALLBACKA;
     else if (tool.resource) out->lpszText = reinterpret_cast<LPSTR>(tool.resource);
-    else if (out->lpszText && !IS_INTRESOURCE(out->lpszText)) std::memcpy(out->lpszText, tool.text.c_str(), tool.text.size() + 1);
+    else if (out->lpszText && !IS_INTRESOURCE(out->lpszText))
+        std::memcpy(out->lpszText, tool.text.c_str(), tool.text.size() + 1);
     if (out->cbSize >= TTTOOLINFOA_V2_SIZE) out->lParam = tool.lParam;
 }
 
@@ -131,15 +132,22 @@ LRESULT GetText(State& s, WPARAM wp, LPARAM lp) {
 void SetDelay(State& s, WPARAM which, LPARAM lp) {
     int time = static_cast<int>(lp) < 0 ? -1 : static_cast<int>(LOWORD(lp));
     switch (which) {
-    case TTDT_INITIAL: s.initial = time; break;
-    case TTDT_AUTOPOP: s.autopop = time; break;
-    case TTDT_RESHOW: s.reshow = time; break;
+    case TTDT_INITIAL:
+        s.initial = time;
+        break;
+    case TTDT_AUTOPOP:
+        s.autopop = time;
+        break;
+    case TTDT_RESHOW:
+        s.reshow = time;
+        break;
     case TTDT_AUTOMATIC:
         s.initial = time;
         s.autopop = time < 0 ? -1 : time * 10;
         s.reshow = time < 0 ? -1 : time / 5;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -153,8 +161,8 @@ LRESULT Create(HWND hwnd, LPARAM lp) {
     // A tooltip is always a pop-up tool window, whatever style it was
     // created with.
     auto* cs = reinterpret_cast<CREATESTRUCTA*>(lp);
-    DWORD style = (static_cast<DWORD>(cs->style) & ~(WS_CHILD | WS_DLGFRAME | WS_THICKFRAME | WS_SYSMENU |
-                                                     WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) |
+    DWORD style = (static_cast<DWORD>(cs->style) &
+                   ~(WS_CHILD | WS_DLGFRAME | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) |
                   WS_POPUP | WS_BORDER;
     SetWindowLongA(hwnd, GWL_STYLE, static_cast<LONG>(style));
     SetWindowLongA(hwnd, GWL_EXSTYLE, static_cast<LONG>(static_cast<DWORD>(cs->dwExStyle) | WS_EX_TOOLWINDOW));
@@ -166,9 +174,12 @@ LRESULT Create(HWND hwnd, LPARAM lp) {
 UINT State::Delay(int which) const {
     UINT base = initial >= 0 ? static_cast<UINT>(initial) : GetDoubleClickTime();
     switch (which) {
-    case TTDT_AUTOPOP: return autopop >= 0 ? static_cast<UINT>(autopop) : GetDoubleClickTime() * 10;
-    case TTDT_RESHOW: return reshow >= 0 ? static_cast<UINT>(reshow) : GetDoubleClickTime() / 5;
-    default: return base;
+    case TTDT_AUTOPOP:
+        return autopop >= 0 ? static_cast<UINT>(autopop) : GetDoubleClickTime() * 10;
+    case TTDT_RESHOW:
+        return reshow >= 0 ? static_cast<UINT>(reshow) : GetDoubleClickTime() / 5;
+    default:
+        return base;
     }
 }
 
@@ -199,9 +210,12 @@ LRESULT CALLBACK TooltipProcImpl(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     State* s = StateOf<State>(hwnd);
     if (!s) return DefWindowProcA(hwnd, msg, wp, lp);
     switch (msg) {
-    case TTM_ADDTOOLA: return AddTool(*s, lp);
-    case TTM_DELTOOLA: return DeleteTool(*s, lp);
-    case TTM_SETTOOLINFOA: return SetToolInfo(*s, lp);
+    case TTM_ADDTOOLA:
+        return AddTool(*s, lp);
+    case TTM_DELTOOLA:
+        return DeleteTool(*s, lp);
+    case TTM_SETTOOLINFOA:
+        return SetToolInfo(*s, lp);
     case TTM_GETTOOLINFOA: {
         TTTOOLINFOA info;
         int index = FindFromInfo(*s, lp, &info);
@@ -225,8 +239,10 @@ LRESULT CALLBACK TooltipProcImpl(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (s->shown == index) Show(*s, index, false);
         return 0;
     }
-    case TTM_GETTEXTA: return GetText(*s, wp, lp);
-    case TTM_GETTOOLCOUNT: return static_cast<LRESULT>(s->tools.size());
+    case TTM_GETTEXTA:
+        return GetText(*s, wp, lp);
+    case TTM_GETTOOLCOUNT:
+        return static_cast<LRESULT>(s->tools.size());
     case TTM_ENUMTOOLSA: {
         auto* out = reinterpret_cast<TTTOOLINFOA*>(lp);
         if (wp >= s->tools.size() || !out || out->cbSize < TTTOOLINFOA_V1_SIZE) return FALSE;
@@ -243,36 +259,58 @@ LRESULT CALLBACK TooltipProcImpl(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         s->active = wp != 0;
         if (!s->active) Cancel(*s);
         return 0;
-    case TTM_SETDELAYTIME: SetDelay(*s, wp, lp); return 0;
-    case TTM_GETDELAYTIME: return static_cast<LRESULT>(s->Delay(static_cast<int>(wp)));
+    case TTM_SETDELAYTIME:
+        SetDelay(*s, wp, lp);
+        return 0;
+    case TTM_GETDELAYTIME:
+        return static_cast<LRESULT>(s->Delay(static_cast<int>(wp)));
     case TTM_RELAYEVENT:
         if (lp) Relay(*s, *reinterpret_cast<const MSG*>(lp));
         return 0;
-    case TTM_POP: Hide(*s); return 0;
+    case TTM_POP:
+        Hide(*s);
+        return 0;
     case TTM_UPDATE:
         if (s->shown >= 0) Show(*s, s->shown, false);
         return 0;
-    case TTM_SETTIPBKCOLOR: s->background = static_cast<COLORREF>(wp); InvalidateRect(hwnd, nullptr, TRUE); return 0;
-    case TTM_SETTIPTEXTCOLOR: s->textColour = static_cast<COLORREF>(wp); InvalidateRect(hwnd, nullptr, TRUE); return 0;
-    case TTM_GETTIPBKCOLOR: return static_cast<LRESULT>(s->background);
-    case TTM_GETTIPTEXTCOLOR: return static_cast<LRESULT>(s->textColour);
+    case TTM_SETTIPBKCOLOR:
+        s->background = static_cast<COLORREF>(wp);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case TTM_SETTIPTEXTCOLOR:
+        s->textColour = static_cast<COLORREF>(wp);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case TTM_GETTIPBKCOLOR:
+        return static_cast<LRESULT>(s->background);
+    case TTM_GETTIPTEXTCOLOR:
+        return static_cast<LRESULT>(s->textColour);
     case TTM_SETMAXTIPWIDTH: {
         int previous = s->maxWidth;
         s->maxWidth = static_cast<int>(lp);
         return previous;
     }
-    case TTM_GETMAXTIPWIDTH: return s->maxWidth;
+    case TTM_GETMAXTIPWIDTH:
+        return s->maxWidth;
     case WM_SETFONT:
         s->font = reinterpret_cast<HFONT>(wp);
         if (LOWORD(lp)) InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
-    case WM_NCHITTEST: return HTTRANSPARENT;
-    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-    case WM_TIMER: OnTimer(*s, wp); return 0;
-    case WM_ERASEBKGND: return 1;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(s->font);
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_TIMER:
+        OnTimer(*s, wp);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: Paint(*s, reinterpret_cast<HDC>(wp)); return 0;
+    case WM_PRINTCLIENT:
+        Paint(*s, reinterpret_cast<HDC>(wp));
+        return 0;
     case WM_DESTROY:
         Cancel(*s);
         while (!s->tools.empty()) {
@@ -284,7 +322,8 @@ LRESULT CALLBACK TooltipProcImpl(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         SetWindowLongPtrA(hwnd, kStateSlot, 0);
         delete s;
         break;
-    default: break;
+    default:
+        break;
     }
     return DefWindowProcA(hwnd, msg, wp, lp);
 }

@@ -11,9 +11,9 @@ namespace orvx::comctl::tooltip {
 
 struct Tool {
     UINT flags = 0;
-    HWND hwnd = nullptr;   // the window that contains the tool, told of it
-    UINT_PTR id = 0;       // the tool window itself with TTF_IDISHWND
-    RECT rect{};           // in hwnd's client coordinates, without TTF_IDISHWND
+    HWND hwnd = nullptr;  // the window that contains the tool, told of it
+    UINT_PTR id = 0;      // the tool window itself with TTF_IDISHWND
+    RECT rect{};          // in hwnd's client coordinates, without TTF_IDISHWND
     HINSTANCE hinst = nullptr;
     std::string text;
     bool callback = false;  // text asked for with TTN_GETDISPINFOA
@@ -34,14 +34,14 @@ struct State {
     HWND self = nullptr;
     std::vector<Tool> tools;
     bool active = true;
-    int hovered = -1;      // tool under the pointer, waiting for the delay
-    int shown = -1;        // tool the tip is up for
-    int initial = -1, autopop = -1, reshow = -1;   // -1: the default
+    int hovered = -1;                             // tool under the pointer, waiting for the delay
+    int shown = -1;                               // tool the tip is up for
+    int initial = -1, autopop = -1, reshow = -1;  // -1: the default
     COLORREF background, textColour;
     int maxWidth = -1;
     HFONT font = nullptr;
     std::string shownText;
-    POINT lastPoint{-32768, -32768};   // where the pointer was last seen, on the screen
+    POINT lastPoint{-32768, -32768};  // where the pointer was last seen, on the screen
 
     UINT Delay(int which) const;
 };

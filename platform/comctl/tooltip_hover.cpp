@@ -22,9 +22,7 @@ struct Watch {
     std::vector<HWND> tips;
 };
 
-bool IsMouseMessage(UINT msg) {
-    return (msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK) || msg == WM_MOUSELEAVE;
-}
+bool IsMouseMessage(UINT msg) { return (msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK) || msg == WM_MOUSELEAVE; }
 
 LRESULT CALLBACK WatchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* watch = static_cast<Watch*>(GetPropA(hwnd, kSubclassProp));
@@ -36,7 +34,7 @@ LRESULT CALLBACK WatchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         relayed.message = msg;
         relayed.wParam = wp;
         relayed.lParam = lp;
-        std::vector<HWND> tips = watch->tips;   // a tip may stop watching while it is told
+        std::vector<HWND> tips = watch->tips;  // a tip may stop watching while it is told
         for (HWND tip : tips)
             if (IsWindow(tip)) SendMessageA(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
     } else if (msg == WM_NCDESTROY) {
@@ -137,8 +135,8 @@ void Subclass(HWND tip, HWND window) {
             delete watch;
             return;
         }
-        watch->previous = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchProc)));
+        watch->previous =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchProc)));
     }
     if (std::find(watch->tips.begin(), watch->tips.end(), tip) == watch->tips.end()) watch->tips.push_back(tip);
 }
@@ -182,8 +180,7 @@ void Relay(State& s, const MSG& msg) {
     POINT client{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
     int tool = msg.message == WM_MOUSELEAVE ? -1 : ToolAt(s, msg.hwnd, client);
     bool press = msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN || msg.message == WM_MBUTTONDOWN ||
-                 msg.message == WM_LBUTTONDBLCLK || msg.message == WM_RBUTTONDBLCLK ||
-                 msg.message == WM_MBUTTONDBLCLK;
+                 msg.message == WM_LBUTTONDBLCLK || msg.message == WM_RBUTTONDBLCLK || msg.message == WM_MBUTTONDBLCLK;
     if (press) {
         // A click puts the tip away; the next move starts the delay again.
         Cancel(s);
@@ -228,7 +225,8 @@ void OnTimer(State& s, UINT_PTR id) {
         // Up long enough; the next move starts the delay again.
         Hide(s);
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

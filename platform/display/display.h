@@ -21,7 +21,7 @@ struct Frame {
 };
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // Shows `frame`. Outside the rectangles of `changed` (screen coordinates,
     // not overlapping) it equals the frame presented before; the first frame

@@ -22,8 +22,8 @@ void HeadlessDisplay::Present(const Frame& frame, const std::vector<RECT>& chang
         LONG left = std::max<LONG>(r.left, 0), right = std::min<LONG>(r.right, width_);
         if (left >= right) continue;
         for (LONG y = std::max<LONG>(r.top, 0); y < r.bottom && y < height_; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(frame.pixels) +
-                                                                     static_cast<std::ptrdiff_t>(y) * frame.stride);
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                reinterpret_cast<const std::uint8_t*>(frame.pixels) + static_cast<std::ptrdiff_t>(y) * frame.stride);
             std::copy(row + left, row + right, shown_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + left);
         }
     }

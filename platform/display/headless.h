@@ -10,7 +10,7 @@
 namespace orvx::display {
 
 class HeadlessDisplay final : public Display {
-public:
+  public:
     void Present(const Frame& frame, const std::vector<RECT>& changed) override;
 
     // What the virtual screen shows now, and its size.
@@ -20,7 +20,7 @@ public:
     // How many frames it was handed.
     unsigned long Presented() const { return presented_; }
 
-private:
+  private:
     std::vector<std::uint32_t> shown_;
     int width_ = 0;
     int height_ = 0;

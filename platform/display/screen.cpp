@@ -15,8 +15,7 @@ ScreenInfo* BuildScreen() {
     if (const char* size = std::getenv("ORVX_SCREEN")) {
         int w = 0, h = 0;
         char tail = 0;
-        if (std::sscanf(size, "%dx%d%c", &w, &h, &tail) == 2 && w >= 64 && h >= 64 &&
-            w <= 16384 && h <= 16384) {
+        if (std::sscanf(size, "%dx%d%c", &w, &h, &tail) == 2 && w >= 64 && h >= 64 && w <= 16384 && h <= 16384) {
             s->width = w;
             s->height = h;
             s->workArea = {0, 0, w, h > 2 * kTaskbarHeight ? h - kTaskbarHeight : h};
@@ -25,8 +24,8 @@ ScreenInfo* BuildScreen() {
     if (const char* area = std::getenv("ORVX_WORKAREA")) {
         int l = 0, t = 0, r = 0, b = 0;
         char tail = 0;
-        if (std::sscanf(area, "%d,%d,%d,%d%c", &l, &t, &r, &b, &tail) == 4 && l >= 0 && t >= 0 &&
-            r <= s->width && b <= s->height && l < r && t < b) {
+        if (std::sscanf(area, "%d,%d,%d,%d%c", &l, &t, &r, &b, &tail) == 4 && l >= 0 && t >= 0 && r <= s->width &&
+            b <= s->height && l < r && t < b) {
             s->workArea = {l, t, r, b};
         }
     }
@@ -45,8 +44,8 @@ const ScreenInfo& Screen() { return MutableScreen(); }
 
 bool SetWorkArea(const RECT& area) {
     ScreenInfo& s = MutableScreen();
-    if (area.left < 0 || area.top < 0 || area.right > s.width || area.bottom > s.height ||
-        area.left >= area.right || area.top >= area.bottom)
+    if (area.left < 0 || area.top < 0 || area.right > s.width || area.bottom > s.height || area.left >= area.right ||
+        area.top >= area.bottom)
         return false;
     s.workArea = area;
     return true;

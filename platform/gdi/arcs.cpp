@@ -71,7 +71,8 @@ BOOL ArcFigure(HDC hdc, int left, int top, int right, int bottom, int xs, int ys
     RECT area = DrawableBounds(d);
     thread_local Coverage region, part;
     thread_local std::vector<Span> rows, inner;
-    int rowsTop = orvx::gdi::raster::RoundRectRows(box, box.right - box.left, box.bottom - box.top, area.top - 1, area.bottom + 1, &rows);
+    int rowsTop = orvx::gdi::raster::RoundRectRows(box, box.right - box.left, box.bottom - box.top, area.top - 1,
+                                                   area.bottom + 1, &rows);
 
     orvx::gdi::raster::Pattern brush;
     if (kind != ArcKind::Arc && MakePattern(d, d.dc->brush, &brush)) {
@@ -104,8 +105,10 @@ BOOL ArcFigure(HDC hdc, int left, int top, int right, int bottom, int xs, int ys
             out = RECT{box.left - pw / 2, box.top - pw / 2, box.right + (pw - 1) / 2, box.bottom + (pw - 1) / 2};
             in = RECT{out.left + pw, out.top + pw, out.right - pw, out.bottom - pw};
         }
-        int outerTop = orvx::gdi::raster::RoundRectRows(out, out.right - out.left, out.bottom - out.top, area.top - 1, area.bottom + 1, &rows);
-        int innerTop = orvx::gdi::raster::RoundRectRows(in, in.right - in.left, in.bottom - in.top, area.top - 1, area.bottom + 1, &inner);
+        int outerTop = orvx::gdi::raster::RoundRectRows(out, out.right - out.left, out.bottom - out.top, area.top - 1,
+                                                        area.bottom + 1, &rows);
+        int innerTop = orvx::gdi::raster::RoundRectRows(in, in.right - in.left, in.bottom - in.top, area.top - 1,
+                                                        area.bottom + 1, &inner);
         region.Reset(orvx::gdi::raster::Intersect(out, area));
         orvx::gdi::raster::MarkRing(region, outerTop, rows, innerTop, inner);
     }

@@ -73,9 +73,7 @@ HBITMAP DefaultBitmap() {
     return bitmap;
 }
 
-raster::Pixels Bitmap::View() const {
-    return raster::ViewOf(*this, bits.get());
-}
+raster::Pixels Bitmap::View() const { return raster::ViewOf(*this, bits.get()); }
 
 int Bitmap::Describe(int c, void* pv) const {
     BITMAP bm{};

@@ -22,8 +22,8 @@ struct Bitmap : Object {
     int bpp = 1;
     int stride = 0;
     bool dibSection = false;
-    bool bottomUp = false;        // DIB sections only
-    DWORD compression = BI_RGB;   // DIB sections only: BI_RGB or BI_BITFIELDS
+    bool bottomUp = false;       // DIB sections only
+    DWORD compression = BI_RGB;  // DIB sections only: BI_RGB or BI_BITFIELDS
     std::uint32_t masks[3] = {0, 0, 0};
     std::unique_ptr<std::uint8_t[]> bits;
     std::vector<RGBQUAD> colors;  // for 1, 4 and 8 bits per pixel

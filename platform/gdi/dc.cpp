@@ -49,7 +49,8 @@ HDC NewMemoryDC() {
     dc->font = static_cast<HFONT>(StockObject(SYSTEM_FONT));
     dc->palette = static_cast<HPALETTE>(StockObject(DEFAULT_PALETTE));
     dc->bitmap = DefaultBitmap();
-    for (HGDIOBJ o : {HGDIOBJ(dc->brush), HGDIOBJ(dc->pen), HGDIOBJ(dc->font), HGDIOBJ(dc->palette), HGDIOBJ(dc->bitmap)})
+    for (HGDIOBJ o :
+         {HGDIOBJ(dc->brush), HGDIOBJ(dc->pen), HGDIOBJ(dc->font), HGDIOBJ(dc->palette), HGDIOBJ(dc->bitmap)})
         Hold(o);
     HDC handle = static_cast<HDC>(Register(dc));
     if (handle) dc->handle = handle;
@@ -221,10 +222,10 @@ int GetDeviceCaps(HDC hdc, int index) {
 
 // ------------------------------------------------------------ attributes
 
-#define ORVX_DC_GETTER(Type, Get, field, invalid)  \
-    Type Get(HDC hdc) {                                    \
-        DC* dc = FindDC(hdc);                              \
-        return dc ? dc->field : invalid;                   \
+#define ORVX_DC_GETTER(Type, Get, field, invalid) \
+    Type Get(HDC hdc) {                           \
+        DC* dc = FindDC(hdc);                     \
+        return dc ? dc->field : invalid;          \
     }
 
 ORVX_DC_GETTER(COLORREF, GetTextColor, textColor, CLR_INVALID)
@@ -309,7 +310,9 @@ BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCSta
 BOOL GetCurrentPositionEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::position, lppt); }
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCState::brushOrigin, x, y, lppt); }
 BOOL GetBrushOrgEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::brushOrigin, lppt); }
-BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCState::viewportOrigin, x, y, lppt); }
+BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
+    return SetPoint(hdc, &DCState::viewportOrigin, x, y, lppt);
+}
 BOOL GetViewportOrgEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::viewportOrigin, lppt); }
 BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCState::windowOrigin, x, y, lppt); }
 BOOL GetWindowOrgEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::windowOrigin, lppt); }

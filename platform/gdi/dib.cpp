@@ -93,8 +93,7 @@ raster::Pixels ViewOf(const DibFormat& f, void* bits, int rows) {
 
 using namespace orvx::gdi;
 
-HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, VOID** ppvBits, HANDLE hSection,
-                         DWORD offset) {
+HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, VOID** ppvBits, HANDLE hSection, DWORD offset) {
     (void)offset;
     if (ppvBits) *ppvBits = nullptr;
     if (hdc && !FindDC(hdc)) return nullptr;

@@ -130,13 +130,13 @@ BOOL Transfer(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int
     }
     int px = d.X(x), py = d.Y(y);
     if (!stretch && cx >= 0 && cy >= 0) {
-        RECT area{px, py, Drawing::Clamp(static_cast<long long>(px) + cx), Drawing::Clamp(static_cast<long long>(py) + cy)};
-        orvx::gdi::raster::Blit(d.dst, area, op, hasPattern ? &pattern : nullptr,
-                           src.pixels ? &src : nullptr, x1, y1);
+        RECT area{px, py, Drawing::Clamp(static_cast<long long>(px) + cx),
+                  Drawing::Clamp(static_cast<long long>(py) + cy)};
+        orvx::gdi::raster::Blit(d.dst, area, op, hasPattern ? &pattern : nullptr, src.pixels ? &src : nullptr, x1, y1);
         return TRUE;
     }
     orvx::gdi::raster::StretchBlit(d.dst, px, py, cx, cy, op, hasPattern ? &pattern : nullptr,
-                              src.pixels ? &src : nullptr, x1, y1, cx1, cy1, d.dc->stretchMode);
+                                   src.pixels ? &src : nullptr, x1, y1, cx1, cy1, d.dc->stretchMode);
     return TRUE;
 }
 
@@ -207,7 +207,8 @@ int FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
 BOOL InvertRect(HDC hDC, const RECT* lprc) {
     if (!lprc) return FALSE;
     auto extent = [](LONG from, LONG to) { return Drawing::Clamp(static_cast<long long>(to) - from); };
-    return PatBlt(hDC, lprc->left, lprc->top, extent(lprc->left, lprc->right), extent(lprc->top, lprc->bottom), DSTINVERT);
+    return PatBlt(hDC, lprc->left, lprc->top, extent(lprc->left, lprc->right), extent(lprc->top, lprc->bottom),
+                  DSTINVERT);
 }
 
 namespace {
@@ -228,7 +229,8 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
         int px = x - dc->windowOrigin.x + dc->viewportOrigin.x, py = y - dc->windowOrigin.y + dc->viewportOrigin.y;
         if (px < 0 || py < 0 || px >= b->width || py >= b->height) return CLR_INVALID;
         if (b->bpp == 32 && !b->masks[0]) {
-            const std::uint8_t* row = b->bits.get() + static_cast<std::ptrdiff_t>(b->bottomUp ? b->height - 1 - py : py) * b->stride;
+            const std::uint8_t* row =
+                b->bits.get() + static_cast<std::ptrdiff_t>(b->bottomUp ? b->height - 1 - py : py) * b->stride;
             std::uint32_t v;
             std::memcpy(&v, row + 4 * px, 4);
             return orvx::gdi::raster::ToColorref(v & 0xFFFFFF);

@@ -16,7 +16,9 @@ struct Drawing {
     // kPixelLimit of the origin: far beyond any bitmap, so nothing visible
     // moves, and sums of a few of them cannot overflow an int.
     static constexpr long long kPixelLimit = 1LL << 28;
-    static int Clamp(long long v) { return static_cast<int>(v < -kPixelLimit ? -kPixelLimit : v > kPixelLimit ? kPixelLimit : v); }
+    static int Clamp(long long v) {
+        return static_cast<int>(v < -kPixelLimit ? -kPixelLimit : v > kPixelLimit ? kPixelLimit : v);
+    }
     int X(int x) const {
         return Clamp(static_cast<long long>(x) - dc->windowOrigin.x + dc->viewportOrigin.x + target.origin.x);
     }

@@ -20,7 +20,7 @@
 namespace orvx::gdi {
 
 class SizedFace {
-public:
+  public:
     FT_Face face = nullptr;
     bool embolden = false, slant = false, mono = false;
     FaceMetrics metrics;
@@ -30,10 +30,9 @@ public:
 namespace {
 
 // Windows-1252 code points 0x80-0x9F; the rest is Latin-1.
-const std::uint16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+const std::uint16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                 0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 unsigned CodePoint(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80] : c; }
 
@@ -145,7 +144,9 @@ void SizeAndMeasure(SizedFace& f, LONG height) {
     out.strikePosition = std::max(1, out.ascent / 3);
 }
 
-FT_Int32 LoadFlags(const SizedFace& f) { return FT_LOAD_DEFAULT | (f.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL); }
+FT_Int32 LoadFlags(const SizedFace& f) {
+    return FT_LOAD_DEFAULT | (f.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+}
 
 // The advance of the widest character of the code page, in pixels, as the
 // glyphs will be drawn (advances only: nothing is rendered).
@@ -179,7 +180,8 @@ SizedFace* FaceFor(const LOGFONTA& log) {
 
     SizedFace* result = nullptr;
     FileKey file;
-    if (Library() && (MatchFile(family, bold, italic, fixed, &file) || MatchFile("sans-serif", bold, italic, false, &file))) {
+    if (Library() &&
+        (MatchFile(family, bold, italic, fixed, &file) || MatchFile("sans-serif", bold, italic, false, &file))) {
         FT_Face face = nullptr;
         if (FT_New_Face(Library(), file.path.c_str(), file.index, &face) == 0) {
             auto* f = new SizedFace;
@@ -227,7 +229,8 @@ const Glyph& GlyphOf(SizedFace* f, unsigned char c) {
             for (int y = 0; y < glyph->height; ++y) {
                 const unsigned char* row = b.buffer + static_cast<std::ptrdiff_t>(y) * b.pitch;
                 for (int x = 0; x < glyph->width; ++x) {
-                    std::uint8_t v = b.pixel_mode == FT_PIXEL_MODE_MONO ? (((row[x >> 3] >> (7 - (x & 7))) & 1) ? 255 : 0) : row[x];
+                    std::uint8_t v =
+                        b.pixel_mode == FT_PIXEL_MODE_MONO ? (((row[x >> 3] >> (7 - (x & 7))) & 1) ? 255 : 0) : row[x];
                     glyph->coverage[static_cast<size_t>(y) * glyph->width + x] = v;
                 }
             }

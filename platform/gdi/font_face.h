@@ -11,8 +11,8 @@
 namespace orvx::gdi {
 
 struct Glyph {
-    int advance = 0;               // pixels
-    int left = 0, top = 0;         // bitmap position from the pen on the baseline
+    int advance = 0;        // pixels
+    int left = 0, top = 0;  // bitmap position from the pen on the baseline
     int width = 0, height = 0;
     std::vector<std::uint8_t> coverage;  // width x height, 0..255
 };
@@ -21,7 +21,7 @@ struct FaceMetrics {
     int ascent = 0, descent = 0, internalLeading = 0, externalLeading = 0;
     int aveCharWidth = 0, maxCharWidth = 0;
     int underlinePosition = 0, underlineThickness = 1;  // below the baseline
-    int strikePosition = 0;                              // above the baseline
+    int strikePosition = 0;                             // above the baseline
     bool fixedPitch = false;
 };
 

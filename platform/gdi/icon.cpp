@@ -64,7 +64,8 @@ Icon* IconFromDib(image::Dib& dib, bool isIcon, POINT hotSpot, int cx, int cy) {
     if (dib.bpp == 1) {
         // A two-colour icon keeps its colours, unless they are black and
         // white, which makes it a monochrome icon.
-        bool blackWhite = dib.colors.size() == 2 && (dib.colors[0].rgbRed | dib.colors[0].rgbGreen | dib.colors[0].rgbBlue) == 0 &&
+        bool blackWhite = dib.colors.size() == 2 &&
+                          (dib.colors[0].rgbRed | dib.colors[0].rgbGreen | dib.colors[0].rgbBlue) == 0 &&
                           (dib.colors[1].rgbRed & dib.colors[1].rgbGreen & dib.colors[1].rgbBlue) == 255;
         if (blackWhite) {
             icon->xorBits.resize(icon->color.size());
@@ -255,7 +256,8 @@ BOOL DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWi
     if (!(diFlags & DI_NORMAL)) diFlags |= DI_NORMAL;
     int w = cxWidth, h = cyWidth;
     if (w == 0) w = (diFlags & DI_DEFAULTSIZE) ? GetSystemMetrics(icon->isIcon ? SM_CXICON : SM_CXCURSOR) : icon->width;
-    if (h == 0) h = (diFlags & DI_DEFAULTSIZE) ? GetSystemMetrics(icon->isIcon ? SM_CYICON : SM_CYCURSOR) : icon->height;
+    if (h == 0)
+        h = (diFlags & DI_DEFAULTSIZE) ? GetSystemMetrics(icon->isIcon ? SM_CYICON : SM_CYCURSOR) : icon->height;
     if (w <= 0 || h <= 0) return TRUE;
     int px = d.X(xLeft), py = d.Y(yTop);
     std::vector<std::uint32_t> drow(static_cast<size_t>(w));
@@ -289,7 +291,8 @@ BOOL DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWi
                 }
                 if (diFlags & DI_MASK) v &= icon->mask[k] ? 0xFFFFFF : 0;
                 if (diFlags & DI_IMAGE) {
-                    std::uint32_t c = icon->color.empty() ? (icon->xorBits[k] ? 0xFFFFFF : 0) : icon->color[k] & 0xFFFFFF;
+                    std::uint32_t c =
+                        icon->color.empty() ? (icon->xorBits[k] ? 0xFFFFFF : 0) : icon->color[k] & 0xFFFFFF;
                     if (d.dst.mono) c = raster::DomainValue(d.dst, c);
                     v = (diFlags & DI_MASK) ? v ^ c : c;
                 }

@@ -132,7 +132,8 @@ HBITMAP BitmapFromDib(Dib& dib, int cx, int cy, UINT flags) {
             continue;
         }
         raster::ReadRow(src, 0, sy, dib.width, in.data());
-        for (int x = 0; x < w; ++x) out[static_cast<size_t>(x)] = in[static_cast<size_t>(static_cast<long long>(x) * dib.width / w)];
+        for (int x = 0; x < w; ++x)
+            out[static_cast<size_t>(x)] = in[static_cast<size_t>(static_cast<long long>(x) * dib.width / w)];
         raster::WriteRow(dst, 0, y, w, out.data());
     }
     return static_cast<HBITMAP>(Register(b));
@@ -174,7 +175,8 @@ HICON IconFromResource(HINSTANCE module, LPCSTR name, bool cursor, int cx, int c
     int choose = image::ChooseIcon(entries, cx ? cx : GetSystemMetrics(cursor ? SM_CXCURSOR : SM_CXICON),
                                    cy ? cy : GetSystemMetrics(cursor ? SM_CYCURSOR : SM_CYICON));
     if (choose < 0) return nullptr;
-    HRSRC item = FindResourceA(module, MAKEINTRESOURCEA(entries[static_cast<size_t>(choose)].id), cursor ? RT_CURSOR : RT_ICON);
+    HRSRC item =
+        FindResourceA(module, MAKEINTRESOURCEA(entries[static_cast<size_t>(choose)].id), cursor ? RT_CURSOR : RT_ICON);
     if (!item) return nullptr;
     const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, item)));
     size_t size = SizeofResource(module, item);
@@ -226,7 +228,8 @@ HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT 
         }
         if (type == IMAGE_BITMAP) {
             image::Dib dib;
-            if (file.size() > 14 && !BitmapWithinLimit(file.data() + 14, file.size() - 14, cx, cy, fuLoad)) return nullptr;
+            if (file.size() > 14 && !BitmapWithinLimit(file.data() + 14, file.size() - 14, cx, cy, fuLoad))
+                return nullptr;
             if (!image::ParseBmpFile(file.data(), file.size(), &dib)) return nullptr;
             // The decoded pixels are a copy: the file goes before the
             // bitmap is made, so a load holds at most two of the three.
@@ -237,7 +240,8 @@ HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT 
     }
     // The system's own cursors and icons (OCR_*, OIC_*) for a NULL module.
     if (!hInst && IS_INTRESOURCE(name) && type != IMAGE_BITMAP) {
-        const auto* system = orvx::gdi::FindSystemImage(type == IMAGE_CURSOR, LOWORD(reinterpret_cast<ULONG_PTR>(name)));
+        const auto* system =
+            orvx::gdi::FindSystemImage(type == IMAGE_CURSOR, LOWORD(reinterpret_cast<ULONG_PTR>(name)));
         if (!system) {
             SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
             return nullptr;
@@ -248,7 +252,8 @@ HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT 
     if (fuLoad & LR_SHARED) {
         auto it = SharedLoads().find(key);
         if (it != SharedLoads().end()) {
-            if (type == IMAGE_BITMAP ? GetObjectType(it->second) == OBJ_BITMAP : FindIcon(static_cast<HICON>(it->second)) != nullptr)
+            if (type == IMAGE_BITMAP ? GetObjectType(it->second) == OBJ_BITMAP
+                                     : FindIcon(static_cast<HICON>(it->second)) != nullptr)
                 return it->second;
             SharedLoads().erase(it);
         }
@@ -294,7 +299,8 @@ HANDLE CopyImage(HANDLE h, UINT type, int cx, int cy, UINT flags) {
             int sy = static_cast<int>(static_cast<long long>(y) * b->height / hh);
             if (raw) orvx::gdi::raster::ReadRaw(src, 0, sy, b->width, in.data());
             else orvx::gdi::raster::ReadRow(src, 0, sy, b->width, in.data());
-            for (int x = 0; x < w; ++x) out[static_cast<size_t>(x)] = in[static_cast<size_t>(static_cast<long long>(x) * b->width / w)];
+            for (int x = 0; x < w; ++x)
+                out[static_cast<size_t>(x)] = in[static_cast<size_t>(static_cast<long long>(x) * b->width / w)];
             if (raw) orvx::gdi::raster::WriteRaw(dst, 0, y, w, out.data());
             else orvx::gdi::raster::WriteRow(dst, 0, y, w, out.data());
         }

@@ -98,7 +98,7 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
             dashes.Reset(outline.Bounds());
             if (opaqueGaps) gaps.Reset(outline.Bounds());
             orvx::gdi::raster::DashOutline(outline, (box.left + box.right - 1) / 2.0, (box.top + box.bottom - 1) / 2.0,
-                                      &dash, dashes, opaqueGaps ? &gaps : nullptr);
+                                           &dash, dashes, opaqueGaps ? &gaps : nullptr);
             if (opaqueGaps) PaintCoverage(d, gaps, SolidPattern(d, d.dc->bkColor));
             PaintCoverage(d, dashes, pen.ink);
             return TRUE;
@@ -125,10 +125,8 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
             PaintCoverage(d, fill, brush);
         }
         if (path.right < path.left || path.bottom < path.top) return TRUE;
-        POINT points[4] = {{path.left, path.top},
-                           {path.right, path.top},
-                           {path.right, path.bottom},
-                           {path.left, path.bottom}};
+        POINT points[4] = {
+            {path.left, path.top}, {path.right, path.top}, {path.right, path.bottom}, {path.left, path.bottom}};
         StrokePath(d, pen, points, 4, true);
         return TRUE;
     }

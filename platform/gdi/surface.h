@@ -18,15 +18,15 @@ struct WindowDrawable {
     std::uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
-    int stride = 0;        // bytes per row
-    POINT origin{0, 0};    // the DC's logical (0, 0) in the surface
+    int stride = 0;          // bytes per row
+    POINT origin{0, 0};      // the DC's logical (0, 0) in the surface
     std::vector<RECT> clip;  // visible parts in surface coordinates, not overlapping
 };
 
 // Where a surface DC finds its pixels. Asked afresh on each drawing call,
 // so that moves, resizes and clipping changes take effect at once.
 class SurfaceSource {
-public:
+  public:
     virtual ~SurfaceSource() = default;
     // Fills `out`; false when there is nothing to draw on any more.
     virtual bool Describe(WindowDrawable* out) = 0;

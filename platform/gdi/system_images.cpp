@@ -86,19 +86,19 @@ struct Canvas {
 };
 
 const char* const kArrow[] = {
-    "#",           "##",          "#o#",         "#oo#",        "#ooo#",       "#oooo#",     "#ooooo#",
-    "#oooooo#",    "#ooooooo#",   "#oooooooo#",  "#ooooo#####", "#oo#oo#",     "#o# #oo#",   "##  #oo#",
-    "#    #oo#",   "     #oo#",   "      #oo#",  "      #oo#",  "       ##",
+    "#",         "##",        "#o#",        "#oo#",        "#ooo#",     "#oooo#",   "#ooooo#",
+    "#oooooo#",  "#ooooooo#", "#oooooooo#", "#ooooo#####", "#oo#oo#",   "#o# #oo#", "##  #oo#",
+    "#    #oo#", "     #oo#", "      #oo#", "      #oo#",  "       ##",
 };
 const char* const kIBeam[] = {
     "###.###", "...#...", "...#...", "...#...", "...#...", "...#...", "...#...", "...#...",
     "...#...", "...#...", "...#...", "...#...", "...#...", "...#...", "...#...", "###.###",
 };
 const char* const kHand[] = {
-    "     ##",         "    #oo#",        "    #oo#",        "    #oo#",         "    #oo###",
-    "    #oo#oo###",   "    #oo#oo#oo##", "    #oo#oo#oo#o#", " ## #oooooooo#oo#", "#oo##ooooooooooo#",
+    "     ##",           "    #oo#",         "    #oo#",          "    #oo#",          "    #oo###",
+    "    #oo#oo###",     "    #oo#oo#oo##",  "    #oo#oo#oo#o#",  " ## #oooooooo#oo#", "#oo##ooooooooooo#",
     "#ooo#ooooooooooo#", " #oo#oooooooooo#", "  #ooooooooooooo#", "   #oooooooooooo#", "   #ooooooooooo#",
-    "    #oooooooooo#", "    #oooooooooo#", "     #oooooooo#", "     #oooooooo#", "     ##########",
+    "    #oooooooooo#",  "    #oooooooooo#", "     #oooooooo#",   "     #oooooooo#",   "     ##########",
 };
 
 void Cursor(WORD id, Canvas& c) {
@@ -118,7 +118,8 @@ void Cursor(WORD id, Canvas& c) {
         c.Line(16, 4, 22, 12);
         c.icon->hotSpot = POINT{16, 4};
         break;
-    case 32640: case 32646:  // IDC_SIZE, IDC_SIZEALL
+    case 32640:
+    case 32646:  // IDC_SIZE, IDC_SIZEALL
         c.Line(16, 4, 16, 28);
         c.Line(4, 16, 28, 16);
         c.Line(16, 4, 12, 8), c.Line(16, 4, 20, 8), c.Line(16, 28, 12, 24), c.Line(16, 28, 20, 24);
@@ -134,11 +135,13 @@ void Cursor(WORD id, Canvas& c) {
         c.icon->hotSpot = POINT{16, 16};
         break;
     case 32644:  // IDC_SIZEWE
-        c.Line(4, 16, 28, 16), c.Line(4, 16, 9, 11), c.Line(4, 16, 9, 21), c.Line(28, 16, 23, 11), c.Line(28, 16, 23, 21);
+        c.Line(4, 16, 28, 16), c.Line(4, 16, 9, 11), c.Line(4, 16, 9, 21), c.Line(28, 16, 23, 11),
+            c.Line(28, 16, 23, 21);
         c.icon->hotSpot = POINT{16, 16};
         break;
     case 32645:  // IDC_SIZENS
-        c.Line(16, 4, 16, 28), c.Line(16, 4, 11, 9), c.Line(16, 4, 21, 9), c.Line(16, 28, 11, 23), c.Line(16, 28, 21, 23);
+        c.Line(16, 4, 16, 28), c.Line(16, 4, 11, 9), c.Line(16, 4, 21, 9), c.Line(16, 28, 11, 23),
+            c.Line(16, 28, 21, 23);
         c.icon->hotSpot = POINT{16, 16};
         break;
     case 32648:  // IDC_NO
@@ -172,7 +175,9 @@ void SystemIcon(WORD id, Canvas& c) {
     switch (id) {
     case 32513:  // IDI_HAND / IDI_ERROR: a red disc with a white cross
         c.Disc(16, 16, 14, 0xC00000);
-        for (int i = -6; i <= 6; ++i) c.Box(16 + i - 1, 16 + i - 1, 16 + i + 2, 16 + i + 2, 0xFFFFFF), c.Box(16 + i - 1, 16 - i - 1, 16 + i + 2, 16 - i + 2, 0xFFFFFF);
+        for (int i = -6; i <= 6; ++i)
+            c.Box(16 + i - 1, 16 + i - 1, 16 + i + 2, 16 + i + 2, 0xFFFFFF),
+                c.Box(16 + i - 1, 16 - i - 1, 16 + i + 2, 16 - i + 2, 0xFFFFFF);
         break;
     case 32514:  // IDI_QUESTION
         c.Disc(16, 16, 14, 0x2050C0);
@@ -191,7 +196,8 @@ void SystemIcon(WORD id, Canvas& c) {
         c.Disc(16, 16, 14, 0x2050C0);
         c.Box(15, 7, 17, 9, 0xFFFFFF), c.Box(15, 12, 17, 25, 0xFFFFFF);
         break;
-    case 32517: case 32518:  // IDI_WINLOGO, IDI_SHIELD
+    case 32517:
+    case 32518:  // IDI_WINLOGO, IDI_SHIELD
         c.Box(6, 6, 15, 15, 0xE04020), c.Box(17, 6, 26, 15, 0x40A040), c.Box(6, 17, 15, 26, 0x2060E0),
             c.Box(17, 17, 26, 26, 0xF0C020);
         break;

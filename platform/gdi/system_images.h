@@ -10,11 +10,11 @@ namespace orvx::gdi {
 
 struct SystemImage {
     bool cursor;
-    WORD id;        // the IDC_* or IDI_* number
+    WORD id;  // the IDC_* or IDI_* number
     HICON handle;
 };
 
 const SystemImage* FindSystemImage(bool cursor, WORD id);
-const SystemImage* SystemImageOfHandle(HICON handle);   // null for other handles
+const SystemImage* SystemImageOfHandle(HICON handle);  // null for other handles
 
 }  // namespace orvx::gdi

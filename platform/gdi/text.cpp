@@ -29,7 +29,8 @@ SizedFace* FaceOf(DC& dc, const LOGFONTA** log) {
 int TextWidth(DC& dc, SizedFace* face, const char* s, int n, const INT* dx) {
     long long width = 0;
     for (int i = 0; i < n; ++i)
-        width += dx ? dx[i] : static_cast<long long>(GlyphOf(face, static_cast<unsigned char>(s[i])).advance) + dc.charExtra;
+        width +=
+            dx ? dx[i] : static_cast<long long>(GlyphOf(face, static_cast<unsigned char>(s[i])).advance) + dc.charExtra;
     return Saturate(width, kTextWidthLimit);
 }
 
@@ -71,8 +72,8 @@ inline std::uint32_t Blend(const Ink& ink, std::uint32_t t, std::uint32_t a) {
 #if defined(__SSE2__)
 // Two pixels' channels `t` under coverage `a`, both in 16-bit lanes.
 inline __m128i BlendLanes(const Ink& ink, __m128i t, __m128i a) {
-    __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(ink.ink16, a), _mm_mullo_epi16(t, _mm_sub_epi16(ink.full, a))),
-                              ink.round);
+    __m128i x = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(ink.ink16, a), _mm_mullo_epi16(t, _mm_sub_epi16(ink.full, a))), ink.round);
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, ink.one), _mm_srli_epi16(x, 8)), 8);
 }
 
@@ -168,7 +169,8 @@ void DrawGlyph(const Drawing& d, const TextClip& tc, const Glyph& g, int penX, i
                std::min(box.bottom, c.bottom)};
         int n = r.right - r.left;
         if (n <= 0 || r.bottom <= r.top) continue;
-        const std::uint8_t* cov = g.coverage.data() + static_cast<size_t>(r.top - box.top) * g.width + (r.left - box.left);
+        const std::uint8_t* cov =
+            g.coverage.data() + static_cast<size_t>(r.top - box.top) * g.width + (r.left - box.left);
         if (direct) {
             for (int y = r.top; y < r.bottom; ++y, cov += g.width)
                 BlendRow32(reinterpret_cast<std::uint32_t*>(p.Row(y)) + r.left, cov, n, ink);
@@ -211,7 +213,8 @@ bool DrawString(HDC hdc, int x, int y, UINT options, const RECT* rect, const cha
     UINT horizontal = dc.textAlign & TA_CENTER, vertical = dc.textAlign & TA_BASELINE;
     int left = horizontal == TA_CENTER ? x - width / 2 : horizontal == TA_RIGHT ? x - width : x;
     int top = vertical == TA_BASELINE ? y - m.ascent : vertical == TA_BOTTOM ? y - height : y;
-    if (dc.textAlign & TA_UPDATECP) dc.position.x = horizontal == TA_RIGHT ? left : horizontal == TA_CENTER ? x : left + width;
+    if (dc.textAlign & TA_UPDATECP)
+        dc.position.x = horizontal == TA_RIGHT ? left : horizontal == TA_CENTER ? x : left + width;
 
     RECT clipRect{};
     const RECT* clip = nullptr;

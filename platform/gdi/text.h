@@ -12,7 +12,9 @@ SizedFace* FaceOf(DC& dc, const LOGFONTA** log);
 // bitmap, so that sums of a few of them cannot overflow an int.
 constexpr long long kTextCoordinateLimit = 1LL << 30;
 constexpr long long kTextWidthLimit = 1LL << 29;
-inline int Saturate(long long v, long long limit) { return static_cast<int>(v < -limit ? -limit : v > limit ? limit : v); }
+inline int Saturate(long long v, long long limit) {
+    return static_cast<int>(v < -limit ? -limit : v > limit ? limit : v);
+}
 
 // Width in pixels of n characters, with the DC's character extra.
 int TextWidth(DC& dc, SizedFace* face, const char* s, int n, const INT* dx);

@@ -15,9 +15,7 @@ extern "C" {
 // before and after some work to see that nothing leaked.
 #if defined(_WIN32)
 // On Windows the system counts the process's GDI objects (Wine reports 0).
-static inline int OrvxGdiLiveObjectCount(void) {
-    return (int)GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-}
+static inline int OrvxGdiLiveObjectCount(void) { return (int)GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
 #else
 int OrvxGdiLiveObjectCount(void);
 #endif

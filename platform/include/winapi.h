@@ -3,11 +3,11 @@
 #pragma once
 
 #if defined(_WIN32)
-#  ifndef NOMINMAX
-#    define NOMINMAX
-#  endif
-#  include <windows.h>
-#  include <commctrl.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <commctrl.h>
 #else
-#  include "winapi/windows.h"
+#include "winapi/windows.h"
 #endif

@@ -25,8 +25,8 @@ struct KnownModule {
     std::uintptr_t handle;
 };
 constexpr KnownModule kModules[] = {
-    {"ntdll", 0x7BC00000}, {"kernel32", 0x7B600000}, {"kernelbase", 0x7B000000},
-    {"user32", 0x7E400000}, {"gdi32", 0x7E300000},   {"comctl32", 0x7E200000},
+    {"ntdll", 0x7BC00000},  {"kernel32", 0x7B600000}, {"kernelbase", 0x7B000000},
+    {"user32", 0x7E400000}, {"gdi32", 0x7E300000},    {"comctl32", 0x7E200000},
 };
 constexpr std::uintptr_t kExecutableModule = 0x00400000;
 
@@ -57,7 +57,8 @@ DWORD MillisecondsSinceStart() {
     }();
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    std::uint64_t now = static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec / 1000000);
+    std::uint64_t now =
+        static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec / 1000000);
     // Windows' counter starts well above zero; so does ours, so that code
     // treating 0 as "never" is not fooled during the first millisecond.
     return static_cast<DWORD>(now - start + 10000);
@@ -140,7 +141,8 @@ int MulDiv(int nNumber, int nNumerator, int nDenominator) {
     long long product = static_cast<long long>(nNumber) * nNumerator;
     long long d = nDenominator;
     bool negative = (product < 0) != (d < 0);
-    unsigned long long p = product < 0 ? static_cast<unsigned long long>(-product) : static_cast<unsigned long long>(product);
+    unsigned long long p =
+        product < 0 ? static_cast<unsigned long long>(-product) : static_cast<unsigned long long>(product);
     unsigned long long q = d < 0 ? static_cast<unsigned long long>(-d) : static_cast<unsigned long long>(d);
     unsigned long long result = (p + q / 2) / q;
     if (negative) {

@@ -75,8 +75,7 @@ bool ReadTreePixels(HWND window, std::vector<WindowPixels>& out, std::string& wh
 // The first row of [left, right) x [top, bottom) that has `length` pixels
 // of `color` side by side; -1 when none does. Coordinates outside the
 // client area are left out.
-int FindColorRun(const WindowPixels& image, int left, int top, int right, int bottom, COLORREF color,
-                 int length);
+int FindColorRun(const WindowPixels& image, int left, int top, int right, int bottom, COLORREF color, int length);
 
 // ---------------------------------------------------------------- menus
 

@@ -9,12 +9,12 @@
 
 // Screenshots come from an extension of our layer; Windows has none.
 #if !defined(_WIN32) && __has_include("orvx.h")
-#  include "orvx.h"
+#include "orvx.h"
 #endif
 
 // Synthetic input needs SendInput, which comes with its INPUT_* constants.
 #if defined(INPUT_MOUSE) && defined(INPUT_KEYBOARD)
-#  define ORVX_SCRIPT_HAVE_INPUT 1
+#define ORVX_SCRIPT_HAVE_INPUT 1
 #endif
 
 namespace orvx::script {
@@ -30,10 +30,8 @@ struct HasWindowImage<Path, std::void_t<decltype(OrvxWriteWindowImage(HWND{}, st
 
 template <typename Path>
 int WriteWindowImageIfDeclared(HWND window, Path path) {
-    if constexpr (HasWindowImage<Path>::value)
-        return OrvxWriteWindowImage(window, path) ? 1 : 0;
-    else
-        return -1;
+    if constexpr (HasWindowImage<Path>::value) return OrvxWriteWindowImage(window, path) ? 1 : 0;
+    else return -1;
 }
 
 // Whether orvx.h declares OrvxWriteScreenshot. The call depends on the
@@ -43,41 +41,31 @@ template <typename Path, typename = void>
 struct HasScreenshot : std::false_type {};
 
 template <typename Path>
-struct HasScreenshot<Path, std::void_t<decltype(OrvxWriteScreenshot(std::declval<Path>()))>>
-    : std::true_type {};
+struct HasScreenshot<Path, std::void_t<decltype(OrvxWriteScreenshot(std::declval<Path>()))>> : std::true_type {};
 
 // 1 written, 0 failed, -1 no screenshots in this build.
 template <typename Path>
 int WriteScreenshotIfDeclared(Path path) {
-    if constexpr (HasScreenshot<Path>::value)
-        return OrvxWriteScreenshot(path) ? 1 : 0;
-    else
-        return -1;
+    if constexpr (HasScreenshot<Path>::value) return OrvxWriteScreenshot(path) ? 1 : 0;
+    else return -1;
 }
 
 }  // namespace
 
-bool ScreenshotsAvailable() {
-    return HasScreenshot<const char*>::value;
-}
+bool ScreenshotsAvailable() { return HasScreenshot<const char*>::value; }
 
 namespace driver {
 
-int WriteScreenshot(const char* path) {
-    return WriteScreenshotIfDeclared(path);
-}
+int WriteScreenshot(const char* path) { return WriteScreenshotIfDeclared(path); }
 
-int WriteWindowImage(HWND window, const char* path) {
-    return WriteWindowImageIfDeclared(window, path);
-}
+int WriteWindowImage(HWND window, const char* path) { return WriteWindowImageIfDeclared(window, path); }
 
 #if defined(ORVX_SCRIPT_HAVE_INPUT)
 
 // An absolute mouse position for SendInput: 0 to 65535 across the primary
 // screen, rounded up so that the system's scaling back lands on `pixel`.
 static LONG NormalizedCoordinate(LONG pixel, int screenSize) {
-    if (screenSize <= 0)
-        return 0;
+    if (screenSize <= 0) return 0;
     return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + screenSize - 1) / screenSize);
 }
 

@@ -18,12 +18,9 @@ struct WindowQuery {
 
 BOOL CALLBACK MatchTopLevel(HWND hwnd, LPARAM param) {
     WindowQuery* query = reinterpret_cast<WindowQuery*>(param);
-    if (!IsWindowVisible(hwnd))
-        return TRUE;
-    if (!SameTextIgnoringCase(ClassName(hwnd), query->className))
-        return TRUE;
-    if (query->title && WindowText(hwnd) != *query->title)
-        return TRUE;
+    if (!IsWindowVisible(hwnd)) return TRUE;
+    if (!SameTextIgnoringCase(ClassName(hwnd), query->className)) return TRUE;
+    if (query->title && WindowText(hwnd) != *query->title) return TRUE;
     query->found = hwnd;
     return FALSE;
 }
@@ -44,8 +41,7 @@ struct ChildQuery {
 BOOL CALLBACK MatchChild(HWND hwnd, LPARAM param) {
     ChildQuery* query = reinterpret_cast<ChildQuery*>(param);
     if (query->texts) {
-        if (SameTextIgnoringCase(ClassName(hwnd), query->className))
-            query->texts->push_back(WindowText(hwnd));
+        if (SameTextIgnoringCase(ClassName(hwnd), query->className)) query->texts->push_back(WindowText(hwnd));
         return TRUE;
     }
     if (query->text ? WindowText(hwnd) == *query->text : GetDlgCtrlID(hwnd) == query->id) {
@@ -57,8 +53,7 @@ BOOL CALLBACK MatchChild(HWND hwnd, LPARAM param) {
 
 BOOL CALLBACK MatchChildClass(HWND hwnd, LPARAM param) {
     ChildQuery* query = reinterpret_cast<ChildQuery*>(param);
-    if (!SameTextIgnoringCase(ClassName(hwnd), query->className))
-        return TRUE;
+    if (!SameTextIgnoringCase(ClassName(hwnd), query->className)) return TRUE;
     query->found = hwnd;
     return FALSE;
 }
@@ -67,25 +62,20 @@ BOOL CALLBACK MatchChildClass(HWND hwnd, LPARAM param) {
 
 bool SameTextIgnoringCase(const std::string& a, const char* b) {
     size_t n = std::strlen(b);
-    if (a.size() != n)
-        return false;
+    if (a.size() != n) return false;
     for (size_t i = 0; i < n; ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]);
         unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<unsigned char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<unsigned char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y) return false;
     }
     return true;
 }
 
 std::string WindowText(HWND hwnd) {
     int length = GetWindowTextLengthA(hwnd);
-    if (length <= 0)
-        return std::string();
+    if (length <= 0) return std::string();
     std::string text(static_cast<size_t>(length) + 1, '\0');
     int copied = GetWindowTextA(hwnd, &text[0], length + 1);
     text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
@@ -98,9 +88,7 @@ std::string ClassName(HWND hwnd) {
     return std::string(name, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string Hex(DWORD value) {
     char text[16];
@@ -114,13 +102,10 @@ HWND FindThreadWindow(const char* className, const std::string* title) {
     return query.found;
 }
 
-HWND FindBox(const std::string& caption) {
-    return FindThreadWindow(kBoxClass, &caption);
-}
+HWND FindBox(const std::string& caption) { return FindThreadWindow(kBoxClass, &caption); }
 
 HWND FindChild(HWND parent, const Step& step) {
-    ChildQuery query{step.byId ? nullptr : &step.text, static_cast<int>(step.num[0]), nullptr,
-                     nullptr, nullptr};
+    ChildQuery query{step.byId ? nullptr : &step.text, static_cast<int>(step.num[0]), nullptr, nullptr, nullptr};
     EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&query));
     return query.found;
 }
@@ -132,8 +117,7 @@ HWND FindChildOfClass(HWND parent, const char* className) {
 }
 
 std::string NoChild(const Step& step) {
-    return "the window has no child " +
-           (step.byId ? "with id " + std::to_string(step.num[0]) : Quoted(step.text));
+    return "the window has no child " + (step.byId ? "with id " + std::to_string(step.num[0]) : Quoted(step.text));
 }
 
 std::vector<std::string> ChildTexts(HWND parent, const char* className) {

@@ -9,7 +9,7 @@
 namespace orvx::script::driver {
 namespace {
 
-constexpr UINT kGetMenuOfDropDown = 0x01E1;   // MN_GETHMENU
+constexpr UINT kGetMenuOfDropDown = 0x01E1;  // MN_GETHMENU
 
 // The caption as the menu shows it.
 std::string Shown(const std::string& text) {
@@ -36,7 +36,8 @@ int ItemWithCaption(HMENU menu, const std::string& caption) {
 // The visible drop-downs of this thread, the topmost (newest) first.
 std::vector<HWND> DropDowns() {
     std::vector<HWND> found;
-    for (HWND h = FindWindowExA(nullptr, nullptr, "#32768", nullptr); h; h = FindWindowExA(nullptr, h, "#32768", nullptr))
+    for (HWND h = FindWindowExA(nullptr, nullptr, "#32768", nullptr); h;
+         h = FindWindowExA(nullptr, h, "#32768", nullptr))
         if (IsWindowVisible(h) && GetWindowThreadProcessId(h, nullptr) == GetCurrentThreadId()) found.push_back(h);
     return found;
 }

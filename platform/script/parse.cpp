@@ -17,33 +17,71 @@ struct NamedValue {
 };
 
 constexpr NamedValue kNamedValues[] = {
-    {"WM_NULL", 0x0000},        {"WM_CLOSE", 0x0010},       {"WM_QUIT", 0x0012},
-    {"WM_KEYDOWN", 0x0100},     {"WM_KEYUP", 0x0101},       {"WM_CHAR", 0x0102},
-    {"WM_COMMAND", 0x0111},     {"WM_SYSCOMMAND", 0x0112},  {"WM_TIMER", 0x0113},
-    {"WM_MOUSEMOVE", 0x0200},   {"WM_LBUTTONDOWN", 0x0201}, {"WM_LBUTTONUP", 0x0202},
-    {"WM_RBUTTONDOWN", 0x0204}, {"WM_RBUTTONUP", 0x0205},   {"WM_USER", 0x0400},
-    {"WM_APP", 0x8000},         {"BM_CLICK", 0x00F5},       {"BN_CLICKED", 0},
-    {"SC_MINIMIZE", 0xF020},    {"SC_MAXIMIZE", 0xF030},    {"SC_CLOSE", 0xF060},
-    {"SC_RESTORE", 0xF120},     {"IDOK", 1},                {"IDCANCEL", 2},
-    {"IDABORT", 3},             {"IDRETRY", 4},             {"IDIGNORE", 5},
-    {"IDYES", 6},               {"IDNO", 7},                {"VK_RETURN", 0x0D},
-    {"VK_ESCAPE", 0x1B},        {"VK_SPACE", 0x20},         {"VK_TAB", 0x09},
-    {"VK_LEFT", 0x25},          {"VK_UP", 0x26},            {"VK_RIGHT", 0x27},
-    {"VK_DOWN", 0x28},          {"MK_LBUTTON", 0x0001},
+    {"WM_NULL", 0x0000},
+    {"WM_CLOSE", 0x0010},
+    {"WM_QUIT", 0x0012},
+    {"WM_KEYDOWN", 0x0100},
+    {"WM_KEYUP", 0x0101},
+    {"WM_CHAR", 0x0102},
+    {"WM_COMMAND", 0x0111},
+    {"WM_SYSCOMMAND", 0x0112},
+    {"WM_TIMER", 0x0113},
+    {"WM_MOUSEMOVE", 0x0200},
+    {"WM_LBUTTONDOWN", 0x0201},
+    {"WM_LBUTTONUP", 0x0202},
+    {"WM_RBUTTONDOWN", 0x0204},
+    {"WM_RBUTTONUP", 0x0205},
+    {"WM_USER", 0x0400},
+    {"WM_APP", 0x8000},
+    {"BM_CLICK", 0x00F5},
+    {"BN_CLICKED", 0},
+    {"SC_MINIMIZE", 0xF020},
+    {"SC_MAXIMIZE", 0xF030},
+    {"SC_CLOSE", 0xF060},
+    {"SC_RESTORE", 0xF120},
+    {"IDOK", 1},
+    {"IDCANCEL", 2},
+    {"IDABORT", 3},
+    {"IDRETRY", 4},
+    {"IDIGNORE", 5},
+    {"IDYES", 6},
+    {"IDNO", 7},
+    {"VK_RETURN", 0x0D},
+    {"VK_ESCAPE", 0x1B},
+    {"VK_SPACE", 0x20},
+    {"VK_TAB", 0x09},
+    {"VK_LEFT", 0x25},
+    {"VK_UP", 0x26},
+    {"VK_RIGHT", 0x27},
+    {"VK_DOWN", 0x28},
+    {"MK_LBUTTON", 0x0001},
     // Window styles and extended styles, for expect-style and expect-exstyle.
-    {"WS_POPUP", 0x80000000LL},      {"WS_CHILD", 0x40000000},
-    {"WS_MINIMIZE", 0x20000000},     {"WS_VISIBLE", 0x10000000},
-    {"WS_DISABLED", 0x08000000},     {"WS_CLIPSIBLINGS", 0x04000000},
-    {"WS_CLIPCHILDREN", 0x02000000}, {"WS_MAXIMIZE", 0x01000000},
-    {"WS_CAPTION", 0x00C00000},      {"WS_BORDER", 0x00800000},
-    {"WS_DLGFRAME", 0x00400000},     {"WS_VSCROLL", 0x00200000},
-    {"WS_HSCROLL", 0x00100000},      {"WS_SYSMENU", 0x00080000},
-    {"WS_THICKFRAME", 0x00040000},   {"WS_MINIMIZEBOX", 0x00020000},
-    {"WS_MAXIMIZEBOX", 0x00010000},  {"WS_OVERLAPPEDWINDOW", 0x00CF0000},
-    {"DS_MODALFRAME", 0x00000080},   {"WS_EX_DLGMODALFRAME", 0x00000001},
-    {"WS_EX_TOPMOST", 0x00000008},   {"WS_EX_TOOLWINDOW", 0x00000080},
-    {"WS_EX_WINDOWEDGE", 0x00000100}, {"WS_EX_CLIENTEDGE", 0x00000200},
-    {"WS_EX_CONTROLPARENT", 0x00010000}, {"WS_EX_LAYERED", 0x00080000},
+    {"WS_POPUP", 0x80000000LL},
+    {"WS_CHILD", 0x40000000},
+    {"WS_MINIMIZE", 0x20000000},
+    {"WS_VISIBLE", 0x10000000},
+    {"WS_DISABLED", 0x08000000},
+    {"WS_CLIPSIBLINGS", 0x04000000},
+    {"WS_CLIPCHILDREN", 0x02000000},
+    {"WS_MAXIMIZE", 0x01000000},
+    {"WS_CAPTION", 0x00C00000},
+    {"WS_BORDER", 0x00800000},
+    {"WS_DLGFRAME", 0x00400000},
+    {"WS_VSCROLL", 0x00200000},
+    {"WS_HSCROLL", 0x00100000},
+    {"WS_SYSMENU", 0x00080000},
+    {"WS_THICKFRAME", 0x00040000},
+    {"WS_MINIMIZEBOX", 0x00020000},
+    {"WS_MAXIMIZEBOX", 0x00010000},
+    {"WS_OVERLAPPEDWINDOW", 0x00CF0000},
+    {"DS_MODALFRAME", 0x00000080},
+    {"WS_EX_DLGMODALFRAME", 0x00000001},
+    {"WS_EX_TOPMOST", 0x00000008},
+    {"WS_EX_TOOLWINDOW", 0x00000080},
+    {"WS_EX_WINDOWEDGE", 0x00000100},
+    {"WS_EX_CLIENTEDGE", 0x00000200},
+    {"WS_EX_CONTROLPARENT", 0x00010000},
+    {"WS_EX_LAYERED", 0x00080000},
 };
 
 enum class Arg { Number, Text, Value };
@@ -90,9 +128,15 @@ constexpr StepShape kShapes[] = {
     {"screenshot", Op::Screenshot, 1, 0, {Arg::Text}},
     {"screenshot-window", Op::ScreenshotWindow, 1, 0, {Arg::Text}},
     {"expect-pixel", Op::ExpectPixel, 3, 0, {Arg::Value, Arg::Value, Arg::Value}},
-    {"expect-color-run", Op::ExpectColorRun, 6, 0,
+    {"expect-color-run",
+     Op::ExpectColorRun,
+     6,
+     0,
      {Arg::Value, Arg::Value, Arg::Value, Arg::Value, Arg::Value, Arg::Value}},
-    {"expect-no-color-run", Op::ExpectNoColorRun, 6, 0,
+    {"expect-no-color-run",
+     Op::ExpectNoColorRun,
+     6,
+     0,
      {Arg::Value, Arg::Value, Arg::Value, Arg::Value, Arg::Value, Arg::Value}},
     {"remember-pixels", Op::RememberPixels, 0, 0, {}},
     {"expect-same-pixels", Op::ExpectSamePixels, 0, 0, {}},
@@ -104,23 +148,18 @@ constexpr StepShape kShapes[] = {
 };
 
 bool ParseInteger(const std::string& word, long long& value) {
-    if (word.empty())
-        return false;
+    if (word.empty()) return false;
     const char* begin = word.c_str();
     char* end = nullptr;
     errno = 0;
     const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
-    long long parsed = hex ? static_cast<long long>(std::strtoull(begin + 2, &end, 16))
-                           : std::strtoll(begin, &end, 10);
-    if (errno != 0 || end == begin || *end != '\0' || (hex && end == begin + 2))
-        return false;
+    long long parsed = hex ? static_cast<long long>(std::strtoull(begin + 2, &end, 16)) : std::strtoll(begin, &end, 10);
+    if (errno != 0 || end == begin || *end != '\0' || (hex && end == begin + 2)) return false;
     value = parsed;
     return true;
 }
 
-std::string LineError(int line, const std::string& what) {
-    return "line " + std::to_string(line) + ": " + what;
-}
+std::string LineError(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
 }  // namespace
 
@@ -145,10 +184,8 @@ bool ExpandEnvironment(const std::string& word, std::string& expanded, std::stri
             return false;
         }
         const char* value = std::getenv(name.c_str());
-        if (value && *value)
-            expanded += value;
-        else if (dash != std::string::npos)
-            expanded += inside.substr(dash + 2);
+        if (value && *value) expanded += value;
+        else if (dash != std::string::npos) expanded += inside.substr(dash + 2);
         i = close + 1;
     }
     return true;
@@ -187,8 +224,8 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words, std::s
             words.push_back(word);
         } else {
             size_t start = i;
-            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
-                   line[i] != '\n' && line[i] != '"' && line[i] != '#')
+            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '\n' && line[i] != '"' &&
+                   line[i] != '#')
                 ++i;
             words.push_back(line.substr(start, i - start));
         }
@@ -198,18 +235,15 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words, std::s
 
 // One number or name, without '|'.
 static bool ParseSingleValue(const std::string& word, long long& value) {
-    if (ParseInteger(word, value))
-        return true;
+    if (ParseInteger(word, value)) return true;
     // NAME, NAME+N or NAME-N.
     size_t sign = word.find_first_of("+-");
     std::string name = word.substr(0, sign);
     long long offset = 0;
     if (sign != std::string::npos) {
-        if (!ParseInteger(word.substr(sign + 1), offset) || word[sign + 1] == '-' ||
-            word[sign + 1] == '+')
+        if (!ParseInteger(word.substr(sign + 1), offset) || word[sign + 1] == '-' || word[sign + 1] == '+')
             return false;
-        if (word[sign] == '-')
-            offset = -offset;
+        if (word[sign] == '-') offset = -offset;
     }
     for (const NamedValue& named : kNamedValues) {
         if (name == named.name) {
@@ -226,11 +260,9 @@ bool ParseValue(const std::string& word, long long& value) {
     for (;;) {
         size_t bar = word.find('|', start);
         long long part = 0;
-        if (!ParseSingleValue(word.substr(start, bar == std::string::npos ? bar : bar - start), part))
-            return false;
+        if (!ParseSingleValue(word.substr(start, bar == std::string::npos ? bar : bar - start), part)) return false;
         combined |= part;
-        if (bar == std::string::npos)
-            break;
+        if (bar == std::string::npos) break;
         start = bar + 1;
     }
     value = combined;
@@ -244,8 +276,7 @@ bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string&
     size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
+        if (end == std::string::npos) end = text.size();
         std::string line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNumber;
@@ -256,8 +287,7 @@ bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string&
             error = LineError(lineNumber, wordError);
             return false;
         }
-        if (words.empty())
-            continue;
+        if (words.empty()) continue;
         for (std::string& word : words) {
             std::string expanded;
             if (!ExpandEnvironment(word, expanded, wordError)) {
@@ -343,8 +373,8 @@ bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string&
             }
             }
         }
-        if (step.op == Op::Click || step.op == Op::Press || step.op == Op::PressRight ||
-            step.op == Op::Hover || step.op == Op::Child) {
+        if (step.op == Op::Click || step.op == Op::Press || step.op == Op::PressRight || step.op == Op::Hover ||
+            step.op == Op::Child) {
             long long id = 0;
             if (step.hasText && ParseInteger(step.text, id) && id >= 0 && id <= 0xffff) {
                 step.byId = true;

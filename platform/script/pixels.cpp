@@ -26,8 +26,7 @@ bool ReadClientPixels(HWND window, WindowPixels& out, std::string& why) {
     out.width = client.right;
     out.height = client.bottom;
     out.pixels.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), 0);
-    if (out.pixels.empty())
-        return true;
+    if (out.pixels.empty()) return true;
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -45,19 +44,15 @@ bool ReadClientPixels(HWND window, WindowPixels& out, std::string& why) {
         HGDIOBJ previous = SelectObject(memory, image);
         ok = BitBlt(memory, 0, 0, out.width, out.height, source, 0, 0, SRCCOPY) != FALSE;
         SelectObject(memory, previous);
-        ok = ok && GetDIBits(memory, image, 0, static_cast<UINT>(out.height), rows.data(), &info,
-                             DIB_RGB_COLORS) == out.height;
+        ok = ok && GetDIBits(memory, image, 0, static_cast<UINT>(out.height), rows.data(), &info, DIB_RGB_COLORS) ==
+                       out.height;
         for (size_t i = 0; ok && i < out.pixels.size(); ++i)
             out.pixels[i] = RGB(rows[i * 4 + 2], rows[i * 4 + 1], rows[i * 4]);
     }
-    if (image)
-        DeleteObject(image);
-    if (memory)
-        DeleteDC(memory);
-    if (source)
-        ReleaseDC(window, source);
-    if (!ok)
-        why = "this platform gives no pixels of the window back";
+    if (image) DeleteObject(image);
+    if (memory) DeleteDC(memory);
+    if (source) ReleaseDC(window, source);
+    if (!ok) why = "this platform gives no pixels of the window back";
     return ok;
 }
 
@@ -66,18 +61,15 @@ bool ReadTreePixels(HWND window, std::vector<WindowPixels>& out, std::string& wh
     std::vector<HWND> windows{window};
     EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&windows));
     for (HWND each : windows) {
-        if (!IsWindowVisible(each))
-            continue;
+        if (!IsWindowVisible(each)) continue;
         WindowPixels image;
-        if (!ReadClientPixels(each, image, why))
-            return false;
+        if (!ReadClientPixels(each, image, why)) return false;
         out.push_back(std::move(image));
     }
     return true;
 }
 
-int FindColorRun(const WindowPixels& image, int left, int top, int right, int bottom, COLORREF color,
-                 int length) {
+int FindColorRun(const WindowPixels& image, int left, int top, int right, int bottom, COLORREF color, int length) {
     if (left < 0) left = 0;
     if (top < 0) top = 0;
     if (right > image.width) right = image.width;
@@ -86,8 +78,7 @@ int FindColorRun(const WindowPixels& image, int left, int top, int right, int bo
         int run = 0;
         for (int x = left; x < right; ++x) {
             run = image.pixels[static_cast<size_t>(y) * image.width + x] == color ? run + 1 : 0;
-            if (run >= length && length > 0)
-                return y;
+            if (run >= length && length > 0) return y;
         }
     }
     return -1;

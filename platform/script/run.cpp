@@ -24,10 +24,10 @@ enum class Outcome {
 struct Session {
     std::vector<Step> steps;
     size_t next = 0;
-    bool begun = false;        // steps[next] has started waiting
-    DWORD startedAt = 0;       // tick count when it started
+    bool begun = false;   // steps[next] has started waiting
+    DWORD startedAt = 0;  // tick count when it started
     DWORD timeoutMs = kDefaultTimeoutMs;
-    HWND window = nullptr;     // the window of the last wait-window or child step
+    HWND window = nullptr;  // the window of the last wait-window or child step
     UINT_PTR timer = 0;
     bool finished = false;
     std::vector<WindowPixels> remembered;  // the pixels of the last remember-pixels step
@@ -78,10 +78,8 @@ bool RequireWindow(Session& session, std::string& why) {
 }
 
 Outcome CheckNumber(const char* what, long long expected, long long actual, std::string& why) {
-    if (expected == actual)
-        return Outcome::Done;
-    why = std::string(what) + " is " + std::to_string(actual) + ", expected " +
-          std::to_string(expected);
+    if (expected == actual) return Outcome::Done;
+    why = std::string(what) + " is " + std::to_string(actual) + ", expected " + std::to_string(expected);
     return Outcome::Failed;
 }
 
@@ -108,8 +106,7 @@ Outcome RunSleep(StepCall& c) {
 
 Outcome RunWaitWindow(StepCall& c) {
     HWND found = FindThreadWindow(c.step.text.c_str(), c.step.hasText2 ? &c.step.text2 : nullptr);
-    if (!found)
-        return Outcome::Pending;
+    if (!found) return Outcome::Pending;
     c.session.window = found;
     return Outcome::Done;
 }
@@ -123,23 +120,20 @@ Outcome RunExpectSize(StepCall& c) {
         return Outcome::Failed;
     }
     const bool width = c.step.op == Op::ExpectWidth || c.step.op == Op::ExpectClientWidth;
-    const char* what = client ? (width ? "the client width" : "the client height")
-                              : (width ? "the width" : "the height");
-    return CheckNumber(what, c.step.num[0],
-                       width ? rect.right - rect.left : rect.bottom - rect.top, c.why);
+    const char* what =
+        client ? (width ? "the client width" : "the client height") : (width ? "the width" : "the height");
+    return CheckNumber(what, c.step.num[0], width ? rect.right - rect.left : rect.bottom - rect.top, c.why);
 }
 
 Outcome RunExpectCaption(StepCall& c) {
     std::string caption = WindowText(c.session.window);
-    if (caption == c.step.text)
-        return Outcome::Done;
+    if (caption == c.step.text) return Outcome::Done;
     c.why = "the caption is " + Quoted(caption);
     return Outcome::Failed;
 }
 
 Outcome RunExpectVisible(StepCall& c) {
-    if (IsWindowVisible(c.session.window))
-        return Outcome::Done;
+    if (IsWindowVisible(c.session.window)) return Outcome::Done;
     c.why = "the window is hidden";
     return Outcome::Failed;
 }
@@ -150,10 +144,9 @@ Outcome RunExpectStyle(StepCall& c) {
     const DWORD style = static_cast<DWORD>(GetWindowLongA(c.session.window, extended ? GWL_EXSTYLE : GWL_STYLE));
     const DWORD mask = static_cast<DWORD>(c.step.num[0]);
     const DWORD wanted = static_cast<DWORD>(c.step.num[1]);
-    if ((style & mask) == wanted)
-        return Outcome::Done;
-    c.why = std::string(extended ? "the extended style is " : "the style is ") + Hex(style) +
-          ", masked " + Hex(style & mask) + ", expected " + Hex(wanted);
+    if ((style & mask) == wanted) return Outcome::Done;
+    c.why = std::string(extended ? "the extended style is " : "the style is ") + Hex(style) + ", masked " +
+            Hex(style & mask) + ", expected " + Hex(wanted);
     return Outcome::Failed;
 }
 
@@ -171,8 +164,7 @@ Outcome RunExpectCentered(StepCall& c) {
     if (rect.left - left <= 1 && left - rect.left <= 1 && rect.top - top <= 1 && top - rect.top <= 1)
         return Outcome::Done;
     c.why = "the window is at (" + std::to_string(rect.left) + ", " + std::to_string(rect.top) +
-          "), centred in the work area it would be at (" + std::to_string(left) + ", " +
-          std::to_string(top) + ")";
+            "), centred in the work area it would be at (" + std::to_string(left) + ", " + std::to_string(top) + ")";
     return Outcome::Failed;
 }
 
@@ -181,12 +173,10 @@ Outcome RunExpectPosition(StepCall& c) {
     GetWindowRect(c.session.window, &rect);
     POINT origin{rect.left, rect.top};
     const bool child = (static_cast<DWORD>(GetWindowLongA(c.session.window, GWL_STYLE)) & WS_CHILD) != 0;
-    if (child)
-        ScreenToClient(GetParent(c.session.window), &origin);
-    if (origin.x == c.step.num[0] && origin.y == c.step.num[1])
-        return Outcome::Done;
-    c.why = std::string("the window is at (") + std::to_string(origin.x) + ", " +
-          std::to_string(origin.y) + (child ? ") of its parent's client area" : ") of the screen");
+    if (child) ScreenToClient(GetParent(c.session.window), &origin);
+    if (origin.x == c.step.num[0] && origin.y == c.step.num[1]) return Outcome::Done;
+    c.why = std::string("the window is at (") + std::to_string(origin.x) + ", " + std::to_string(origin.y) +
+            (child ? ") of its parent's client area" : ") of the screen");
     return Outcome::Failed;
 }
 
@@ -202,11 +192,9 @@ Outcome RunChild(StepCall& c) {
 
 Outcome RunExpectFocus(StepCall& c) {
     HWND focus = GetFocus();
-    if (focus == c.session.window)
-        return Outcome::Done;
-    c.why = focus ? "the focus is on a \"" + ClassName(focus) + "\" window captioned " +
-                      Quoted(WindowText(focus))
-                : std::string("no window of this thread has the focus");
+    if (focus == c.session.window) return Outcome::Done;
+    c.why = focus ? "the focus is on a \"" + ClassName(focus) + "\" window captioned " + Quoted(WindowText(focus))
+                  : std::string("no window of this thread has the focus");
     return Outcome::Failed;
 }
 
@@ -251,15 +239,13 @@ Outcome RunMouse(StepCall& c) {
     }
     const MouseClick click = c.step.op == Op::Press        ? MouseClick::Left
                              : c.step.op == Op::PressRight ? MouseClick::Right
-                                                         : MouseClick::None;
-    if (!MouseAt(target, click, c.why))
-        return Outcome::Failed;
+                                                           : MouseClick::None;
+    if (!MouseAt(target, click, c.why)) return Outcome::Failed;
     return Outcome::Acted;
 }
 
 Outcome RunKey(StepCall& c) {
-    if (!PressKey(static_cast<WORD>(c.step.num[0]), c.why))
-        return Outcome::Failed;
+    if (!PressKey(static_cast<WORD>(c.step.num[0]), c.why)) return Outcome::Failed;
     return Outcome::Acted;
 }
 
@@ -269,8 +255,8 @@ Outcome RunClose(StepCall& c) {
 }
 
 Outcome RunPost(StepCall& c) {
-    if (!PostMessageA(c.session.window, static_cast<UINT>(c.step.num[0]),
-                      static_cast<WPARAM>(c.step.num[1]), static_cast<LPARAM>(c.step.num[2]))) {
+    if (!PostMessageA(c.session.window, static_cast<UINT>(c.step.num[0]), static_cast<WPARAM>(c.step.num[1]),
+                      static_cast<LPARAM>(c.step.num[2]))) {
         c.why = "PostMessageA failed with error " + std::to_string(GetLastError());
         return Outcome::Failed;
     }
@@ -283,8 +269,7 @@ Outcome RunSend(StepCall& c) {
     c.session.next = c.index + 1;
     c.session.begun = false;
     LRESULT result = SendMessageA(c.session.window, static_cast<UINT>(c.step.num[0]),
-                                  static_cast<WPARAM>(c.step.num[1]),
-                                  static_cast<LPARAM>(c.step.num[2]));
+                                  static_cast<WPARAM>(c.step.num[1]), static_cast<LPARAM>(c.step.num[2]));
     PrintLine(StepLabel(c.index, c.step) + "ok, result " + std::to_string(static_cast<long long>(result)));
     return Outcome::Detached;
 }
@@ -292,20 +277,16 @@ Outcome RunSend(StepCall& c) {
 // ExpectBox, AnswerBox, WaitBoxGone.
 Outcome RunBox(StepCall& c) {
     HWND box = FindBox(c.step.text);
-    if (c.step.op == Op::WaitBoxGone)
-        return box ? Outcome::Pending : Outcome::Done;
-    if (!box)
-        return Outcome::Pending;
+    if (c.step.op == Op::WaitBoxGone) return box ? Outcome::Pending : Outcome::Done;
+    if (!box) return Outcome::Pending;
     if (c.step.op == Op::ExpectBox) {
         std::vector<std::string> texts = ChildTexts(box, "Static");
         for (const std::string& text : texts) {
-            if (text == c.step.text2)
-                return Outcome::Done;
+            if (text == c.step.text2) return Outcome::Done;
         }
         c.why = "the box says";
         for (const std::string& text : texts) {
-            if (!text.empty())
-                c.why += " " + Quoted(text);
+            if (!text.empty()) c.why += " " + Quoted(text);
         }
         return Outcome::Failed;
     }
@@ -351,8 +332,7 @@ Outcome RunScreenshotWindow(StepCall& c) {
 // ExpectPixel, ExpectColorRun, ExpectNoColorRun.
 Outcome RunPixels(StepCall& c) {
     WindowPixels image;
-    if (!ReadClientPixels(c.session.window, image, c.why))
-        return Outcome::Failed;
+    if (!ReadClientPixels(c.session.window, image, c.why)) return Outcome::Failed;
     if (c.step.op == Op::ExpectPixel) {
         const long long x = c.step.num[0], y = c.step.num[1];
         if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
@@ -360,8 +340,7 @@ Outcome RunPixels(StepCall& c) {
             return Outcome::Failed;
         }
         const COLORREF got = image.pixels[static_cast<size_t>(y * image.width + x)];
-        if (got == static_cast<COLORREF>(c.step.num[2]))
-            return Outcome::Done;
+        if (got == static_cast<COLORREF>(c.step.num[2])) return Outcome::Done;
         c.why = "the pixel is " + Hex(got) + ", expected " + Hex(static_cast<DWORD>(c.step.num[2]));
         return Outcome::Failed;
     }
@@ -374,34 +353,31 @@ Outcome RunPixels(StepCall& c) {
             return Outcome::Done;
         }
         c.why = "no row of the rectangle has " + std::to_string(c.step.num[5]) + " pixels of " +
-              Hex(static_cast<DWORD>(c.step.num[4])) + " side by side";
+                Hex(static_cast<DWORD>(c.step.num[4])) + " side by side";
         return Outcome::Failed;
     }
-    if (row < 0)
-        return Outcome::Done;
+    if (row < 0) return Outcome::Done;
     c.why = "row " + std::to_string(row) + " has " + std::to_string(c.step.num[5]) + " pixels of " +
-          Hex(static_cast<DWORD>(c.step.num[4])) + " side by side";
+            Hex(static_cast<DWORD>(c.step.num[4])) + " side by side";
     return Outcome::Failed;
 }
 
 Outcome RunRememberPixels(StepCall& c) {
-    if (!ReadTreePixels(c.session.window, c.session.remembered, c.why))
-        return Outcome::Failed;
+    if (!ReadTreePixels(c.session.window, c.session.remembered, c.why)) return Outcome::Failed;
     c.note = "ok, " + std::to_string(c.session.remembered.size()) + " windows";
     return Outcome::Done;
 }
 
 Outcome RunExpectSamePixels(StepCall& c) {
     std::vector<WindowPixels> now;
-    if (!ReadTreePixels(c.session.window, now, c.why))
-        return Outcome::Failed;
+    if (!ReadTreePixels(c.session.window, now, c.why)) return Outcome::Failed;
     if (c.session.remembered.empty()) {
         c.why = "no pixels remembered: use remember-pixels first";
         return Outcome::Failed;
     }
     if (now.size() != c.session.remembered.size()) {
-        c.why = std::to_string(now.size()) + " windows now, " + std::to_string(c.session.remembered.size()) +
-              " remembered";
+        c.why =
+            std::to_string(now.size()) + " windows now, " + std::to_string(c.session.remembered.size()) + " remembered";
         return Outcome::Failed;
     }
     for (size_t w = 0; w < now.size(); ++w) {
@@ -412,11 +388,9 @@ Outcome RunExpectSamePixels(StepCall& c) {
             return Outcome::Failed;
         }
         for (size_t i = 0; i < a.pixels.size(); ++i) {
-            if (a.pixels[i] == b.pixels[i])
-                continue;
-            c.why = "a \"" + ClassName(b.window) + "\" window's pixel (" + std::to_string(i % b.width) +
-                  ", " + std::to_string(i / b.width) + ") was " + Hex(a.pixels[i]) + ", now " +
-                  Hex(b.pixels[i]);
+            if (a.pixels[i] == b.pixels[i]) continue;
+            c.why = "a \"" + ClassName(b.window) + "\" window's pixel (" + std::to_string(i % b.width) + ", " +
+                    std::to_string(i / b.width) + ") was " + Hex(a.pixels[i]) + ", now " + Hex(b.pixels[i]);
             return Outcome::Failed;
         }
     }
@@ -425,13 +399,16 @@ Outcome RunExpectSamePixels(StepCall& c) {
 
 // OpenMenu, ChooseMenu, ExpectMenuItem, ExpectMenuClosed.
 Outcome RunMenu(StepCall& c) {
-    if (c.step.op == Op::OpenMenu && !RequireWindow(c.session, c.why))
-        return Outcome::Failed;
+    if (c.step.op == Op::OpenMenu && !RequireWindow(c.session, c.why)) return Outcome::Failed;
     switch (RunMenuStep(c.session.window, c.step, c.index, c.why)) {
-    case MenuResult::Done: return Outcome::Done;
-    case MenuResult::Acted: return Outcome::Acted;
-    case MenuResult::Pending: return Outcome::Pending;
-    case MenuResult::Failed: return Outcome::Failed;
+    case MenuResult::Done:
+        return Outcome::Done;
+    case MenuResult::Acted:
+        return Outcome::Acted;
+    case MenuResult::Pending:
+        return Outcome::Pending;
+    case MenuResult::Failed:
+        return Outcome::Failed;
     }
     return Outcome::Failed;
 }
@@ -536,8 +513,7 @@ void Advance() {
             if (IsWaitingStep(step.op) && GetTickCount() - session.startedAt > session.timeoutMs) {
                 if (step.op == Op::ExpectExit)
                     why = "the program still runs after " + std::to_string(session.timeoutMs) + " ms";
-                else
-                    why = "timed out after " + std::to_string(session.timeoutMs) + " ms";
+                else why = "timed out after " + std::to_string(session.timeoutMs) + " ms";
                 Fail(session, index, why);
             }
             return;
@@ -550,8 +526,7 @@ void Advance() {
             PrintLine(StepLabel(index, step) + (note.empty() ? "ok" : note));
             session.next = index + 1;
             session.begun = false;
-            if (outcome == Outcome::Acted)
-                return;
+            if (outcome == Outcome::Acted) return;
             break;
         }
     }
@@ -561,16 +536,13 @@ void Advance() {
     }
 }
 
-VOID CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
-    Advance();
-}
+VOID CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) { Advance(); }
 
 // The program ends: the last step may have been waiting for exactly that;
 // any other unfinished step means the session did not go as scripted.
 void OnProgramEnd() {
     Session& session = TheSession();
-    if (session.finished || session.next >= session.steps.size())
-        return;
+    if (session.finished || session.next >= session.steps.size()) return;
     const size_t index = session.next;
     const Step& step = session.steps[index];
     if (step.op == Op::ExpectExit) {

@@ -21,46 +21,46 @@ constexpr unsigned kDefaultTimeoutMs = 10000;
 constexpr unsigned kTickMs = 20;
 
 enum class Op {
-    Timeout,            // timeout <ms>
-    Sleep,              // sleep <ms>
-    WaitWindow,         // wait-window <class> [<title>]
-    ExpectWidth,        // expect-width <n>
-    ExpectHeight,       // expect-height <n>
-    ExpectClientWidth,  // expect-client-width <n>
-    ExpectClientHeight, // expect-client-height <n>
-    ExpectCaption,      // expect-caption <text>
-    ExpectVisible,      // expect-visible
-    ExpectStyle,        // expect-style <mask> <value>
-    ExpectExStyle,      // expect-exstyle <mask> <value>
-    ExpectCentered,     // expect-centered
-    ExpectPosition,     // expect-position <x> <y>
-    Child,              // child <text or id>
-    ExpectFocus,        // expect-focus
-    WaitGone,           // wait-gone
-    Click,              // click <button text or id>
-    ChildClass,         // child-class <class>
-    Press,              // press [<text or id>]   (mouse input)
-    PressRight,         // press-right [<text or id>]   (mouse input, right button)
-    Hover,              // hover [<text or id>]   (mouse input)
-    Key,                // key <virtual key>            (keyboard input)
-    Close,              // close
-    Send,               // send <msg> [<wparam> [<lparam>]]
-    Post,               // post <msg> [<wparam> [<lparam>]]
-    ExpectBox,          // expect-box <caption> <text>
-    AnswerBox,          // answer-box <caption> <IDOK|IDCANCEL|IDYES|IDNO|...>
-    WaitBoxGone,        // wait-box-gone <caption>
-    Screenshot,         // screenshot <path>
-    ScreenshotWindow,   // screenshot-window <path>
-    ExpectPixel,        // expect-pixel <x> <y> <colour>
-    ExpectColorRun,     // expect-color-run <left> <top> <right> <bottom> <colour> <length>
-    ExpectNoColorRun,   // expect-no-color-run <left> <top> <right> <bottom> <colour> <length>
-    RememberPixels,     // remember-pixels
-    ExpectSamePixels,   // expect-same-pixels
-    OpenMenu,           // open-menu <bar caption> [<submenu caption> ...]   (mouse input)
-    ChooseMenu,         // choose-menu <caption>   (mouse input)
-    ExpectMenuItem,     // expect-menu-item <caption> [checked|unchecked|radio|grayed|enabled]
-    ExpectMenuClosed,   // expect-menu-closed
-    ExpectExit,         // expect-exit <code>
+    Timeout,             // timeout <ms>
+    Sleep,               // sleep <ms>
+    WaitWindow,          // wait-window <class> [<title>]
+    ExpectWidth,         // expect-width <n>
+    ExpectHeight,        // expect-height <n>
+    ExpectClientWidth,   // expect-client-width <n>
+    ExpectClientHeight,  // expect-client-height <n>
+    ExpectCaption,       // expect-caption <text>
+    ExpectVisible,       // expect-visible
+    ExpectStyle,         // expect-style <mask> <value>
+    ExpectExStyle,       // expect-exstyle <mask> <value>
+    ExpectCentered,      // expect-centered
+    ExpectPosition,      // expect-position <x> <y>
+    Child,               // child <text or id>
+    ExpectFocus,         // expect-focus
+    WaitGone,            // wait-gone
+    Click,               // click <button text or id>
+    ChildClass,          // child-class <class>
+    Press,               // press [<text or id>]   (mouse input)
+    PressRight,          // press-right [<text or id>]   (mouse input, right button)
+    Hover,               // hover [<text or id>]   (mouse input)
+    Key,                 // key <virtual key>            (keyboard input)
+    Close,               // close
+    Send,                // send <msg> [<wparam> [<lparam>]]
+    Post,                // post <msg> [<wparam> [<lparam>]]
+    ExpectBox,           // expect-box <caption> <text>
+    AnswerBox,           // answer-box <caption> <IDOK|IDCANCEL|IDYES|IDNO|...>
+    WaitBoxGone,         // wait-box-gone <caption>
+    Screenshot,          // screenshot <path>
+    ScreenshotWindow,    // screenshot-window <path>
+    ExpectPixel,         // expect-pixel <x> <y> <colour>
+    ExpectColorRun,      // expect-color-run <left> <top> <right> <bottom> <colour> <length>
+    ExpectNoColorRun,    // expect-no-color-run <left> <top> <right> <bottom> <colour> <length>
+    RememberPixels,      // remember-pixels
+    ExpectSamePixels,    // expect-same-pixels
+    OpenMenu,            // open-menu <bar caption> [<submenu caption> ...]   (mouse input)
+    ChooseMenu,          // choose-menu <caption>   (mouse input)
+    ExpectMenuItem,      // expect-menu-item <caption> [checked|unchecked|radio|grayed|enabled]
+    ExpectMenuClosed,    // expect-menu-closed
+    ExpectExit,          // expect-exit <code>
 };
 
 // One parsed line of a script. Which fields a step uses depends on `op`:
@@ -68,15 +68,15 @@ enum class Op {
 // parameters, button ids) to `num`.
 struct Step {
     Op op = Op::Sleep;
-    int line = 0;          // line number in the script file, from 1
-    std::string source;    // the line as written, without its comment
+    int line = 0;        // line number in the script file, from 1
+    std::string source;  // the line as written, without its comment
     std::string text;
     std::string text2;
     bool hasText = false;
     bool hasText2 = false;
     long long num[6] = {0, 0, 0, 0, 0, 0};
-    bool byId = false;     // child, click, press, hover: `num[0]` is a control id, not a text
-    std::vector<std::string> captions;   // open-menu: the captions from the bar inwards
+    bool byId = false;                  // child, click, press, hover: `num[0]` is a control id, not a text
+    std::vector<std::string> captions;  // open-menu: the captions from the bar inwards
 };
 
 // Parses a whole script. On success fills `steps` and returns true; on

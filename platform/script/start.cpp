@@ -13,12 +13,10 @@ namespace {
 
 bool ReadFile(const char* path, std::string& text) {
     std::FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return false;
+    if (!file) return false;
     char buffer[4096];
     size_t got;
-    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-        text.append(buffer, got);
+    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0) text.append(buffer, got);
     const bool ok = !std::ferror(file);
     std::fclose(file);
     return ok;
@@ -33,17 +31,13 @@ bool ReadFile(const char* path, std::string& text) {
 struct StartHook {
     StartHook() {
         const char* path = std::getenv("ORVX_SCRIPT");
-        if (!path || !*path)
-            return;
+        if (!path || !*path) return;
         std::string text;
-        if (!ReadFile(path, text))
-            BadScript(std::string("cannot read ") + path);
+        if (!ReadFile(path, text)) BadScript(std::string("cannot read ") + path);
         std::vector<Step> steps;
         std::string error;
-        if (!ParseScript(text, steps, error))
-            BadScript(std::string(path) + ", " + error);
-        std::fputs(("script: " + std::string(path) + ", " + std::to_string(steps.size()) +
-                    " steps\n").c_str(), stdout);
+        if (!ParseScript(text, steps, error)) BadScript(std::string(path) + ", " + error);
+        std::fputs(("script: " + std::string(path) + ", " + std::to_string(steps.size()) + " steps\n").c_str(), stdout);
         std::fflush(stdout);
         Start(std::move(steps));
     }

@@ -102,7 +102,8 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         SendMessageA(hwnd, BM_SETSTATE, TRUE, 0);
         return 0;
     case WM_MOUSEMOVE:
-        if (w->classState[kTracking] && GetCapture() == hwnd) SendMessageA(hwnd, BM_SETSTATE, InsideClient(hwnd, lp), 0);
+        if (w->classState[kTracking] && GetCapture() == hwnd)
+            SendMessageA(hwnd, BM_SETSTATE, InsideClient(hwnd, lp), 0);
         return 0;
     case WM_LBUTTONUP: {
         if (!w->classState[kTracking]) return 0;
@@ -120,7 +121,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         }
         return 0;
     case WM_KEYDOWN:
-        if (wp == 0x20) {   // VK_SPACE
+        if (wp == 0x20) {  // VK_SPACE
             w->classState[kTracking] = 1;
             SendMessageA(hwnd, BM_SETSTATE, TRUE, 0);
             SetCapture(hwnd);

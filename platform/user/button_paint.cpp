@@ -71,12 +71,15 @@ void PaintStatic(Window* w, HDC dc, HFONT font, HICON icon) {
         back = reinterpret_cast<HBRUSH>(
             SendMessageA(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w->handle)));
     else
-        back = reinterpret_cast<HBRUSH>(
-            DefWindowProcA(w->handle, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w->handle)));
+        back = reinterpret_cast<HBRUSH>(DefWindowProcA(w->handle, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(w->handle)));
     if (back) FillRect(dc, &r, back);
     HGDIOBJ oldFont = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
     int oldMode = SetBkMode(dc, TRANSPARENT);
-    UINT format = DT_WORDBREAK | DT_EXPANDTABS | (type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT);
+    UINT format = DT_WORDBREAK | DT_EXPANDTABS |
+                  (type == SS_CENTER  ? DT_CENTER
+                   : type == SS_RIGHT ? DT_RIGHT
+                                      : DT_LEFT);
     if (w->style & SS_NOPREFIX) format |= DT_NOPREFIX;
     if (w->style & WS_DISABLED) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     DrawTextA(dc, w->text.c_str(), static_cast<int>(w->text.size()), &r, format);

@@ -12,12 +12,12 @@ namespace {
 
 struct Caret {
     HWND owner = nullptr;
-    HBITMAP bitmap = nullptr;   // null for a solid caret, (HBITMAP)1 for a grey one
+    HBITMAP bitmap = nullptr;  // null for a solid caret, (HBITMAP)1 for a grey one
     int width = 0;
     int height = 0;
     POINT pos{};
     int hideCount = 0;
-    bool drawn = false;         // its pixels are inverted on the screen now
+    bool drawn = false;  // its pixels are inverted on the screen now
 };
 
 Caret& TheCaret() {

@@ -7,7 +7,7 @@
 
 namespace orvx::user {
 
-void CaretBeforePaint(Window* w);   // before the update area is taken over
+void CaretBeforePaint(Window* w);  // before the update area is taken over
 void CaretAfterPaint(Window* w);
 
 }  // namespace orvx::user

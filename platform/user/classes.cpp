@@ -16,14 +16,14 @@ namespace orvx::user {
 namespace {
 
 struct Registry {
-    std::mutex lock;   // classes are registered from one thread, but guard anyway
+    std::mutex lock;  // classes are registered from one thread, but guard anyway
     std::vector<std::unique_ptr<WindowClass>> classes;
     ATOM nextAtom = 0xC000;
     bool systemReady = false;
 };
 
 Registry& TheRegistry() {
-    static Registry* registry = new Registry;   // never destroyed
+    static Registry* registry = new Registry;  // never destroyed
     return *registry;
 }
 
@@ -46,8 +46,7 @@ WindowClass* Lookup(LPCSTR name, HINSTANCE instance, bool exactModule) {
     return global ? global : system;
 }
 
-void AddSystemClass(const char* name, ATOM atom, UINT style, WNDPROC proc, int wndExtra, LPCSTR cursor,
-                    HBRUSH brush) {
+void AddSystemClass(const char* name, ATOM atom, UINT style, WNDPROC proc, int wndExtra, LPCSTR cursor, HBRUSH brush) {
     auto c = std::make_unique<WindowClass>();
     c->name = name;
     c->atom = atom ? atom : TheRegistry().nextAtom++;
@@ -132,8 +131,8 @@ void EnsureSystemClasses() {
     AddSystemClass("#32770", 32770, CS_SAVEBITS | CS_DBLCLKS, DialogProc, DLGWINDOWEXTRA, IDC_ARROW, nullptr);
     AddSystemClass("Button", 0, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, ButtonProc,
                    static_cast<int>(sizeof(LONG_PTR) * 3), IDC_ARROW, nullptr);
-    AddSystemClass("Static", 0, CS_DBLCLKS | CS_PARENTDC, StaticProc, static_cast<int>(sizeof(LONG_PTR) * 2),
-                   IDC_ARROW, nullptr);
+    AddSystemClass("Static", 0, CS_DBLCLKS | CS_PARENTDC, StaticProc, static_cast<int>(sizeof(LONG_PTR) * 2), IDC_ARROW,
+                   nullptr);
     AddSystemClass("Edit", 0, CS_DBLCLKS | CS_PARENTDC, EditProc, static_cast<int>(sizeof(LONG_PTR) * 2), IDC_IBEAM,
                    nullptr);
 }
@@ -285,18 +284,42 @@ bool ReadClassValue(WindowClass* c, int index, ULONG_PTR* value, size_t size) {
         return true;
     }
     switch (index) {
-    case GCL_STYLE: *value = c->style; return true;
-    case GCL_CBWNDEXTRA: *value = static_cast<ULONG_PTR>(c->windowExtraBytes); return true;
-    case GCL_CBCLSEXTRA: *value = static_cast<ULONG_PTR>(c->classExtraBytes); return true;
-    case GCLP_HBRBACKGROUND: *value = reinterpret_cast<ULONG_PTR>(c->background); return true;
-    case GCLP_HCURSOR: *value = reinterpret_cast<ULONG_PTR>(c->cursor); return true;
-    case GCLP_HICON: *value = reinterpret_cast<ULONG_PTR>(c->icon); return true;
-    case GCLP_HICONSM: *value = reinterpret_cast<ULONG_PTR>(c->smallIcon); return true;
-    case GCLP_HMODULE: *value = reinterpret_cast<ULONG_PTR>(c->instance); return true;
-    case GCLP_WNDPROC: *value = reinterpret_cast<ULONG_PTR>(c->proc); return true;
-    case GCLP_MENUNAME: *value = reinterpret_cast<ULONG_PTR>(ClassMenuName(*c)); return true;
-    case GCW_ATOM: *value = c->atom; return true;
-    default: SetLastError(ERROR_INVALID_INDEX); return false;
+    case GCL_STYLE:
+        *value = c->style;
+        return true;
+    case GCL_CBWNDEXTRA:
+        *value = static_cast<ULONG_PTR>(c->windowExtraBytes);
+        return true;
+    case GCL_CBCLSEXTRA:
+        *value = static_cast<ULONG_PTR>(c->classExtraBytes);
+        return true;
+    case GCLP_HBRBACKGROUND:
+        *value = reinterpret_cast<ULONG_PTR>(c->background);
+        return true;
+    case GCLP_HCURSOR:
+        *value = reinterpret_cast<ULONG_PTR>(c->cursor);
+        return true;
+    case GCLP_HICON:
+        *value = reinterpret_cast<ULONG_PTR>(c->icon);
+        return true;
+    case GCLP_HICONSM:
+        *value = reinterpret_cast<ULONG_PTR>(c->smallIcon);
+        return true;
+    case GCLP_HMODULE:
+        *value = reinterpret_cast<ULONG_PTR>(c->instance);
+        return true;
+    case GCLP_WNDPROC:
+        *value = reinterpret_cast<ULONG_PTR>(c->proc);
+        return true;
+    case GCLP_MENUNAME:
+        *value = reinterpret_cast<ULONG_PTR>(ClassMenuName(*c));
+        return true;
+    case GCW_ATOM:
+        *value = c->atom;
+        return true;
+    default:
+        SetLastError(ERROR_INVALID_INDEX);
+        return false;
     }
 }
 
@@ -307,19 +330,39 @@ bool WriteClassValue(WindowClass* c, int index, ULONG_PTR value, size_t size, UL
         return true;
     }
     switch (index) {
-    case GCL_STYLE: c->style = static_cast<UINT>(value); return true;
-    case GCL_CBWNDEXTRA: c->windowExtraBytes = static_cast<int>(value); return true;
+    case GCL_STYLE:
+        c->style = static_cast<UINT>(value);
+        return true;
+    case GCL_CBWNDEXTRA:
+        c->windowExtraBytes = static_cast<int>(value);
+        return true;
     case GCL_CBCLSEXTRA:
         // Windows accepts the value but never resizes the existing bytes.
         return true;
-    case GCLP_HBRBACKGROUND: c->background = reinterpret_cast<HBRUSH>(value); return true;
-    case GCLP_HCURSOR: c->cursor = reinterpret_cast<HCURSOR>(value); return true;
-    case GCLP_HICON: c->icon = reinterpret_cast<HICON>(value); return true;
-    case GCLP_HICONSM: c->smallIcon = reinterpret_cast<HICON>(value); return true;
-    case GCLP_HMODULE: c->instance = reinterpret_cast<HINSTANCE>(value); return true;
-    case GCLP_WNDPROC: c->proc = reinterpret_cast<WNDPROC>(value); return true;
-    case GCW_ATOM: c->atom = static_cast<ATOM>(value); return true;
-    default: SetLastError(ERROR_INVALID_INDEX); return false;
+    case GCLP_HBRBACKGROUND:
+        c->background = reinterpret_cast<HBRUSH>(value);
+        return true;
+    case GCLP_HCURSOR:
+        c->cursor = reinterpret_cast<HCURSOR>(value);
+        return true;
+    case GCLP_HICON:
+        c->icon = reinterpret_cast<HICON>(value);
+        return true;
+    case GCLP_HICONSM:
+        c->smallIcon = reinterpret_cast<HICON>(value);
+        return true;
+    case GCLP_HMODULE:
+        c->instance = reinterpret_cast<HINSTANCE>(value);
+        return true;
+    case GCLP_WNDPROC:
+        c->proc = reinterpret_cast<WNDPROC>(value);
+        return true;
+    case GCW_ATOM:
+        c->atom = static_cast<ATOM>(value);
+        return true;
+    default:
+        SetLastError(ERROR_INVALID_INDEX);
+        return false;
     }
 }
 

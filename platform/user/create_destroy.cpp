@@ -102,8 +102,8 @@ using namespace orvx::user;
 
 // Message-only windows (HWND_MESSAGE) are not supported yet and fail with
 // ERROR_INVALID_PARAMETER.
-HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
-                     int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
+HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y, int nWidth,
+                     int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
     WindowClass* cls = FindClass(lpClassName, hInstance);
     if (!cls) {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);

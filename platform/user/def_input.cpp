@@ -10,11 +10,20 @@ namespace {
 
 LPCSTR CursorForHit(LRESULT hit) {
     switch (hit) {
-    case HTLEFT: case HTRIGHT: return IDC_SIZEWE;
-    case HTTOP: case HTBOTTOM: return IDC_SIZENS;
-    case HTTOPLEFT: case HTBOTTOMRIGHT: return IDC_SIZENWSE;
-    case HTTOPRIGHT: case HTBOTTOMLEFT: return IDC_SIZENESW;
-    default: return IDC_ARROW;
+    case HTLEFT:
+    case HTRIGHT:
+        return IDC_SIZEWE;
+    case HTTOP:
+    case HTBOTTOM:
+        return IDC_SIZENS;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+        return IDC_SIZENWSE;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        return IDC_SIZENESW;
+    default:
+        return IDC_ARROW;
     }
 }
 
@@ -22,19 +31,27 @@ bool HasParent(const Window* w) { return (w->style & WS_CHILD) && w->parent && w
 
 UINT ButtonCommand(const Window* w, LRESULT hit) {
     switch (hit) {
-    case HTCLOSE: return SC_CLOSE;
-    case HTMINBUTTON: return (w->style & WS_MINIMIZE) ? SC_RESTORE : SC_MINIMIZE;
-    case HTMAXBUTTON: return (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE;
-    default: return 0;
+    case HTCLOSE:
+        return SC_CLOSE;
+    case HTMINBUTTON:
+        return (w->style & WS_MINIMIZE) ? SC_RESTORE : SC_MINIMIZE;
+    case HTMAXBUTTON:
+        return (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE;
+    default:
+        return 0;
     }
 }
 
 bool ButtonEnabled(const Window* w, LRESULT hit) {
     switch (hit) {
-    case HTCLOSE: return (w->style & WS_SYSMENU) && !w->noCloseItem;
-    case HTMINBUTTON: return (w->style & WS_MINIMIZEBOX) != 0;
-    case HTMAXBUTTON: return (w->style & WS_MAXIMIZEBOX) != 0;
-    default: return false;
+    case HTCLOSE:
+        return (w->style & WS_SYSMENU) && !w->noCloseItem;
+    case HTMINBUTTON:
+        return (w->style & WS_MINIMIZEBOX) != 0;
+    case HTMAXBUTTON:
+        return (w->style & WS_MAXIMIZEBOX) != 0;
+    default:
+        return false;
     }
 }
 
@@ -125,7 +142,8 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
         // Alt+letter opens the bar's menu with that mnemonic; Alt+Space
         // the window menu. A child passes it to its top-level window.
         if (!(lp & (1 << 29)) || wp == '\r' || wp == 0x1B) return true;
-        if (Window* top = FindWindowRecord(TopLevelHandle(w))) Send(top, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wp));
+        if (Window* top = FindWindowRecord(TopLevelHandle(w)))
+            Send(top, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wp));
         return true;
     default:
         return false;

@@ -74,7 +74,7 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
             if (!Alive(w, hWnd)) return 0;
         }
         if (!(pos->flags & kSwpNoClientSize) || (pos->flags & kSwpStateChanged)) {
-            WPARAM kind = (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+            WPARAM kind = (w->style & WS_MAXIMIZE)   ? SIZE_MAXIMIZED
                           : (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED
                                                      : SIZE_RESTORED;
             Send(w, WM_SIZE, kind, MAKELPARAM(Width(w->clientRect), Height(w->clientRect)));
@@ -161,20 +161,27 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
         // The low four bits are the system's own.
         switch (wParam & 0xFFF0) {
-        case SC_CLOSE: Send(w, WM_CLOSE, 0, 0); break;
+        case SC_CLOSE:
+            Send(w, WM_CLOSE, 0, 0);
+            break;
         case SC_MINIMIZE:
             // The owned windows go first and come back first.
             ShowOwnedPopups(hWnd, FALSE);
             if (IsWindow(hWnd)) ShowWindow(hWnd, SW_MINIMIZE);
             break;
-        case SC_MAXIMIZE: ShowWindow(hWnd, SW_MAXIMIZE); break;
+        case SC_MAXIMIZE:
+            ShowWindow(hWnd, SW_MAXIMIZE);
+            break;
         case SC_KEYMENU:
-        case SC_MOUSEMENU: EnterBarLoop(w, static_cast<UINT>(wParam), lParam); break;
+        case SC_MOUSEMENU:
+            EnterBarLoop(w, static_cast<UINT>(wParam), lParam);
+            break;
         case SC_RESTORE:
             if (w->style & WS_MINIMIZE) ShowOwnedPopups(hWnd, TRUE);
             if (IsWindow(hWnd)) ShowWindow(hWnd, SW_RESTORE);
             break;
-        default: break;
+        default:
+            break;
         }
         return 0;
     case WM_MOUSEACTIVATE:
@@ -193,8 +200,8 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         // The system colours of the control kind: window colours for edits
         // and lists, the face colour for everything else.
         int back = (Msg == WM_CTLCOLOREDIT || Msg == WM_CTLCOLORLISTBOX) ? COLOR_WINDOW
-                   : Msg == WM_CTLCOLORSCROLLBAR                          ? COLOR_SCROLLBAR
-                                                                          : COLOR_3DFACE;
+                   : Msg == WM_CTLCOLORSCROLLBAR                         ? COLOR_SCROLLBAR
+                                                                         : COLOR_3DFACE;
         auto dc = reinterpret_cast<HDC>(wParam);
         if (dc) {
             SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));

@@ -51,18 +51,22 @@ BOOL DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags) {
     if (grfFlags & (BF_FLAT | BF_MONO)) {
         int color = (grfFlags & BF_MONO) ? COLOR_WINDOWFRAME : COLOR_3DSHADOW;
         if (outer) Border(hdc, r, color, color, sides);
-        if (inner) Border(hdc, r, (grfFlags & BF_MONO) ? COLOR_WINDOW : COLOR_3DFACE,
-                          (grfFlags & BF_MONO) ? COLOR_WINDOW : COLOR_3DFACE, sides);
+        if (inner)
+            Border(hdc, r, (grfFlags & BF_MONO) ? COLOR_WINDOW : COLOR_3DFACE,
+                   (grfFlags & BF_MONO) ? COLOR_WINDOW : COLOR_3DFACE, sides);
     } else {
         // BF_SOFT swaps the two light colours of a raised edge and the two
         // dark ones of a sunken edge (a push button's look).
         bool soft = (grfFlags & BF_SOFT) != 0;
         if (outer == BDR_RAISEDOUTER) Border(hdc, r, soft ? COLOR_3DHILIGHT : COLOR_3DLIGHT, COLOR_3DDKSHADOW, sides);
-        else if (outer == BDR_SUNKENOUTER) Border(hdc, r, soft ? COLOR_3DDKSHADOW : COLOR_3DSHADOW, COLOR_3DHILIGHT, sides);
+        else if (outer == BDR_SUNKENOUTER)
+            Border(hdc, r, soft ? COLOR_3DDKSHADOW : COLOR_3DSHADOW, COLOR_3DHILIGHT, sides);
         if (inner == BDR_RAISEDINNER) Border(hdc, r, soft ? COLOR_3DLIGHT : COLOR_3DHILIGHT, COLOR_3DSHADOW, sides);
-        else if (inner == BDR_SUNKENINNER) Border(hdc, r, soft ? COLOR_3DSHADOW : COLOR_3DDKSHADOW, COLOR_3DLIGHT, sides);
+        else if (inner == BDR_SUNKENINNER)
+            Border(hdc, r, soft ? COLOR_3DSHADOW : COLOR_3DDKSHADOW, COLOR_3DLIGHT, sides);
     }
-    if (grfFlags & BF_MIDDLE) Line(hdc, r.left, r.top, r.right, r.bottom, (grfFlags & BF_MONO) ? COLOR_WINDOW : COLOR_3DFACE);
+    if (grfFlags & BF_MIDDLE)
+        Line(hdc, r.left, r.top, r.right, r.bottom, (grfFlags & BF_MONO) ? COLOR_WINDOW : COLOR_3DFACE);
     if (grfFlags & BF_ADJUST) *qrc = r;
     return TRUE;
 }

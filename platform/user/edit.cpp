@@ -38,7 +38,7 @@ size_t FittingLength(State& s, const Window* w, size_t a, size_t b, const std::s
     };
     size_t n = text.size();
     if (!fits(n)) {
-        size_t lo = 0, hi = n;   // fits(lo) is assumed; hi does not fit
+        size_t lo = 0, hi = n;  // fits(lo) is assumed; hi does not fit
         while (hi - lo > 1) {
             size_t mid = lo + (hi - lo) / 2;
             if (fits(mid)) lo = mid;

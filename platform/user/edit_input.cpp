@@ -108,7 +108,7 @@ void Char(Window* w, WPARAM c) {
     case '\t':
         if (multi) ReplaceSelection(w, "\t", true);
         return;
-    case 0x1A:   // Ctrl+Z
+    case 0x1A:  // Ctrl+Z
         Undo(w);
         return;
     default:

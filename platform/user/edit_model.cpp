@@ -82,7 +82,7 @@ void Layout(State& s, const Window* w) {
                 size_t space = t.rfind(' ', fit);
                 if (space != std::string::npos && space >= start && space + 1 > start && space < fit) brk = space + 1;
             }
-            if (brk == start) brk = start + 1;   // a character wider than the line
+            if (brk == start) brk = start + 1;  // a character wider than the line
             if (brk >= hardEnd) break;
             s.lines.push_back(Line{start, brk - start, brk});
             start = brk;
@@ -97,8 +97,8 @@ void Layout(State& s, const Window* w) {
 }
 
 size_t LineOf(const State& s, size_t pos) {
-    auto it = std::upper_bound(s.lines.begin(), s.lines.end(), pos,
-                               [](size_t p, const Line& l) { return p < l.start; });
+    auto it =
+        std::upper_bound(s.lines.begin(), s.lines.end(), pos, [](size_t p, const Line& l) { return p < l.start; });
     if (it == s.lines.begin()) return 0;
     return static_cast<size_t>(it - s.lines.begin()) - 1;
 }

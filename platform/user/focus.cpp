@@ -28,7 +28,7 @@ void ChangeFocus(HWND to) {
     if (from == to) return;
     s.focus = to;
     if (Window* f = FindWindowRecord(from)) Send(f, WM_KILLFOCUS, reinterpret_cast<WPARAM>(to), 0);
-    if (s.focus != to) return;   // the focus moved again meanwhile
+    if (s.focus != to) return;  // the focus moved again meanwhile
     if (Window* t = FindWindowRecord(to)) Send(t, WM_SETFOCUS, reinterpret_cast<WPARAM>(from), 0);
 }
 
@@ -80,8 +80,7 @@ void DeactivateWindow(Window* w) {
     Window* next = nullptr;
     if (w->owner && (w->owner->style & WS_VISIBLE) && !(w->owner->style & WS_DISABLED)) next = w->owner;
     for (Window* t = Desktop()->firstChild; !next && t; t = t->next)
-        if (t != w && (t->style & WS_VISIBLE) && !(t->style & WS_DISABLED) && t->thread == w->thread &&
-            !t->destroying)
+        if (t != w && (t->style & WS_VISIBLE) && !(t->style & WS_DISABLED) && t->thread == w->thread && !t->destroying)
             next = t;
     if (next) {
         ActivateWindow(next);

@@ -13,8 +13,7 @@ void FixCreationStyles(DWORD& style, DWORD& exStyle) {
     // A raised edge comes with any frame that is not a plain border.
     if ((exStyle & WS_EX_DLGMODALFRAME) || ((style & (WS_DLGFRAME | WS_THICKFRAME)) && !(exStyle & WS_EX_STATICEDGE)))
         exStyle |= WS_EX_WINDOWEDGE;
-    else
-        exStyle &= ~static_cast<DWORD>(WS_EX_WINDOWEDGE);
+    else exStyle &= ~static_cast<DWORD>(WS_EX_WINDOWEDGE);
 }
 
 // The outer frame: a raised edge for dialog and sizing frames (a single
@@ -23,8 +22,10 @@ void FixCreationStyles(DWORD& style, DWORD& exStyle) {
 // the scroll bars inside it.
 int OuterFrame(DWORD style, DWORD exStyle) {
     int adjust = 0;
-    if ((exStyle & (WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME)) == WS_EX_STATICEDGE) adjust = GetSystemMetrics(SM_CXBORDER);
-    else if ((exStyle & WS_EX_DLGMODALFRAME) || (style & (WS_THICKFRAME | WS_DLGFRAME))) adjust = GetSystemMetrics(SM_CXEDGE);
+    if ((exStyle & (WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME)) == WS_EX_STATICEDGE)
+        adjust = GetSystemMetrics(SM_CXBORDER);
+    else if ((exStyle & WS_EX_DLGMODALFRAME) || (style & (WS_THICKFRAME | WS_DLGFRAME)))
+        adjust = GetSystemMetrics(SM_CXEDGE);
     if (style & WS_THICKFRAME) adjust += GetSystemMetrics(SM_CXFRAME) - GetSystemMetrics(SM_CXDLGFRAME);
     if ((style & (WS_BORDER | WS_DLGFRAME)) || (exStyle & WS_EX_DLGMODALFRAME)) adjust += GetSystemMetrics(SM_CXBORDER);
     return adjust;

@@ -191,7 +191,8 @@ void PaintFrame(Window* w, bool active) {
         Ring(dc, r, GetSystemMetrics(SM_CXFRAME) - GetSystemMetrics(SM_CXDLGFRAME),
              active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
     if ((style & (WS_BORDER | WS_DLGFRAME)) || (ex & WS_EX_DLGMODALFRAME)) {
-        bool plainBorder = (style & WS_BORDER) && !(style & WS_DLGFRAME) && !(ex & (WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE));
+        bool plainBorder =
+            (style & WS_BORDER) && !(style & WS_DLGFRAME) && !(ex & (WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE));
         Ring(dc, r, GetSystemMetrics(SM_CXBORDER), plainBorder ? COLOR_WINDOWFRAME : COLOR_3DFACE);
     }
     if ((style & WS_CAPTION) == WS_CAPTION) {
@@ -209,7 +210,9 @@ void PaintFrame(Window* w, bool active) {
     if (ex & WS_EX_CLIENTEDGE) DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     // The corner between two scroll bars.
     if ((style & WS_VSCROLL) && (style & WS_HSCROLL))
-        Fill(dc, RECT{r.right - GetSystemMetrics(SM_CXVSCROLL), r.bottom - GetSystemMetrics(SM_CYHSCROLL), r.right, r.bottom},
+        Fill(dc,
+             RECT{r.right - GetSystemMetrics(SM_CXVSCROLL), r.bottom - GetSystemMetrics(SM_CYHSCROLL), r.right,
+                  r.bottom},
              COLOR_3DFACE);
     ReleaseDC(h, dc);
 }

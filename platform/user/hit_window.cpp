@@ -91,6 +91,4 @@ HWND ChildWindowFromPointEx(HWND hwnd, POINT pt, UINT flags) {
 }
 
 // Hidden and disabled children count, as the documentation says.
-HWND ChildWindowFromPoint(HWND hWndParent, POINT Point) {
-    return ChildWindowFromPointEx(hWndParent, Point, CWP_ALL);
-}
+HWND ChildWindowFromPoint(HWND hWndParent, POINT Point) { return ChildWindowFromPointEx(hWndParent, Point, CWP_ALL); }

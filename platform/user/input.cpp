@@ -19,7 +19,7 @@ namespace {
 struct AsyncState {
     std::mutex lock;
     BYTE keys[256] = {};   // 0x80 down, 0x01 toggled
-    BYTE lastPressed = 0;   // the generic key of the latest press
+    BYTE lastPressed = 0;  // the generic key of the latest press
 };
 
 AsyncState& Async() {
@@ -35,7 +35,7 @@ struct ThreadInput {
     DWORD lastTime = 0;
     POINT lastPoint{};
     bool lastValid = false;
-    bool cooking = false;   // a hit test is running: no input for nested retrievals
+    bool cooking = false;  // a hit test is running: no input for nested retrievals
 };
 
 ThreadInput& Local() {
@@ -48,19 +48,30 @@ bool Down(const BYTE* keys, int vk) { return (keys[vk & 0xFF] & 0x80) != 0; }
 // The generic key of a left or right one, and back.
 BYTE GenericKey(BYTE vk) {
     switch (vk) {
-    case VK_LSHIFT: case VK_RSHIFT: return VK_SHIFT;
-    case VK_LCONTROL: case VK_RCONTROL: return VK_CONTROL;
-    case VK_LMENU: case VK_RMENU: return VK_MENU;
-    default: return vk;
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+        return VK_SHIFT;
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+        return VK_CONTROL;
+    case VK_LMENU:
+    case VK_RMENU:
+        return VK_MENU;
+    default:
+        return vk;
     }
 }
 
 BYTE SidedKey(BYTE vk, WORD scan, bool extended) {
     switch (vk) {
-    case VK_SHIFT: return scan == 0x36 ? VK_RSHIFT : VK_LSHIFT;
-    case VK_CONTROL: return extended ? VK_RCONTROL : VK_LCONTROL;
-    case VK_MENU: return extended ? VK_RMENU : VK_LMENU;
-    default: return vk;
+    case VK_SHIFT:
+        return scan == 0x36 ? VK_RSHIFT : VK_LSHIFT;
+    case VK_CONTROL:
+        return extended ? VK_RCONTROL : VK_LCONTROL;
+    case VK_MENU:
+        return extended ? VK_RMENU : VK_LMENU;
+    default:
+        return vk;
     }
 }
 
@@ -103,8 +114,7 @@ void Enqueue(Window* target, InputEvent e) {
         if (e.message == WM_MOUSEMOVE && !q->input.empty() && q->input.back().message == WM_MOUSEMOVE &&
             q->input.back().mouse)
             q->input.back() = e;
-        else
-            q->input.push_back(e);
+        else q->input.push_back(e);
         ++q->arrivals;
     }
     q->wake.notify_all();
@@ -206,67 +216,115 @@ void MouseEvent(const MOUSEINPUT& mi) {
 
 // Set-1 scan codes of the US keyboard, by virtual key.
 WORD ScanOf(UINT vk) {
-    static const char kLetters[] = "\x1E\x30\x2E\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32\x31\x18\x19\x10\x13\x1F"
-                                   "\x14\x16\x2F\x11\x2D\x15\x2C";
+    static const char kLetters[] =
+        "\x1E\x30\x2E\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32\x31\x18\x19\x10\x13\x1F"
+        "\x14\x16\x2F\x11\x2D\x15\x2C";
     if (vk >= 'A' && vk <= 'Z') return static_cast<BYTE>(kLetters[vk - 'A']);
     if (vk >= '1' && vk <= '9') return static_cast<WORD>(vk - '1' + 0x02);
     if (vk >= VK_F1 && vk <= VK_F10) return static_cast<WORD>(vk - VK_F1 + 0x3B);
     static const BYTE kPad[] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
     if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return kPad[vk - VK_NUMPAD0];
     switch (vk) {
-    case '0': return 0x0B;
-    case VK_ESCAPE: return 0x01;
-    case VK_OEM_MINUS: return 0x0C;
-    case VK_OEM_PLUS: return 0x0D;
-    case VK_BACK: return 0x0E;
-    case VK_TAB: return 0x0F;
-    case VK_OEM_4: return 0x1A;
-    case VK_OEM_6: return 0x1B;
-    case VK_RETURN: return 0x1C;
-    case VK_CONTROL: case VK_LCONTROL: case VK_RCONTROL: return 0x1D;
-    case VK_OEM_1: return 0x27;
-    case VK_OEM_7: return 0x28;
-    case VK_OEM_3: return 0x29;
-    case VK_SHIFT: case VK_LSHIFT: return 0x2A;
-    case VK_OEM_5: return 0x2B;
-    case VK_OEM_COMMA: return 0x33;
-    case VK_OEM_PERIOD: return 0x34;
-    case VK_OEM_2: return 0x35;
-    case VK_RSHIFT: return 0x36;
-    case VK_MULTIPLY: return 0x37;
-    case VK_MENU: case VK_LMENU: case VK_RMENU: return 0x38;
-    case VK_SPACE: return 0x39;
-    case VK_CAPITAL: return 0x3A;
-    case VK_NUMLOCK: return 0x45;
-    case VK_SCROLL: return 0x46;
-    case VK_HOME: return 0x47;
-    case VK_UP: return 0x48;
-    case VK_PRIOR: return 0x49;
-    case VK_SUBTRACT: return 0x4A;
-    case VK_LEFT: return 0x4B;
-    case VK_RIGHT: return 0x4D;
-    case VK_ADD: return 0x4E;
-    case VK_END: return 0x4F;
-    case VK_DOWN: return 0x50;
-    case VK_NEXT: return 0x51;
-    case VK_INSERT: return 0x52;
-    case VK_DELETE: return 0x53;
-    case VK_DECIMAL: return 0x53;
-    case VK_F11: return 0x57;
-    case VK_F12: return 0x58;
-    default: return 0;
+    case '0':
+        return 0x0B;
+    case VK_ESCAPE:
+        return 0x01;
+    case VK_OEM_MINUS:
+        return 0x0C;
+    case VK_OEM_PLUS:
+        return 0x0D;
+    case VK_BACK:
+        return 0x0E;
+    case VK_TAB:
+        return 0x0F;
+    case VK_OEM_4:
+        return 0x1A;
+    case VK_OEM_6:
+        return 0x1B;
+    case VK_RETURN:
+        return 0x1C;
+    case VK_CONTROL:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+        return 0x1D;
+    case VK_OEM_1:
+        return 0x27;
+    case VK_OEM_7:
+        return 0x28;
+    case VK_OEM_3:
+        return 0x29;
+    case VK_SHIFT:
+    case VK_LSHIFT:
+        return 0x2A;
+    case VK_OEM_5:
+        return 0x2B;
+    case VK_OEM_COMMA:
+        return 0x33;
+    case VK_OEM_PERIOD:
+        return 0x34;
+    case VK_OEM_2:
+        return 0x35;
+    case VK_RSHIFT:
+        return 0x36;
+    case VK_MULTIPLY:
+        return 0x37;
+    case VK_MENU:
+    case VK_LMENU:
+    case VK_RMENU:
+        return 0x38;
+    case VK_SPACE:
+        return 0x39;
+    case VK_CAPITAL:
+        return 0x3A;
+    case VK_NUMLOCK:
+        return 0x45;
+    case VK_SCROLL:
+        return 0x46;
+    case VK_HOME:
+        return 0x47;
+    case VK_UP:
+        return 0x48;
+    case VK_PRIOR:
+        return 0x49;
+    case VK_SUBTRACT:
+        return 0x4A;
+    case VK_LEFT:
+        return 0x4B;
+    case VK_RIGHT:
+        return 0x4D;
+    case VK_ADD:
+        return 0x4E;
+    case VK_END:
+        return 0x4F;
+    case VK_DOWN:
+        return 0x50;
+    case VK_NEXT:
+        return 0x51;
+    case VK_INSERT:
+        return 0x52;
+    case VK_DELETE:
+        return 0x53;
+    case VK_DECIMAL:
+        return 0x53;
+    case VK_F11:
+        return 0x57;
+    case VK_F12:
+        return 0x58;
+    default:
+        return 0;
     }
 }
 
 // The virtual key of a scan code; the keypad's codes give the navigation
 // keys, as with Num Lock off.
 UINT KeyOfScan(WORD scan) {
-    static const UINT kOrder[] = {VK_ESCAPE, '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', VK_OEM_MINUS,
-                                  VK_OEM_PLUS, VK_BACK, VK_TAB, VK_RETURN, VK_LCONTROL, VK_LSHIFT, VK_RSHIFT,
-                                  VK_LMENU, VK_SPACE, VK_CAPITAL, VK_NUMLOCK, VK_SCROLL, VK_HOME, VK_UP, VK_PRIOR,
-                                  VK_SUBTRACT, VK_LEFT, VK_RIGHT, VK_ADD, VK_END, VK_DOWN, VK_NEXT, VK_INSERT,
-                                  VK_DELETE, VK_MULTIPLY, VK_F11, VK_F12, VK_OEM_4, VK_OEM_6, VK_OEM_1, VK_OEM_7,
-                                  VK_OEM_3, VK_OEM_5, VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2};
+    static const UINT kOrder[] = {
+        VK_ESCAPE,   '1',       '2',       '3',          '4',         '5',          '6',           '7',
+        '8',         '9',       '0',       VK_OEM_MINUS, VK_OEM_PLUS, VK_BACK,      VK_TAB,        VK_RETURN,
+        VK_LCONTROL, VK_LSHIFT, VK_RSHIFT, VK_LMENU,     VK_SPACE,    VK_CAPITAL,   VK_NUMLOCK,    VK_SCROLL,
+        VK_HOME,     VK_UP,     VK_PRIOR,  VK_SUBTRACT,  VK_LEFT,     VK_RIGHT,     VK_ADD,        VK_END,
+        VK_DOWN,     VK_NEXT,   VK_INSERT, VK_DELETE,    VK_MULTIPLY, VK_F11,       VK_F12,        VK_OEM_4,
+        VK_OEM_6,    VK_OEM_1,  VK_OEM_7,  VK_OEM_3,     VK_OEM_5,    VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2};
     for (UINT vk : kOrder)
         if (ScanOf(vk) == scan) return vk;
     for (UINT vk = 'A'; vk <= 'Z'; ++vk)
@@ -396,7 +454,7 @@ void DoubleClick(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
                   std::labs(e.pt.y - local.lastPoint.y) <= cy;
     bool allowed = hit != HTCLIENT || (w->windowClass && (w->windowClass->style & CS_DBLCLKS));
     if (nearby && allowed) {
-        m->message += 2;   // WM_xBUTTONDBLCLK follows WM_xBUTTONDOWN by two
+        m->message += 2;  // WM_xBUTTONDBLCLK follows WM_xBUTTONDOWN by two
         local.lastValid = false;
         return;
     }
@@ -423,8 +481,8 @@ bool Accept(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
     if (IsPress(e.message) && !captured) {
         HWND top = TopLevelHandle(w);
         if (top != ActiveWindow()) {
-            LRESULT r = Send(w, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
-                             MAKELPARAM(static_cast<WORD>(hit), e.message));
+            LRESULT r =
+                Send(w, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(static_cast<WORD>(hit), e.message));
             if (!Alive(w, h)) return false;
             if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) {
                 Window* t = FindWindowRecord(top);
@@ -582,12 +640,15 @@ UINT MapVirtualKeyA(UINT uCode, UINT uMapType) {
         return KeyOfScan(static_cast<WORD>(uCode));
     case MAPVK_VK_TO_CHAR: {
         if ((uCode >= 'A' && uCode <= 'Z') || (uCode >= '0' && uCode <= '9')) return uCode;
-        static const struct { UINT vk; char c; } kChars[] = {
-            {VK_OEM_1, ';'}, {VK_OEM_PLUS, '='}, {VK_OEM_COMMA, ','}, {VK_OEM_MINUS, '-'}, {VK_OEM_PERIOD, '.'},
-            {VK_OEM_2, '/'}, {VK_OEM_3, '`'}, {VK_OEM_4, '['}, {VK_OEM_5, '\\'}, {VK_OEM_6, ']'},
-            {VK_OEM_7, '\''}, {VK_SPACE, ' '}, {VK_RETURN, '\r'}, {VK_BACK, '\b'}, {VK_TAB, '\t'},
-            {VK_ESCAPE, 0x1B}, {VK_MULTIPLY, '*'}, {VK_ADD, '+'}, {VK_SUBTRACT, '-'}, {VK_DECIMAL, '.'},
-            {VK_DIVIDE, '/'}};
+        static const struct {
+            UINT vk;
+            char c;
+        } kChars[] = {{VK_OEM_1, ';'},      {VK_OEM_PLUS, '='}, {VK_OEM_COMMA, ','}, {VK_OEM_MINUS, '-'},
+                      {VK_OEM_PERIOD, '.'}, {VK_OEM_2, '/'},    {VK_OEM_3, '`'},     {VK_OEM_4, '['},
+                      {VK_OEM_5, '\\'},     {VK_OEM_6, ']'},    {VK_OEM_7, '\''},    {VK_SPACE, ' '},
+                      {VK_RETURN, '\r'},    {VK_BACK, '\b'},    {VK_TAB, '\t'},      {VK_ESCAPE, 0x1B},
+                      {VK_MULTIPLY, '*'},   {VK_ADD, '+'},      {VK_SUBTRACT, '-'},  {VK_DECIMAL, '.'},
+                      {VK_DIVIDE, '/'}};
         for (const auto& k : kChars)
             if (k.vk == uCode) return static_cast<UINT>(static_cast<unsigned char>(k.c));
         if (uCode >= VK_NUMPAD0 && uCode <= VK_NUMPAD9) return '0' + (uCode - VK_NUMPAD0);

@@ -15,13 +15,14 @@ struct KeyChars {
 };
 
 constexpr KeyChars kKeys[] = {
-    {'0', '0', ')'}, {'1', '1', '!'}, {'2', '2', '@'}, {'3', '3', '#'}, {'4', '4', '$'},
-    {'5', '5', '%'}, {'6', '6', '^'}, {'7', '7', '&'}, {'8', '8', '*'}, {'9', '9', '('},
-    {VK_OEM_1, ';', ':'}, {VK_OEM_PLUS, '=', '+'}, {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'},
-    {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'}, {VK_OEM_3, '`', '~'}, {VK_OEM_4, '[', '{'},
-    {VK_OEM_5, '\\', '|'}, {VK_OEM_6, ']', '}'}, {VK_OEM_7, '\'', '"'}, {VK_SPACE, ' ', ' '},
-    {VK_BACK, 0x08, 0x08}, {VK_TAB, 0x09, 0x09}, {VK_RETURN, 0x0D, 0x0D}, {VK_ESCAPE, 0x1B, 0x1B},
-    {VK_MULTIPLY, '*', '*'}, {VK_ADD, '+', '+'}, {VK_SUBTRACT, '-', '-'}, {VK_DIVIDE, '/', '/'},
+    {'0', '0', ')'},          {'1', '1', '!'},          {'2', '2', '@'},           {'3', '3', '#'},
+    {'4', '4', '$'},          {'5', '5', '%'},          {'6', '6', '^'},           {'7', '7', '&'},
+    {'8', '8', '*'},          {'9', '9', '('},          {VK_OEM_1, ';', ':'},      {VK_OEM_PLUS, '=', '+'},
+    {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},
+    {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},     {VK_OEM_5, '\\', '|'},     {VK_OEM_6, ']', '}'},
+    {VK_OEM_7, '\'', '"'},    {VK_SPACE, ' ', ' '},     {VK_BACK, 0x08, 0x08},     {VK_TAB, 0x09, 0x09},
+    {VK_RETURN, 0x0D, 0x0D},  {VK_ESCAPE, 0x1B, 0x1B},  {VK_MULTIPLY, '*', '*'},   {VK_ADD, '+', '+'},
+    {VK_SUBTRACT, '-', '-'},  {VK_DIVIDE, '/', '/'},
 };
 
 bool Pressed(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
@@ -33,15 +34,24 @@ int CharacterOf(WPARAM vk, LPARAM lp) {
     if (control && !alt) {
         if (vk >= 'A' && vk <= 'Z') return static_cast<int>(vk - 'A' + 1);
         switch (vk) {
-        case VK_OEM_4: return 0x1B;
-        case VK_OEM_5: return 0x1C;
-        case VK_OEM_6: return 0x1D;
-        case VK_RETURN: return 0x0A;
-        case VK_BACK: return 0x7F;
-        case VK_ESCAPE: return 0x1B;
-        case VK_SPACE: return ' ';
-        case VK_TAB: return -1;
-        default: return -1;
+        case VK_OEM_4:
+            return 0x1B;
+        case VK_OEM_5:
+            return 0x1C;
+        case VK_OEM_6:
+            return 0x1D;
+        case VK_RETURN:
+            return 0x0A;
+        case VK_BACK:
+            return 0x7F;
+        case VK_ESCAPE:
+            return 0x1B;
+        case VK_SPACE:
+            return ' ';
+        case VK_TAB:
+            return -1;
+        default:
+            return -1;
         }
     }
     if (vk >= 'A' && vk <= 'Z') return static_cast<int>(shift != caps ? vk : vk - 'A' + 'a');

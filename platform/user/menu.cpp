@@ -18,17 +18,17 @@ constexpr std::uint32_t kGenerationMask = 0xFFF;
 constexpr size_t kMaxMenus = 0xFFFF;
 
 struct Slot {
-    std::unique_ptr<Menu> menu;   // null while free
+    std::unique_ptr<Menu> menu;  // null while free
     std::uint32_t generation = 0;
 };
 
 struct Table {
-    std::vector<Slot> slots{1};   // slot 0 is never handed out
+    std::vector<Slot> slots{1};  // slot 0 is never handed out
     std::vector<size_t> freeSlots;
 };
 
 Table& TheTable() {
-    static Table* table = new Table;   // never destroyed: menus may outlive static records
+    static Table* table = new Table;  // never destroyed: menus may outlive static records
     return *table;
 }
 
@@ -92,7 +92,7 @@ bool Locate(Menu* m, UINT item, UINT flags, Menu** owner, size_t* index, int dep
         *index = item;
         return true;
     }
-    if (depth > 32) return false;   // a menu that contains itself
+    if (depth > 32) return false;  // a menu that contains itself
     for (size_t i = 0; i < m->items.size(); ++i) {
         const MenuItem& it = m->items[i];
         if (it.submenu) {
@@ -195,7 +195,6 @@ MenuItem* ItemOf(HMENU hMenu, UINT item, UINT flags) {
     if (!m || !LocateItem(m, item, flags, &owner, &index)) return nullptr;
     return &owner->items[index];
 }
-
 
 }  // namespace orvx::user
 

@@ -27,15 +27,15 @@ namespace orvx::user {
 struct Window;
 
 struct MenuItem {
-    UINT type = 0;          // MFT_* flags (MFT_STRING is 0); a submenu is not a type here
-    UINT state = 0;         // MFS_* flags
-    UINT id = 0;            // the command
+    UINT type = 0;   // MFT_* flags (MFT_STRING is 0); a submenu is not a type here
+    UINT state = 0;  // MFS_* flags
+    UINT id = 0;     // the command
     HMENU submenu = nullptr;
-    HBITMAP checked = nullptr;     // MIIM_CHECKMARKS; null = the standard mark
+    HBITMAP checked = nullptr;  // MIIM_CHECKMARKS; null = the standard mark
     HBITMAP unchecked = nullptr;
-    HBITMAP bitmap = nullptr;      // MIIM_BITMAP or an MFT_BITMAP item's picture
-    ULONG_PTR data = 0;            // MIIM_DATA; an owner-drawn item's value from AppendMenuA
-    bool hasText = false;          // a string was given (it may be empty)
+    HBITMAP bitmap = nullptr;  // MIIM_BITMAP or an MFT_BITMAP item's picture
+    ULONG_PTR data = 0;        // MIIM_DATA; an owner-drawn item's value from AppendMenuA
+    bool hasText = false;      // a string was given (it may be empty)
     std::string text;
     // Where the item lies: for a bar relative to the bar's top-left corner,
     // for a drop-down relative to its window. Filled by the layout.
@@ -50,18 +50,18 @@ struct Menu {
     // Drop-down layout: its size and the columns inside it.
     bool measured = false;
     int width = 0, height = 0;
-    int textColumn = 0;     // where the text starts in a column (after the check marks)
-    int tabColumn = 0;      // width of the text before a tab, widest in the menu
-    int tabWidth = 0;       // width of the text after a tab, widest in the menu
+    int textColumn = 0;  // where the text starts in a column (after the check marks)
+    int tabColumn = 0;   // width of the text before a tab, widest in the menu
+    int tabWidth = 0;    // width of the text after a tab, widest in the menu
     // Bar layout: the width it was laid out for and the height it took.
     int barWidth = -1, barHeight = 0;
 };
 
-Menu* FindMenu(HMENU handle);          // live record or null (no error set)
-Menu* CheckMenu(HMENU handle);         // live record, or null with 1401 set
+Menu* FindMenu(HMENU handle);   // live record or null (no error set)
+Menu* CheckMenu(HMENU handle);  // live record, or null with 1401 set
 Menu* NewMenu(bool popup);
-void DestroyMenuTree(Menu* m);         // the menu and, recursively, its submenus
-void MenuChanged(Menu* m);             // its layout is out of date
+void DestroyMenuTree(Menu* m);  // the menu and, recursively, its submenus
+void MenuChanged(Menu* m);      // its layout is out of date
 
 // Finds an item by command (searching submenus) or by position; sets
 // *owner to the menu that holds it and *index to its position there.
@@ -77,11 +77,11 @@ bool MakeItem(UINT flags, UINT_PTR id, LPCSTR text, MenuItem* item);
 void DestroyWindowMenus(HWND hwnd, HMENU bar);
 
 // ---- layout (menu_layout.cpp) -----------------------------------------------------
-HFONT MenuFont();                      // the font of SPI_GETNONCLIENTMETRICS' lfMenuFont
-HFONT MenuBoldFont();                  // the same in bold, for default items
-constexpr int kDropBorder = 3;         // the raised edge and the face line around a drop-down
-void MeasureDropDown(Menu* m, HWND owner);          // item rects, width and height
-int LayOutBar(Menu* m, int width, HWND owner);      // item rects in rows; returns the height
+HFONT MenuFont();                               // the font of SPI_GETNONCLIENTMETRICS' lfMenuFont
+HFONT MenuBoldFont();                           // the same in bold, for default items
+constexpr int kDropBorder = 3;                  // the raised edge and the face line around a drop-down
+void MeasureDropDown(Menu* m, HWND owner);      // item rects, width and height
+int LayOutBar(Menu* m, int width, HWND owner);  // item rects in rows; returns the height
 bool IsSeparator(const MenuItem& it);
 // The item text without its tab part, and the part after the tab.
 void SplitAtTab(const std::string& text, std::string* label, std::string* accelerator);
@@ -99,13 +99,13 @@ RECT MenuBarRect(Window* w);
 // The height the menu bar of a top-level window takes, laid out for a frame
 // whose inner width is `width`.
 int MenuBarHeight(Window* w, HMENU bar, int width);
-void PaintMenuBar(Window* w, HDC windowDc);          // from the frame painting
-void RedrawMenuBar(Window* w);                        // the bar alone, now
-int BarItemAt(Window* w, POINT screen);              // -1 when not on an item
+void PaintMenuBar(Window* w, HDC windowDc);  // from the frame painting
+void RedrawMenuBar(Window* w);               // the bar alone, now
+int BarItemAt(Window* w, POINT screen);      // -1 when not on an item
 
 // ---- drop-down windows (menu_window.cpp) -------------------------------------------
 LRESULT CALLBACK MenuWindowProc(HWND, UINT, WPARAM, LPARAM);
-extern const char kMenuClassName[];                   // "#32768"
+extern const char kMenuClassName[];  // "#32768"
 
 // ---- the menu loop (menu_loop.cpp) ---------------------------------------------------
 bool MenuLoopActive();

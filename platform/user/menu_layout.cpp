@@ -9,9 +9,9 @@
 namespace orvx::user {
 namespace {
 
-constexpr int kBarPadding = 6;      // space left and right of a bar item's text
-constexpr int kTextMargin = 2;      // before the check column and after the arrow
-constexpr int kTabGap = 12;         // between the text and the part after its tab
+constexpr int kBarPadding = 6;  // space left and right of a bar item's text
+constexpr int kTextMargin = 2;  // before the check column and after the arrow
+constexpr int kTabGap = 12;     // between the text and the part after its tab
 
 struct TextSize {
     int width = 0;
@@ -81,9 +81,7 @@ HFONT MenuBoldFont() {
     return font;
 }
 
-bool IsSeparator(const MenuItem& it) {
-    return (it.type & MFT_SEPARATOR) && !(it.type & (MFT_OWNERDRAW | MFT_BITMAP));
-}
+bool IsSeparator(const MenuItem& it) { return (it.type & MFT_SEPARATOR) && !(it.type & (MFT_OWNERDRAW | MFT_BITMAP)); }
 
 void SplitAtTab(const std::string& text, std::string* label, std::string* accelerator) {
     size_t tab = text.find('\t');
@@ -172,10 +170,10 @@ void MeasureDropDown(Menu* m, HWND owner) {
             closeColumn(i);
             y = kDropBorder;
         }
-        int width = (it.type & MFT_OWNERDRAW)  ? sizes[i].cx + check + kTextMargin
-                    : IsSeparator(it)          ? 0
+        int width = (it.type & MFT_OWNERDRAW)    ? sizes[i].cx + check + kTextMargin
+                    : IsSeparator(it)            ? 0
                     : sizes[i].cx && !it.hasText ? m->textColumn + sizes[i].cx + check + kTextMargin
-                                               : textItemWidth;
+                                                 : textItemWidth;
         columnWidth = std::max(columnWidth, width);
         it.rect.top = y;
         it.rect.bottom = y + sizes[i].cy;
@@ -245,7 +243,7 @@ int LayOutBar(Menu* m, int width, HWND owner) {
     SelectObject(dc, old);
     DeleteDC(dc);
     m->barWidth = width;
-    m->barHeight = y + rowHeight;   // one row: SM_CYMENU
+    m->barHeight = y + rowHeight;  // one row: SM_CYMENU
     return m->barHeight;
 }
 

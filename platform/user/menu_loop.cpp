@@ -14,7 +14,7 @@
 namespace orvx::user {
 namespace {
 
-constexpr UINT_PTR kShowTimer = 0xF3A1;   // opens a hovered submenu after the delay
+constexpr UINT_PTR kShowTimer = 0xF3A1;  // opens a hovered submenu after the delay
 
 struct Level {
     HMENU menu = nullptr;
@@ -25,20 +25,20 @@ struct Level {
 struct Loop {
     HWND owner = nullptr;
     UINT flags = 0;
-    bool popupCall = false;     // TrackPopupMenuEx rather than the bar
+    bool popupCall = false;  // TrackPopupMenuEx rather than the bar
     bool notify = true;
-    HMENU bar = nullptr;        // the bar the loop runs on, if any
+    HMENU bar = nullptr;  // the bar the loop runs on, if any
     int barSelected = -1;
     std::vector<Level> levels;  // the open drop-downs, outermost first
     bool done = false;
     bool chosen = false;
     UINT command = 0;
-    bool system = false;        // the command comes from the window menu
+    bool system = false;  // the command comes from the window menu
     POINT chosenAt{};
     bool byMouse = false;
-    bool buttonDown = false;    // the press that opened the loop is still held
-    int pendingLevel = -1;      // the level whose hovered item opens after the delay
-    bool windowIcon = false;    // the window menu is the selected "bar item" (Alt without a bar, or the arrows)
+    bool buttonDown = false;  // the press that opened the loop is still held
+    int pendingLevel = -1;    // the level whose hovered item opens after the delay
+    bool windowIcon = false;  // the window menu is the selected "bar item" (Alt without a bar, or the arrows)
     Loop* outer = nullptr;
 };
 
@@ -138,13 +138,13 @@ bool OpenDropDown(Loop& l, HMENU menu, int index, POINT at, int flipX, int flipY
     if (m->window) PrepareWindowMenu(m);
     Notify(l, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu),
            MAKELPARAM(static_cast<WORD>(index), IsWindowMenu(menu) ? 1 : 0));
-    m = MenuOf(menu);   // the owner may have destroyed or changed it
+    m = MenuOf(menu);  // the owner may have destroyed or changed it
     if (!m || l.done) return false;
     MenuChanged(m);
     MeasureDropDown(m, l.owner);
     POINT p = Flip(ScreenArea(l), at.x, at.y, m->width, m->height, flipX, flipY);
-    HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kMenuClassName, "", WS_POPUP, p.x, p.y,
-                                  m->width, m->height, nullptr, nullptr, nullptr, nullptr);
+    HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kMenuClassName, "", WS_POPUP, p.x, p.y, m->width,
+                                  m->height, nullptr, nullptr, nullptr, nullptr);
     if (!window) return false;
     l.levels.push_back(Level{menu, window, -1});
     ShowWindow(window, SW_SHOWNOACTIVATE);
@@ -483,8 +483,15 @@ bool IsKeyMessage(UINT msg) { return msg >= WM_KEYFIRST && msg <= WM_KEYLAST; }
 
 bool IsPress(UINT msg) {
     switch (msg) {
-    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK:
-    case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN: case WM_NCLBUTTONDBLCLK:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
     case WM_NCRBUTTONDBLCLK:
         return true;
     default:
@@ -568,8 +575,7 @@ void PostCommand(const Loop& l) {
     if (l.system)
         PostMessageA(l.owner, WM_SYSCOMMAND, l.command,
                      l.byMouse ? MAKELPARAM(static_cast<WORD>(l.chosenAt.x), static_cast<WORD>(l.chosenAt.y)) : 0);
-    else
-        PostMessageA(l.owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(l.command), 0), 0);
+    else PostMessageA(l.owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(l.command), 0), 0);
 }
 
 // The window-menu drop-down of a window, below its caption icon.
@@ -678,10 +684,11 @@ void EnterBarLoop(Window* w, UINT command, LPARAM lp) {
             SelectBarItem(l, start, mouse || key != 0, !mouse && key != 0);
             // Alt+letter on an item without a drop-down chooses it at once.
             Menu* b = FindMenu(l.bar);
-            if (key && b && static_cast<size_t>(start) < b->items.size() && !b->items[static_cast<size_t>(start)].submenu)
+            if (key && b && static_cast<size_t>(start) < b->items.size() &&
+                !b->items[static_cast<size_t>(start)].submenu)
                 Choose(l, l.bar, start);
         }
-        if (l.levels.empty() && windowMenu) l.done = true;   // no window menu to show
+        if (l.levels.empty() && windowMenu) l.done = true;  // no window menu to show
         Run(l);
     }
     Finish(l);

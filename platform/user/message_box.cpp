@@ -16,7 +16,7 @@
 namespace orvx::user {
 namespace {
 
-constexpr DWORD kInvalidMsgBoxStyle = 1438;   // ERROR_INVALID_MSGBOX_STYLE
+constexpr DWORD kInvalidMsgBoxStyle = 1438;  // ERROR_INVALID_MSGBOX_STYLE
 constexpr int kTextId = 0xFFFF;
 constexpr int kIconId = 20;
 constexpr UINT kSetIcon = 0x0170;
@@ -36,28 +36,57 @@ struct BoxState {
 };
 
 int ButtonsFor(UINT type, Answer out[3]) {
-    static const Answer ok{IDOK, "OK"}, cancel{IDCANCEL, "Cancel"}, abort{IDABORT, "&Abort"},
-        retry{IDRETRY, "&Retry"}, ignore{IDIGNORE, "&Ignore"}, yes{IDYES, "&Yes"}, no{IDNO, "&No"},
-        again{IDTRYAGAIN, "&Try Again"}, cont{IDCONTINUE, "&Continue"};
+    static const Answer ok{IDOK, "OK"}, cancel{IDCANCEL, "Cancel"}, abort{IDABORT, "&Abort"}, retry{IDRETRY, "&Retry"},
+        ignore{IDIGNORE, "&Ignore"}, yes{IDYES, "&Yes"}, no{IDNO, "&No"}, again{IDTRYAGAIN, "&Try Again"},
+        cont{IDCONTINUE, "&Continue"};
     switch (type & MB_TYPEMASK) {
-    case MB_OK: out[0] = ok; return 1;
-    case MB_OKCANCEL: out[0] = ok; out[1] = cancel; return 2;
-    case MB_ABORTRETRYIGNORE: out[0] = abort; out[1] = retry; out[2] = ignore; return 3;
-    case MB_YESNOCANCEL: out[0] = yes; out[1] = no; out[2] = cancel; return 3;
-    case MB_YESNO: out[0] = yes; out[1] = no; return 2;
-    case MB_RETRYCANCEL: out[0] = retry; out[1] = cancel; return 2;
-    case MB_CANCELTRYCONTINUE: out[0] = cancel; out[1] = again; out[2] = cont; return 3;
-    default: return 0;
+    case MB_OK:
+        out[0] = ok;
+        return 1;
+    case MB_OKCANCEL:
+        out[0] = ok;
+        out[1] = cancel;
+        return 2;
+    case MB_ABORTRETRYIGNORE:
+        out[0] = abort;
+        out[1] = retry;
+        out[2] = ignore;
+        return 3;
+    case MB_YESNOCANCEL:
+        out[0] = yes;
+        out[1] = no;
+        out[2] = cancel;
+        return 3;
+    case MB_YESNO:
+        out[0] = yes;
+        out[1] = no;
+        return 2;
+    case MB_RETRYCANCEL:
+        out[0] = retry;
+        out[1] = cancel;
+        return 2;
+    case MB_CANCELTRYCONTINUE:
+        out[0] = cancel;
+        out[1] = again;
+        out[2] = cont;
+        return 3;
+    default:
+        return 0;
     }
 }
 
 LPCSTR IconFor(UINT type) {
     switch (type & MB_ICONMASK) {
-    case MB_ICONHAND: return IDI_HAND;
-    case MB_ICONQUESTION: return IDI_QUESTION;
-    case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
-    case MB_ICONASTERISK: return IDI_ASTERISK;
-    default: return nullptr;
+    case MB_ICONHAND:
+        return IDI_HAND;
+    case MB_ICONQUESTION:
+        return IDI_QUESTION;
+    case MB_ICONEXCLAMATION:
+        return IDI_EXCLAMATION;
+    case MB_ICONASTERISK:
+        return IDI_ASTERISK;
+    default:
+        return nullptr;
     }
 }
 
@@ -105,7 +134,8 @@ bool BoxKey(HWND box, const MSG& msg) {
     case VK_RETURN: {
         HWND focus = GetFocus();
         int id = 0;
-        if (focus && IsChild(box, focus) && (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        if (focus && IsChild(box, focus) &&
+            (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
             id = GetDlgCtrlID(focus);
         if (!id) {
             LRESULT def = SendMessageA(box, DM_GETDEFID, 0, 0);
@@ -119,8 +149,13 @@ bool BoxKey(HWND box, const MSG& msg) {
         SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(box, IDCANCEL)));
         return true;
-    case VK_TAB: case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: {
-        bool back = msg.wParam == VK_LEFT || msg.wParam == VK_UP || (msg.wParam == VK_TAB && (GetKeyState(VK_SHIFT) & 0x8000));
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN: {
+        bool back =
+            msg.wParam == VK_LEFT || msg.wParam == VK_UP || (msg.wParam == VK_TAB && (GetKeyState(VK_SHIFT) & 0x8000));
         std::vector<HWND> buttons;
         for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
             if ((GetWindowLongA(c, GWL_STYLE) & WS_TABSTOP) && IsWindowEnabled(c)) buttons.push_back(c);
@@ -182,8 +217,8 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     x = std::max(area.left, std::min(x, static_cast<int>(area.right) - width));
     y = std::max(area.top, std::min(y, static_cast<int>(area.bottom) - height));
 
-    HWND box = CreateWindowExA(exStyle, MAKEINTATOM(32770), caption, style, x, y, width, height, ownerHandle,
-                               nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND box = CreateWindowExA(exStyle, MAKEINTATOM(32770), caption, style, x, y, width, height, ownerHandle, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
     if (!box) return 0;
     BoxState state;
     state.count = count;

@@ -56,7 +56,8 @@ LRESULT HitTest(const Window* w, POINT p) {
     }
     int top = inner.top;
     if ((w->style & WS_CAPTION) == WS_CAPTION) {
-        int height = (w->exStyle & WS_EX_TOOLWINDOW) ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
+        int height =
+            (w->exStyle & WS_EX_TOOLWINDOW) ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
         RECT caption{inner.left, top, inner.right, top + height};
         if (PtInRect(&caption, p)) return CaptionPart(w, caption, p);
         top += height;
@@ -67,8 +68,7 @@ LRESULT HitTest(const Window* w, POINT p) {
     }
     // Between the client edge and the client area: the scroll bars, else
     // the edge itself.
-    if ((w->style & WS_VSCROLL) && p.x >= w->clientRect.right && p.y >= w->clientRect.top &&
-        p.y < w->clientRect.bottom)
+    if ((w->style & WS_VSCROLL) && p.x >= w->clientRect.right && p.y >= w->clientRect.top && p.y < w->clientRect.bottom)
         return HTVSCROLL;
     if ((w->style & WS_HSCROLL) && p.y >= w->clientRect.bottom && p.x >= w->clientRect.left &&
         p.x < w->clientRect.right)

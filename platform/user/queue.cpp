@@ -18,7 +18,7 @@ constexpr DWORD kNotEnoughQuota = 1816;
 
 struct QueueRegistry {
     std::mutex lock;
-    std::unordered_map<DWORD, ThreadQueue*> queues;   // queues are never freed
+    std::unordered_map<DWORD, ThreadQueue*> queues;  // queues are never freed
 };
 
 QueueRegistry& Queues() {

@@ -23,7 +23,8 @@ bool WriteDrawable(HWND hwnd, const char* path) {
     }
     if (r.right <= r.left || r.bottom <= r.top) return false;
     const auto* first = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(d.pixels) +
-                                                               static_cast<std::ptrdiff_t>(r.top) * d.stride) + r.left;
+                                                               static_cast<std::ptrdiff_t>(r.top) * d.stride) +
+                        r.left;
     return orvx::gdi::WritePng(path, first, r.right - r.left, r.bottom - r.top, d.stride);
 }
 

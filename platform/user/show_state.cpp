@@ -59,8 +59,7 @@ RECT MinimizedRect(const Window* w) {
 // visible, enabled window of its thread it stays active.
 bool OtherWindowToActivate(const Window* w) {
     for (Window* t = Desktop()->firstChild; t; t = t->next)
-        if (t != w && (t->style & WS_VISIBLE) && !(t->style & WS_DISABLED) && t->thread == w->thread &&
-            !t->destroying)
+        if (t != w && (t->style & WS_VISIBLE) && !(t->style & WS_DISABLED) && t->thread == w->thread && !t->destroying)
             return true;
     return false;
 }
@@ -95,7 +94,8 @@ void ChangeShowState(Window* w, int command) {
     if (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE ||
         command == SW_FORCEMINIMIZE)
         target = ShowState::Minimized;
-    else if (command == SW_SHOWMAXIMIZED || (command == SW_RESTORE && now == ShowState::Minimized && w->restoreMaximized))
+    else if (command == SW_SHOWMAXIMIZED ||
+             (command == SW_RESTORE && now == ShowState::Minimized && w->restoreMaximized))
         target = ShowState::Maximized;
 
     if (now == ShowState::Minimized && target != ShowState::Minimized) {
@@ -105,7 +105,7 @@ void ChangeShowState(Window* w, int command) {
     if (now == ShowState::Normal) w->restoreRect = InParent(w, w->windowRect);
     if (target == ShowState::Minimized) w->restoreMaximized = now == ShowState::Maximized;
 
-    RECT r = target == ShowState::Minimized ? MinimizedRect(w)
+    RECT r = target == ShowState::Minimized   ? MinimizedRect(w)
              : target == ShowState::Maximized ? MaximizedRect(w)
                                               : w->restoreRect;
     if (!Alive(w, h)) return;
@@ -120,7 +120,8 @@ void ChangeShowState(Window* w, int command) {
         Send(w, WM_SHOWWINDOW, TRUE, 0);
         if (!Alive(w, h)) return;
     }
-    UINT flags = SWP_FRAMECHANGED | kSwpStateChanged | (wasVisible ? 0 : SWP_SHOWWINDOW) | (activate ? 0 : SWP_NOACTIVATE);
+    UINT flags =
+        SWP_FRAMECHANGED | kSwpStateChanged | (wasVisible ? 0 : SWP_SHOWWINDOW) | (activate ? 0 : SWP_NOACTIVATE);
     SetWindowPosInternal(w, HWND_TOP, r.left, r.top, Width(r), Height(r), flags);
     if (!Alive(w, h)) return;
     if (w->needSizeMove) SendSizeMove(w);

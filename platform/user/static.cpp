@@ -5,8 +5,8 @@
 namespace orvx::user {
 namespace {
 
-constexpr UINT kSetIcon = 0x0170;   // STM_SETICON
-constexpr UINT kGetIcon = 0x0171;   // STM_GETICON
+constexpr UINT kSetIcon = 0x0170;  // STM_SETICON
+constexpr UINT kGetIcon = 0x0171;  // STM_GETICON
 enum Slot { kFont = 0, kIcon = 1 };
 
 }  // namespace
@@ -31,7 +31,9 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) PaintStatic(w, dc, reinterpret_cast<HFONT>(w->classState[kFont]), reinterpret_cast<HICON>(w->classState[kIcon]));
+        if (dc)
+            PaintStatic(w, dc, reinterpret_cast<HFONT>(w->classState[kFont]),
+                        reinterpret_cast<HICON>(w->classState[kIcon]));
         EndPaint(hwnd, &ps);
         return 0;
     }

@@ -118,7 +118,8 @@ void Compose(ScreenSurface& s) {
     FillScreen(s, all, Pixel(GetSysColor(COLOR_DESKTOP)));
     const RECT& area = orvx::display::Screen().workArea;
     // The taskbar strip: the screen outside the work area.
-    if (area.bottom < s.height) FillScreen(s, RECT{0, area.bottom, s.width, s.height}, Pixel(GetSysColor(COLOR_3DFACE)));
+    if (area.bottom < s.height)
+        FillScreen(s, RECT{0, area.bottom, s.width, s.height}, Pixel(GetSysColor(COLOR_3DFACE)));
     if (area.top > 0) FillScreen(s, RECT{0, 0, s.width, area.top}, Pixel(GetSysColor(COLOR_3DFACE)));
     for (const Window* t = Desktop()->lastChild; t; t = t->prev)
         if ((t->style & WS_VISIBLE) && !t->destroying && !t->surface.empty()) Blend(s, t);
@@ -169,7 +170,8 @@ bool DescribeWindowSurface(HWND hwnd, bool client, gdi::WindowDrawable* out) {
         int keepH = top->surfaceHeight < height ? top->surfaceHeight : height;
         for (int y = 0; y < keepH; ++y)
             std::copy_n(top->surface.data() + static_cast<size_t>(y) * static_cast<size_t>(top->surfaceWidth),
-                        static_cast<size_t>(keepW), resized.data() + static_cast<size_t>(y) * static_cast<size_t>(width));
+                        static_cast<size_t>(keepW),
+                        resized.data() + static_cast<size_t>(y) * static_cast<size_t>(width));
         top->surface.swap(resized);
         top->surfaceWidth = width;
         top->surfaceHeight = height;

@@ -76,44 +76,110 @@ int GetSystemMetrics(int nIndex) {
     const auto& screen = orvx::display::Screen();
     const RECT& area = screen.workArea;
     switch (nIndex) {
-    case SM_CXSCREEN: case SM_CXVIRTUALSCREEN: return screen.width;
-    case SM_CYSCREEN: case SM_CYVIRTUALSCREEN: return screen.height;
-    case SM_XVIRTUALSCREEN: case SM_YVIRTUALSCREEN: return 0;
-    case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL:
-    case SM_CYVTHUMB: case SM_CXHTHUMB: return kScrollBar;
-    case SM_CYCAPTION: return kCaption + kBorder;
-    case SM_CXBORDER: case SM_CYBORDER: return kBorder;
-    case SM_CXDLGFRAME: case SM_CYDLGFRAME: return kDialogFrame;
-    case SM_CXFRAME: case SM_CYFRAME: return kSizingFrame;
-    case SM_CXEDGE: case SM_CYEDGE: return kEdge;
-    case SM_CXICON: case SM_CYICON: case SM_CXCURSOR: case SM_CYCURSOR: return 32;
-    case SM_CXSMICON: case SM_CYSMICON: return 16;
-    case SM_CYMENU: return kMenu + kBorder;
-    case SM_CXSIZE: case SM_CYSIZE: return kCaption;
-    case SM_CXMENUSIZE: case SM_CYMENUSIZE: return kMenu;
-    case SM_CYSMCAPTION: return 16;
-    case SM_CXSMSIZE: case SM_CYSMSIZE: return 15;
-    case SM_CXFULLSCREEN: return Width(area);
-    case SM_CYFULLSCREEN: return Height(area) - (kCaption + kBorder);
-    case SM_CXMIN: case SM_CXMINTRACK: return 112;
-    case SM_CYMIN: case SM_CYMINTRACK: return kCaption + kBorder + 2 * kSizingFrame;
-    case SM_CXMAXTRACK: return screen.width + 2 * kSizingFrame + 4;
-    case SM_CYMAXTRACK: return screen.height + 2 * kSizingFrame + 4;
-    case SM_CXMAXIMIZED: return Width(area) + 2 * kSizingFrame;
-    case SM_CYMAXIMIZED: return Height(area) + 2 * kSizingFrame;
-    case SM_CXMINIMIZED: return 160;
-    case SM_CYMINIMIZED: return kCaption + 2 * kDialogFrame;
-    case SM_CXMINSPACING: return 160;
-    case SM_CYMINSPACING: return kCaption + 2 * kDialogFrame;
-    case SM_ARRANGE: return 8;   // ARW_HIDE
-    case SM_CXICONSPACING: case SM_CYICONSPACING: return 75;
-    case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: case SM_CXDRAG: case SM_CYDRAG: return 4;
-    case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 13;
-    case SM_CXFOCUSBORDER: case SM_CYFOCUSBORDER: return 1;
-    case SM_MOUSEPRESENT: case SM_MOUSEWHEELPRESENT: case SM_CMONITORS: case SM_SAMEDISPLAYFORMAT: return 1;
-    case SM_CMOUSEBUTTONS: return 3;
-    case SM_CXPADDEDBORDER: return 0;
-    default: return 0;
+    case SM_CXSCREEN:
+    case SM_CXVIRTUALSCREEN:
+        return screen.width;
+    case SM_CYSCREEN:
+    case SM_CYVIRTUALSCREEN:
+        return screen.height;
+    case SM_XVIRTUALSCREEN:
+    case SM_YVIRTUALSCREEN:
+        return 0;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB:
+        return kScrollBar;
+    case SM_CYCAPTION:
+        return kCaption + kBorder;
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+        return kBorder;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+        return kDialogFrame;
+    case SM_CXFRAME:
+    case SM_CYFRAME:
+        return kSizingFrame;
+    case SM_CXEDGE:
+    case SM_CYEDGE:
+        return kEdge;
+    case SM_CXICON:
+    case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR:
+        return 32;
+    case SM_CXSMICON:
+    case SM_CYSMICON:
+        return 16;
+    case SM_CYMENU:
+        return kMenu + kBorder;
+    case SM_CXSIZE:
+    case SM_CYSIZE:
+        return kCaption;
+    case SM_CXMENUSIZE:
+    case SM_CYMENUSIZE:
+        return kMenu;
+    case SM_CYSMCAPTION:
+        return 16;
+    case SM_CXSMSIZE:
+    case SM_CYSMSIZE:
+        return 15;
+    case SM_CXFULLSCREEN:
+        return Width(area);
+    case SM_CYFULLSCREEN:
+        return Height(area) - (kCaption + kBorder);
+    case SM_CXMIN:
+    case SM_CXMINTRACK:
+        return 112;
+    case SM_CYMIN:
+    case SM_CYMINTRACK:
+        return kCaption + kBorder + 2 * kSizingFrame;
+    case SM_CXMAXTRACK:
+        return screen.width + 2 * kSizingFrame + 4;
+    case SM_CYMAXTRACK:
+        return screen.height + 2 * kSizingFrame + 4;
+    case SM_CXMAXIMIZED:
+        return Width(area) + 2 * kSizingFrame;
+    case SM_CYMAXIMIZED:
+        return Height(area) + 2 * kSizingFrame;
+    case SM_CXMINIMIZED:
+        return 160;
+    case SM_CYMINIMIZED:
+        return kCaption + 2 * kDialogFrame;
+    case SM_CXMINSPACING:
+        return 160;
+    case SM_CYMINSPACING:
+        return kCaption + 2 * kDialogFrame;
+    case SM_ARRANGE:
+        return 8;  // ARW_HIDE
+    case SM_CXICONSPACING:
+    case SM_CYICONSPACING:
+        return 75;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK:
+    case SM_CXDRAG:
+    case SM_CYDRAG:
+        return 4;
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK:
+        return 13;
+    case SM_CXFOCUSBORDER:
+    case SM_CYFOCUSBORDER:
+        return 1;
+    case SM_MOUSEPRESENT:
+    case SM_MOUSEWHEELPRESENT:
+    case SM_CMONITORS:
+    case SM_SAMEDISPLAYFORMAT:
+        return 1;
+    case SM_CMOUSEBUTTONS:
+        return 3;
+    case SM_CXPADDEDBORDER:
+        return 0;
+    default:
+        return 0;
     }
 }
 
@@ -193,7 +259,8 @@ BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWin
 // time). Cursors from a module's resources come with resource support.
 HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
     if (!hInstance && IS_INTRESOURCE(lpCursorName)) {
-        if (const orvx::gdi::SystemImage* image = orvx::gdi::FindSystemImage(true, LOWORD(reinterpret_cast<ULONG_PTR>(lpCursorName))))
+        if (const orvx::gdi::SystemImage* image =
+                orvx::gdi::FindSystemImage(true, LOWORD(reinterpret_cast<ULONG_PTR>(lpCursorName))))
             return image->handle;
     }
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
@@ -203,7 +270,8 @@ HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
 // Icons from a module's resources are not supported yet (ERROR_RESOURCE_NAME_NOT_FOUND).
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
     if (!hInstance && IS_INTRESOURCE(lpIconName)) {
-        if (const orvx::gdi::SystemImage* image = orvx::gdi::FindSystemImage(false, LOWORD(reinterpret_cast<ULONG_PTR>(lpIconName))))
+        if (const orvx::gdi::SystemImage* image =
+                orvx::gdi::FindSystemImage(false, LOWORD(reinterpret_cast<ULONG_PTR>(lpIconName))))
             return image->handle;
     }
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);

@@ -8,14 +8,13 @@ namespace orvx::user {
 namespace {
 
 struct StandardItem {
-    UINT id;          // 0 for the separator
+    UINT id;  // 0 for the separator
     const char* text;
 };
 
 constexpr StandardItem kWindowMenu[] = {
-    {SC_RESTORE, "&Restore"},   {SC_MOVE, "&Move"},         {SC_SIZE, "&Size"},
-    {SC_MINIMIZE, "Mi&nimize"}, {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},
-    {SC_CLOSE, "&Close\tAlt+F4"},
+    {SC_RESTORE, "&Restore"},   {SC_MOVE, "&Move"}, {SC_SIZE, "&Size"},           {SC_MINIMIZE, "Mi&nimize"},
+    {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},       {SC_CLOSE, "&Close\tAlt+F4"},
 };
 
 Menu* BuildWindowMenu(Window* w) {

@@ -42,14 +42,30 @@ bool ReadLong(Window* w, int index, size_t size, LONG_PTR* out) {
         return false;
     }
     switch (index) {
-    case GWL_STYLE: *out = static_cast<LONG>(w->style); return true;
-    case GWL_EXSTYLE: *out = static_cast<LONG>(w->exStyle); return true;
-    case GWLP_ID: *out = w->id; return true;
-    case GWLP_USERDATA: *out = w->userData; return true;
-    case GWLP_WNDPROC: *out = reinterpret_cast<LONG_PTR>(w->proc); return true;
-    case GWLP_HINSTANCE: *out = reinterpret_cast<LONG_PTR>(w->instance); return true;
-    case GWLP_HWNDPARENT: *out = reinterpret_cast<LONG_PTR>(ParentOrOwner(w)); return true;
-    default: SetLastError(ERROR_INVALID_INDEX); return false;
+    case GWL_STYLE:
+        *out = static_cast<LONG>(w->style);
+        return true;
+    case GWL_EXSTYLE:
+        *out = static_cast<LONG>(w->exStyle);
+        return true;
+    case GWLP_ID:
+        *out = w->id;
+        return true;
+    case GWLP_USERDATA:
+        *out = w->userData;
+        return true;
+    case GWLP_WNDPROC:
+        *out = reinterpret_cast<LONG_PTR>(w->proc);
+        return true;
+    case GWLP_HINSTANCE:
+        *out = reinterpret_cast<LONG_PTR>(w->instance);
+        return true;
+    case GWLP_HWNDPARENT:
+        *out = reinterpret_cast<LONG_PTR>(ParentOrOwner(w));
+        return true;
+    default:
+        SetLastError(ERROR_INVALID_INDEX);
+        return false;
     }
 }
 
@@ -86,18 +102,28 @@ bool WriteLong(Window* w, int index, size_t size, LONG_PTR value, LONG_PTR* old)
         *old = static_cast<LONG>(previous);
         return true;
     }
-    case GWLP_ID: w->id = value; return true;
-    case GWLP_USERDATA: w->userData = value; return true;
-    case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); return true;
-    case GWLP_HINSTANCE: w->instance = reinterpret_cast<HINSTANCE>(value); return true;
+    case GWLP_ID:
+        w->id = value;
+        return true;
+    case GWLP_USERDATA:
+        w->userData = value;
+        return true;
+    case GWLP_WNDPROC:
+        w->proc = reinterpret_cast<WNDPROC>(value);
+        return true;
+    case GWLP_HINSTANCE:
+        w->instance = reinterpret_cast<HINSTANCE>(value);
+        return true;
     case GWLP_HWNDPARENT: {
-        if (IsChildStyle(w)) return true;   // a child keeps its parent
+        if (IsChildStyle(w)) return true;  // a child keeps its parent
         Window* owner = value ? FindWindowRecord(reinterpret_cast<HWND>(value)) : nullptr;
         while (owner && owner->parent && owner->parent != Desktop()) owner = owner->parent;
         w->owner = owner;
         return true;
     }
-    default: SetLastError(ERROR_INVALID_INDEX); return false;
+    default:
+        SetLastError(ERROR_INVALID_INDEX);
+        return false;
     }
 }
 

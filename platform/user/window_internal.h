@@ -46,17 +46,17 @@ struct WindowClass {
     HICON smallIcon = nullptr;
     HCURSOR cursor = nullptr;
     HBRUSH background = nullptr;
-    LPCSTR menuName = nullptr;      // as registered: a resource number or menuNameText
+    LPCSTR menuName = nullptr;  // as registered: a resource number or menuNameText
     std::string menuNameText;
     std::vector<BYTE> extra;
-    bool system = false;            // pre-registered by the layer
-    int windowCount = 0;            // live windows of the class
+    bool system = false;  // pre-registered by the layer
+    int windowCount = 0;  // live windows of the class
     bool registered = true;
 };
 
 struct Property {
-    std::string name;   // a string key
-    ATOM atom = 0;      // an integer-atom key
+    std::string name;  // a string key
+    ATOM atom = 0;     // an integer-atom key
     bool isString = true;
     HANDLE data = nullptr;
 };
@@ -70,11 +70,11 @@ struct Window {
     HINSTANCE instance = nullptr;
     DWORD style = 0;
     DWORD exStyle = 0;
-    LONG_PTR id = 0;          // child id, or the menu handle of a top-level window
+    LONG_PTR id = 0;  // child id, or the menu handle of a top-level window
     LONG_PTR userData = 0;
-    HMENU systemMenu = nullptr;   // the window's own copy of the window menu, once asked for
-    bool noCloseItem = false;     // its class had CS_NOCLOSE when the window was created
-    HICON bigIcon = nullptr;      // WM_SETICON's; the window does not own them
+    HMENU systemMenu = nullptr;  // the window's own copy of the window menu, once asked for
+    bool noCloseItem = false;    // its class had CS_NOCLOSE when the window was created
+    HICON bigIcon = nullptr;     // WM_SETICON's; the window does not own them
     HICON smallIcon = nullptr;
 
     // tree: parent's children in z-order, first = top
@@ -82,15 +82,15 @@ struct Window {
     Window* owner = nullptr;
     Window* firstChild = nullptr;
     Window* lastChild = nullptr;
-    Window* next = nullptr;   // below in z-order
-    Window* prev = nullptr;   // above in z-order
+    Window* next = nullptr;  // below in z-order
+    Window* prev = nullptr;  // above in z-order
 
     // geometry, in screen coordinates
     RECT windowRect{};
     RECT clientRect{};
-    RECT restoreRect{};              // the normal-state window rect in parent coordinates
-    bool restoreMaximized = false;   // minimised from the maximised state
-    bool hiddenByOwner = false;      // hidden for SW_PARENTCLOSING, until SW_PARENTOPENING shows it
+    RECT restoreRect{};             // the normal-state window rect in parent coordinates
+    bool restoreMaximized = false;  // minimised from the maximised state
+    bool hiddenByOwner = false;     // hidden for SW_PARENTCLOSING, until SW_PARENTOPENING shows it
 
     // painting: the pending update area in client coordinates, disjoint
     // rectangles; the clip of the DC BeginPaint gave out, while it lasts
@@ -99,8 +99,8 @@ struct Window {
     bool painting = false;
     bool erasePending = false;
     bool internalPaint = false;
-    bool frameUpdate = false;     // WM_NCPAINT is due
-    bool frameActive = false;     // the caption shows the active colours (WM_NCACTIVATE)
+    bool frameUpdate = false;  // WM_NCPAINT is due
+    bool frameActive = false;  // the caption shows the active colours (WM_NCACTIVATE)
     // the surface a top-level window (and its children) paints into
     std::vector<std::uint32_t> surface;
     int surfaceWidth = 0;
@@ -111,10 +111,10 @@ struct Window {
     std::vector<Property> props;
 
     // life cycle
-    bool created = false;        // WM_NCCREATE returned nonzero
-    bool needSizeMove = false;   // WM_SIZE/WM_MOVE deferred to the first showing
-    bool destroying = false;     // DestroyWindow has begun
-    bool destroySent = false;    // WM_DESTROY has been sent
+    bool created = false;       // WM_NCCREATE returned nonzero
+    bool needSizeMove = false;  // WM_SIZE/WM_MOVE deferred to the first showing
+    bool destroying = false;    // DestroyWindow has begun
+    bool destroySent = false;   // WM_DESTROY has been sent
     bool ncDestroySent = false;
 
     // layered-window attributes (SetLayeredWindowAttributes)
@@ -128,35 +128,35 @@ struct Window {
 };
 
 // ---- the handle table --------------------------------------------------------
-Window* FindWindowRecord(HWND hwnd);           // live record or null (no error set)
-Window* CheckWindow(HWND hwnd);                // live record, or null with 1400 set
+Window* FindWindowRecord(HWND hwnd);  // live record or null (no error set)
+Window* CheckWindow(HWND hwnd);       // live record, or null with 1400 set
 inline bool Alive(const Window* w, HWND h) { return w && w->handle == h; }
-Window* AllocateWindow();                      // fresh record with a new handle
-void ReleaseWindow(Window* w);                 // handle becomes invalid, slot reusable
-DWORD WindowThread(HWND hwnd);                 // any thread may ask; 0 if invalid
+Window* AllocateWindow();       // fresh record with a new handle
+void ReleaseWindow(Window* w);  // handle becomes invalid, slot reusable
+DWORD WindowThread(HWND hwnd);  // any thread may ask; 0 if invalid
 Window* Desktop();
 size_t LiveWindowCount();
-Window* WindowAtSlot(size_t index);            // for enumeration; may return null
+Window* WindowAtSlot(size_t index);  // for enumeration; may return null
 size_t SlotCapacity();
 
 // ---- the tree ---------------------------------------------------------------
 void LinkChild(Window* parent, Window* child, Window* insertAfter);  // null = top
 void UnlinkChild(Window* child);
 bool IsDescendant(const Window* ancestor, const Window* w);
-bool IsTopLevel(const Window* w);               // parent is the desktop
-bool IsChildStyle(const Window* w);             // WS_CHILD with a real parent
-bool VisibleOnScreen(const Window* w);          // visible and every ancestor visible
-POINT ClientOrigin(const Window* w);            // screen coordinates
+bool IsTopLevel(const Window* w);       // parent is the desktop
+bool IsChildStyle(const Window* w);     // WS_CHILD with a real parent
+bool VisibleOnScreen(const Window* w);  // visible and every ancestor visible
+POINT ClientOrigin(const Window* w);    // screen coordinates
 
 // ---- classes ------------------------------------------------------------------
-WindowClass* FindClass(LPCSTR name, HINSTANCE instance);              // module's, global, then system
-WindowClass* FindClassOfModule(LPCSTR name, HINSTANCE instance);      // the module's own only
+WindowClass* FindClass(LPCSTR name, HINSTANCE instance);          // module's, global, then system
+WindowClass* FindClassOfModule(LPCSTR name, HINSTANCE instance);  // the module's own only
 ATOM RegisterClassRecord(const WNDCLASSEXA& wc);
 LPCSTR ClassMenuName(const WindowClass& c);
 void EnsureSystemClasses();
 
 // ---- sending ------------------------------------------------------------------
-LRESULT Send(Window* w, UINT msg, WPARAM wp, LPARAM lp);      // same thread, no checks
+LRESULT Send(Window* w, UINT msg, WPARAM wp, LPARAM lp);  // same thread, no checks
 LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 bool StackIsLow();
 
@@ -164,14 +164,14 @@ bool StackIsLow();
 BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 void SetText(Window* w, const char* text);
 void DestroyWindowTree(Window* w);
-void OnWindowDestroyed(Window* w);              // capture, focus, active, timers, queue
-void SendSizeMove(Window* w);                   // the deferred WM_SIZE and WM_MOVE
-bool ShowCommandChangesState(const Window* w, int command);   // SW_* that minimise, maximise or restore
+void OnWindowDestroyed(Window* w);                           // capture, focus, active, timers, queue
+void SendSizeMove(Window* w);                                // the deferred WM_SIZE and WM_MOVE
+bool ShowCommandChangesState(const Window* w, int command);  // SW_* that minimise, maximise or restore
 void ChangeShowState(Window* w, int command);
 
 // ---- non-client geometry ---------------------------------------------------------
 void FixCreationStyles(DWORD& style, DWORD& exStyle);
-int OuterFrame(DWORD style, DWORD exStyle);       // frame thickness around caption and client
+int OuterFrame(DWORD style, DWORD exStyle);  // frame thickness around caption and client
 RECT FrameInsets(DWORD style, DWORD exStyle);
 RECT ClientFromWindow(const RECT& window, DWORD style, DWORD exStyle);
 void ComputeMinMaxInfo(Window* w, MINMAXINFO* info);
@@ -180,17 +180,17 @@ LRESULT HitTest(const Window* w, POINT screen);  // the default WM_NCHITTEST
 void PaintFrame(Window* w, bool active);         // the default WM_NCPAINT
 
 // ---- painting ------------------------------------------------------------------
-void InvalidateTree(Window* w, bool erase, bool children);   // the whole client area and the frame
-void InvalidateExposed(Window* w, const RECT& area);   // client coordinates; with erase, children included
-void EraseTreeNow(Window* w);       // pending WM_NCPAINT/WM_ERASEBKGND now; children too where w clips them
-void SubtractRect(std::vector<RECT>& list, const RECT& cut);   // keeps the rectangles disjoint
+void InvalidateTree(Window* w, bool erase, bool children);  // the whole client area and the frame
+void InvalidateExposed(Window* w, const RECT& area);        // client coordinates; with erase, children included
+void EraseTreeNow(Window* w);  // pending WM_NCPAINT/WM_ERASEBKGND now; children too where w clips them
+void SubtractRect(std::vector<RECT>& list, const RECT& cut);  // keeps the rectangles disjoint
 bool FindPaintWindow(DWORD thread, HWND filter, HWND* out);
-void ScreenChanged();                            // the composed screen is out of date
+void ScreenChanged();  // the composed screen is out of date
 // The pixels a DC of `hwnd` draws on: its client area when `client`, else
 // the whole window with its frame; the composed screen for a NULL window.
 // False for a window that is not valid.
 bool DescribeWindowSurface(HWND hwnd, bool client, gdi::WindowDrawable* out);
-Window* LastTopmost(Window* parent);             // the lowest WS_EX_TOPMOST child, or null
+Window* LastTopmost(Window* parent);  // the lowest WS_EX_TOPMOST child, or null
 
 // ---- queues -------------------------------------------------------------------
 struct Timer {
@@ -199,7 +199,7 @@ struct Timer {
     UINT elapse;
     TIMERPROC proc;
     DWORD due;
-    bool thread;     // a thread timer (no window)
+    bool thread;  // a thread timer (no window)
 };
 
 struct SentMessage {
@@ -215,32 +215,32 @@ struct SentMessage {
 // window it goes to and turned into a message when that thread asks.
 struct InputEvent {
     bool mouse = true;
-    UINT message = 0;        // the client-area mouse message, or WM_KEYDOWN/WM_KEYUP
-    POINT pt{};              // the cursor position at the time of the event
+    UINT message = 0;  // the client-area mouse message, or WM_KEYDOWN/WM_KEYUP
+    POINT pt{};        // the cursor position at the time of the event
     DWORD time = 0;
     ULONG_PTR extraInfo = 0;
-    short wheel = 0;         // WM_MOUSEWHEEL/WM_MOUSEHWHEEL delta
-    WORD xButton = 0;        // XBUTTON1/XBUTTON2 for the X-button messages
-    BYTE vk = 0;             // key events: the virtual key as reported (generic shift, control, alt)
-    BYTE stateVk = 0;        // the left or right key whose state changes
+    short wheel = 0;   // WM_MOUSEWHEEL/WM_MOUSEHWHEEL delta
+    WORD xButton = 0;  // XBUTTON1/XBUTTON2 for the X-button messages
+    BYTE vk = 0;       // key events: the virtual key as reported (generic shift, control, alt)
+    BYTE stateVk = 0;  // the left or right key whose state changes
     WORD scan = 0;
     bool extended = false;
-    WORD keys = 0;           // mouse events: the MK_* flags after the event
-    bool wasDown = false;    // the key's state before this event
-    bool altDown = false;    // Alt held at the time of the event
-    bool system = false;     // a WM_SYSKEY* message (Alt without Control, or F10)
+    WORD keys = 0;         // mouse events: the MK_* flags after the event
+    bool wasDown = false;  // the key's state before this event
+    bool altDown = false;  // Alt held at the time of the event
+    bool system = false;   // a WM_SYSKEY* message (Alt without Control, or F10)
 };
 
 struct ThreadQueue {
     DWORD thread = 0;
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<MSG> posted;          // guarded by mutex
-    std::deque<SentMessage*> sent;   // guarded by mutex: messages from other threads
-    std::deque<InputEvent> input;    // guarded by mutex
-    bool quitPending = false;        // guarded by mutex
+    std::deque<MSG> posted;         // guarded by mutex
+    std::deque<SentMessage*> sent;  // guarded by mutex: messages from other threads
+    std::deque<InputEvent> input;   // guarded by mutex
+    bool quitPending = false;       // guarded by mutex
     int quitCode = 0;
-    unsigned long arrivals = 0;      // guarded by mutex: messages put in (posted, sent, input, WM_QUIT)
+    unsigned long arrivals = 0;  // guarded by mutex: messages put in (posted, sent, input, WM_QUIT)
     // owned by the queue's thread only
     std::vector<Timer> timers;
     // What the thread's last look at its queue saw; WaitMessage waits for
@@ -256,30 +256,29 @@ ThreadQueue& CurrentQueue();
 ThreadQueue* QueueOfThread(DWORD thread, bool create);
 void DiscardPostedFor(HWND hwnd);
 void KillTimersOf(HWND hwnd);
-bool ProcessIncomingSends(ThreadQueue& q);   // returns true if any ran
+bool ProcessIncomingSends(ThreadQueue& q);  // returns true if any ran
 bool TakeInput(ThreadQueue& q, MSG* out, HWND filter, UINT first, UINT last, bool remove);
 bool FilterMatches(const MSG& m, HWND filter, UINT first, UINT last);
 bool RetrieveMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait);
-void MarkQueueSeen(ThreadQueue& q);             // the queue's contents no longer count as new
+void MarkQueueSeen(ThreadQueue& q);  // the queue's contents no longer count as new
 bool TakeDueTimer(ThreadQueue& q, HWND filter, bool remove, MSG* out);
-DWORD NextTimerDelay(ThreadQueue& q);           // ms until the next timer, INFINITE if none
+DWORD NextTimerDelay(ThreadQueue& q);  // ms until the next timer, INFINITE if none
 TIMERPROC TimerProcFor(HWND hwnd, UINT_PTR id, LPARAM proc);
 
 // ---- focus, capture, activation -----------------------------------------------------
 HWND CaptureWindow();
-void DropCapture();                              // no WM_CAPTURECHANGED
+void DropCapture();  // no WM_CAPTURECHANGED
 HWND FocusWindow();
 HWND ActiveWindow();
 POINT CursorPosition();
 void ActivateWindow(Window* w, WORD how = WA_ACTIVE);
 void DeactivateWindow(Window* w);
-void MoveCursor(POINT p);                        // clamped to the screen
-HWND TopLevelHandle(Window* w);                  // the window itself, or its top-level ancestor
-Window* WindowAt(POINT screen, LRESULT* hit, DWORD thread);   // the input target at a screen point
-Window* GeometricWindowAt(POINT screen);         // no messages: the window whose rectangle holds the point
-void TrackCaptionButton(Window* w, LRESULT hit); // the press on a caption button, until release
-bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);   // DefWindowProcA's input part
-
+void MoveCursor(POINT p);                                    // clamped to the screen
+HWND TopLevelHandle(Window* w);                              // the window itself, or its top-level ancestor
+Window* WindowAt(POINT screen, LRESULT* hit, DWORD thread);  // the input target at a screen point
+Window* GeometricWindowAt(POINT screen);                     // no messages: the window whose rectangle holds the point
+void TrackCaptionButton(Window* w, LRESULT hit);             // the press on a caption button, until release
+bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);  // DefWindowProcA's input part
 
 // ---- system classes -----------------------------------------------------------------
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);

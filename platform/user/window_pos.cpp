@@ -81,8 +81,7 @@ void ComputeMinMaxInfo(Window* w, MINMAXINFO* info) {
     info->ptMaxPosition = POINT{-frame, -frame};
     if ((w->style & WS_CAPTION) == WS_CAPTION)
         info->ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-    else
-        info->ptMinTrackSize = POINT{2 * frame, 2 * frame};
+    else info->ptMinTrackSize = POINT{2 * frame, 2 * frame};
     info->ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
 }
 
@@ -163,7 +162,8 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
         // HWND_NOTOPMOST leaves a window that is not topmost where it is.
         if (insert == HWND_NOTOPMOST && !(w->exStyle & WS_EX_TOPMOST)) move = false;
         if (topLevel && insert == HWND_TOPMOST) w->exStyle |= WS_EX_TOPMOST;
-        if (topLevel && (insert == HWND_NOTOPMOST || insert == HWND_BOTTOM)) w->exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
+        if (topLevel && (insert == HWND_NOTOPMOST || insert == HWND_BOTTOM))
+            w->exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
         if (insert == HWND_TOP || insert == HWND_TOPMOST || insert == HWND_NOTOPMOST) {
             after = nullptr;
         } else if (insert == HWND_BOTTOM) {
@@ -201,7 +201,8 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
         nc.lppos = &pos;
         Send(w, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&nc));
         if (!Alive(w, h)) return FALSE;
-        w->clientRect = RECT{nc.rgrc[0].left + o.x, nc.rgrc[0].top + o.y, nc.rgrc[0].right + o.x, nc.rgrc[0].bottom + o.y};
+        w->clientRect =
+            RECT{nc.rgrc[0].left + o.x, nc.rgrc[0].top + o.y, nc.rgrc[0].right + o.x, nc.rgrc[0].bottom + o.y};
     } else if (!SameRect(oldWindow, newWindow)) {
         // A plain move carries the client area along.
         int dx = newWindow.left - oldWindow.left, dy = newWindow.top - oldWindow.top;
@@ -209,7 +210,8 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
         OffsetRect(&w->clientRect, dx, dy);
     }
     OffsetTree(w, w->clientRect.left - oldClient.left, w->clientRect.top - oldClient.top);
-    if (Width(w->clientRect) == Width(oldClient) && Height(w->clientRect) == Height(oldClient)) flags |= kSwpNoClientSize;
+    if (Width(w->clientRect) == Width(oldClient) && Height(w->clientRect) == Height(oldClient))
+        flags |= kSwpNoClientSize;
     if (w->clientRect.left == oldClient.left && w->clientRect.top == oldClient.top) flags |= kSwpNoClientMove;
 
     bool redraw = !(flags & SWP_NOREDRAW);
@@ -353,7 +355,8 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     if (hWndInsertAfter && hWndInsertAfter != HWND_BOTTOM && hWndInsertAfter != HWND_TOPMOST &&
         hWndInsertAfter != HWND_NOTOPMOST && !(uFlags & SWP_NOZORDER) && !CheckWindow(hWndInsertAfter))
         return FALSE;
-    return SetWindowPosInternal(w, hWndInsertAfter, X, Y, cx, cy, uFlags & 0x7FFF & ~static_cast<UINT>(kSwpNoClientSize | kSwpNoClientMove));
+    return SetWindowPosInternal(w, hWndInsertAfter, X, Y, cx, cy,
+                                uFlags & 0x7FFF & ~static_cast<UINT>(kSwpNoClientSize | kSwpNoClientMove));
 }
 
 // Returns whether the window was visible before. The minimising,

@@ -14,11 +14,11 @@ namespace orvx::user {
 namespace {
 
 constexpr size_t kChunkSize = 256;
-constexpr size_t kMaxChunks = 256;   // 65536 slots: the index fits the low 16 bits
+constexpr size_t kMaxChunks = 256;  // 65536 slots: the index fits the low 16 bits
 constexpr std::uint32_t kGenerationMask = 0x7FFF;
 
 struct Slot {
-    std::atomic<std::uintptr_t> handle{0};   // 0 while free
+    std::atomic<std::uintptr_t> handle{0};  // 0 while free
     std::atomic<DWORD> thread{0};
     Window record;
     std::uint32_t generation = 0;
@@ -30,14 +30,14 @@ struct Chunk {
 
 struct Table {
     std::atomic<Chunk*> chunks[kMaxChunks] = {};
-    std::mutex growLock;               // taken only to add a chunk or change the free list
+    std::mutex growLock;  // taken only to add a chunk or change the free list
     std::vector<std::uint32_t> freeSlots;
-    std::atomic<size_t> used{1};       // slot 0 is never handed out
+    std::atomic<size_t> used{1};  // slot 0 is never handed out
     std::atomic<size_t> live{0};
 };
 
 Table& TheTable() {
-    static Table* table = new Table;   // never destroyed
+    static Table* table = new Table;  // never destroyed
     return *table;
 }
 
@@ -87,7 +87,8 @@ Window* AllocateWindow() {
                 SetLastError(ERROR_NOT_ENOUGH_MEMORY);
                 return nullptr;
             }
-            if (!t.chunks[next / kChunkSize].load()) t.chunks[next / kChunkSize].store(new Chunk, std::memory_order_release);
+            if (!t.chunks[next / kChunkSize].load())
+                t.chunks[next / kChunkSize].store(new Chunk, std::memory_order_release);
             index = static_cast<std::uint32_t>(next);
             t.used.store(next + 1);
         }
@@ -153,7 +154,7 @@ Window* Desktop() {
             d->windowClass->windowCount++;
         }
         d->style = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-        d->thread = 0;   // belongs to no thread of ours
+        d->thread = 0;  // belongs to no thread of ours
         d->created = true;
         const auto& screen = orvx::display::Screen();
         d->windowRect = d->clientRect = RECT{0, 0, screen.width, screen.height};

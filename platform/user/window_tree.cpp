@@ -26,9 +26,7 @@ bool ClassMatches(const Window* w, LPCSTR cls) {
     return strcasecmp(w->windowClass->name.c_str(), cls) == 0;
 }
 
-bool TitleMatches(const Window* w, LPCSTR title) {
-    return !title || strcasecmp(w->text.c_str(), title) == 0;
-}
+bool TitleMatches(const Window* w, LPCSTR title) { return !title || strcasecmp(w->text.c_str(), title) == 0; }
 
 HWND Search(Window* parent, HWND after, LPCSTR cls, LPCSTR title) {
     Window* start = parent->firstChild;
@@ -119,7 +117,8 @@ HWND GetAncestor(HWND hwnd, UINT gaFlags) {
     Window* w = CheckWindow(hwnd);
     if (!w || w == Desktop()) return nullptr;
     switch (gaFlags) {
-    case GA_PARENT: return w->parent ? w->parent->handle : nullptr;
+    case GA_PARENT:
+        return w->parent ? w->parent->handle : nullptr;
     case GA_ROOT: {
         Window* r = w;
         while (r->parent && r->parent != Desktop()) r = r->parent;
@@ -134,7 +133,9 @@ HWND GetAncestor(HWND hwnd, UINT gaFlags) {
         }
         return r->handle;
     }
-    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
     }
 }
 
@@ -144,12 +145,24 @@ HWND GetWindow(HWND hWnd, UINT uCmd) {
     if (!w) return nullptr;
     Window* r = nullptr;
     switch (uCmd) {
-    case GW_HWNDFIRST: r = w->parent ? w->parent->firstChild : nullptr; break;
-    case GW_HWNDLAST: r = w->parent ? w->parent->lastChild : nullptr; break;
-    case GW_HWNDNEXT: r = w->next; break;
-    case GW_HWNDPREV: r = w->prev; break;
-    case GW_OWNER: r = w->owner; break;
-    case GW_CHILD: r = w->firstChild; break;
+    case GW_HWNDFIRST:
+        r = w->parent ? w->parent->firstChild : nullptr;
+        break;
+    case GW_HWNDLAST:
+        r = w->parent ? w->parent->lastChild : nullptr;
+        break;
+    case GW_HWNDNEXT:
+        r = w->next;
+        break;
+    case GW_HWNDPREV:
+        r = w->prev;
+        break;
+    case GW_OWNER:
+        r = w->owner;
+        break;
+    case GW_CHILD:
+        r = w->firstChild;
+        break;
     case GW_ENABLEDPOPUP:
         for (Window* t = Desktop()->firstChild; t; t = t->next)
             if (t->owner == w && (t->style & WS_VISIBLE) && !(t->style & WS_DISABLED) && (t->style & WS_POPUP)) {
@@ -157,7 +170,9 @@ HWND GetWindow(HWND hWnd, UINT uCmd) {
                 break;
             }
         break;
-    default: SetLastError(ERROR_INVALID_GW_COMMAND); return nullptr;
+    default:
+        SetLastError(ERROR_INVALID_GW_COMMAND);
+        return nullptr;
     }
     return r ? r->handle : nullptr;
 }

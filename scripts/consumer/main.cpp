@@ -2,7 +2,7 @@
 // the program's GLYPH resource; each click counts in the form's caption.
 // Only the orvalis/ names are on its include path.
 #if __has_include("winapi.h") || __has_include("orvx.h") || __has_include("forms/form.h")
-#  error "a header of Orvalis is reachable by a name without the orvalis/ prefix"
+#error "a header of Orvalis is reachable by a name without the orvalis/ prefix"
 #endif
 
 #include <string>

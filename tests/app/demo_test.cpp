@@ -19,27 +19,23 @@ constexpr unsigned kChildLimitMs = 120000;
 std::string SourceRoot() {
     std::string file = __FILE__;
     size_t at = file.rfind("tests/app/");
-    if (at == std::string::npos)
-        at = file.rfind("tests\\app\\");
+    if (at == std::string::npos) at = file.rfind("tests\\app\\");
     return at == std::string::npos ? std::string() : file.substr(0, at);
 }
 
 std::string Show(const apptest::ChildResult& run) {
-    return "exit status " + std::to_string(run.status) + (run.timedOut ? " (killed)" : "") +
-           ", output:\n" + run.output;
+    return "exit status " + std::to_string(run.status) + (run.timedOut ? " (killed)" : "") + ", output:\n" + run.output;
 }
 
 apptest::ChildResult RunDemo(const std::string& scriptPath) {
     return apptest::RunChild(apptest::NativePath(ORVALIS_DEMO_PATH),
-                             {{"ORVX_SCRIPT", apptest::NativePath(scriptPath)},
-                              {"ORVX_SCREENSHOT_DIR", "."}},
+                             {{"ORVX_SCRIPT", apptest::NativePath(scriptPath)}, {"ORVX_SCREENSHOT_DIR", "."}},
                              kChildLimitMs);
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
+    if (!file) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && ok;
 }
@@ -47,12 +43,10 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
 std::string ReadFile(const std::string& path) {
     std::string bytes;
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return bytes;
+    if (!file) return bytes;
     char buffer[4096];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-        bytes.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) bytes.append(buffer, n);
     std::fclose(file);
     return bytes;
 }
@@ -82,30 +76,29 @@ TEST(Demo, ScriptedSession) {
     ASSERT_TRUE(run.started) << "cannot start " << ORVALIS_DEMO_PATH;
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.status, 0) << Show(run);
-    EXPECT_TRUE(apptest::ContainsInOrder(
-        apptest::OutputLines(run.output),
-        {"wait-window TForm ... ok",
-         "expect-width 370 ... ok",
-         "expect-height 250 ... ok",
-         "expect-caption \"Wellcome to orvalis windows gui qz wrapper libary\" ... ok",
-         "expect-centered ... ok",
-         "child-class TBitBtn ... ok",
-         "expect-focus ... ok",
-         "expect-pixel 8 16 0x800000 ... ok",
-         "press ... ok",
-         "expect-color-run 20 0 55 23 0x285A96 1 ... ok",
-         "expect-same-pixels ... ok",
-         "press-right ... ok",
-         "expect-menu-closed ... ok",
-         "expect-same-pixels ... ok",
-         "close ... ok",
-         "expect-box Orvalis \"Quit ?\" ... ok",
-         "answer-box Orvalis IDNO ... ok",
-         "wait-box-gone Orvalis ... ok",
-         "expect-visible ... ok",
-         "post WM_SYSCOMMAND SC_CLOSE 0 ... ok",
-         "answer-box Orvalis IDYES ... ok",
-         "expect-exit 0 ... the program is ending"}))
+    EXPECT_TRUE(apptest::ContainsInOrder(apptest::OutputLines(run.output),
+                                         {"wait-window TForm ... ok",
+                                          "expect-width 370 ... ok",
+                                          "expect-height 250 ... ok",
+                                          "expect-caption \"Wellcome to orvalis windows gui qz wrapper libary\" ... ok",
+                                          "expect-centered ... ok",
+                                          "child-class TBitBtn ... ok",
+                                          "expect-focus ... ok",
+                                          "expect-pixel 8 16 0x800000 ... ok",
+                                          "press ... ok",
+                                          "expect-color-run 20 0 55 23 0x285A96 1 ... ok",
+                                          "expect-same-pixels ... ok",
+                                          "press-right ... ok",
+                                          "expect-menu-closed ... ok",
+                                          "expect-same-pixels ... ok",
+                                          "close ... ok",
+                                          "expect-box Orvalis \"Quit ?\" ... ok",
+                                          "answer-box Orvalis IDNO ... ok",
+                                          "wait-box-gone Orvalis ... ok",
+                                          "expect-visible ... ok",
+                                          "post WM_SYSCOMMAND SC_CLOSE 0 ... ok",
+                                          "answer-box Orvalis IDYES ... ok",
+                                          "expect-exit 0 ... the program is ending"}))
         << Show(run);
     // The screenshots before and after the click, where the platform has them.
     for (const char* shot : {"demo-before.png", "demo-after.png"}) {
@@ -158,8 +151,7 @@ TEST(Demo, ClickWithoutAPastePicture) {
                           "expect-exit 0\n"));
     for (const Case& c : cases) {
         std::remove("paste.bmp");
-        if (c.present)
-            ASSERT_TRUE(WriteFile("paste.bmp", c.bytes)) << c.what;
+        if (c.present) ASSERT_TRUE(WriteFile("paste.bmp", c.bytes)) << c.what;
         apptest::ChildResult run = RunDemo(path);
         std::remove("paste.bmp");
         ASSERT_TRUE(run.started);
@@ -197,16 +189,13 @@ TEST(Demo, NoKeepsTheForm) {
     EXPECT_EQ(run.status, 3) << Show(run);
     EXPECT_TRUE(apptest::ContainsInOrder(
         apptest::OutputLines(run.output),
-        {"step 9: expect-visible ... ok",
-         "step 11: expect-exit 0 ... FAILED: the program still runs after 500 ms"}))
+        {"step 9: expect-visible ... ok", "step 11: expect-exit 0 ... FAILED: the program still runs after 500 ms"}))
         << Show(run);
 }
 
 #else
 
-TEST(Demo, ScriptedSession) {
-    GTEST_SKIP() << "this build has no demo program (ORVALIS_DEMO_PATH is not defined)";
-}
+TEST(Demo, ScriptedSession) { GTEST_SKIP() << "this build has no demo program (ORVALIS_DEMO_PATH is not defined)"; }
 
 #endif
 

@@ -70,14 +70,13 @@ LRESULT CALLBACK FixtureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         const int x = static_cast<short>(LOWORD(lParam));
         const int y = static_cast<short>(HIWORD(lParam));
         const bool atMiddle = x == middle.x && y == middle.y;
-        std::string caption = std::string(msg == WM_MOUSEMOVE ? "Mouse " : "Clicked ") +
-                              (atMiddle ? "at the middle" : "elsewhere");
+        std::string caption =
+            std::string(msg == WM_MOUSEMOVE ? "Mouse " : "Clicked ") + (atMiddle ? "at the middle" : "elsewhere");
         SetWindowTextA(hwnd, caption.c_str());
         return 0;
     }
     case WM_CLOSE:
-        if (MessageBoxA(hwnd, "Really close?", "Fixture", MB_YESNO) == IDYES)
-            DestroyWindow(hwnd);
+        if (MessageBoxA(hwnd, "Really close?", "Fixture", MB_YESNO) == IDYES) DestroyWindow(hwnd);
         return 0;
     case WM_TIMER:
         if (wParam == kLifetimeTimer) {
@@ -121,16 +120,13 @@ bool RegisterFixtureClass(const char* name, WNDPROC proc) {
 
 int RunFixture() {
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    if (!RegisterFixtureClass("ScriptFixture", FixtureProc) ||
-        !RegisterFixtureClass("ScriptFixturePopup", PopupProc))
+    if (!RegisterFixtureClass("ScriptFixture", FixtureProc) || !RegisterFixtureClass("ScriptFixturePopup", PopupProc))
         return 90;
     // Topmost, so that windows of other programs running meanwhile (tests
     // run in parallel on one desktop) do not cover what the mouse aims at.
-    HWND main = CreateWindowExA(WS_EX_TOPMOST, "ScriptFixture", "Fixture",
-                                WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                40, 30, 320, 200, nullptr, nullptr, instance, nullptr);
-    if (!main)
-        return 91;
+    HWND main = CreateWindowExA(WS_EX_TOPMOST, "ScriptFixture", "Fixture", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30,
+                                320, 200, nullptr, nullptr, instance, nullptr);
+    if (!main) return 91;
     if (std::getenv("ORVX_FIXTURE_MENU")) {
         HMENU bar = CreateMenu(), file = CreatePopupMenu(), recent = CreatePopupMenu(), view = CreatePopupMenu();
         AppendMenuA(recent, MF_STRING, 211, "&One");
@@ -144,19 +140,15 @@ int RunFixture() {
         AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(view), "&View");
         SetMenu(main, bar);
     }
-    HWND press = CreateWindowExA(0, "Button", "Press", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10,
-                                 10, 80, 24, main,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPressId)),
-                                 instance, nullptr);
-    CreateWindowExA(0, "Button", "Off", WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_PUSHBUTTON, 10,
-                    40, 80, 24, main, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOffId)),
-                    instance, nullptr);
+    HWND press = CreateWindowExA(0, "Button", "Press", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 24, main,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPressId)), instance, nullptr);
+    CreateWindowExA(0, "Button", "Off", WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_PUSHBUTTON, 10, 40, 80, 24, main,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOffId)), instance, nullptr);
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     popup = CreateWindowExA(0, "ScriptFixturePopup", "Popup", WS_POPUP | WS_VISIBLE,
                             work.left + (work.right - work.left - 150) / 2,
-                            work.top + (work.bottom - work.top - 90) / 2, 150, 90, nullptr,
-                            nullptr, instance, nullptr);
+                            work.top + (work.bottom - work.top - 90) / 2, 150, 90, nullptr, nullptr, instance, nullptr);
 
     SetFocus(press);
 
@@ -176,8 +168,7 @@ int RunFixture() {
 struct FixtureHook {
     FixtureHook() {
         const char* wanted = std::getenv("ORVX_SCRIPT_FIXTURE");
-        if (wanted && *wanted == '1')
-            std::exit(RunFixture());
+        if (wanted && *wanted == '1') std::exit(RunFixture());
     }
 };
 

@@ -83,8 +83,7 @@ TEST(ScriptWords, ExpandsEnvironmentVariables) {
 
     std::vector<orvx::script::Step> steps;
     std::string error;
-    ASSERT_TRUE(orvx::script::ParseScript("screenshot \"${ORVX_TEST_SET:-x}/a b.png\"\n", steps, error))
-        << error;
+    ASSERT_TRUE(orvx::script::ParseScript("screenshot \"${ORVX_TEST_SET:-x}/a b.png\"\n", steps, error)) << error;
     EXPECT_EQ(steps[0].text, "abc/a b.png");
     EXPECT_EQ(steps[0].source, "screenshot \"${ORVX_TEST_SET:-x}/a b.png\"");
     EXPECT_FALSE(orvx::script::ParseScript("close\nscreenshot ${OPEN\n", steps, error));
@@ -280,13 +279,20 @@ TEST(ScriptParse, RejectsBadLinesNamingThem) {
 TEST(ScriptParse, SkipsAByteOrderMark) {
     std::vector<orvx::script::Step> steps;
     std::string error;
-    ASSERT_TRUE(orvx::script::ParseScript("\xEF\xBB\xBF" "timeout 5\r\nclose\r\n", steps, error)) << error;
+    ASSERT_TRUE(
+        orvx::script::ParseScript("\xEF\xBB\xBF"
+                                  "timeout 5\r\nclose\r\n",
+                                  steps, error))
+        << error;
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].op, Op::Timeout);
     EXPECT_EQ(steps[0].source, "timeout 5");
     EXPECT_EQ(steps[1].line, 2);
     // Only at the start: elsewhere the bytes are part of a word.
-    EXPECT_FALSE(orvx::script::ParseScript("close\n\xEF\xBB\xBF" "close\n", steps, error));
+    EXPECT_FALSE(
+        orvx::script::ParseScript("close\n\xEF\xBB\xBF"
+                                  "close\n",
+                                  steps, error));
 }
 
 TEST(ScriptParse, EmptyScriptHasNoSteps) {

@@ -27,24 +27,20 @@ struct Session {
 };
 
 std::string Show(const apptest::ChildResult& run) {
-    return "exit status " + std::to_string(run.status) + (run.timedOut ? " (killed)" : "") +
-           ", output:\n" + run.output;
+    return "exit status " + std::to_string(run.status) + (run.timedOut ? " (killed)" : "") + ", output:\n" + run.output;
 }
 
-apptest::ChildResult RunFixture(const std::string& name, const std::string& script,
-                                const char* lifetimeMs = nullptr, bool menu = false) {
+apptest::ChildResult RunFixture(const std::string& name, const std::string& script, const char* lifetimeMs = nullptr,
+                                bool menu = false) {
     // Relative to the working directory, which the child shares.
     const std::string path = "script_" + name + ".orvs";
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return {};
+    if (!file) return {};
     std::fwrite(script.data(), 1, script.size(), file);
     std::fclose(file);
     apptest::Environment environment{{"ORVX_SCRIPT", path}, {"ORVX_SCRIPT_FIXTURE", "1"}};
-    if (lifetimeMs)
-        environment.emplace_back("ORVX_FIXTURE_LIFETIME_MS", lifetimeMs);
-    if (menu)
-        environment.emplace_back("ORVX_FIXTURE_MENU", "1");
+    if (lifetimeMs) environment.emplace_back("ORVX_FIXTURE_LIFETIME_MS", lifetimeMs);
+    if (menu) environment.emplace_back("ORVX_FIXTURE_MENU", "1");
     apptest::ChildResult run = apptest::RunChild(apptest::SelfPath(), environment, kChildLimitMs);
     std::remove(path.c_str());
     return run;
@@ -84,16 +80,11 @@ TEST(ScriptSession, CompleteSessions) {
          "answer-box Fixture IDYES\n"
          "expect-exit 0\n",
          0,
-         {"script: script_main_path.orvs, 19 steps",
-          "step 1: wait-window ScriptFixture ... ok",
-          "step 3: expect-width 320 ... ok",
-          "step 6: click Press ... ok",
-          "step 7: expect-caption \"Pressed 1\" ... ok",
-          "step 9: expect-caption \"Pressed 2\" ... ok",
-          "step 10: send WM_APP+1 ... ok, result 42",
-          "step 13: answer-box Fixture IDNO ... ok",
-          "step 15: expect-visible ... ok",
-          "step 18: answer-box Fixture IDYES ... ok",
+         {"script: script_main_path.orvs, 19 steps", "step 1: wait-window ScriptFixture ... ok",
+          "step 3: expect-width 320 ... ok", "step 6: click Press ... ok",
+          "step 7: expect-caption \"Pressed 1\" ... ok", "step 9: expect-caption \"Pressed 2\" ... ok",
+          "step 10: send WM_APP+1 ... ok, result 42", "step 13: answer-box Fixture IDNO ... ok",
+          "step 15: expect-visible ... ok", "step 18: answer-box Fixture IDYES ... ok",
           "step 19: expect-exit 0 ... the program is ending"}},
         // The caption button's way: DefWindowProcA turns SC_CLOSE into
         // WM_CLOSE.
@@ -115,10 +106,8 @@ TEST(ScriptSession, CompleteSessions) {
          "post WM_APP+4\n"
          "expect-exit 7\n",
          7,
-         {"step 3: expect-box Inner \"Inner box\" ... ok",
-          "step 4: answer-box Inner IDCANCEL ... ok",
-          "step 2: send WM_APP+3 ... ok, result 2",
-          "step 7: expect-exit 7 ... the program is ending"}},
+         {"step 3: expect-box Inner \"Inner box\" ... ok", "step 4: answer-box Inner IDCANCEL ... ok",
+          "step 2: send WM_APP+3 ... ok, result 2", "step 7: expect-exit 7 ... the program is ending"}},
         // Client sizes of a borderless popup equal its window size.
         {"popup_sizes",
          "wait-window ScriptFixturePopup Popup\n"
@@ -151,10 +140,9 @@ TEST(ScriptSession, CompleteSessions) {
          "expect-style WS_POPUP WS_POPUP\n",
          4,
          {"step 2: expect-style WS_CAPTION|WS_THICKFRAME WS_CAPTION|WS_THICKFRAME ... ok",
-          "step 6: expect-position 10 10 ... ok", "step 8: expect-height 24 ... ok",
-          "step 10: expect-focus ... ok",
-          "step 15: expect-style WS_DISABLED WS_DISABLED ... ok",
-          "step 17: expect-centered ... ok", "script: finished after 18 steps"},
+          "step 6: expect-position 10 10 ... ok", "step 8: expect-height 24 ... ok", "step 10: expect-focus ... ok",
+          "step 15: expect-style WS_DISABLED WS_DISABLED ... ok", "step 17: expect-centered ... ok",
+          "script: finished after 18 steps"},
          "1500"},
         // A script that ends while the program runs leaves it running.
         {"script_ends_first",
@@ -164,8 +152,7 @@ TEST(ScriptSession, CompleteSessions) {
          {"step 2: wait-window ScriptFixture ... ok", "script: finished after 2 steps"},
          "800"},
     };
-    for (const Session& session : sessions)
-        Check(session);
+    for (const Session& session : sessions) Check(session);
 }
 
 // Synthetic input: a mouse click on a button through SendInput, routed by
@@ -193,8 +180,7 @@ TEST(ScriptSession, SyntheticInput) {
          7,
          {"step 2: press Press ... ok", "step 3: expect-caption \"Pressed 1\" ... ok",
           "step 5: expect-caption \"Pressed 2\" ... ok", "step 6: press Off ... ok",
-          "step 7: expect-caption \"Clicked elsewhere\" ... ok",
-          "step 9: expect-caption \"Pressed 3\" ... ok"}},
+          "step 7: expect-caption \"Clicked elsewhere\" ... ok", "step 9: expect-caption \"Pressed 3\" ... ok"}},
         // Without a target the mouse aims at the middle of the window.
         {"mouse_middle",
          "wait-window ScriptFixture\n"
@@ -224,11 +210,10 @@ TEST(ScriptSession, SyntheticInput) {
          "post WM_APP+4\n"
          "expect-exit 7\n",
          7,
-         {"step 4: key VK_ESCAPE ... ok", "step 2: send WM_APP+3 ... ok, result 2",
-          "step 8: key VK_RETURN ... ok", "step 6: send WM_APP+3 ... ok, result 1"}},
+         {"step 4: key VK_ESCAPE ... ok", "step 2: send WM_APP+3 ... ok, result 2", "step 8: key VK_RETURN ... ok",
+          "step 6: send WM_APP+3 ... ok, result 1"}},
     };
-    for (const Session& session : sessions)
-        Check(session);
+    for (const Session& session : sessions) Check(session);
 }
 
 // Sessions that do not go as scripted end with status 3 at the failing
@@ -365,8 +350,7 @@ TEST(ScriptSession, FailingSteps) {
          "post WM_APP+5     # destroys the popup\n"
          "wait-window ScriptFixturePopup\n",
          3,
-         {"step 3: post WM_APP+5 ... ok",
-          "step 4: wait-window ScriptFixturePopup ... FAILED: timed out after 300 ms"}},
+         {"step 3: post WM_APP+5 ... ok", "step 4: wait-window ScriptFixturePopup ... FAILED: timed out after 300 ms"}},
         {"program_ends_early",
          "wait-window ScriptFixture\n"
          "post WM_APP+4\n"
@@ -382,8 +366,7 @@ TEST(ScriptSession, FailingSteps) {
          3,
          {"step 3: expect-exit 0 ... FAILED: the program still runs after 300 ms"}},
     };
-    for (const Session& session : sessions)
-        Check(session);
+    for (const Session& session : sessions) Check(session);
 }
 
 TEST(ScriptSession, WaitGoneFollowsTheWindow) {
@@ -393,22 +376,21 @@ TEST(ScriptSession, WaitGoneFollowsTheWindow) {
            "wait-gone\n"
            "expect-visible\n",
            3,
-           {"step 3: wait-gone ... ok",
-            "step 4: expect-visible ... FAILED: the window no longer exists"}});
+           {"step 3: wait-gone ... ok", "step 4: expect-visible ... FAILED: the window no longer exists"}});
 }
 
 // A script that cannot run ends the program at start with status 2.
 TEST(ScriptSession, BadScripts) {
-    Check({"unknown_step", "wait-window ScriptFixture\nfrobnicate\n", 2,
+    Check({"unknown_step",
+           "wait-window ScriptFixture\nfrobnicate\n",
+           2,
            {"script: script_unknown_step.orvs, line 2: unknown step 'frobnicate'"}});
 
     apptest::ChildResult run = apptest::RunChild(
-        apptest::SelfPath(),
-        {{"ORVX_SCRIPT", "no_such_script.orvs"}, {"ORVX_SCRIPT_FIXTURE", "1"}}, kChildLimitMs);
+        apptest::SelfPath(), {{"ORVX_SCRIPT", "no_such_script.orvs"}, {"ORVX_SCRIPT_FIXTURE", "1"}}, kChildLimitMs);
     ASSERT_TRUE(run.started);
     EXPECT_EQ(run.status, 2) << Show(run);
-    EXPECT_NE(run.output.find("script: cannot read no_such_script.orvs"), std::string::npos)
-        << Show(run);
+    EXPECT_NE(run.output.find("script: cannot read no_such_script.orvs"), std::string::npos) << Show(run);
 }
 
 // On our layer the screenshot extension writes the file; Windows has no
@@ -428,13 +410,10 @@ TEST(ScriptSession, Screenshot) {
             << Show(run);
         EXPECT_NE(file, nullptr);
     } else {
-        EXPECT_NE(run.output.find("step 2: screenshot script_shot.png ... skipped"),
-                  std::string::npos)
-            << Show(run);
+        EXPECT_NE(run.output.find("step 2: screenshot script_shot.png ... skipped"), std::string::npos) << Show(run);
         EXPECT_EQ(file, nullptr);
     }
-    if (file)
-        std::fclose(file);
+    if (file) std::fclose(file);
     std::remove("script_shot.png");
 }
 
@@ -468,8 +447,9 @@ TEST(ScriptSession, MenuSteps) {
          "post WM_APP+4\n"
          "expect-exit 7\n",
          7,
-         {"step 2: open-menu File ... ok", "step 4: choose-menu New ... ok", "step 6: expect-caption \"Menu 201\" ... ok",
-          "step 10: expect-caption \"Menu 211\" ... ok", "step 12: expect-menu-item \"Status bar\" checked ... ok"}},
+         {"step 2: open-menu File ... ok", "step 4: choose-menu New ... ok",
+          "step 6: expect-caption \"Menu 201\" ... ok", "step 10: expect-caption \"Menu 211\" ... ok",
+          "step 12: expect-menu-item \"Status bar\" checked ... ok"}},
         {"menu_wrong_state",
          "wait-window ScriptFixture\n"
          "open-menu View\n"

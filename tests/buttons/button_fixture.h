@@ -15,8 +15,8 @@ namespace buttontest {
 
 using namespace orvalis;
 
-constexpr COLORREF kGlyphColor = RGB(0, 255, 0);    // every glyph pixel but the corner
-constexpr COLORREF kCornerColor = RGB(255, 0, 255); // the transparent corner
+constexpr COLORREF kGlyphColor = RGB(0, 255, 0);     // every glyph pixel but the corner
+constexpr COLORREF kCornerColor = RGB(255, 0, 255);  // the transparent corner
 constexpr COLORREF kCaptionColor = RGB(255, 0, 0);
 
 // A 16 x 16 24-bit picture: green, with a magenta corner at (0, 0) that
@@ -79,9 +79,7 @@ RECT BoundingBox(const Pixels& p, RECT area, Match match) {
     return box;
 }
 
-inline bool Reddish(COLORREF c) {
-    return GetRValue(c) > 150 && GetGValue(c) < 120 && GetBValue(c) < 120;
-}
+inline bool Reddish(COLORREF c) { return GetRValue(c) > 150 && GetGValue(c) < 120 && GetBValue(c) < 120; }
 
 // A shown form with one bitmap button at its client origin; the focus
 // stays on the form, so no focus rectangle crosses the button's face.

@@ -56,10 +56,10 @@ TEST_F(Events, ClickThroughTheFormCallsOnClickOnce) {
 void SendMouse(DWORD flags, POINT screen) {
     INPUT in = {};
     in.type = INPUT_MOUSE;
-    in.mi.dx = static_cast<LONG>((screen.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) /
-                                 GetSystemMetrics(SM_CXSCREEN));
-    in.mi.dy = static_cast<LONG>((screen.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) /
-                                 GetSystemMetrics(SM_CYSCREEN));
+    in.mi.dx =
+        static_cast<LONG>((screen.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
+    in.mi.dy =
+        static_cast<LONG>((screen.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
     in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
     ASSERT_EQ(1u, SendInput(1, &in, sizeof(in)));
 }

@@ -231,8 +231,7 @@ TEST_F(Paint, CaptionBackgroundIsTransparent) {
             if (Reddish(p(x, y))) ++red;
         }
     EXPECT_GT(red, 0);
-    EXPECT_GT(faceInside, (ink.right - ink.left) * (ink.bottom - ink.top) / 3)
-        << "the face shows between the letters";
+    EXPECT_GT(faceInside, (ink.right - ink.left) * (ink.bottom - ink.top) / 3) << "the face shows between the letters";
 }
 
 // A disabled button keeps its glyph and caption in full colour on the

@@ -130,8 +130,7 @@ TEST(BitBtnRounding, HalvesGoToTheEvenNeighbour) {
         int twice, expected;
     };
     const Case cases[] = {
-        {9, 4},   {29, 14}, {11, 6},  {59, 30}, {8, 4},   {0, 0},
-        {1, 0},   {3, 2},   {-1, 0},  {-3, -2}, {-5, -2}, {-4, -2},
+        {9, 4}, {29, 14}, {11, 6}, {59, 30}, {8, 4}, {0, 0}, {1, 0}, {3, 2}, {-1, 0}, {-3, -2}, {-5, -2}, {-4, -2},
     };
     for (const Case& c : cases) EXPECT_EQ(c.expected, HalfRoundEven(c.twice)) << c.twice << " / 2";
 }

@@ -22,9 +22,7 @@ void Fill(TList& list, const std::vector<void*>& values) {
     for (void* v : values) list.Add(v);
 }
 
-std::vector<void*> Entries(const TList& list) {
-    return std::vector<void*>(list.Items, list.Items + list.Count);
-}
+std::vector<void*> Entries(const TList& list) { return std::vector<void*>(list.Items, list.Items + list.Count); }
 
 struct Case {
     const char* what;
@@ -58,7 +56,8 @@ TEST(List, OperationsAndTheirRanges) {
         {"Insert into an empty list does nothing", {}, [](TList& l) { l.Insert(0, R); }, {}},
         {"Remove takes the first equal entry", {P, Q, P}, [](TList& l) { l.Remove(P); }, {Q, P}},
         {"Remove of a missing value", {P, Q}, [](TList& l) { l.Remove(R); }, {P, Q}},
-        {"Remove of null takes an inserted null", {P, Q},
+        {"Remove of null takes an inserted null",
+         {P, Q},
          [](TList& l) {
              l.Insert(1, nullptr);
              l.Remove(nullptr);

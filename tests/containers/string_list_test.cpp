@@ -46,7 +46,8 @@ TEST(StringList, NewListIsEmpty) {
 TEST(StringList, OperationsAndTheirRanges) {
     const Case cases[] = {
         {"Add appends", {"a"}, [](TStringList& l) { l.Add("b"); }, {"a", "b"}},
-        {"Add takes empty texts and duplicates", {"a"},
+        {"Add takes empty texts and duplicates",
+         {"a"},
          [](TStringList& l) {
              l.Add("");
              l.Add("a");
@@ -129,11 +130,7 @@ TEST(StringList, TextGetterEndsEveryEntryWithLineFeed) {
         Lines entries;
         std::string text;
     } cases[] = {
-        {{}, ""},
-        {{"a", "b"}, "a\nb\n"},
-        {{""}, "\n"},
-        {{"a\r", "", "c"}, "a\r\n\nc\n"},
-        {{"x\0y"s}, "x\0y\n"s},
+        {{}, ""}, {{"a", "b"}, "a\nb\n"}, {{""}, "\n"}, {{"a\r", "", "c"}, "a\r\n\nc\n"}, {{"x\0y"s}, "x\0y\n"s},
     };
     for (const auto& c : cases) {
         TStringList list;

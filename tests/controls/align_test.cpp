@@ -31,8 +31,8 @@ class AlignFixture {
         form.SetHeight(clientHeight + 200);
         form.SetParent(nullptr);
         form.SetVisible(1);  // the layout skips children that are not visible
-        parent = std::make_unique<TControl>(cls, base, "", 0, 0, clientWidth, clientHeight,
-                                            WS_CHILD | WS_VISIBLE, 0, nullptr);
+        parent = std::make_unique<TControl>(cls, base, "", 0, 0, clientWidth, clientHeight, WS_CHILD | WS_VISIBLE, 0,
+                                            nullptr);
         parent->SetParent(&form);
     }
 

@@ -42,8 +42,8 @@ TEST(ControlRecord, FullConstructorRecordsWithoutCreating) {
 TEST(ControlRecord, HandleConstructorWrapsAWindow) {
     TForm form;
     form.SetParent(nullptr);
-    HWND edit = CreateWindowExA(0, "Static", "  padded text \t", WS_CHILD | WS_VISIBLE, 7, 9, 40, 20,
-                                form.Handle, reinterpret_cast<HMENU>(55), GetModuleHandleA(nullptr), nullptr);
+    HWND edit = CreateWindowExA(0, "Static", "  padded text \t", WS_CHILD | WS_VISIBLE, 7, 9, 40, 20, form.Handle,
+                                reinterpret_cast<HMENU>(55), GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(edit, nullptr);
     EnableWindow(edit, FALSE);
 
@@ -130,8 +130,8 @@ TEST(ControlRecord, IsMouseMessage) {
         UINT msg;
         int expected;
     } cases[] = {
-        {WM_SETCURSOR, 1},  {WM_MOUSEMOVE, 1},   {WM_LBUTTONDOWN, 1}, {WM_MOUSEWHEEL, 1}, {0x020D, 1},
-        {0x020E, 0},        {WM_MOUSEMOVE - 1, 0}, {WM_PAINT, 0},     {WM_NCMOUSEMOVE, 0}, {WM_KEYDOWN, 0},
+        {WM_SETCURSOR, 1}, {WM_MOUSEMOVE, 1},     {WM_LBUTTONDOWN, 1}, {WM_MOUSEWHEEL, 1},  {0x020D, 1},
+        {0x020E, 0},       {WM_MOUSEMOVE - 1, 0}, {WM_PAINT, 0},       {WM_NCMOUSEMOVE, 0}, {WM_KEYDOWN, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(IsMouseMessage(c.msg), c.expected) << std::hex << c.msg;
 }
@@ -146,8 +146,8 @@ TEST(ControlLink, OnlyLibraryWindowsWithTheirOwnRecordCount) {
 
     // A system window without extra bytes, and one whose slot holds a value
     // that is no record: neither is read as linked.
-    HWND plain = CreateWindowExA(0, "Static", "", WS_CHILD, 0, 0, 5, 5, form.Handle, nullptr,
-                                 GetModuleHandleA(nullptr), nullptr);
+    HWND plain = CreateWindowExA(0, "Static", "", WS_CHILD, 0, 0, 5, 5, form.Handle, nullptr, GetModuleHandleA(nullptr),
+                                 nullptr);
     EXPECT_EQ(ControlFromWindow(plain), nullptr);
     EXPECT_EQ(ControlFromWindow(nullptr), nullptr);
     if (form.HintWindow) EXPECT_EQ(ControlFromWindow(form.HintWindow), nullptr);

@@ -32,8 +32,8 @@ TEST(FormAppearance, BorderStyleTable) {
         unsigned exStyle;
         unsigned windowStyle;
     } cases[] = {
-        {bsNone, 0x00010000, 0x86000000},   {bsSingle, 0x00010000, 0x86C00000},
-        {bsDialog, 0x00010101, 0x86C80080}, {bsSizeable, 0x00010000, 0x86CF0000},
+        {bsNone, 0x00010000, 0x86000000},        {bsSingle, 0x00010000, 0x86C00000},
+        {bsDialog, 0x00010101, 0x86C80080},      {bsSizeable, 0x00010000, 0x86CF0000},
         {bsSizeToolWin, 0x00010080, 0x86CC0000}, {bsToolWindow, 0x00010080, 0x86C80000},
     };
     for (const Case& c : cases) {
@@ -43,13 +43,17 @@ TEST(FormAppearance, BorderStyleTable) {
         form.SetBorderStyle(c.style);
         EXPECT_EQ(form.GetBorderStyle(), c.style);
         // The state bits stay beside the row's frame bits.
-        EXPECT_EQ(form.ExStyle & ~static_cast<unsigned>(WS_EX_WINDOWEDGE), c.exStyle & ~static_cast<unsigned>(WS_EX_WINDOWEDGE)) << c.style;
+        EXPECT_EQ(form.ExStyle & ~static_cast<unsigned>(WS_EX_WINDOWEDGE),
+                  c.exStyle & ~static_cast<unsigned>(WS_EX_WINDOWEDGE))
+            << c.style;
         EXPECT_EQ(form.Style & ~static_cast<unsigned>(WS_VISIBLE), c.windowStyle) << c.style;
         // The system adds WS_EX_WINDOWEDGE to framed windows by itself, and
         // the frame update keeps the form shown.
         unsigned windowEx = static_cast<unsigned>(GetWindowLongA(form.Handle, GWL_EXSTYLE));
         unsigned windowStyle = static_cast<unsigned>(GetWindowLongA(form.Handle, GWL_STYLE));
-        EXPECT_EQ(windowEx & ~static_cast<unsigned>(WS_EX_WINDOWEDGE), c.exStyle & ~static_cast<unsigned>(WS_EX_WINDOWEDGE)) << c.style;
+        EXPECT_EQ(windowEx & ~static_cast<unsigned>(WS_EX_WINDOWEDGE),
+                  c.exStyle & ~static_cast<unsigned>(WS_EX_WINDOWEDGE))
+            << c.style;
         EXPECT_EQ(windowStyle & ~static_cast<unsigned>(WS_VISIBLE), c.windowStyle) << c.style;
         EXPECT_TRUE(IsWindowVisible(form.Handle)) << c.style;
     }
@@ -59,7 +63,8 @@ TEST(FormAppearance, BorderStyleBeforeTheWindowIsUsedAtCreation) {
     TForm form;
     form.SetBorderStyle(bsToolWindow);
     form.SetParent(nullptr);
-    EXPECT_EQ(static_cast<unsigned>(GetWindowLongA(form.Handle, GWL_STYLE)) & ~static_cast<unsigned>(WS_VISIBLE), 0x86C80000u);
+    EXPECT_EQ(static_cast<unsigned>(GetWindowLongA(form.Handle, GWL_STYLE)) & ~static_cast<unsigned>(WS_VISIBLE),
+              0x86C80000u);
     EXPECT_NE(GetWindowLongA(form.Handle, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
 }
 
@@ -262,7 +267,9 @@ TEST(FormAppearance, BorderStyleKeepsTheWindowsState) {
                 EXPECT_FALSE(IsWindowEnabled(form.Handle));
                 EXPECT_EQ(form.Enabled, 0);
                 break;
-            case State::Maximized: EXPECT_TRUE(IsZoomed(form.Handle)); break;
+            case State::Maximized:
+                EXPECT_TRUE(IsZoomed(form.Handle));
+                break;
             case State::TranslucentBefore:
             case State::TranslucentAfter: {
                 EXPECT_NE(windowEx & WS_EX_LAYERED, 0u);

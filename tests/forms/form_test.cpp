@@ -159,7 +159,7 @@ TEST(Form, HeapFormGoesWithItsWindowOnce) {
 TEST(Form, NestedHeapFormsGoWithTheirWindows) {
     struct Case {
         const char* what;
-        unsigned innerStyle;   // 0: the form's own default style (an owned window)
+        unsigned innerStyle;  // 0: the form's own default style (an owned window)
     };
     const Case cases[] = {
         {"child-window form", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS},

@@ -111,11 +111,14 @@ TEST_F(FormInput, ButtonsWithTheirArguments) {
         std::vector<INPUT> inputs;
         std::vector<std::string> expected;
     } cases[] = {
-        {"left", {Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)},
+        {"left",
+         {Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)},
          {"A OnMouseDown 0 30 40 1", "A OnMouseUp 0 30 40 0"}},
-        {"right", {Mouse(MOUSEEVENTF_RIGHTDOWN), Mouse(MOUSEEVENTF_RIGHTUP)},
+        {"right",
+         {Mouse(MOUSEEVENTF_RIGHTDOWN), Mouse(MOUSEEVENTF_RIGHTUP)},
          {"A OnMouseDown 1 30 40 2", "A OnMouseUp 1 30 40 0"}},
-        {"middle", {Mouse(MOUSEEVENTF_MIDDLEDOWN), Mouse(MOUSEEVENTF_MIDDLEUP)},
+        {"middle",
+         {Mouse(MOUSEEVENTF_MIDDLEDOWN), Mouse(MOUSEEVENTF_MIDDLEUP)},
          {"A OnMouseDown 2 30 40 16", "A OnMouseUp 2 30 40 0"}},
         // Key flags report the keys held: shift with the left button.
         {"shift and left",
@@ -125,8 +128,7 @@ TEST_F(FormInput, ButtonsWithTheirArguments) {
         {"left then right",
          {Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_RIGHTDOWN), Mouse(MOUSEEVENTF_RIGHTUP),
           Mouse(MOUSEEVENTF_LEFTUP)},
-         {"A OnMouseDown 0 30 40 1", "A OnMouseDown 1 30 40 3", "A OnMouseUp 1 30 40 1",
-          "A OnMouseUp 0 30 40 0"}},
+         {"A OnMouseDown 0 30 40 1", "A OnMouseDown 1 30 40 3", "A OnMouseUp 1 30 40 1", "A OnMouseUp 0 30 40 0"}},
     };
     for (const Case& c : cases) {
         Aim(30, 40);
@@ -176,12 +178,13 @@ TEST_F(FormInput, KeysWithTheirArguments) {
         std::vector<std::string> expected;
     } cases[] = {
         {"a letter", {Key('A'), Key('A', true)}, {"A OnKeyDown 65 65", "A OnKeyPress 97", "A OnKeyUp 65 65"}},
-        {"shifted letter", {Key(VK_SHIFT), Key('A'), Key('A', true), Key(VK_SHIFT, true)},
+        {"shifted letter",
+         {Key(VK_SHIFT), Key('A'), Key('A', true), Key(VK_SHIFT, true)},
          {"A OnKeyDown 16 16", "A OnKeyDown 65 65", "A OnKeyPress 65", "A OnKeyUp 65 65", "A OnKeyUp 16 16"}},
         {"a digit", {Key('7'), Key('7', true)}, {"A OnKeyDown 55 55", "A OnKeyPress 55", "A OnKeyUp 55 55"}},
-        {"return", {Key(VK_RETURN), Key(VK_RETURN, true)},
-         {"A OnKeyDown 13 13", "A OnKeyPress 13", "A OnKeyUp 13 13"}},
-        {"a function key has no character", {Key(VK_F5), Key(VK_F5, true)},
+        {"return", {Key(VK_RETURN), Key(VK_RETURN, true)}, {"A OnKeyDown 13 13", "A OnKeyPress 13", "A OnKeyUp 13 13"}},
+        {"a function key has no character",
+         {Key(VK_F5), Key(VK_F5, true)},
          {"A OnKeyDown 116 116", "A OnKeyUp 116 116"}},
     };
     for (const Case& c : cases) {

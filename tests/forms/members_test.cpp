@@ -13,9 +13,7 @@ using namespace orvalis;
 
 namespace {
 
-HICON BigIcon(HWND window) {
-    return reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, ICON_BIG, 0));
-}
+HICON BigIcon(HWND window) { return reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, ICON_BIG, 0)); }
 
 LOGFONTA FontOf(HFONT font) {
     LOGFONTA info;
@@ -58,14 +56,16 @@ TEST(FormMembers, NewFormHoldsTheSystemIconArrowAndTahoma) {
 
 TEST(FormMembers, MembersSitInRecordOrder) {
     TForm form;
-    auto at = [&](const void* field) {
-        return static_cast<const char*>(field) - reinterpret_cast<const char*>(&form);
-    };
+    auto at = [&](const void* field) { return static_cast<const char*>(field) - reinterpret_cast<const char*>(&form); };
     std::vector<ptrdiff_t> offsets = {
-        at(&form.WindowState), at(&form.Icon), at(&form.Cursor), at(&form.Font),
-        at(&form.Position), at(&form.BorderStyle), at(&form.Caption), at(&form.Modal),
-        at(&form.AlphaBlend), at(&form.AlphaBlendValue), at(&form.Tag), at(&form.ActiveControl),
-        at(&form.Canvas), at(&form.ModalResult), at(&form.OnCreate),
+        at(&form.WindowState), at(&form.Icon),
+        at(&form.Cursor),      at(&form.Font),
+        at(&form.Position),    at(&form.BorderStyle),
+        at(&form.Caption),     at(&form.Modal),
+        at(&form.AlphaBlend),  at(&form.AlphaBlendValue),
+        at(&form.Tag),         at(&form.ActiveControl),
+        at(&form.Canvas),      at(&form.ModalResult),
+        at(&form.OnCreate),
     };
     for (size_t i = 1; i < offsets.size(); ++i) EXPECT_LT(offsets[i - 1], offsets[i]) << "field " << i;
     // The TControl part comes first (its last field is ID; the compiler may
@@ -162,8 +162,7 @@ TEST(FormMembers, CursorIsShownOverTheClientAreaOnly) {
     } cases[] = {
         {"client", self, HTCLIENT, cross, cross},
         {"client, no cursor", self, HTCLIENT, nullptr, wait},
-        {"caption: default processing shows the class arrow", self, HTCAPTION, cross,
-         LoadCursorA(nullptr, IDC_ARROW)},
+        {"caption: default processing shows the class arrow", self, HTCAPTION, cross, LoadCursorA(nullptr, IDC_ARROW)},
     };
     for (const Case& c : cases) {
         form.Cursor.Handle = c.formCursor;

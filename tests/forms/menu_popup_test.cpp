@@ -11,8 +11,8 @@
 #include "menus/menu_support.h"
 
 using namespace orvalis;
-using menutest::Item;
 using menuform::ShownForm;
+using menutest::Item;
 
 TEST(FormMenus, RightButtonOpensThePopupBeforeOnMouseDown) {
     ShownForm shown;

@@ -12,11 +12,11 @@
 #include "menus/menu_support.h"
 
 using namespace orvalis;
-using menutest::CaptionsOf;
-using menutest::Item;
 using menuform::Clicks;
 using menuform::RecordClick;
 using menuform::ShownForm;
+using menutest::CaptionsOf;
+using menutest::Item;
 
 TEST(FormMenus, MembersSitBetweenCanvasAndModalResult) {
     TForm form;
@@ -90,14 +90,13 @@ TEST(FormMenus, MenuCommandsFindTheirItems) {
         WPARAM wParam;
         std::vector<std::string> clicks;
     } cases[] = {
-        {MAKEWPARAM(10, 0), {"Open"}},  // the menu bar's item before the popup menu's
-        {MAKEWPARAM(11, 0), {"Save"}},
-        {MAKEWPARAM(1, 0), {"File"}},   // bar items are compared too
-        {MAKEWPARAM(20, 0), {"Cut"}},   // a command of the popup menu
-        {MAKEWPARAM(12, 0), {}},        // an item without OnClick
-        {MAKEWPARAM(99, 0), {}},        // no item
-        {MAKEWPARAM(0xFFFF, 0), {}},    // to the default processing
-        {MAKEWPARAM(10, 1), {}},        // an accelerator
+        {MAKEWPARAM(10, 0), {"Open"}},                                // the menu bar's item before the popup menu's
+        {MAKEWPARAM(11, 0), {"Save"}}, {MAKEWPARAM(1, 0), {"File"}},  // bar items are compared too
+        {MAKEWPARAM(20, 0), {"Cut"}},                                 // a command of the popup menu
+        {MAKEWPARAM(12, 0), {}},                                      // an item without OnClick
+        {MAKEWPARAM(99, 0), {}},                                      // no item
+        {MAKEWPARAM(0xFFFF, 0), {}},                                  // to the default processing
+        {MAKEWPARAM(10, 1), {}},                                      // an accelerator
         {MAKEWPARAM(10, 2), {}},
     };
     for (const Case& c : cases) {

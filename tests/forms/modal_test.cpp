@@ -432,7 +432,8 @@ TEST(ModalDisplay, LoopDispatchesThenTranslates) {
     form.OnKeyPress = [](TForm*, unsigned char ch) { seen.push_back(std::string("Press ") + static_cast<char>(ch)); };
     other.OnTimer = [](TForm*, WPARAM id, LPARAM) { seen.push_back("other Timer " + std::to_string(id)); };
     Steps steps({&form});
-    steps.Then([&] { PostMessageA(form.Handle, WM_KEYDOWN, 'A', MAKELPARAM(1, MapVirtualKeyA('A', MAPVK_VK_TO_VSC))); });
+    steps.Then(
+        [&] { PostMessageA(form.Handle, WM_KEYDOWN, 'A', MAKELPARAM(1, MapVirtualKeyA('A', MAPVK_VK_TO_VSC))); });
     steps.Then([&] { PostMessageA(other.Handle, WM_TIMER, 42, 0); });
     steps.Then([&] { form.SetVisible(0); });
     form.ShowModal();

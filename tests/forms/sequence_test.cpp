@@ -44,13 +44,19 @@ TEST(FormSequence, CloseWithEachAction) {
         std::vector<std::string> expected;
     } cases[] = {
         {"caNone", true, caNone, {"WM_CLOSE", "OnClose 1"}},
-        {"caClose", true, caClose,
+        {"caClose",
+         true,
+         caClose,
          {"WM_CLOSE", "OnClose 1", "WM_SHOWWINDOW 0 0", "OnHide", "OnDeactivate", "WM_DESTROY", "WM_NCDESTROY"}},
         {"caMinimize", true, caMinimize, {"WM_CLOSE", "OnClose 1", "WM_SIZE 1", "OnResize"}},
         {"caHide", true, caHide, {"WM_CLOSE", "OnClose 1", "WM_SHOWWINDOW 0 0", "OnHide", "OnDeactivate"}},
-        {"another action closes", true, 7,
+        {"another action closes",
+         true,
+         7,
          {"WM_CLOSE", "OnClose 1", "WM_SHOWWINDOW 0 0", "OnHide", "OnDeactivate", "WM_DESTROY", "WM_NCDESTROY"}},
-        {"no handler", false, 0,
+        {"no handler",
+         false,
+         0,
          {"WM_CLOSE", "WM_SHOWWINDOW 0 0", "OnHide", "OnDeactivate", "WM_DESTROY", "WM_NCDESTROY"}},
     };
     for (const Case& c : cases) {
@@ -100,14 +106,24 @@ TEST(FormSequence, ShowWindowWithAndWithoutParentOpening) {
     } cases[] = {
         {"show", false, TRUE, 0, {"WM_SHOWWINDOW 1 0", "OnShow"}, false, SW_SHOW},
         // The form shows itself with its state, which activates it.
-        {"show, parent opening", false, TRUE, SW_PARENTOPENING,
-         {"WM_SHOWWINDOW 1 3", "OnShow", "WM_SHOWWINDOW 1 0", "OnShow", "OnActivate"}, true, SW_SHOW},
+        {"show, parent opening",
+         false,
+         TRUE,
+         SW_PARENTOPENING,
+         {"WM_SHOWWINDOW 1 3", "OnShow", "WM_SHOWWINDOW 1 0", "OnShow", "OnActivate"},
+         true,
+         SW_SHOW},
         {"hide", true, FALSE, 0, {"WM_SHOWWINDOW 0 0", "OnHide"}, true, SW_HIDE},
         {"hide, parent closing", true, FALSE, SW_PARENTCLOSING, {"WM_SHOWWINDOW 0 1", "OnHide"}, true, SW_HIDE},
         // A hide with SW_PARENTOPENING: the form applies its state, now
         // SW_HIDE, and the hidden form loses the activation.
-        {"hide, parent opening", true, FALSE, SW_PARENTOPENING,
-         {"WM_SHOWWINDOW 0 3", "OnHide", "WM_SHOWWINDOW 0 0", "OnHide", "OnDeactivate"}, false, SW_HIDE},
+        {"hide, parent opening",
+         true,
+         FALSE,
+         SW_PARENTOPENING,
+         {"WM_SHOWWINDOW 0 3", "OnHide", "WM_SHOWWINDOW 0 0", "OnHide", "OnDeactivate"},
+         false,
+         SW_HIDE},
     };
     for (const Case& c : cases) {
         ShownForm shown;
@@ -129,12 +145,15 @@ TEST(FormSequence, CancelModeWithTheCapture) {
         bool mouseTarget;
         std::vector<std::string> expected;
     } cases[] = {
-        {"capture", true, false,
+        {"capture",
+         true,
+         false,
          {"A WM_CANCELMODE", "A WM_CAPTURECHANGED", "A WM_LBUTTONUP", "A OnMouseUp 0 65535 65535 0"}},
         {"no capture", false, false, {"A WM_CANCELMODE"}},
-        {"capture, mouse target", true, true,
-         {"A WM_CANCELMODE", "A WM_CAPTURECHANGED", "A WM_LBUTTONUP", "B WM_LBUTTONUP",
-          "B OnMouseUp 0 65535 65535 0"}},
+        {"capture, mouse target",
+         true,
+         true,
+         {"A WM_CANCELMODE", "A WM_CAPTURECHANGED", "A WM_LBUTTONUP", "B WM_LBUTTONUP", "B OnMouseUp 0 65535 65535 0"}},
     };
     for (const Case& c : cases) {
         ShownForm shown(1);

@@ -31,9 +31,7 @@ void ExpectGlyphDrawnTransparently(const Surface& Target, int Left, int Top) {
         }
 }
 
-HBITMAP MakeGlyph() {
-    return MakePicture(16, 16, GlyphColor);
-}
+HBITMAP MakeGlyph() { return MakePicture(16, 16, GlyphColor); }
 
 }  // namespace
 
@@ -139,8 +137,7 @@ TEST(Bitmap, RepeatedTransparentDrawsLookLikeTheFirst) {
         Surface Target(20, 20, Green);
         Bitmap.DrawTransparent(Target.DC, 2, 2);
         ExpectGlyphDrawnTransparently(Target, 2, 2);
-        if (HasFatalFailure())
-            break;
+        if (HasFatalFailure()) break;
         // Readings in between refresh the attributes from the picture.
         EXPECT_EQ(Bitmap.GetWidth(), 16);
         EXPECT_EQ(Bitmap.GetTransparentColor(), Grey);
@@ -216,8 +213,7 @@ TEST(Bitmap, EmptyBitmapDrawsNothing) {
     Bitmap.DrawTransparent(Target.DC, 0, 0);
     Bitmap.StretchDraw(Target.DC, 0, 0, 8, 8);
     Bitmap.StretchDrawTransparent(Target.DC, 0, 0, 8, 8);
-    for (COLORREF Color : Target.Pixels())
-        ASSERT_EQ(Color, Green);
+    for (COLORREF Color : Target.Pixels()) ASSERT_EQ(Color, Green);
 }
 
 TEST(Bitmap, LoadFromHandleMakesACopyOfTheSameDepth) {
@@ -227,7 +223,8 @@ TEST(Bitmap, LoadFromHandleMakesACopyOfTheSameDepth) {
     } Cases[] = {
         {"screen-compatible", [] { return MakeGlyph(); }},
         {"monochrome", [] { return CreateBitmap(16, 16, 1, 1, nullptr); }},
-        {"24-bpp DIB section", [] {
+        {"24-bpp DIB section",
+         [] {
              BITMAPINFO Info = {};
              Info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
              Info.bmiHeader.biWidth = 16;
@@ -239,8 +236,7 @@ TEST(Bitmap, LoadFromHandleMakesACopyOfTheSameDepth) {
              HDC DC = CreateCompatibleDC(nullptr);
              HGDIOBJ Previous = SelectObject(DC, Section);
              for (int Y = 0; Y < 16; ++Y)
-                 for (int X = 0; X < 16; ++X)
-                     SetPixel(DC, X, Y, GlyphColor(X, Y));
+                 for (int X = 0; X < 16; ++X) SetPixel(DC, X, Y, GlyphColor(X, Y));
              SelectObject(DC, Previous);
              DeleteDC(DC);
              return Section;
@@ -324,10 +320,8 @@ TEST(Bitmap, LoadFromFileReadsTheFileAndBuildsTheMask) {
         TBitmap Bitmap;
         Bitmap.OnChange = CountChange;
         Changes = 0;
-        if (ByName)
-            Bitmap.Load(File.Name);
-        else
-            Bitmap.LoadFromFile(File.Name);
+        if (ByName) Bitmap.Load(File.Name);
+        else Bitmap.LoadFromFile(File.Name);
         EXPECT_EQ(Changes, 1);
         ASSERT_NE(Bitmap.Handle, nullptr);
         EXPECT_EQ(Bitmap.Width, 16);
@@ -429,13 +423,11 @@ TEST(Bitmap, RepeatedLoadsLeaveNoObjectBehind) {
     for (int Round = 0; Round < 50; ++Round) {
         HBITMAP Previous = Bitmap.Handle;
         Bitmap.LoadFromFile(File.Name);
-        if (Bitmap.Handle != Previous)
-            ASSERT_FALSE(IsGdiObject(Previous));
+        if (Bitmap.Handle != Previous) ASSERT_FALSE(IsGdiObject(Previous));
         TBitmap Copy;
         Copy.Assign(Bitmap);
     }
-    if (Before >= 0)
-        EXPECT_EQ(LiveGdiObjects(), Before);
+    if (Before >= 0) EXPECT_EQ(LiveGdiObjects(), Before);
 }
 
 namespace {
@@ -457,10 +449,10 @@ HBITMAP PalettePicture() {
     Info.Colors[1] = RGBQUAD{0, 0, 255, 0};  // red
     Info.Colors[2] = RGBQUAD{255, 0, 0, 0};  // blue
     void* Bits = nullptr;
-    HBITMAP Picture = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&Info), DIB_RGB_COLORS, &Bits, nullptr, 0);
+    HBITMAP Picture =
+        CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&Info), DIB_RGB_COLORS, &Bits, nullptr, 0);
     auto* Pixels = static_cast<unsigned char*>(Bits);
-    for (int I = 0; I < 16; ++I)
-        Pixels[I] = 0;
+    for (int I = 0; I < 16; ++I) Pixels[I] = 0;
     Pixels[4 + 1] = 1;
     Pixels[8 + 2] = 2;
     return Picture;

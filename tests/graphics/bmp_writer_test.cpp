@@ -9,9 +9,7 @@ using namespace graphics_test;
 
 namespace {
 
-COLORREF Stripes(int X, int Y) {
-    return RGB(10 + X * 40, 20 + Y * 100, 200 - X * 30);
-}
+COLORREF Stripes(int X, int Y) { return RGB(10 + X * 40, 20 + Y * 100, 200 - X * 30); }
 
 void ExpectHeader(const Bytes& File, int Width, int Height, std::uint32_t ImageSize) {
     ASSERT_GE(File.size(), 54u);
@@ -27,8 +25,7 @@ void ExpectHeader(const Bytes& File, int Width, int Height, std::uint32_t ImageS
     EXPECT_EQ(Get16(File, 28), 24u);
     EXPECT_EQ(Get32(File, 30), 0u);
     EXPECT_EQ(Get32(File, 34), ImageSize);
-    for (size_t At = 38; At < 54; At += 4)
-        EXPECT_EQ(Get32(File, At), 0u) << "offset " << At;
+    for (size_t At = 38; At < 54; At += 4) EXPECT_EQ(Get32(File, At), 0u) << "offset " << At;
 }
 
 }  // namespace
@@ -67,8 +64,7 @@ TEST(SaveToFile, WritesBottomUpTwentyFourBitRowsPaddedToFourBytes) {
 
 TEST(SaveToFile, FirstPixelBytesAreTheBottomRowBlueFirst) {
     HBITMAP Picture = MakePicture(5, 2, [](int X, int Y) {
-        if (Y == 1 && X == 0)
-            return RGB(0x11, 0x22, 0x33);
+        if (Y == 1 && X == 0) return RGB(0x11, 0x22, 0x33);
         return Y == 0 ? RGB(0xFE, 0xFE, 0xFE) : RGB(0x44, 0x55, 0x66);
     });
     TempFile File("graphics_test_order.bmp");
@@ -78,8 +74,7 @@ TEST(SaveToFile, FirstPixelBytesAreTheBottomRowBlueFirst) {
     Bytes Written = ReadBytes(File.Name);
     ASSERT_EQ(Written.size(), 86u);
     const unsigned char Expected[] = {0x33, 0x22, 0x11, 0x66, 0x55, 0x44};
-    for (size_t Index = 0; Index < sizeof(Expected); ++Index)
-        EXPECT_EQ(Written[54 + Index], Expected[Index]) << Index;
+    for (size_t Index = 0; Index < sizeof(Expected); ++Index) EXPECT_EQ(Written[54 + Index], Expected[Index]) << Index;
     EXPECT_EQ(Written[54 + 15], 0);  // row padding
     Bitmap.SetHandle(nullptr);
     DeleteObject(Picture);
@@ -94,9 +89,7 @@ TEST(SaveToFile, ALoadedPictureIsSavedWithItsTransparentPixelsBlack) {
     Bitmap.SaveToFile(Saved.Name);
     Bytes Written = ReadBytes(Saved.Name);
     ASSERT_EQ(Written.size(), 54u + 768u);
-    Bytes Rows = Rows24(16, 16, [](int X, int Y) {
-        return GlyphColor(X, Y) == Grey ? Black : GlyphColor(X, Y);
-    });
+    Bytes Rows = Rows24(16, 16, [](int X, int Y) { return GlyphColor(X, Y) == Grey ? Black : GlyphColor(X, Y); });
     EXPECT_EQ(Bytes(Written.begin() + 54, Written.end()), Rows);
 }
 
@@ -146,8 +139,7 @@ TEST(SaveToFile, WritesNothingWithoutAPictureOrAUsableSize) {
         SCOPED_TRACE(C.Name);
         TempFile File("graphics_test_nothing.bmp");
         TBitmap Bitmap;
-        if (C.WithPicture)
-            Bitmap.SetHandle(Picture);
+        if (C.WithPicture) Bitmap.SetHandle(Picture);
         Bitmap.Width = C.Width;
         Bitmap.Height = C.Height;
         Bitmap.SaveToFile(File.Name);

@@ -43,8 +43,7 @@ class CanvasOnWindow : public testing::Test {
         HDC DC = GetDC(Window.Handle);
         int Found = 0;
         for (int Y = Area.top; Y < Area.bottom; ++Y)
-            for (int X = Area.left; X < Area.right; ++X)
-                Found += GetPixel(DC, X, Y) == Color;
+            for (int X = Area.left; X < Area.right; ++X) Found += GetPixel(DC, X, Y) == Color;
         ReleaseDC(Window.Handle, DC);
         return Found;
     }
@@ -188,12 +187,9 @@ TEST_F(CanvasOnWindow, ObjectsCanBeRecreatedBetweenOperations) {
         Canvas.Brush.SetColor(Color);
         Canvas.Font.SetColor(Color);
         // The previous objects were no longer selected, so they are gone.
-        if (Canvas.Pen.Handle != OldPen)
-            EXPECT_FALSE(IsGdiObject(OldPen));
-        if (Canvas.Brush.Handle != OldBrush)
-            EXPECT_FALSE(IsGdiObject(OldBrush));
-        if (Canvas.Font.Handle != OldFont)
-            EXPECT_FALSE(IsGdiObject(OldFont));
+        if (Canvas.Pen.Handle != OldPen) EXPECT_FALSE(IsGdiObject(OldPen));
+        if (Canvas.Brush.Handle != OldBrush) EXPECT_FALSE(IsGdiObject(OldBrush));
+        if (Canvas.Font.Handle != OldFont) EXPECT_FALSE(IsGdiObject(OldFont));
         Canvas.Rectangle(0, 0, 20, 20);
         Canvas.TextOut(30, 0, "x", CLR_INVALID);
         EXPECT_EQ(At(10, 10), Color);

@@ -16,8 +16,7 @@ namespace {
 LOGFONTA FontOf(HFONT Font) {
     LOGFONTA Attributes;
     std::memset(&Attributes, 0xCC, sizeof(Attributes));
-    EXPECT_EQ(GetObjectA(Font, sizeof(Attributes), &Attributes),
-              static_cast<int>(sizeof(LOGFONTA)));
+    EXPECT_EQ(GetObjectA(Font, sizeof(Attributes), &Attributes), static_cast<int>(sizeof(LOGFONTA)));
     return Attributes;
 }
 
@@ -61,8 +60,7 @@ TEST(Font, DefaultIsEightPointRegularTahomaInBlack) {
     ASSERT_NE(Font.Handle, nullptr);
     LOGFONTA Attributes = FontOf(Font.Handle);
     EXPECT_EQ(Attributes.lfHeight, -MulDiv(8, ScreenDpi(), 72));
-    if (ScreenDpi() == 96)
-        EXPECT_EQ(Attributes.lfHeight, -11);
+    if (ScreenDpi() == 96) EXPECT_EQ(Attributes.lfHeight, -11);
     EXPECT_EQ(Attributes.lfWidth, 0);
     EXPECT_EQ(Attributes.lfEscapement, 0);
     EXPECT_EQ(Attributes.lfWeight, FW_NORMAL);
@@ -78,22 +76,16 @@ TEST(Font, SettersRecreateTheFontFromTheFields) {
         void (*Apply)(TFont&);
         void (*Check)(const LOGFONTA&);
     } Cases[] = {
-        {"Bold", [](TFont& F) { F.SetBold(1); },
-         [](const LOGFONTA& L) { EXPECT_EQ(L.lfWeight, FW_BOLD); }},
-        {"Bold 256", [](TFont& F) { F.SetBold(256); },
-         [](const LOGFONTA& L) { EXPECT_EQ(L.lfWeight, FW_BOLD); }},
-        {"Italic", [](TFont& F) { F.SetItalic(1); },
-         [](const LOGFONTA& L) { EXPECT_EQ(L.lfItalic, 1); }},
+        {"Bold", [](TFont& F) { F.SetBold(1); }, [](const LOGFONTA& L) { EXPECT_EQ(L.lfWeight, FW_BOLD); }},
+        {"Bold 256", [](TFont& F) { F.SetBold(256); }, [](const LOGFONTA& L) { EXPECT_EQ(L.lfWeight, FW_BOLD); }},
+        {"Italic", [](TFont& F) { F.SetItalic(1); }, [](const LOGFONTA& L) { EXPECT_EQ(L.lfItalic, 1); }},
         {"Italic 256 has a zero low byte", [](TFont& F) { F.SetItalic(256); },
          [](const LOGFONTA& L) { EXPECT_EQ(L.lfItalic, 0); }},
-        {"Underline", [](TFont& F) { F.SetUnderline(1); },
-         [](const LOGFONTA& L) { EXPECT_EQ(L.lfUnderline, 1); }},
-        {"StrikeOut", [](TFont& F) { F.SetStrikeOut(1); },
-         [](const LOGFONTA& L) { EXPECT_EQ(L.lfStrikeOut, 1); }},
+        {"Underline", [](TFont& F) { F.SetUnderline(1); }, [](const LOGFONTA& L) { EXPECT_EQ(L.lfUnderline, 1); }},
+        {"StrikeOut", [](TFont& F) { F.SetStrikeOut(1); }, [](const LOGFONTA& L) { EXPECT_EQ(L.lfStrikeOut, 1); }},
         {"Size 12", [](TFont& F) { F.SetSize(12); },
          [](const LOGFONTA& L) { EXPECT_EQ(L.lfHeight, -MulDiv(12, ScreenDpi(), 72)); }},
-        {"Size 0", [](TFont& F) { F.SetSize(0); },
-         [](const LOGFONTA& L) { EXPECT_EQ(L.lfHeight, 0); }},
+        {"Size 0", [](TFont& F) { F.SetSize(0); }, [](const LOGFONTA& L) { EXPECT_EQ(L.lfHeight, 0); }},
         {"negative Size", [](TFont& F) { F.SetSize(-10); },
          [](const LOGFONTA& L) { EXPECT_EQ(L.lfHeight, MulDiv(10, ScreenDpi(), 72)); }},
         {"CharSet is not used", [](TFont& F) { F.SetCharSet(SYMBOL_CHARSET); },
@@ -119,8 +111,7 @@ TEST(Font, SettersRecreateTheFontFromTheFields) {
         C.Apply(Font);
         ASSERT_NE(Font.Handle, nullptr);
         C.Check(FontOf(Font.Handle));
-        if (Font.Handle != Old)
-            EXPECT_FALSE(IsGdiObject(Old));
+        if (Font.Handle != Old) EXPECT_FALSE(IsGdiObject(Old));
         EXPECT_EQ(Changes, 1);
         ASSERT_EQ(FontMessages().size(), 1u);
         EXPECT_EQ(FontMessages()[0].Font, reinterpret_cast<WPARAM>(Font.Handle));
@@ -164,8 +155,7 @@ TEST(Font, SizesRoundTripThroughTheFont) {
 }
 
 TEST(Font, ReadingBackRoundsHalvesToEven) {
-    if (ScreenDpi() != 96)
-        GTEST_SKIP() << "the table is for 96 dpi";
+    if (ScreenDpi() != 96) GTEST_SKIP() << "the table is for 96 dpi";
     struct Case {
         LONG Height;
         int Size;

@@ -13,8 +13,8 @@
 #include "support/wine.h"
 
 #if !defined(_WIN32) && __has_include("orvx.h")
-#  include "orvx.h"
-#  define GRAPHICS_TEST_HAVE_ORVX 1
+#include "orvx.h"
+#define GRAPHICS_TEST_HAVE_ORVX 1
 #endif
 
 namespace graphics_test {
@@ -45,15 +45,13 @@ struct Surface {
 
     void FillWith(COLORREF Color) {
         for (int Y = 0; Y < Height; ++Y)
-            for (int X = 0; X < Width; ++X)
-                SetPixel(DC, X, Y, Color);
+            for (int X = 0; X < Width; ++X) SetPixel(DC, X, Y, Color);
     }
     COLORREF At(int X, int Y) const { return GetPixel(DC, X, Y); }
     std::vector<COLORREF> Pixels() const {
         std::vector<COLORREF> All;
         for (int Y = 0; Y < Height; ++Y)
-            for (int X = 0; X < Width; ++X)
-                All.push_back(At(X, Y));
+            for (int X = 0; X < Width; ++X) All.push_back(At(X, Y));
         return All;
     }
 };
@@ -67,8 +65,7 @@ HBITMAP MakePicture(int Width, int Height, ColorAt Color) {
     ReleaseDC(nullptr, Screen);
     HGDIOBJ Previous = SelectObject(DC, Picture);
     for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X)
-            SetPixel(DC, X, Y, Color(X, Y));
+        for (int X = 0; X < Width; ++X) SetPixel(DC, X, Y, Color(X, Y));
     SelectObject(DC, Previous);
     DeleteDC(DC);
     return Picture;
@@ -80,8 +77,7 @@ inline std::vector<COLORREF> ReadPicture(HBITMAP Picture, int Width, int Height)
     HGDIOBJ Previous = SelectObject(DC, Picture);
     std::vector<COLORREF> All;
     for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X)
-            All.push_back(GetPixel(DC, X, Y));
+        for (int X = 0; X < Width; ++X) All.push_back(GetPixel(DC, X, Y));
     SelectObject(DC, Previous);
     DeleteDC(DC);
     return All;
@@ -100,8 +96,7 @@ inline COLORREF PixelOf(HBITMAP Picture, int X, int Y) {
 // (Wine's GetGuiResources always reports 0).
 inline long LiveGdiObjects() {
 #if defined(_WIN32)
-    if (testsupport::RunningOnWine())
-        return -1;
+    if (testsupport::RunningOnWine()) return -1;
     return static_cast<long>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
 #elif defined(GRAPHICS_TEST_HAVE_ORVX)
     return static_cast<long>(OrvxGdiLiveObjectCount());
@@ -110,19 +105,14 @@ inline long LiveGdiObjects() {
 #endif
 }
 
-inline bool IsGdiObject(HGDIOBJ Object) {
-    return GetObjectType(Object) != 0;
-}
+inline bool IsGdiObject(HGDIOBJ Object) { return GetObjectType(Object) != 0; }
 
 // Whether an icon or cursor handle is still alive.
 inline bool IsIconAlive(HICON Icon) {
     ICONINFO Info = {};
-    if (!GetIconInfo(Icon, &Info))
-        return false;
-    if (Info.hbmColor)
-        DeleteObject(Info.hbmColor);
-    if (Info.hbmMask)
-        DeleteObject(Info.hbmMask);
+    if (!GetIconInfo(Icon, &Info)) return false;
+    if (Info.hbmColor) DeleteObject(Info.hbmColor);
+    if (Info.hbmMask) DeleteObject(Info.hbmMask);
     return true;
 }
 
@@ -144,12 +134,9 @@ inline std::uint32_t Get32(const Bytes& In, size_t At) {
     return In[At] | (In[At + 1] << 8) | (In[At + 2] << 16) | (static_cast<std::uint32_t>(In[At + 3]) << 24);
 }
 
-inline unsigned Get16(const Bytes& In, size_t At) {
-    return In[At] | (In[At + 1] << 8);
-}
+inline unsigned Get16(const Bytes& In, size_t At) { return In[At] | (In[At + 1] << 8); }
 
-inline void PutInfoHeader(Bytes& Out, int Width, int Height, int Bits, std::uint32_t ImageSize,
-                          int Colors) {
+inline void PutInfoHeader(Bytes& Out, int Width, int Height, int Bits, std::uint32_t ImageSize, int Colors) {
     Put32(Out, 40);
     Put32(Out, static_cast<std::uint32_t>(Width));
     Put32(Out, static_cast<std::uint32_t>(Height));
@@ -175,8 +162,7 @@ Bytes Rows24(int Width, int Height, ColorAt Color) {
             Out.push_back(GetGValue(C));
             Out.push_back(GetRValue(C));
         }
-        while ((Out.size() - Start) % 4)
-            Out.push_back(0);
+        while ((Out.size() - Start) % 4) Out.push_back(0);
     }
     return Out;
 }
@@ -202,10 +188,8 @@ inline Bytes Bmp8(int Width, int Height, const std::vector<COLORREF>& Palette,
     Bytes Rows;
     for (int Y = Height - 1; Y >= 0; --Y) {
         size_t Start = Rows.size();
-        for (int X = 0; X < Width; ++X)
-            Rows.push_back(Indices[static_cast<size_t>(Y * Width + X)]);
-        while ((Rows.size() - Start) % 4)
-            Rows.push_back(0);
+        for (int X = 0; X < Width; ++X) Rows.push_back(Indices[static_cast<size_t>(Y * Width + X)]);
+        while ((Rows.size() - Start) % 4) Rows.push_back(0);
     }
     std::uint32_t Offset = 54 + 4 * static_cast<std::uint32_t>(Palette.size());
     Bytes Out;
@@ -213,8 +197,7 @@ inline Bytes Bmp8(int Width, int Height, const std::vector<COLORREF>& Palette,
     Put32(Out, static_cast<std::uint32_t>(Offset + Rows.size()));
     Put32(Out, 0);
     Put32(Out, Offset);
-    PutInfoHeader(Out, Width, Height, 8, static_cast<std::uint32_t>(Rows.size()),
-                  static_cast<int>(Palette.size()));
+    PutInfoHeader(Out, Width, Height, 8, static_cast<std::uint32_t>(Rows.size()), static_cast<int>(Palette.size()));
     for (COLORREF Color : Palette) {
         Out.push_back(GetBValue(Color));
         Out.push_back(GetGValue(Color));
@@ -233,18 +216,15 @@ inline Bytes IconFile(int Type, int Size, int Bits, int HotX, int HotY) {
     int AndRow = ((Size + 31) / 32) * 4;
     Bytes Image;
     int Colors = Bits == 1 ? 2 : 0;
-    PutInfoHeader(Image, Size, Size * 2, Bits, static_cast<std::uint32_t>((XorRow + AndRow) * Size),
-                  Colors);
+    PutInfoHeader(Image, Size, Size * 2, Bits, static_cast<std::uint32_t>((XorRow + AndRow) * Size), Colors);
     if (Bits == 1) {
         Put32(Image, 0x00000000);
         Put32(Image, 0x00FFFFFF);
     }
     for (int Y = 0; Y < Size; ++Y)
-        for (int Byte = 0; Byte < XorRow; ++Byte)
-            Image.push_back(Bits == 32 ? ((Byte % 4 == 3) ? 0xFF : 0x40) : 0xAA);
+        for (int Byte = 0; Byte < XorRow; ++Byte) Image.push_back(Bits == 32 ? ((Byte % 4 == 3) ? 0xFF : 0x40) : 0xAA);
     for (int Y = 0; Y < Size; ++Y)
-        for (int Byte = 0; Byte < AndRow; ++Byte)
-            Image.push_back(0);
+        for (int Byte = 0; Byte < AndRow; ++Byte) Image.push_back(0);
     Bytes Out;
     Put16(Out, 0);
     Put16(Out, static_cast<unsigned>(Type));
@@ -263,8 +243,7 @@ inline Bytes IconFile(int Type, int Size, int Bits, int HotX, int HotY) {
 
 inline bool WriteBytes(const std::string& Name, const Bytes& Content) {
     std::FILE* Stream = std::fopen(Name.c_str(), "wb");
-    if (!Stream)
-        return false;
+    if (!Stream) return false;
     bool Written = std::fwrite(Content.data(), 1, Content.size(), Stream) == Content.size();
     return std::fclose(Stream) == 0 && Written;
 }
@@ -272,8 +251,7 @@ inline bool WriteBytes(const std::string& Name, const Bytes& Content) {
 inline Bytes ReadBytes(const std::string& Name) {
     Bytes Content;
     std::FILE* Stream = std::fopen(Name.c_str(), "rb");
-    if (!Stream)
-        return Content;
+    if (!Stream) return Content;
     unsigned char Buffer[4096];
     size_t Got;
     while ((Got = std::fread(Buffer, 1, sizeof(Buffer), Stream)) > 0)
@@ -284,8 +262,7 @@ inline Bytes ReadBytes(const std::string& Name) {
 
 inline bool FileExists(const std::string& Name) {
     std::FILE* Stream = std::fopen(Name.c_str(), "rb");
-    if (!Stream)
-        return false;
+    if (!Stream) return false;
     std::fclose(Stream);
     return true;
 }
@@ -308,14 +285,10 @@ constexpr COLORREF Blue = RGB(0, 0, 255);
 constexpr COLORREF Yellow = RGB(255, 255, 0);
 
 inline COLORREF GlyphColor(int X, int Y) {
-    if (X >= 4 && X < 12 && Y >= 4 && Y < 12)
-        return Red;
-    if (Y == 13 && X >= 2 && X < 14)
-        return Black;
-    if (X == 15 && Y == 15)
-        return Blue;
-    if (X == 15 && Y == 0)
-        return Yellow;
+    if (X >= 4 && X < 12 && Y >= 4 && Y < 12) return Red;
+    if (Y == 13 && X >= 2 && X < 14) return Black;
+    if (X == 15 && Y == 15) return Blue;
+    if (X == 15 && Y == 0) return Yellow;
     return Grey;
 }
 

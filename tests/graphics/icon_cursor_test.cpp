@@ -189,8 +189,7 @@ TEST(Icon, ALoadedIconLivesAsLongAsARecordHoldsIt) {
 
 TEST(Icon, SystemAndForeignImagesAreNeverDestroyed) {
     IconFiles Files;
-    HICON Foreign =
-        static_cast<HICON>(LoadImageA(nullptr, Files.Icon.Name.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    HICON Foreign = static_cast<HICON>(LoadImageA(nullptr, Files.Icon.Name.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
     ASSERT_NE(Foreign, nullptr);
     {
         TIcon Icon;
@@ -207,8 +206,7 @@ TEST(Icon, SystemAndForeignImagesAreNeverDestroyed) {
 
 TEST(Icon, AnIconTakenOverIsReleasedLikeALoadedOne) {
     IconFiles Files;
-    HICON Made =
-        static_cast<HICON>(LoadImageA(nullptr, Files.Icon.Name.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    HICON Made = static_cast<HICON>(LoadImageA(nullptr, Files.Icon.Name.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
     ASSERT_NE(Made, nullptr);
     {
         TIcon Icon;
@@ -230,12 +228,10 @@ TEST(Cursor, ReloadingReleasesTheCursorLoadedBefore) {
     Cursor.LoadFromFile(Files.Cursor.Name);
     HCURSOR First = Cursor.Handle;
     Cursor.LoadFromFile(Files.MonoCursor.Name);
-    if (Cursor.Handle != First)
-        EXPECT_FALSE(IsIconAlive(First));
+    if (Cursor.Handle != First) EXPECT_FALSE(IsIconAlive(First));
     HCURSOR Second = Cursor.Handle;
     Cursor.SetHandle(LoadCursorA(nullptr, IDC_CROSS));
-    if (Cursor.Handle != Second)
-        EXPECT_FALSE(IsIconAlive(Second));
+    if (Cursor.Handle != Second) EXPECT_FALSE(IsIconAlive(Second));
 }
 
 TEST(Picture, ReportsWhichMemberChangedLast) {
@@ -261,15 +257,15 @@ TEST(Picture, ReportsWhichMemberChangedLast) {
         int Kind;
         void* (*Member)(TPicture&);
     } Cases[] = {
-        {"icon", [](TPicture& P, IconFiles& F, const std::string&) { P.Icon.LoadFromFile(F.Icon.Name); },
-         pcIcon, [](TPicture& P) -> void* { return &P.Icon; }},
-        {"bitmap", [](TPicture& P, IconFiles&, const std::string& B) { P.Bitmap.LoadFromFile(B); },
-         pcBitmap, [](TPicture& P) -> void* { return &P.Bitmap; }},
+        {"icon", [](TPicture& P, IconFiles& F, const std::string&) { P.Icon.LoadFromFile(F.Icon.Name); }, pcIcon,
+         [](TPicture& P) -> void* { return &P.Icon; }},
+        {"bitmap", [](TPicture& P, IconFiles&, const std::string& B) { P.Bitmap.LoadFromFile(B); }, pcBitmap,
+         [](TPicture& P) -> void* { return &P.Bitmap; }},
         {"cursor", [](TPicture& P, IconFiles& F, const std::string&) { P.Cursor.LoadFromFile(F.Cursor.Name); },
          pcCursor, [](TPicture& P) -> void* { return &P.Cursor; }},
-        {"icon handle", [](TPicture& P, IconFiles&, const std::string&) {
-             P.Icon.SetHandle(LoadIconA(nullptr, IDI_WINLOGO)); },
-         pcIcon, [](TPicture& P) -> void* { return &P.Icon; }},
+        {"icon handle",
+         [](TPicture& P, IconFiles&, const std::string&) { P.Icon.SetHandle(LoadIconA(nullptr, IDI_WINLOGO)); }, pcIcon,
+         [](TPicture& P) -> void* { return &P.Icon; }},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);

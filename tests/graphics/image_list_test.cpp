@@ -222,10 +222,12 @@ TEST(ImageList, OnlyChangesThatShowRepaintTheWindow) {
         {"Delete", [](TImageList& l) { l.Delete(0); }, false},
         {"Clear", [](TImageList& l) { l.Clear(); }, false},
         {"Recreate", [](TImageList& l) { l.Recreate(); }, false},
-        {"Draw", [](TImageList& l) {
+        {"Draw",
+         [](TImageList& l) {
              graphics_test::Surface canvas(16, 16, kWhite);
              l.Draw(0, canvas.DC, 0, 0);
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

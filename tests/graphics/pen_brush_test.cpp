@@ -22,8 +22,7 @@ LOGPEN PenOf(HPEN Pen) {
 LOGBRUSH BrushOf(HBRUSH Brush) {
     LOGBRUSH Attributes;
     std::memset(&Attributes, 0xCC, sizeof(Attributes));
-    EXPECT_EQ(GetObjectA(Brush, sizeof(Attributes), &Attributes),
-              static_cast<int>(sizeof(LOGBRUSH)));
+    EXPECT_EQ(GetObjectA(Brush, sizeof(Attributes), &Attributes), static_cast<int>(sizeof(LOGBRUSH)));
     return Attributes;
 }
 
@@ -40,8 +39,7 @@ void ExpectBrushMatchesFields(TBrush& Brush) {
     LOGBRUSH Attributes = BrushOf(Brush.Handle);
     EXPECT_EQ(Attributes.lbStyle, static_cast<UINT>(Brush.Style));
     EXPECT_EQ(Attributes.lbColor, Brush.Color);
-    if (Brush.Style == BS_HATCHED)
-        EXPECT_EQ(Attributes.lbHatch, static_cast<ULONG_PTR>(Brush.Hatch));
+    if (Brush.Style == BS_HATCHED) EXPECT_EQ(Attributes.lbHatch, static_cast<ULONG_PTR>(Brush.Hatch));
 }
 
 }  // namespace
@@ -75,12 +73,10 @@ TEST(Pen, EverySetterButModeRecreatesThePenFromTheFields) {
         C.Apply(Pen);
         ExpectPenMatchesFields(Pen);
         // The old pen is gone (unless the new one got the same handle value).
-        if (Pen.Handle != Old)
-            EXPECT_FALSE(IsGdiObject(Old));
+        if (Pen.Handle != Old) EXPECT_FALSE(IsGdiObject(Old));
         // A null pen is the stock one, which is not counted.
         bool Stock = Pen.Handle == GetStockObject(NULL_PEN);
-        if (Before >= 0)
-            EXPECT_EQ(LiveGdiObjects(), Before - (Stock ? 1 : 0));
+        if (Before >= 0) EXPECT_EQ(LiveGdiObjects(), Before - (Stock ? 1 : 0));
     }
 }
 
@@ -172,10 +168,8 @@ TEST(Brush, EverySetterRecreatesTheBrushFromTheFields) {
         long Before = LiveGdiObjects();
         C.Apply(Brush);
         ExpectBrushMatchesFields(Brush);
-        if (Brush.Handle != Old)
-            EXPECT_FALSE(IsGdiObject(Old));
-        if (Before >= 0)
-            EXPECT_EQ(LiveGdiObjects(), Before);
+        if (Brush.Handle != Old) EXPECT_FALSE(IsGdiObject(Old));
+        if (Before >= 0) EXPECT_EQ(LiveGdiObjects(), Before);
     }
 }
 
@@ -215,8 +209,7 @@ TEST(Brush, NothingToCopyLeavesTheTargetAsItWas) {
 
 TEST(PenBrush, ManyRecreationsLeaveNoObjectBehind) {
     long Before = LiveGdiObjects();
-    if (Before < 0)
-        GTEST_SKIP() << "this platform does not count GDI objects (Wine's GetGuiResources reports 0)";
+    if (Before < 0) GTEST_SKIP() << "this platform does not count GDI objects (Wine's GetGuiResources reports 0)";
     {
         TPen Pen(PS_SOLID, 0, 1);
         TBrush Brush(BS_SOLID, 0, 0);

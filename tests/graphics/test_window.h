@@ -23,8 +23,7 @@ inline LRESULT CALLBACK TestWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPA
         FontMessages().push_back({WParam, LParam});
         return 0;
     }
-    if (Msg == WM_ERASEBKGND)
-        return 1;  // the tests paint the client area themselves
+    if (Msg == WM_ERASEBKGND) return 1;  // the tests paint the client area themselves
     return DefWindowProcA(Window, Msg, WParam, LParam);
 }
 
@@ -47,14 +46,12 @@ inline const char* TestWindowClass() {
 struct TestWindow {
     HWND Handle;
     TestWindow(int Width = 200, int Height = 120) {
-        Handle = CreateWindowExA(0, TestWindowClass(), "graphics", WS_POPUP | WS_VISIBLE, 10, 10,
-                                 Width, Height, nullptr, nullptr, GetModuleHandleA(nullptr),
-                                 nullptr);
+        Handle = CreateWindowExA(0, TestWindowClass(), "graphics", WS_POPUP | WS_VISIBLE, 10, 10, Width, Height,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         FontMessages().clear();
     }
     ~TestWindow() {
-        if (IsWindow(Handle))
-            DestroyWindow(Handle);
+        if (IsWindow(Handle)) DestroyWindow(Handle);
     }
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;

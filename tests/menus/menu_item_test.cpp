@@ -64,13 +64,11 @@ TEST(MenuItem, NewItemIsEnabledAndEmpty) {
 
 TEST(MenuItem, FieldsSitInRecordOrder) {
     TMenuItem item;
-    auto at = [&](const void* field) {
-        return static_cast<const char*>(field) - reinterpret_cast<const char*>(&item);
-    };
+    auto at = [&](const void* field) { return static_cast<const char*>(field) - reinterpret_cast<const char*>(&item); };
     std::vector<ptrdiff_t> offsets = {
-        at(&item.Parent),    at(&item.Caption), at(&item.Checked),   at(&item.RadioCheck), at(&item.Enabled),
-        at(&item.Visible),   at(&item.MenuIndex), at(&item.Count),   at(&item.Items),      at(&item.OwnerMenu),
-        at(&item.SubMenu),   at(&item.Command), at(&item.OnClick),
+        at(&item.Parent),  at(&item.Caption),   at(&item.Checked), at(&item.RadioCheck), at(&item.Enabled),
+        at(&item.Visible), at(&item.MenuIndex), at(&item.Count),   at(&item.Items),      at(&item.OwnerMenu),
+        at(&item.SubMenu), at(&item.Command),   at(&item.OnClick),
     };
     for (size_t i = 1; i < offsets.size(); ++i) EXPECT_LT(offsets[i - 1], offsets[i]) << "field " << i;
 }
@@ -371,8 +369,7 @@ TEST(MenuItem, FindItemSearchesDepthFirstInListOrder) {
     //   B (5)
     //   C (7)          C1 (8)
     //   D (never set)
-    Item root("root", 1), a("A", 1), a1("A1", 5), a2("A2", 6), a2a("A2a", 7), b("B", 5), c("C", 7), c1("C1", 8),
-        d("D");
+    Item root("root", 1), a("A", 1), a1("A1", 5), a2("A2", 6), a2a("A2a", 7), b("B", 5), c("C", 7), c1("C1", 8), d("D");
     root.Add(&a);
     root.Add(&b);
     root.Add(&c);
@@ -385,14 +382,11 @@ TEST(MenuItem, FindItemSearchesDepthFirstInListOrder) {
         int command;
         TMenuItem* found;
     } cases[] = {
-        {1, &a},      // the item searched is not compared itself
-        {5, &a1},     // a child's subtree before the later siblings
-        {6, &a2},
-        {7, &a2a},    // grandchildren too, before a later sibling
-        {8, &c1},
-        {0, &d},      // the first item whose Command was never set
-        {99, nullptr},
-        {-1, nullptr},
+        {1, &a},                   // the item searched is not compared itself
+        {5, &a1},                  // a child's subtree before the later siblings
+        {6, &a2},      {7, &a2a},  // grandchildren too, before a later sibling
+        {8, &c1},      {0, &d},    // the first item whose Command was never set
+        {99, nullptr}, {-1, nullptr},
     };
     for (const Case& c : cases) EXPECT_EQ(root.FindItem(c.command), c.found) << c.command;
     EXPECT_EQ(a2a.FindItem(7), nullptr) << "an item without children finds nothing";

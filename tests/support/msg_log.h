@@ -28,18 +28,18 @@ namespace testsupport {
 enum MsgFlags : unsigned {
     kSent = 0x1,
     kPosted = 0x2,
-    kDefWinProc = 0x4,   // received while the window's DefWindowProcA ran
-    kOptional = 0x8,     // may be absent (not compared for presence)
-    kText = 0x10,        // a noted or watched entry, compared by its text
+    kDefWinProc = 0x4,  // received while the window's DefWindowProcA ran
+    kOptional = 0x8,    // may be absent (not compared for presence)
+    kText = 0x10,       // a noted or watched entry, compared by its text
 };
 
 struct MsgEntry {
     UINT message;
     unsigned flags;
-    int window = 0;      // tag of the receiving window, 0 = do not compare
-    WPARAM wParam = 0;   // compared when checkWParam is set
+    int window = 0;     // tag of the receiving window, 0 = do not compare
+    WPARAM wParam = 0;  // compared when checkWParam is set
     bool checkWParam = false;
-    std::string text;    // kText entries
+    std::string text;  // kText entries
 };
 
 inline MsgEntry Sent(UINT m, int window = 0) { return MsgEntry{m, kSent, window}; }
@@ -57,6 +57,8 @@ inline MsgEntry WithWParam(MsgEntry e, WPARAM wp) {
 
 inline const char* MsgName(UINT m) {
     switch (m) {
+        // One table of names, several to a line.
+        // clang-format off
 #define ORVX_MSG_NAME(x) case x: return #x;
         ORVX_MSG_NAME(WM_CREATE) ORVX_MSG_NAME(WM_DESTROY) ORVX_MSG_NAME(WM_MOVE) ORVX_MSG_NAME(WM_SIZE)
         ORVX_MSG_NAME(WM_ACTIVATE) ORVX_MSG_NAME(WM_SETFOCUS) ORVX_MSG_NAME(WM_KILLFOCUS) ORVX_MSG_NAME(WM_ENABLE)
@@ -84,7 +86,8 @@ inline const char* MsgName(UINT m) {
         ORVX_MSG_NAME(WM_RBUTTONDOWN) ORVX_MSG_NAME(WM_RBUTTONUP) ORVX_MSG_NAME(WM_MBUTTONDOWN)
         ORVX_MSG_NAME(WM_MBUTTONUP) ORVX_MSG_NAME(WM_MOUSEWHEEL)
 #undef ORVX_MSG_NAME
-    default: return nullptr;
+        default: return nullptr;
+        // clang-format on
     }
 }
 
@@ -100,20 +103,27 @@ inline std::string DescribeWatched(UINT msg, WPARAM wParam, LPARAM lParam) {
     std::string text = known;
     auto num = [](long long v) { return " " + std::to_string(v); };
     switch (msg) {
-    case WM_SHOWWINDOW: return text + num(static_cast<long long>(wParam)) + num(static_cast<long long>(lParam));
-    case WM_ACTIVATE: return text + num(LOWORD(wParam));
-    case WM_SIZE: case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR: return text + num(static_cast<long long>(wParam));
+    case WM_SHOWWINDOW:
+        return text + num(static_cast<long long>(wParam)) + num(static_cast<long long>(lParam));
+    case WM_ACTIVATE:
+        return text + num(LOWORD(wParam));
+    case WM_SIZE:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+        return text + num(static_cast<long long>(wParam));
     case WM_SYSCOMMAND: {
         char command[16];
         std::snprintf(command, sizeof command, " 0x%04x", static_cast<unsigned>(wParam & 0xFFF0));
         return text + command;
     }
-    default: return text;
+    default:
+        return text;
     }
 }
 
 class MsgLog {
-public:
+  public:
     MsgLog() = default;
     ~MsgLog() { Unwatch(); }
     MsgLog(const MsgLog&) = delete;
@@ -123,9 +133,18 @@ public:
     // input-method and icon queries, and Wine's and Windows' private ones.
     static bool IsNoise(UINT m) {
         switch (m) {
-        case WM_GETICON: case WM_IME_SETCONTEXT: case WM_IME_NOTIFY: case WM_NCPAINT: case WM_ERASEBKGND:
-        case WM_PAINT: case WM_GETTEXT: case WM_GETOBJECT: case WM_SYNCPAINT: case WM_SETCURSOR:
-        case WM_NCHITTEST: case WM_GETTEXTLENGTH:
+        case WM_GETICON:
+        case WM_IME_SETCONTEXT:
+        case WM_IME_NOTIFY:
+        case WM_NCPAINT:
+        case WM_ERASEBKGND:
+        case WM_PAINT:
+        case WM_GETTEXT:
+        case WM_GETOBJECT:
+        case WM_SYNCPAINT:
+        case WM_SETCURSOR:
+        case WM_NCHITTEST:
+        case WM_GETTEXTLENGTH:
             return true;
         default:
             // 0x0090-0x009F and 0x0300-0x03FF hold undocumented system messages.
@@ -141,8 +160,8 @@ public:
     // and arguments>", by subclassing it until Unwatch or the end of the log;
     // its own procedure still handles them.
     void Watch(HWND hwnd, std::vector<UINT> messages, const std::string& name = "") {
-        WNDPROC old = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchProc)));
+        WNDPROC old =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchProc)));
         Watched().push_back(WatchedWindow{hwnd, name, old, std::move(messages), this});
     }
     void Unwatch() {
@@ -258,7 +277,7 @@ public:
         ADD_FAILURE() << table;
     }
 
-private:
+  private:
     struct WatchedWindow {
         HWND hwnd;
         std::string name;

@@ -25,8 +25,7 @@ inline bool RunningOnOurLayer() {
 
 }  // namespace testsupport
 
-#define SKIP_ON_WINE(reason)                       \
-    do {                                           \
-        if (::testsupport::RunningOnWine())        \
-            GTEST_SKIP() << "Wine differs: " << reason; \
+#define SKIP_ON_WINE(reason)                                                            \
+    do {                                                                                \
+        if (::testsupport::RunningOnWine()) GTEST_SKIP() << "Wine differs: " << reason; \
     } while (0)

@@ -17,9 +17,7 @@ std::int64_t RowBytes(std::int64_t width, int bpp) { return (width * bpp + 31) /
 
 }  // namespace
 
-raster::Pixels Dib::View() {
-    return raster::ViewOf(*this, bits.data());
-}
+raster::Pixels Dib::View() { return raster::ViewOf(*this, bits.data()); }
 
 raster::Pixels Dib::MaskView() {
     static const RGBQUAD bw[2] = {{0, 0, 0, 0}, {255, 255, 255, 0}};

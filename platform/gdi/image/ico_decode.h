@@ -14,10 +14,10 @@ namespace orvx::gdi::image {
 struct IconEntry {
     int width = 0, height = 0;  // 0 in the directory means 256
     int bpp = 0;
-    int hotX = 0, hotY = 0;     // cursors
+    int hotX = 0, hotY = 0;  // cursors
     std::uint32_t bytes = 0;
-    std::uint32_t offset = 0;   // files: where the image starts
-    std::uint16_t id = 0;       // resources: the RT_ICON / RT_CURSOR id
+    std::uint32_t offset = 0;  // files: where the image starts
+    std::uint16_t id = 0;      // resources: the RT_ICON / RT_CURSOR id
 };
 
 // Reads a file's directory; false unless every entry lies inside the file.

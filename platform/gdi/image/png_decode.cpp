@@ -32,12 +32,22 @@ bool Unfilter(std::uint8_t* data, std::size_t rowBytes, int rows, int bpp) {
             int up = previous[i];
             int corner = i >= static_cast<std::size_t>(bpp) ? previous[i - bpp] : 0;
             switch (type) {
-            case 0: break;
-            case 1: px[i] = static_cast<std::uint8_t>(px[i] + left); break;
-            case 2: px[i] = static_cast<std::uint8_t>(px[i] + up); break;
-            case 3: px[i] = static_cast<std::uint8_t>(px[i] + ((left + up) >> 1)); break;
-            case 4: px[i] = static_cast<std::uint8_t>(px[i] + Paeth(left, up, corner)); break;
-            default: return false;
+            case 0:
+                break;
+            case 1:
+                px[i] = static_cast<std::uint8_t>(px[i] + left);
+                break;
+            case 2:
+                px[i] = static_cast<std::uint8_t>(px[i] + up);
+                break;
+            case 3:
+                px[i] = static_cast<std::uint8_t>(px[i] + ((left + up) >> 1));
+                break;
+            case 4:
+                px[i] = static_cast<std::uint8_t>(px[i] + Paeth(left, up, corner));
+                break;
+            default:
+                return false;
             }
         }
         previous = px;
@@ -86,7 +96,12 @@ bool ParsePng(const std::uint8_t* data, std::size_t size, Dib* out) {
         }
         pos += 12 + static_cast<std::size_t>(length);
     }
-    int channels = colorType == 0 ? 1 : colorType == 2 ? 3 : colorType == 3 ? 1 : colorType == 4 ? 2 : colorType == 6 ? 4 : 0;
+    int channels = colorType == 0   ? 1
+                   : colorType == 2 ? 3
+                   : colorType == 3 ? 1
+                   : colorType == 4 ? 2
+                   : colorType == 6 ? 4
+                                    : 0;
     if (depth != 8 || channels == 0 || interlace != 0) return false;
     if (width == 0 || height == 0 || width > static_cast<std::uint32_t>(kMaxDimension) ||
         height > static_cast<std::uint32_t>(kMaxDimension))
@@ -119,10 +134,24 @@ bool ParsePng(const std::uint8_t* data, std::size_t size, Dib* out) {
         for (std::uint32_t x = 0; x < width; ++x, in += channels) {
             std::uint8_t r, g, b, a = 255;
             switch (colorType) {
-            case 0: r = g = b = in[0]; break;
-            case 4: r = g = b = in[0]; a = in[1]; break;
-            case 2: r = in[0]; g = in[1]; b = in[2]; break;
-            case 6: r = in[0]; g = in[1]; b = in[2]; a = in[3]; break;
+            case 0:
+                r = g = b = in[0];
+                break;
+            case 4:
+                r = g = b = in[0];
+                a = in[1];
+                break;
+            case 2:
+                r = in[0];
+                g = in[1];
+                b = in[2];
+                break;
+            case 6:
+                r = in[0];
+                g = in[1];
+                b = in[2];
+                a = in[3];
+                break;
             default: {  // palette
                 std::size_t index = in[0];
                 if (index * 3 + 2 >= palette.size()) return false;
@@ -137,7 +166,9 @@ bool ParsePng(const std::uint8_t* data, std::size_t size, Dib* out) {
             q[1] = g;
             q[2] = r;
             q[3] = a;
-            if (a == 0) out->mask[static_cast<std::size_t>(y) * out->maskStride + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+            if (a == 0)
+                out->mask[static_cast<std::size_t>(y) * out->maskStride + x / 8] |=
+                    static_cast<std::uint8_t>(0x80 >> (x % 8));
         }
     }
     return true;

@@ -40,7 +40,8 @@ std::uint32_t IndexOfColor(const Pixels& p, std::uint32_t rgb) {
     if (p.colorCount == 2) {
         for (int i = 0; i < 2; ++i) {
             const RGBQUAD& c = p.colors[i];
-            if (((std::uint32_t{c.rgbRed} << 16) | (c.rgbGreen << 8) | c.rgbBlue) == rgb) return static_cast<std::uint32_t>(i);
+            if (((std::uint32_t{c.rgbRed} << 16) | (c.rgbGreen << 8) | c.rgbBlue) == rgb)
+                return static_cast<std::uint32_t>(i);
         }
         rgb = rgb == 0xFFFFFF ? 0xFFFFFF : 0;
     }
@@ -77,8 +78,8 @@ struct IndexTranslation {
         } else if (src->pixels->Indexed()) {
             table.assign(std::size_t{1} << src->pixels->bpp, 0);
             for (std::size_t i = 0; i < table.size(); ++i)
-                table[i] = static_cast<std::uint32_t>(
-                    NearestIndex(dst.pixels->colors, dst.pixels->colorCount, RawToRgb(*src->pixels, static_cast<std::uint32_t>(i))));
+                table[i] = static_cast<std::uint32_t>(NearestIndex(
+                    dst.pixels->colors, dst.pixels->colorCount, RawToRgb(*src->pixels, static_cast<std::uint32_t>(i))));
         }
     }
 };
@@ -93,9 +94,12 @@ void ReadIndexedSource(const Destination& dst, const Source& src, const IndexTra
         for (int i = 0; i < n; ++i) out[i] = t.table[out[i] & (t.table.size() - 1)];
     } else {
         ReadRow(*src.pixels, x, y, n, out);
-        std::uint32_t last = 0, index = static_cast<std::uint32_t>(NearestIndex(dst.pixels->colors, dst.pixels->colorCount, 0));
+        std::uint32_t last = 0,
+                      index = static_cast<std::uint32_t>(NearestIndex(dst.pixels->colors, dst.pixels->colorCount, 0));
         for (int i = 0; i < n; ++i) {
-            if (out[i] != last) index = static_cast<std::uint32_t>(NearestIndex(dst.pixels->colors, dst.pixels->colorCount, last = out[i]));
+            if (out[i] != last)
+                index =
+                    static_cast<std::uint32_t>(NearestIndex(dst.pixels->colors, dst.pixels->colorCount, last = out[i]));
             out[i] = index;
         }
     }
@@ -346,7 +350,7 @@ long long SampleOffset(unsigned long long k, unsigned long long from, unsigned l
 // pixels and the source from `sourceStart` over `from` pixels, each towards
 // lower coordinates when mirrored.
 struct StretchAxis {
-    long long start = 0, to = 0;        // destination: first pixel (lowest), count
+    long long start = 0, to = 0;  // destination: first pixel (lowest), count
     long long sourceStart = 0, from = 0;
     bool mirrorDest = false, mirrorSource = false, vertical = false;
 
@@ -376,7 +380,8 @@ struct StretchAxis {
     void Between(long long at, long long* first, long long* second, unsigned* weight) const {
         unsigned long long num = Step(at) * static_cast<unsigned long long>(from);
         unsigned long long whole = num / static_cast<unsigned long long>(to);
-        *weight = static_cast<unsigned>(((num % static_cast<unsigned long long>(to)) << 16) / static_cast<unsigned long long>(to));
+        *weight = static_cast<unsigned>(((num % static_cast<unsigned long long>(to)) << 16) /
+                                        static_cast<unsigned long long>(to));
         unsigned long long next = whole + 1 < static_cast<unsigned long long>(from) ? whole + 1 : whole;
         *first = FromStep(static_cast<long long>(whole));
         *second = FromStep(static_cast<long long>(next));
@@ -512,7 +517,8 @@ void StretchBlit(const Destination& dst, int dx, int dy, int dw, int dh, std::ui
                 int from = static_cast<int>(first), count = static_cast<int>(last - first + 1);
                 std::fill(present.begin(), present.end(), 0);
                 for (long long yy = y0; yy <= y1; ++yy) {
-                    if (Indexed(dst)) ReadIndexedSource(dst, *src, translation, from, static_cast<int>(yy), count, line.data());
+                    if (Indexed(dst))
+                        ReadIndexedSource(dst, *src, translation, from, static_cast<int>(yy), count, line.data());
                     else ReadSource(dst, *src, from, static_cast<int>(yy), count, line.data());
                     for (size_t i = 0; i < line.size(); ++i) {
                         acc[i] = present[i] ? fold(acc[i], line[i]) : line[i];

@@ -62,9 +62,9 @@ int NearestIndex(const RGBQUAD* colors, int count, std::uint32_t rgb) {
 
 std::uint32_t DefaultPaletteRgb(COLORREF c) {
     // 0x00RRGGBB: the sixteen VGA colours with the four of the middle.
-    static const std::uint32_t kStatic[20] = {
-        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0, 0xC0DCC0, 0xA6CAF0,
-        0xFFFBF0, 0xA0A0A4, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    static const std::uint32_t kStatic[20] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080,
+                                              0xC0C0C0, 0xC0DCC0, 0xA6CAF0, 0xFFFBF0, 0xA0A0A4, 0x808080, 0xFF0000,
+                                              0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     unsigned index = c & 0xFFFF;
     return kStatic[index < 20 ? index : 0];
 }

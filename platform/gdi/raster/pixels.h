@@ -26,7 +26,9 @@ struct Pixels {
     }
     bool Indexed() const { return bpp <= 8; }
     // 32 bits in the 0x00RRGGBB layout: rows are colours as they are.
-    bool Direct32() const { return bpp == 32 && (masks[0] == 0 || (masks[0] == 0xFF0000 && masks[1] == 0xFF00 && masks[2] == 0xFF)); }
+    bool Direct32() const {
+        return bpp == 32 && (masks[0] == 0 || (masks[0] == 0xFF0000 && masks[1] == 0xFF00 && masks[2] == 0xFF));
+    }
 };
 
 // The colour of a PALETTEINDEX value: an entry of the default palette (the
@@ -41,9 +43,7 @@ inline std::uint32_t ToRgb(COLORREF c) {
     if (c & 0x01000000) return DefaultPaletteRgb(c);
     return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
-inline COLORREF ToColorref(std::uint32_t rgb) {
-    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-}
+inline COLORREF ToColorref(std::uint32_t rgb) { return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF); }
 
 // Reads `n` pixels of row y from column x as colours.
 void ReadRow(const Pixels& p, int x, int y, int n, std::uint32_t* out);

@@ -9,27 +9,48 @@ namespace {
 
 inline std::uint32_t Evaluate(std::uint8_t op, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
     switch (op) {
-    case 0x00: return 0;
-    case 0xFF: return 0xFFFFFFFF;
-    case 0xCC: return s;
-    case 0xF0: return p;
-    case 0xAA: return d;
-    case 0x33: return ~s;
-    case 0x55: return ~d;
-    case 0x0F: return ~p;
-    case 0x88: return s & d;
-    case 0xEE: return s | d;
-    case 0x66: return s ^ d;
-    case 0x5A: return p ^ d;
-    case 0x44: return s & ~d;
-    case 0x11: return ~(s | d);
-    case 0xC0: return p & s;
-    case 0xBB: return ~s | d;
-    case 0xFB: return p | ~s | d;
-    case 0xB8: return ((p ^ d) & s) ^ p;  // pattern where the source is 0
-    case 0xE2: return ((p ^ d) & s) ^ d;
-    case 0x22: return ~s & d;
-    default: break;
+    case 0x00:
+        return 0;
+    case 0xFF:
+        return 0xFFFFFFFF;
+    case 0xCC:
+        return s;
+    case 0xF0:
+        return p;
+    case 0xAA:
+        return d;
+    case 0x33:
+        return ~s;
+    case 0x55:
+        return ~d;
+    case 0x0F:
+        return ~p;
+    case 0x88:
+        return s & d;
+    case 0xEE:
+        return s | d;
+    case 0x66:
+        return s ^ d;
+    case 0x5A:
+        return p ^ d;
+    case 0x44:
+        return s & ~d;
+    case 0x11:
+        return ~(s | d);
+    case 0xC0:
+        return p & s;
+    case 0xBB:
+        return ~s | d;
+    case 0xFB:
+        return p | ~s | d;
+    case 0xB8:
+        return ((p ^ d) & s) ^ p;  // pattern where the source is 0
+    case 0xE2:
+        return ((p ^ d) & s) ^ d;
+    case 0x22:
+        return ~s & d;
+    default:
+        break;
     }
     std::uint32_t r = 0;
     for (int i = 0; i < 8; ++i) {
@@ -79,7 +100,10 @@ void ApplyRowConstantPattern(std::uint8_t op, std::uint32_t p, const std::uint32
     case 0x5A:
         for (int i = 0; i < n; ++i) d[i] ^= p;
         return;
-    case 0xCC: case 0x88: case 0xEE: case 0x66:
+    case 0xCC:
+    case 0x88:
+    case 0xEE:
+    case 0x66:
         ApplyRow(op, nullptr, s, d, n);
         return;
     default:

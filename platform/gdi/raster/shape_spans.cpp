@@ -62,11 +62,20 @@ Dash DashFor(unsigned style) {
     static const std::uint8_t kDashDotDot[] = {9, 3, 3, 3, 3, 3};
     Dash d;
     switch (style) {
-    case PS_DASH: d.lengths = kDash, d.count = 2; break;
-    case PS_DOT: d.lengths = kDot, d.count = 2; break;
-    case PS_DASHDOT: d.lengths = kDashDot, d.count = 4; break;
-    case PS_DASHDOTDOT: d.lengths = kDashDotDot, d.count = 6; break;
-    default: break;
+    case PS_DASH:
+        d.lengths = kDash, d.count = 2;
+        break;
+    case PS_DOT:
+        d.lengths = kDot, d.count = 2;
+        break;
+    case PS_DASHDOT:
+        d.lengths = kDashDot, d.count = 4;
+        break;
+    case PS_DASHDOTDOT:
+        d.lengths = kDashDotDot, d.count = 6;
+        break;
+    default:
+        break;
     }
     d.Start();
     return d;

@@ -19,7 +19,7 @@ struct Span {
 
 // The marked pixels of a figure, row by row as sorted, disjoint spans.
 class Coverage {
-public:
+  public:
     // Starts a figure over `bounds` (pixel coordinates): marks outside it
     // are dropped, so callers pass the part of the target they may draw.
     void Reset(const RECT& bounds);
@@ -37,7 +37,7 @@ public:
             for (const Span& s : rows_[static_cast<size_t>(r)]) f(bounds_.top + r, s.x0, s.x1);
     }
 
-private:
+  private:
     RECT bounds_{0, 0, 0, 0};
     int height_ = 0;
     std::vector<std::vector<Span>> rows_;  // kept between figures for their capacity

@@ -119,8 +119,8 @@ typedef TTTOOLINFOA TOOLINFOA;
 typedef TTTOOLINFOA TOOLINFO;
 typedef LPTTTOOLINFOA LPTOOLINFOA;
 // The sizes of the structure's versions: up to lpszText, up to lParam, all.
-#define TTTOOLINFOA_V1_SIZE (sizeof(UINT) * 2 + sizeof(HWND) + sizeof(UINT_PTR) + sizeof(RECT) + \
-                             sizeof(HINSTANCE) + sizeof(LPSTR))
+#define TTTOOLINFOA_V1_SIZE \
+    (sizeof(UINT) * 2 + sizeof(HWND) + sizeof(UINT_PTR) + sizeof(RECT) + sizeof(HINSTANCE) + sizeof(LPSTR))
 #define TTTOOLINFOA_V2_SIZE (TTTOOLINFOA_V1_SIZE + sizeof(LPARAM))
 #define TTTOOLINFOA_V3_SIZE sizeof(TTTOOLINFOA)
 
@@ -303,5 +303,5 @@ BOOL ImageList_Draw(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, UINT fStyl
 // ILD_BLEND25/ILD_BLEND50 (a 25 % or 50 % dither over the image's opaque
 // pixels): CLR_DEFAULT is COLOR_HIGHLIGHT, CLR_NONE lets the destination
 // show through those pixels.
-BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy, COLORREF rgbBk,
-                      COLORREF rgbFg, UINT fStyle);
+BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy, COLORREF rgbBk, COLORREF rgbFg,
+                      UINT fStyle);

@@ -472,7 +472,8 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy);
 // DIB_RGB_COLORS only; hSection must be NULL.
 HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, VOID** ppvBits, HANDLE hSection, DWORD offset);
 int GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits, LPBITMAPINFO lpbmi, UINT usage);
-int SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID* lpBits, const BITMAPINFO* lpbmi, UINT ColorUse);
+int SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID* lpBits, const BITMAPINFO* lpbmi,
+              UINT ColorUse);
 
 // Device contexts. A new memory DC holds the stock white brush, black pen,
 // system font, default palette and a 1 x 1 monochrome bitmap.

@@ -10,16 +10,16 @@
 #include <vector>
 
 #if defined(_WIN32)
-#  include "winapi.h"
+#include "winapi.h"
 #else
-#  include <cerrno>
-#  include <csignal>
-#  include <cstdlib>
-#  include <cstring>
-#  include <poll.h>
-#  include <sys/wait.h>
-#  include <time.h>
-#  include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 extern char** environ;
 #endif
 
@@ -42,8 +42,7 @@ inline std::string NativePath(const std::string& path) {
     if (!path.empty() && path[0] == '/') {
         std::string converted = "Z:" + path;
         for (char& c : converted) {
-            if (c == '/')
-                c = '\\';
+            if (c == '/') c = '\\';
         }
         return converted;
     }
@@ -79,14 +78,12 @@ inline const char* ChildDesktop() {
     return name == "-" ? nullptr : name.c_str();
 }
 
-inline ChildResult RunChild(const std::string& program, const Environment& environment,
-                            unsigned timeoutMs) {
+inline ChildResult RunChild(const std::string& program, const Environment& environment, unsigned timeoutMs) {
     ChildResult result;
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;
-    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0))
-        return result;
+    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return result;
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
 
     // The child inherits our environment; set the extra variables around
@@ -110,11 +107,10 @@ inline ChildResult RunChild(const std::string& program, const Environment& envir
     startup.lpDesktop = const_cast<char*>(ChildDesktop());
     PROCESS_INFORMATION process{};
     std::string commandLine = "\"" + program + "\"";
-    BOOL created = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0,
-                                  nullptr, nullptr, &startup, &process);
+    BOOL created = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                  &startup, &process);
     for (size_t i = 0; i < saved.size(); ++i)
-        SetEnvironmentVariableA(saved[i].first.c_str(),
-                                hadValue[i] ? saved[i].second.c_str() : nullptr);
+        SetEnvironmentVariableA(saved[i].first.c_str(), hadValue[i] ? saved[i].second.c_str() : nullptr);
     CloseHandle(writeEnd);
     if (!created) {
         CloseHandle(readEnd);
@@ -135,13 +131,11 @@ inline ChildResult RunChild(const std::string& program, const Environment& envir
         if (available > 0) {
             char buffer[4096];
             DWORD got = 0;
-            if (!ReadFile(readEnd, buffer, sizeof(buffer), &got, nullptr) || got == 0)
-                break;
+            if (!ReadFile(readEnd, buffer, sizeof(buffer), &got, nullptr) || got == 0) break;
             result.output.append(buffer, got);
             continue;
         }
-        if (ended)
-            break;
+        if (ended) break;
         if (GetTickCount() - start > timeoutMs) {
             result.timedOut = true;
             TerminateProcess(process.hProcess, 255);
@@ -161,8 +155,7 @@ inline ChildResult RunChild(const std::string& program, const Environment& envir
 
 #else
 
-inline ChildResult RunChild(const std::string& program, const Environment& environment,
-                            unsigned timeoutMs) {
+inline ChildResult RunChild(const std::string& program, const Environment& environment, unsigned timeoutMs) {
     ChildResult result;
     // The child's environment: ours with the extra variables replacing
     // any of the same name. Built before fork, so the child only execs.
@@ -172,21 +165,17 @@ inline ChildResult RunChild(const std::string& program, const Environment& envir
         bool replaced = false;
         for (const auto& [name, value] : environment)
             replaced = replaced || text.compare(0, name.size() + 1, name + "=") == 0;
-        if (!replaced)
-            entries.push_back(text);
+        if (!replaced) entries.push_back(text);
     }
-    for (const auto& [name, value] : environment)
-        entries.push_back(name + "=" + value);
+    for (const auto& [name, value] : environment) entries.push_back(name + "=" + value);
     std::vector<char*> envp;
-    for (std::string& text : entries)
-        envp.push_back(&text[0]);
+    for (std::string& text : entries) envp.push_back(&text[0]);
     envp.push_back(nullptr);
     std::string programCopy = program;
     char* argv[] = {&programCopy[0], nullptr};
 
     int fds[2];
-    if (pipe(fds) != 0)
-        return result;
+    if (pipe(fds) != 0) return result;
     pid_t pid = fork();
     if (pid < 0) {
         close(fds[0]);
@@ -213,21 +202,17 @@ inline ChildResult RunChild(const std::string& program, const Environment& envir
     for (;;) {
         pollfd watch{fds[0], POLLIN, 0};
         int ready = poll(&watch, 1, reaped ? 0 : 50);
-        if (ready < 0 && errno == EINTR)
-            continue;
+        if (ready < 0 && errno == EINTR) continue;
         if (ready > 0) {
             char buffer[4096];
             ssize_t got = read(fds[0], buffer, sizeof(buffer));
-            if (got <= 0)
-                break;
+            if (got <= 0) break;
             result.output.append(buffer, static_cast<size_t>(got));
             continue;
         }
-        if (reaped)
-            break;
+        if (reaped) break;
         reaped = waitpid(pid, &status, WNOHANG) == pid;
-        if (reaped)
-            continue;  // drain what is left
+        if (reaped) continue;  // drain what is left
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         long long elapsed = (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1000000;
@@ -252,11 +237,9 @@ inline std::vector<std::string> OutputLines(const std::string& output) {
     size_t pos = 0;
     while (pos < output.size()) {
         size_t end = output.find('\n', pos);
-        if (end == std::string::npos)
-            end = output.size();
+        if (end == std::string::npos) end = output.size();
         std::string line = output.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
         pos = end + 1;
     }
@@ -265,12 +248,10 @@ inline std::vector<std::string> OutputLines(const std::string& output) {
 
 // Whether `expected` appear in `lines` in this order, each as a part of a
 // line of its own.
-inline bool ContainsInOrder(const std::vector<std::string>& lines,
-                            const std::vector<std::string>& expected) {
+inline bool ContainsInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
     size_t next = 0;
     for (const std::string& line : lines) {
-        if (next < expected.size() && line.find(expected[next]) != std::string::npos)
-            ++next;
+        if (next < expected.size() && line.find(expected[next]) != std::string::npos) ++next;
     }
     return next == expected.size();
 }

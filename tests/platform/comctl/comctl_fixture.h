@@ -23,7 +23,7 @@ struct ParentLog {
     bool refuseSelChange = false;
     // Text handed out for TTN_GETDISPINFOA.
     const char* dispText = "from the callback";
-    LPARAM dispLParam = 0;   // the lParam the last TTN_GETDISPINFOA carried
+    LPARAM dispLParam = 0;  // the lParam the last TTN_GETDISPINFOA carried
 
     std::vector<UINT> Codes() const {
         std::vector<UINT> codes;

@@ -30,15 +30,24 @@ const COLORREF kMagenta = RGB(255, 0, 255);
 // The colours of the pictures below, one letter each.
 COLORREF ColourOf(char c) {
     switch (c) {
-    case 'k': return kBlack;
-    case 'w': return kWhite;
-    case 'r': return kRed;
-    case 'g': return kGreen;
-    case 'b': return kBlue;
-    case 'n': return kNavy;
-    case 'l': return kLeaf;
-    case 'm': return kMagenta;
-    default: return RGB(1, 2, 3);
+    case 'k':
+        return kBlack;
+    case 'w':
+        return kWhite;
+    case 'r':
+        return kRed;
+    case 'g':
+        return kGreen;
+    case 'b':
+        return kBlue;
+    case 'n':
+        return kNavy;
+    case 'l':
+        return kLeaf;
+    case 'm':
+        return kMagenta;
+    default:
+        return RGB(1, 2, 3);
     }
 }
 
@@ -64,9 +73,7 @@ HBITMAP Picture(const std::vector<std::string>& rows) {
     return bitmap;
 }
 
-HBITMAP Solid(int w, int h, COLORREF c) {
-    return Picture(std::vector<std::string>(h, std::string(w, LetterOf(c))));
-}
+HBITMAP Solid(int w, int h, COLORREF c) { return Picture(std::vector<std::string>(h, std::string(w, LetterOf(c)))); }
 
 // A monochrome mask: 'x' is a 1 bit (transparent), anything else 0.
 HBITMAP Mask(const std::vector<std::string>& rows) {
@@ -166,11 +173,16 @@ TEST(ImageListCreate, DepthAndMaskFollowTheFlags) {
         bool dib;
         bool mask;
     } cases[] = {
-        {ILC_COLOR, 4, true, false},          {ILC_COLOR4, 4, true, false},
-        {ILC_COLOR8, 8, true, false},         {ILC_COLOR16, 16, true, false},
-        {ILC_COLOR24, 24, true, false},       {ILC_COLOR32, 32, true, false},
-        {ILC_COLORDDB, 0, false, false},      {ILC_COLOR | ILC_MASK, 4, true, true},
-        {ILC_COLORDDB | ILC_MASK, 0, false, true}, {ILC_COLOR32 | ILC_MASK, 32, true, true},
+        {ILC_COLOR, 4, true, false},
+        {ILC_COLOR4, 4, true, false},
+        {ILC_COLOR8, 8, true, false},
+        {ILC_COLOR16, 16, true, false},
+        {ILC_COLOR24, 24, true, false},
+        {ILC_COLOR32, 32, true, false},
+        {ILC_COLORDDB, 0, false, false},
+        {ILC_COLOR | ILC_MASK, 4, true, true},
+        {ILC_COLORDDB | ILC_MASK, 0, false, true},
+        {ILC_COLOR32 | ILC_MASK, 32, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << c.flags);
@@ -201,7 +213,7 @@ TEST(ImageListCreate, SizesMustBePositiveButCountsNeedNot) {
         int cx, cy, initial, grow;
         bool made;
     } cases[] = {
-        {0, 16, 4, 4, false}, {16, 0, 4, 4, false}, {-1, 16, 4, 4, false}, {16, -5, 4, 4, false},
+        {0, 16, 4, 4, false}, {16, 0, 4, 4, false},  {-1, 16, 4, 4, false}, {16, -5, 4, 4, false},
         {16, 16, 0, 0, true}, {16, 16, -1, 4, true}, {16, 16, 4, -1, true}, {1, 1, 0, 0, true},
     };
     for (const Case& c : cases) {
@@ -692,8 +704,12 @@ TEST(ImageListDraw, BlendsDitherTheBlendColourOverOpaquePixels) {
         int at;
         const Rows& picture;
     } cases[] = {
-        {ILD_BLEND25, 0, blend25}, {ILD_BLEND25, 1, blend25}, {ILD_BLEND25, 3, blend25},
-        {ILD_BLEND50, 0, blend50}, {ILD_BLEND50, 1, blend50}, {ILD_BLEND25 | ILD_BLEND50, 3, blend50},
+        {ILD_BLEND25, 0, blend25},
+        {ILD_BLEND25, 1, blend25},
+        {ILD_BLEND25, 3, blend25},
+        {ILD_BLEND50, 0, blend50},
+        {ILD_BLEND50, 1, blend50},
+        {ILD_BLEND25 | ILD_BLEND50, 3, blend50},
         {ILD_BLEND50 | ILD_TRANSPARENT, 1, blend50},
     };
     List list(8, 8, ILC_COLOR24 | ILC_MASK);

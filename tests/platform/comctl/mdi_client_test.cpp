@@ -7,7 +7,7 @@
 namespace {
 
 class MdiClient : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         frame_ = CreateWindowExA(0, comctltest::ParentClass(), "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr,
                                  nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -15,9 +15,9 @@ protected:
         CLIENTCREATESTRUCT ccs{};
         ccs.hWindowMenu = nullptr;
         ccs.idFirstChild = 0xFF00;
-        client_ = CreateWindowExA(0, "MDICLIENT", "", WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 200, 150, frame_,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(0xCAC)), GetModuleHandleA(nullptr),
-                                  &ccs);
+        client_ =
+            CreateWindowExA(0, "MDICLIENT", "", WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 200, 150, frame_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(0xCAC)), GetModuleHandleA(nullptr), &ccs);
     }
     void TearDown() override { DestroyWindow(frame_); }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #ifndef PRF_CLIENT
-#define PRF_CLIENT 0x00000004L   // WM_PRINTCLIENT: draw the client area
+#define PRF_CLIENT 0x00000004L  // WM_PRINTCLIENT: draw the client area
 #endif
 
 namespace {
@@ -20,14 +20,14 @@ using comctltest::Log;
 constexpr int kTabId = 5;
 
 class TabControl : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log() = comctltest::ParentLog{};
         parent_ = CreateWindowExA(0, comctltest::ParentClass(), "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr,
                                   nullptr, GetModuleHandleA(nullptr), nullptr);
-        tab_ = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 300, 200,
-                               parent_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTabId)),
-                               GetModuleHandleA(nullptr), nullptr);
+        tab_ =
+            CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 300, 200, parent_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTabId)), GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(nullptr, tab_);
     }
     void TearDown() override { DestroyWindow(parent_); }
@@ -78,7 +78,8 @@ TEST_F(TabControl, InsertsAtTheGivenPlaceOrAtTheEnd) {
     const Step steps[] = {
         {0, "A", 0}, {5, "B", 1}, {0, "C", 0}, {1, "D", 1}, {-1, "E", -1}, {4, "F", 4},
     };
-    for (const Step& s : steps) EXPECT_EQ(s.expected, Insert(s.index, s.text)) << "insert " << s.text << " at " << s.index;
+    for (const Step& s : steps)
+        EXPECT_EQ(s.expected, Insert(s.index, s.text)) << "insert " << s.text << " at " << s.index;
     EXPECT_EQ(5, Count());
     const char* order[] = {"C", "D", "A", "B", "F"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(order[i], Text(i)) << "tab " << i;
@@ -136,10 +137,18 @@ TEST_F(TabControl, SelectionFollowsInsertsAndDeletes) {
     for (const Step& s : steps) {
         LRESULT result = 0;
         switch (s.op) {
-        case kInsertAt: result = Insert(s.arg, "Tab"); break;
-        case kSetSel: result = SendMessageA(tab_, TCM_SETCURSEL, static_cast<WPARAM>(s.arg), 0); break;
-        case kDelete: result = SendMessageA(tab_, TCM_DELETEITEM, static_cast<WPARAM>(s.arg), 0); break;
-        case kDeleteAll: result = SendMessageA(tab_, TCM_DELETEALLITEMS, 0, 0); break;
+        case kInsertAt:
+            result = Insert(s.arg, "Tab");
+            break;
+        case kSetSel:
+            result = SendMessageA(tab_, TCM_SETCURSEL, static_cast<WPARAM>(s.arg), 0);
+            break;
+        case kDelete:
+            result = SendMessageA(tab_, TCM_DELETEITEM, static_cast<WPARAM>(s.arg), 0);
+            break;
+        case kDeleteAll:
+            result = SendMessageA(tab_, TCM_DELETEALLITEMS, 0, 0);
+            break;
         }
         EXPECT_EQ(s.result, result) << s.what;
         EXPECT_EQ(s.selected, Selected()) << s.what;
@@ -190,8 +199,8 @@ TEST_F(TabControl, ItemRectanglesRunSideBySideFromTheLeft) {
 TEST_F(TabControl, ItemSizeAndMinimumWidth) {
     struct Case {
         DWORD style;
-        int minWidth;        // 0: not set
-        int width;           // expected width of each tab, 0: at least minWidth
+        int minWidth;  // 0: not set
+        int width;     // expected width of each tab, 0: at least minWidth
         const char* what;
     };
     const Case cases[] = {
@@ -402,8 +411,9 @@ TEST_F(TabControl, TheFocusIsShownOnTheSelectedTabOnly) {
 }
 
 TEST_F(TabControl, PaintsRaisedTabsAboveAPane) {
-    SKIP_ON_WINE("Wine draws the tab control with its visual style even without a version 6 manifest, "
-                 "where Windows draws the classic raised tabs");
+    SKIP_ON_WINE(
+        "Wine draws the tab control with its visual style even without a version 6 manifest, "
+        "where Windows draws the classic raised tabs");
     Insert(0, "One");
     Insert(1, "Two");
     RECT client;

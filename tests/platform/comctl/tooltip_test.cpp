@@ -14,7 +14,7 @@
 #include <vector>
 
 #ifndef PRF_CLIENT
-#define PRF_CLIENT 0x00000004L   // WM_PRINTCLIENT: draw the client area
+#define PRF_CLIENT 0x00000004L  // WM_PRINTCLIENT: draw the client area
 #endif
 
 namespace {
@@ -24,18 +24,17 @@ using comctltest::MovePointerTo;
 using comctltest::PressLeftButton;
 using comctltest::PumpUntil;
 
-constexpr DWORD kLimit = 3000;   // no tip waits this long on any system
+constexpr DWORD kLimit = 3000;  // no tip waits this long on any system
 
 class Tooltip : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log() = comctltest::ParentLog{};
         GetCursorPos(&cursor_);
         parent_ = CreateWindowExA(0, comctltest::ParentClass(), "", WS_POPUP | WS_VISIBLE, cursor_.x - 50,
                                   cursor_.y - 50, 300, 200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         tool_ = CreateWindowExA(0, comctltest::ParentClass(), "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, parent_,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(7)), GetModuleHandleA(nullptr),
-                                nullptr);
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(7)), GetModuleHandleA(nullptr), nullptr);
         tip_ = CreateWindowExA(0, TOOLTIPS_CLASSA, "", TTS_ALWAYSTIP, 0, 0, 0, 0, tool_, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(parent_ && tool_ && tip_);
@@ -65,8 +64,12 @@ protected:
     void Quick() { SendMessageA(tip_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(50, 0)); }
     void Hover(int dy = 0) { SendMessageA(tool_, WM_MOUSEMOVE, 0, MAKELPARAM(onTool_.x, onTool_.y + dy)); }
     bool Visible() { return IsWindowVisible(tip_) != FALSE; }
-    bool WaitShown() { return PumpUntil([this] { return Visible(); }, kLimit); }
-    bool WaitHidden() { return PumpUntil([this] { return !Visible(); }, kLimit); }
+    bool WaitShown() {
+        return PumpUntil([this] { return Visible(); }, kLimit);
+    }
+    bool WaitHidden() {
+        return PumpUntil([this] { return !Visible(); }, kLimit);
+    }
     void MoveAway() {
         SetWindowPos(parent_, nullptr, cursor_.x + 400, cursor_.y + 400, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -108,7 +111,7 @@ TEST_F(Tooltip, IsAHiddenPopupToolWindowOwnedByTheToolsTopWindow) {
 struct DelayCase {
     WPARAM which;
     LPARAM time;
-    LRESULT initial, autopop, reshow;   // expected afterwards; -1 for the default
+    LRESULT initial, autopop, reshow;  // expected afterwards; -1 for the default
 };
 
 void CheckDelays(HWND tip, const DelayCase* cases, size_t count) {
@@ -125,10 +128,8 @@ void CheckDelays(HWND tip, const DelayCase* cases, size_t count) {
 
 TEST_F(Tooltip, DelaysDefaultToTheDoubleClickTimeAndCanBeSet) {
     const DelayCase cases[] = {
-        {TTDT_INITIAL, MAKELPARAM(200, 0), 200, -1, -1},
-        {TTDT_AUTOPOP, MAKELPARAM(3000, 0), 200, 3000, -1},
-        {TTDT_RESHOW, MAKELPARAM(40, 0), 200, 3000, 40},
-        {TTDT_AUTOMATIC, MAKELPARAM(300, 0), 300, 3000, 60},
+        {TTDT_INITIAL, MAKELPARAM(200, 0), 200, -1, -1},         {TTDT_AUTOPOP, MAKELPARAM(3000, 0), 200, 3000, -1},
+        {TTDT_RESHOW, MAKELPARAM(40, 0), 200, 3000, 40},         {TTDT_AUTOMATIC, MAKELPARAM(300, 0), 300, 3000, 60},
         {TTDT_AUTOMATIC, MAKELPARAM(1000, 0), 1000, 10000, 200},
     };
     const LRESULT base = static_cast<LRESULT>(GetDoubleClickTime());
@@ -360,8 +361,8 @@ TEST_F(Tooltip, AutomaticPopHidesTheTipUntilThePointerMovesAgain) {
 }
 
 TEST_F(Tooltip, WithoutAlwaysTipOnlyAnActiveWindowGetsTips) {
-    HWND plain = CreateWindowExA(0, TOOLTIPS_CLASSA, "", 0, 0, 0, 0, 0, tool_, nullptr, GetModuleHandleA(nullptr),
-                                 nullptr);
+    HWND plain =
+        CreateWindowExA(0, TOOLTIPS_CLASSA, "", 0, 0, 0, 0, 0, tool_, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, plain);
     TTTOOLINFOA info = Info();
     info.lpszText = const_cast<char*>("Plain");
@@ -496,9 +497,9 @@ TEST(TooltipWithInput, HoverShowsTheTipAndLeavingOrPressingHidesIt) {
     SendMessageA(tip, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(50, 0));
     auto visible = [tip] { return IsWindowVisible(tip) != FALSE; };
 
-    MovePointerTo(200, 200);   // the tool's middle
+    MovePointerTo(200, 200);  // the tool's middle
     EXPECT_TRUE(PumpUntil(visible, kLimit)) << "hovering the tool";
-    MovePointerTo(20, 20);     // off the parent altogether
+    MovePointerTo(20, 20);  // off the parent altogether
     EXPECT_TRUE(PumpUntil([&] { return !visible(); }, kLimit)) << "after moving off";
 
     MovePointerTo(201, 201);

@@ -22,8 +22,8 @@ using orvx::display::HeadlessDisplay;
 struct Picture {
     std::vector<std::uint32_t> pixels;
     int width = 0, height = 0;
-    explicit Picture(const std::vector<std::string>& rows) : width(static_cast<int>(rows[0].size())),
-                                                             height(static_cast<int>(rows.size())) {
+    explicit Picture(const std::vector<std::string>& rows)
+        : width(static_cast<int>(rows[0].size())), height(static_cast<int>(rows.size())) {
         for (const std::string& r : rows)
             for (char c : r) pixels.push_back(static_cast<std::uint8_t>(c));
     }

@@ -149,7 +149,7 @@ inline int LineHeight(HWND edit) {
 }
 
 class EditTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
@@ -158,8 +158,8 @@ protected:
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1);
         wc.lpszClassName = "OrvxEditParent";
         RegisterClassExA(&wc);
-        parent_ = CreateWindowExA(0, "OrvxEditParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 420, 300,
-                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        parent_ = CreateWindowExA(0, "OrvxEditParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 420, 300, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(parent_);
         SetForegroundWindow(parent_);
         Pump();
@@ -177,9 +177,9 @@ protected:
     }
 
     HWND Edit(DWORD style, const char* text = "", DWORD exStyle = WS_EX_CLIENTEDGE, int width = 200, int height = 24) {
-        HWND e = CreateWindowExA(exStyle, "Edit", text, WS_CHILD | WS_VISIBLE | style, 10, 10, width, height, parent_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), GetModuleHandleA(nullptr),
-                                 nullptr);
+        HWND e =
+            CreateWindowExA(exStyle, "Edit", text, WS_CHILD | WS_VISIBLE | style, 10, 10, width, height, parent_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), GetModuleHandleA(nullptr), nullptr);
         EXPECT_TRUE(e) << GetLastError();
         Pump();
         return e;

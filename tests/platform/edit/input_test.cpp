@@ -45,9 +45,19 @@ TEST_F(EditTest, KeyboardEditing) {
         {"typing inserts at the caret", ES_AUTOHSCROLL, "", {0, 0}, {T("abc")}, "abc", {3, 3}},
         {"Left moves from the caret end", ES_AUTOHSCROLL, "abcdef", {5, 2}, {K(VK_LEFT)}, "abcdef", {1, 1}},
         {"Right moves from the caret end", ES_AUTOHSCROLL, "abcdef", {2, 5}, {K(VK_RIGHT)}, "abcdef", {6, 6}},
-        {"Shift+Right moves only the caret end", ES_AUTOHSCROLL, "abcdef", {5, 2}, {ShiftK(VK_RIGHT)}, "abcdef",
+        {"Shift+Right moves only the caret end",
+         ES_AUTOHSCROLL,
+         "abcdef",
+         {5, 2},
+         {ShiftK(VK_RIGHT)},
+         "abcdef",
          {3, 5}},
-        {"Shift+Left twice extends", ES_AUTOHSCROLL, "abcdef", {4, 4}, {ShiftK(VK_LEFT), ShiftK(VK_LEFT)}, "abcdef",
+        {"Shift+Left twice extends",
+         ES_AUTOHSCROLL,
+         "abcdef",
+         {4, 4},
+         {ShiftK(VK_LEFT), ShiftK(VK_LEFT)},
+         "abcdef",
          {2, 4}},
         {"Home and Shift+End", ES_AUTOHSCROLL, "abcdef", {3, 3}, {K(VK_HOME), ShiftK(VK_END)}, "abcdef", {0, 6}},
         {"typing replaces the selection", ES_AUTOHSCROLL, "abcdef", {1, 4}, {T("x")}, "axef", {2, 2}},
@@ -56,24 +66,53 @@ TEST_F(EditTest, KeyboardEditing) {
         {"Backspace at the start does nothing", ES_AUTOHSCROLL, "abc", {0, 0}, {K(VK_BACK)}, "abc", {0, 0}},
         {"Delete removes the character after", ES_AUTOHSCROLL, "abcdef", {3, 3}, {K(VK_DELETE)}, "abcef", {3, 3}},
         {"Delete at the end does nothing", ES_AUTOHSCROLL, "abc", {3, 3}, {K(VK_DELETE)}, "abc", {3, 3}},
-        {"Ctrl+Right to the next word", ES_AUTOHSCROLL, "one two  three", {1, 1}, {CtrlK(VK_RIGHT)},
-         "one two  three", {4, 4}},
-        {"Ctrl+Right over two spaces", ES_AUTOHSCROLL, "one two  three", {5, 5}, {CtrlK(VK_RIGHT)},
-         "one two  three", {9, 9}},
-        {"Ctrl+Left to the word's start", ES_AUTOHSCROLL, "one two  three", {13, 13}, {CtrlK(VK_LEFT)},
-         "one two  three", {9, 9}},
-        {"Ctrl+Left from a word start", ES_AUTOHSCROLL, "one two  three", {9, 9}, {CtrlK(VK_LEFT)},
-         "one two  three", {4, 4}},
-        {"Ctrl+Shift+Left selects a word", ES_AUTOHSCROLL, "one two", {7, 7}, {CtrlShiftK(VK_LEFT)}, "one two",
-         {4, 7}},
-        {"Up and Down act as Left and Right on one line", ES_AUTOHSCROLL, "abc", {1, 1}, {K(VK_DOWN), K(VK_DOWN),
-         K(VK_UP)}, "abc", {2, 2}},
+        {"Ctrl+Right to the next word",
+         ES_AUTOHSCROLL,
+         "one two  three",
+         {1, 1},
+         {CtrlK(VK_RIGHT)},
+         "one two  three",
+         {4, 4}},
+        {"Ctrl+Right over two spaces",
+         ES_AUTOHSCROLL,
+         "one two  three",
+         {5, 5},
+         {CtrlK(VK_RIGHT)},
+         "one two  three",
+         {9, 9}},
+        {"Ctrl+Left to the word's start",
+         ES_AUTOHSCROLL,
+         "one two  three",
+         {13, 13},
+         {CtrlK(VK_LEFT)},
+         "one two  three",
+         {9, 9}},
+        {"Ctrl+Left from a word start",
+         ES_AUTOHSCROLL,
+         "one two  three",
+         {9, 9},
+         {CtrlK(VK_LEFT)},
+         "one two  three",
+         {4, 4}},
+        {"Ctrl+Shift+Left selects a word", ES_AUTOHSCROLL, "one two", {7, 7}, {CtrlShiftK(VK_LEFT)}, "one two", {4, 7}},
+        {"Up and Down act as Left and Right on one line",
+         ES_AUTOHSCROLL,
+         "abc",
+         {1, 1},
+         {K(VK_DOWN), K(VK_DOWN), K(VK_UP)},
+         "abc",
+         {2, 2}},
         {"Enter on one line inserts nothing", ES_AUTOHSCROLL, "abc", {3, 3}, {K(VK_RETURN)}, "abc", {3, 3}},
         {"ES_NUMBER takes digits only", ES_AUTOHSCROLL | ES_NUMBER, "", {0, 0}, {T("a1b2")}, "12", {2, 2}},
         {"ES_UPPERCASE", ES_AUTOHSCROLL | ES_UPPERCASE, "", {0, 0}, {T("ab")}, "AB", {2, 2}},
         {"ES_LOWERCASE", ES_AUTOHSCROLL | ES_LOWERCASE, "", {0, 0}, {ShiftK('A'), T("b")}, "ab", {2, 2}},
-        {"read-only takes no input but moves", ES_AUTOHSCROLL | ES_READONLY, "abc", {0, 0},
-         {T("x"), K(VK_RIGHT), K(VK_DELETE), K(VK_BACK)}, "abc", {1, 1}},
+        {"read-only takes no input but moves",
+         ES_AUTOHSCROLL | ES_READONLY,
+         "abc",
+         {0, 0},
+         {T("x"), K(VK_RIGHT), K(VK_DELETE), K(VK_BACK)},
+         "abc",
+         {1, 1}},
         // multiline
         {"Enter breaks the line", ES_MULTILINE, "abcd", {2, 2}, {K(VK_RETURN)}, "ab\r\ncd", {4, 4}},
         {"Tab inserts a tab", ES_MULTILINE, "ab", {1, 1}, {K(VK_TAB)}, "a\tb", {2, 2}},
@@ -81,13 +120,33 @@ TEST_F(EditTest, KeyboardEditing) {
         {"Backspace joins lines", ES_MULTILINE, "ab\r\ncd", {4, 4}, {K(VK_BACK)}, "abcd", {2, 2}},
         {"Delete joins lines", ES_MULTILINE, "ab\r\ncd", {2, 2}, {K(VK_DELETE)}, "abcd", {2, 2}},
         {"Down keeps the column", ES_MULTILINE, "abc\r\nabc", {2, 2}, {K(VK_DOWN)}, "abc\r\nabc", {7, 7}},
-        {"Down over a short line takes its column", ES_MULTILINE, "abcd\r\nx\r\nabcd", {3, 3},
-         {K(VK_DOWN), K(VK_DOWN)}, "abcd\r\nx\r\nabcd", {10, 10}},
-        {"Home and End of a line", ES_MULTILINE, "ab\r\ncdef", {5, 5}, {K(VK_HOME), ShiftK(VK_END)}, "ab\r\ncdef",
+        {"Down over a short line takes its column",
+         ES_MULTILINE,
+         "abcd\r\nx\r\nabcd",
+         {3, 3},
+         {K(VK_DOWN), K(VK_DOWN)},
+         "abcd\r\nx\r\nabcd",
+         {10, 10}},
+        {"Home and End of a line",
+         ES_MULTILINE,
+         "ab\r\ncdef",
+         {5, 5},
+         {K(VK_HOME), ShiftK(VK_END)},
+         "ab\r\ncdef",
          {4, 8}},
-        {"Ctrl+Home and Ctrl+End", ES_MULTILINE, "ab\r\ncd", {5, 5}, {CtrlK(VK_HOME), CtrlShiftK(VK_END)},
-         "ab\r\ncd", {0, 6}},
-        {"Shift+Down selects to the next line", ES_MULTILINE, "abc\r\ndef", {1, 1}, {ShiftK(VK_DOWN)}, "abc\r\ndef",
+        {"Ctrl+Home and Ctrl+End",
+         ES_MULTILINE,
+         "ab\r\ncd",
+         {5, 5},
+         {CtrlK(VK_HOME), CtrlShiftK(VK_END)},
+         "ab\r\ncd",
+         {0, 6}},
+        {"Shift+Down selects to the next line",
+         ES_MULTILINE,
+         "abc\r\ndef",
+         {1, 1},
+         {ShiftK(VK_DOWN)},
+         "abc\r\ndef",
          {1, 6}},
     };
     for (const KeyCase& c : cases) {
@@ -195,7 +254,8 @@ TEST_F(EditTest, Alignment) {
                   (static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 1, 0))) - starts[i]);
         if (cases[i].style == ES_LEFT) EXPECT_EQ(second, starts[i]) << "lines start together";
         if (cases[i].style == ES_RIGHT) EXPECT_NEAR(199 - 4 - 1, end, 2) << "the short line ends at the right";
-        if (cases[i].style != ES_LEFT) EXPECT_LT(second, starts[i]) << cases[i].what << ": the longer line starts first";
+        if (cases[i].style != ES_LEFT)
+            EXPECT_LT(second, starts[i]) << cases[i].what << ": the longer line starts first";
         DestroyWindow(e);
     }
     EXPECT_LT(starts[0], starts[1]);
@@ -245,10 +305,10 @@ TEST_F(EditTest, NotificationsTable) {
         std::vector<MsgEntry> want;
     };
     const Case cases[] = {
-        {"typing a character", ES_AUTOHSCROLL, [](HWND) { Type("a"); },
-         {Notified(EN_UPDATE), Notified(EN_CHANGE)}},
+        {"typing a character", ES_AUTOHSCROLL, [](HWND) { Type("a"); }, {Notified(EN_UPDATE), Notified(EN_CHANGE)}},
         {"Backspace", ES_AUTOHSCROLL, [](HWND) { Tap(VK_BACK); }, {Notified(EN_UPDATE), Notified(EN_CHANGE)}},
-        {"Backspace with nothing before", ES_AUTOHSCROLL,
+        {"Backspace with nothing before",
+         ES_AUTOHSCROLL,
          [](HWND e) {
              SendMessageA(e, EM_SETSEL, 0, 0);
              Tap(VK_BACK);
@@ -257,27 +317,34 @@ TEST_F(EditTest, NotificationsTable) {
         {"a refused character", ES_AUTOHSCROLL | ES_NUMBER, [](HWND) { Type("a"); }, {}},
         {"read-only typing", ES_AUTOHSCROLL | ES_READONLY, [](HWND) { Type("a"); }, {}},
         {"moving the caret", ES_AUTOHSCROLL, [](HWND) { Tap(VK_LEFT); }, {}},
-        {"WM_SETTEXT", ES_AUTOHSCROLL,
+        {"WM_SETTEXT",
+         ES_AUTOHSCROLL,
          [](HWND e) { SendMessageA(e, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("new")); },
          {Notified(EN_UPDATE), Notified(EN_CHANGE)}},
-        {"WM_SETTEXT to a multiline control", ES_MULTILINE,
-         [](HWND e) { SendMessageA(e, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("new")); }, {}},
-        {"EM_REPLACESEL", ES_AUTOHSCROLL,
+        {"WM_SETTEXT to a multiline control",
+         ES_MULTILINE,
+         [](HWND e) { SendMessageA(e, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("new")); },
+         {}},
+        {"EM_REPLACESEL",
+         ES_AUTOHSCROLL,
          [](HWND e) { SendMessageA(e, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("x")); },
          {Notified(EN_UPDATE), Notified(EN_CHANGE)}},
-        {"EM_REPLACESEL over the limit", ES_AUTOHSCROLL,
+        {"EM_REPLACESEL over the limit",
+         ES_AUTOHSCROLL,
          [](HWND e) {
              SendMessageA(e, EM_LIMITTEXT, 4, 0);
              SendMessageA(e, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("xyz"));
          },
          {Notified(EN_MAXTEXT), Notified(EN_UPDATE), Notified(EN_CHANGE)}},
-        {"typing at the limit", ES_AUTOHSCROLL,
+        {"typing at the limit",
+         ES_AUTOHSCROLL,
          [](HWND e) {
              SendMessageA(e, EM_LIMITTEXT, 3, 0);
              Type("a");
          },
          {Notified(EN_MAXTEXT), Notified(EN_UPDATE), Notified(EN_CHANGE)}},
-        {"focus away and back", ES_AUTOHSCROLL,
+        {"focus away and back",
+         ES_AUTOHSCROLL,
          [](HWND e) {
              SetFocus(GetParent(e));
              SetFocus(e);
@@ -314,7 +381,7 @@ TEST_F(EditTest, FocusCarriesTheCaret) {
 }
 
 class EditMouse : public EditTest {
-protected:
+  protected:
     // Presses at a character's position, optionally moves to another one
     // and releases there.
     void Drag(HWND e, int from, int to, bool shift = false) {

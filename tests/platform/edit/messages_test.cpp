@@ -58,7 +58,8 @@ TEST_F(EditTest, FormatRectangleByBorder) {
             int wholeLines = lines ? (client.bottom - 2 * c.inset) / lh : 1;
             EXPECT_EQ(c.inset + wholeLines * lh, format.bottom) << what;
             LRESULT origin = SendMessageA(e, EM_POSFROMCHAR, 0, 0);
-            EXPECT_EQ(c.inset, static_cast<short>(LOWORD(origin))) << what << ": the text starts at the format rectangle";
+            EXPECT_EQ(c.inset, static_cast<short>(LOWORD(origin)))
+                << what << ": the text starts at the format rectangle";
             EXPECT_EQ(c.inset, static_cast<short>(HIWORD(origin))) << what;
             DestroyWindow(e);
         }
@@ -238,7 +239,8 @@ TEST_F(EditTest, SingleLineQueries) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.want, SendMessageA(e, c.msg, c.wp, 0)) << c.what;
     HWND m = Edit(ES_MULTILINE, "");
-    EXPECT_EQ(DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | DLGC_WANTALLKEYS, SendMessageA(m, WM_GETDLGCODE, 0, 0));
+    EXPECT_EQ(DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | DLGC_WANTALLKEYS,
+              SendMessageA(m, WM_GETDLGCODE, 0, 0));
     EXPECT_EQ(1, SendMessageA(m, EM_GETLINECOUNT, 0, 0)) << "an empty control has one line";
 }
 
@@ -265,7 +267,8 @@ TEST_F(EditTest, PositionsAndCharacters) {
 }
 
 TEST_F(EditTest, ScrollMessages) {
-    HWND e = Edit(ES_MULTILINE | ES_AUTOVSCROLL, "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", WS_EX_CLIENTEDGE, 100, 0);
+    HWND e =
+        Edit(ES_MULTILINE | ES_AUTOVSCROLL, "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", WS_EX_CLIENTEDGE, 100, 0);
     int lh = LineHeight(e);
     // Three whole lines inside the client edge and the format rectangle's inset.
     SetWindowPos(e, nullptr, 0, 0, 100, 3 * lh + 6, SWP_NOMOVE | SWP_NOZORDER);

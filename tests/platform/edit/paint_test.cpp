@@ -44,7 +44,7 @@ RECT Band(HWND e, int from, int to) {
 }
 
 class EditPaint : public EditTest {
-protected:
+  protected:
     void SetUp() override {
         EditTest::SetUp();
         if (Pixel(parent_, 1, 1) == CLR_INVALID) GTEST_SKIP() << "this display gives no pixels back";
@@ -101,8 +101,7 @@ TEST_F(EditPaint, BackgroundByState) {
         ColorMessages().clear();
         Show(e);
         ASSERT_FALSE(ColorMessages().empty()) << c.what;
-        EXPECT_TRUE(std::all_of(ColorMessages().begin(), ColorMessages().end(),
-                                [&](UINT m) { return m == c.message; }))
+        EXPECT_TRUE(std::all_of(ColorMessages().begin(), ColorMessages().end(), [&](UINT m) { return m == c.message; }))
             << c.what << ": the colour message asked";
         EXPECT_EQ(GetSysColor(c.color), Pixel(e, 5, 5)) << c.what;
         DestroyWindow(e);

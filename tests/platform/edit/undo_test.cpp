@@ -26,13 +26,27 @@ Step Message(UINT m) { return Step{Step::kMessage, nullptr, 0, 0, 0, m}; }
 
 void Play(HWND e, const Step& s) {
     switch (s.kind) {
-    case Step::kType: Type(s.text); break;
-    case Step::kKey: Tap(s.key); break;
-    case Step::kCtrlZ: Tap('Z', false, true); break;
-    case Step::kSetSel: SendMessageA(e, EM_SETSEL, static_cast<WPARAM>(s.a), s.b); break;
-    case Step::kReplace: SendMessageA(e, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(s.text)); break;
-    case Step::kReplaceNoUndo: SendMessageA(e, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(s.text)); break;
-    case Step::kMessage: SendMessageA(e, s.message, 0, 0); break;
+    case Step::kType:
+        Type(s.text);
+        break;
+    case Step::kKey:
+        Tap(s.key);
+        break;
+    case Step::kCtrlZ:
+        Tap('Z', false, true);
+        break;
+    case Step::kSetSel:
+        SendMessageA(e, EM_SETSEL, static_cast<WPARAM>(s.a), s.b);
+        break;
+    case Step::kReplace:
+        SendMessageA(e, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(s.text));
+        break;
+    case Step::kReplaceNoUndo:
+        SendMessageA(e, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(s.text));
+        break;
+    case Step::kMessage:
+        SendMessageA(e, s.message, 0, 0);
+        break;
     }
 }
 
@@ -49,10 +63,16 @@ TEST_F(EditTest, UndoTable) {
         {"typing can be undone", {TypeS("abc")}, "helloabc", {8, 8}, true},
         {"Ctrl+Z takes the typing back", {TypeS("abc"), CtrlZ()}, "hello", {5, 5}, true},
         {"a second undo redoes and selects", {TypeS("abc"), CtrlZ(), CtrlZ()}, "helloabc", {5, 8}, true},
-        {"moving the caret starts a new step", {TypeS("ab"), KeyS(VK_LEFT), TypeS("x"), Message(EM_UNDO)},
-         "helloab", {6, 6}, true},
+        {"moving the caret starts a new step",
+         {TypeS("ab"), KeyS(VK_LEFT), TypeS("x"), Message(EM_UNDO)},
+         "helloab",
+         {6, 6},
+         true},
         {"Backspaces undo together", {KeyS(VK_BACK), KeyS(VK_BACK), Message(EM_UNDO)}, "hello", {3, 5}, true},
-        {"a deleted selection comes back selected", {Sel(1, 4), KeyS(VK_DELETE), Message(WM_UNDO)}, "hello", {1, 4},
+        {"a deleted selection comes back selected",
+         {Sel(1, 4), KeyS(VK_DELETE), Message(WM_UNDO)},
+         "hello",
+         {1, 4},
          true},
         {"EM_REPLACESEL asked to be undoable", {Sel(1, 3), Replace("QQQ"), Message(EM_UNDO)}, "hello", {1, 3}, true},
         {"EM_REPLACESEL not undoable", {Sel(1, 3), ReplaceNoUndo("Q")}, "hQlo", {2, 2}, false},

@@ -17,7 +17,7 @@ struct DepthCase {
 };
 
 TEST(GdiBitmap, CreateBitmapRoundsDepthsAndAlignsRowsToWords) {
-    const DepthCase cases[] = {{1, 1, 2}, {2, 4, 4}, {4, 4, 4}, {5, 8, 6}, {8, 8, 6},
+    const DepthCase cases[] = {{1, 1, 2},    {2, 4, 4},    {4, 4, 4},    {5, 8, 6},   {8, 8, 6},
                                {15, 16, 10}, {16, 16, 10}, {24, 24, 16}, {32, 32, 20}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.requested);
@@ -188,8 +188,7 @@ TEST(GdiBitmap, DibBitsRoundTripThroughDeviceBitmaps) {
     HDC screen = GetDC(nullptr);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 3, 2);
     // A bottom-up 24-bit DIB: the first row in memory is the bottom one.
-    const BYTE in[2][12] = {{0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0},
-                            {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0}};
+    const BYTE in[2][12] = {{0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0}};
     BITMAPINFO info = Header(3, 2, 24);
     EXPECT_EQ(SetDIBits(screen, bitmap, 0, 2, in, &info, DIB_RGB_COLORS), 2);
     HDC dc = CreateCompatibleDC(screen);

@@ -61,7 +61,8 @@ inline Bytes MakeDib(const DibSpec& s, std::uint8_t fill = 0, bool iconMask = fa
     }
     size_t at = static_cast<size_t>(header);
     if (masks) {
-        std::uint32_t m[3] = {s.bpp == 16 ? 0xF800u : 0xFF0000u, s.bpp == 16 ? 0x07E0u : 0xFF00u, s.bpp == 16 ? 0x001Fu : 0xFFu};
+        std::uint32_t m[3] = {s.bpp == 16 ? 0xF800u : 0xFF0000u, s.bpp == 16 ? 0x07E0u : 0xFF00u,
+                              s.bpp == 16 ? 0x001Fu : 0xFFu};
         for (int i = 0; i < 3; ++i) Put32(b, at + 4 * i, m[i]);
         at += 12;
     }

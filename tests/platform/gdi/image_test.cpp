@@ -52,7 +52,8 @@ TEST(GdiLoadImage, BitmapsOfEveryDepthAndLayout) {
                 // colours for an 8-bit DIB section from a core header's table.
                 continue;
             }
-            auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | flags));
+            auto bitmap =
+                static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | flags));
             ASSERT_NE(bitmap, nullptr);
             BITMAP bm;
             ASSERT_EQ(GetObjectA(bitmap, sizeof bm, &bm), static_cast<int>(sizeof bm));
@@ -74,8 +75,8 @@ TEST(GdiLoadImage, RowOrderAndPixelPlacement) {
     // Bottom-up 24-bit 2 x 2: the first stored row is the bottom one.
     Bytes file = gditest::MakeBmp({2, 2, 24, 0, -1, false});
     size_t bits = file.size() - 16;
-    file[bits + 2] = 0xFF;      // bottom-left red
-    file[bits + 8] = 0xFF;      // top-left blue (second stored row)
+    file[bits + 2] = 0xFF;  // bottom-left red
+    file[bits + 8] = 0xFF;  // top-left blue (second stored row)
     std::string path = gditest::WriteTemp(file, "order.bmp");
     auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     ASSERT_NE(bitmap, nullptr);
@@ -118,7 +119,8 @@ TEST(GdiLoadImage, PaletteIndexesBeyondTheTableReadBlack) {
 TEST(GdiLoadImage, LoadTransparentReplacesTheFirstPixelsColour) {
     Bytes file = gditest::MakeBmp({2, 1, 8, 0, -1, false}, 3);
     std::string path = gditest::WriteTemp(file, "transparent.bmp");
-    auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_LOADTRANSPARENT));
+    auto bitmap = static_cast<HBITMAP>(
+        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_LOADTRANSPARENT));
     ASSERT_NE(bitmap, nullptr);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, bitmap);
@@ -135,12 +137,12 @@ TEST(GdiLoadImage, LoadTransparentReplacesTheFirstPixelsColour) {
 TEST(GdiLoadImage, LoadTransparentTakesTheFirstStoredPixel) {
     struct Case {
         const char* name;
-        int height;                  // > 0: bottom-up
-        std::uint8_t first, other;   // first stored row's left pixel, the other row's
-        bool replaced;               // a table entry exists for `first`
+        int height;                 // > 0: bottom-up
+        std::uint8_t first, other;  // first stored row's left pixel, the other row's
+        bool replaced;              // a table entry exists for `first`
     };
-    const Case cases[] = {{"bottom-up", 2, 2, 1, true}, {"top-down", -2, 2, 1, true},
-                          {"index past the table", 2, 200, 1, false}};
+    const Case cases[] = {
+        {"bottom-up", 2, 2, 1, true}, {"top-down", -2, 2, 1, true}, {"index past the table", 2, 200, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Wine reads the pixels of top-down files as black (as in the table above).
@@ -150,7 +152,8 @@ TEST(GdiLoadImage, LoadTransparentTakesTheFirstStoredPixel) {
         file[pixels] = c.first;
         file[pixels + 4] = c.other;
         std::string path = gditest::WriteTemp(file, "first-pixel.bmp");
-        auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_LOADTRANSPARENT));
+        auto bitmap = static_cast<HBITMAP>(
+            LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_LOADTRANSPARENT));
         ASSERT_NE(bitmap, nullptr);
         HDC dc = CreateCompatibleDC(nullptr);
         HGDIOBJ old = SelectObject(dc, bitmap);

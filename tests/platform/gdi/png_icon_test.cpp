@@ -46,8 +46,13 @@ Bytes RgbaPng(int width, int height, const std::vector<std::uint32_t>& rgba) {
             for (int shift = 24; shift >= 0; shift -= 8) raw.push_back(static_cast<std::uint8_t>(v >> shift));
         }
     }
-    Bytes z = {0x78, 0x01, 0x01, static_cast<std::uint8_t>(raw.size()), static_cast<std::uint8_t>(raw.size() >> 8),
-               static_cast<std::uint8_t>(~raw.size()), static_cast<std::uint8_t>(~raw.size() >> 8)};
+    Bytes z = {0x78,
+               0x01,
+               0x01,
+               static_cast<std::uint8_t>(raw.size()),
+               static_cast<std::uint8_t>(raw.size() >> 8),
+               static_cast<std::uint8_t>(~raw.size()),
+               static_cast<std::uint8_t>(~raw.size() >> 8)};
     z.insert(z.end(), raw.begin(), raw.end());
     std::uint32_t a = 1, b = 0;
     for (std::uint8_t c : raw) {

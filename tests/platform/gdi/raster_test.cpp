@@ -39,11 +39,11 @@ struct NamedRop {
 
 TEST(GdiRaster, NamedOperationsHaveTheirDocumentedCodes) {
     const NamedRop cases[] = {
-        {"SRCCOPY", SRCCOPY, 0xCC},       {"SRCPAINT", SRCPAINT, 0xEE},   {"SRCAND", SRCAND, 0x88},
-        {"SRCINVERT", SRCINVERT, 0x66},   {"SRCERASE", SRCERASE, 0x44},   {"NOTSRCCOPY", NOTSRCCOPY, 0x33},
+        {"SRCCOPY", SRCCOPY, 0xCC},         {"SRCPAINT", SRCPAINT, 0xEE},   {"SRCAND", SRCAND, 0x88},
+        {"SRCINVERT", SRCINVERT, 0x66},     {"SRCERASE", SRCERASE, 0x44},   {"NOTSRCCOPY", NOTSRCCOPY, 0x33},
         {"NOTSRCERASE", NOTSRCERASE, 0x11}, {"MERGECOPY", MERGECOPY, 0xC0}, {"MERGEPAINT", MERGEPAINT, 0xBB},
-        {"PATCOPY", PATCOPY, 0xF0},       {"PATPAINT", PATPAINT, 0xFB},   {"PATINVERT", PATINVERT, 0x5A},
-        {"DSTINVERT", DSTINVERT, 0x55},   {"BLACKNESS", BLACKNESS, 0x00}, {"WHITENESS", WHITENESS, 0xFF},
+        {"PATCOPY", PATCOPY, 0xF0},         {"PATPAINT", PATPAINT, 0xFB},   {"PATINVERT", PATINVERT, 0x5A},
+        {"DSTINVERT", DSTINVERT, 0x55},     {"BLACKNESS", BLACKNESS, 0x00}, {"WHITENESS", WHITENESS, 0xFF},
     };
     DibCanvas src(1, 1, RGB(0xCC, 0xCC, 0xCC));
     for (const auto& c : cases) {
@@ -165,12 +165,16 @@ struct HatchCase {
 
 TEST(GdiRaster, HatchBrushesDrawTheirPatterns) {
     const HatchCase cases[] = {
-        {HS_HORIZONTAL, {"........", "........", "........", "########", "........", "........", "........", "........"}},
+        {HS_HORIZONTAL,
+         {"........", "........", "........", "########", "........", "........", "........", "........"}},
         {HS_VERTICAL, {"....#...", "....#...", "....#...", "....#...", "....#...", "....#...", "....#...", "....#..."}},
-        {HS_FDIAGONAL, {"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.", ".......#"}},
-        {HS_BDIAGONAL, {".......#", "......#.", ".....#..", "....#...", "...#....", "..#.....", ".#......", "#......."}},
+        {HS_FDIAGONAL,
+         {"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.", ".......#"}},
+        {HS_BDIAGONAL,
+         {".......#", "......#.", ".....#..", "....#...", "...#....", "..#.....", ".#......", "#......."}},
         {HS_CROSS, {"....#...", "....#...", "....#...", "########", "....#...", "....#...", "....#...", "....#..."}},
-        {HS_DIAGCROSS, {"#......#", ".#....#.", "..#..#..", "...##...", "...##...", "..#..#..", ".#....#.", "#......#"}},
+        {HS_DIAGCROSS,
+         {"#......#", ".#....#.", "..#..#..", "...##...", "...##...", "..#..#..", ".#....#.", "#......#"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
@@ -325,15 +329,16 @@ TEST(GdiRaster, MonochromeBitmapsTakeTheNearerOfBlackAndWhite) {
     MonoCanvas m(1, 1);
     struct {
         COLORREF in, out;
-    } cases[] = {{RGB(128, 128, 128), RGB(255, 255, 255)}, {RGB(127, 127, 127), RGB(0, 0, 0)},
-                 {RGB(255, 255, 0), RGB(255, 255, 255)},   {RGB(0, 255, 0), RGB(0, 0, 0)},
+    } cases[] = {{RGB(128, 128, 128), RGB(255, 255, 255)},
+                 {RGB(127, 127, 127), RGB(0, 0, 0)},
+                 {RGB(255, 255, 0), RGB(255, 255, 255)},
+                 {RGB(0, 255, 0), RGB(0, 0, 0)},
                  {RGB(255, 0, 0), RGB(0, 0, 0)}};
     for (const auto& c : cases) {
         EXPECT_EQ(SetPixel(m.dc, 0, 0, c.in), c.out) << std::hex << c.in;
         EXPECT_EQ(GetPixel(m.dc, 0, 0), c.out) << std::hex << c.in;
     }
 }
-
 
 // Operations that read neither the destination nor a source fill whole
 // rows at once; every direct-colour depth must get the colour a single
@@ -410,10 +415,14 @@ TEST(GdiRaster, ColourReferencesWithAHighByte) {
         COLORREF drawn;
     };
     const Case cases[] = {
-        {PALETTEINDEX(0), RGB(0, 0, 0)},           {PALETTEINDEX(1), RGB(128, 0, 0)},
-        {PALETTEINDEX(7), RGB(192, 192, 192)},     {PALETTEINDEX(19), RGB(255, 255, 255)},
-        {PALETTEINDEX(20), RGB(0, 0, 0)},          {PALETTEINDEX(300), RGB(0, 0, 0)},
-        {PALETTERGB(0x12, 0x34, 0x56), RGB(0x12, 0x34, 0x56)}, {0x10563412, RGB(0x12, 0x34, 0x56)},
+        {PALETTEINDEX(0), RGB(0, 0, 0)},
+        {PALETTEINDEX(1), RGB(128, 0, 0)},
+        {PALETTEINDEX(7), RGB(192, 192, 192)},
+        {PALETTEINDEX(19), RGB(255, 255, 255)},
+        {PALETTEINDEX(20), RGB(0, 0, 0)},
+        {PALETTEINDEX(300), RGB(0, 0, 0)},
+        {PALETTERGB(0x12, 0x34, 0x56), RGB(0x12, 0x34, 0x56)},
+        {0x10563412, RGB(0x12, 0x34, 0x56)},
         {0x80563412, RGB(0x12, 0x34, 0x56)},
     };
     DibCanvas canvas(4, 1);
@@ -477,7 +486,8 @@ struct PaletteRow {
 
 std::vector<RGBQUAD> Ramp(int count) {
     std::vector<RGBQUAD> colors;
-    for (int i = 0; i < count; ++i) colors.push_back(RGBQUAD{static_cast<BYTE>(i * 7), static_cast<BYTE>(255 - i), static_cast<BYTE>(i * 3), 0});
+    for (int i = 0; i < count; ++i)
+        colors.push_back(RGBQUAD{static_cast<BYTE>(i * 7), static_cast<BYTE>(255 - i), static_cast<BYTE>(i * 3), 0});
     return colors;
 }
 
@@ -554,8 +564,10 @@ TEST(GdiRaster, HalftoneStretchMixesNeighbouringPixels) {
         {4, 2, {0xFF0000, 0x0000FF, 0x00FF00, 0xFFFFFF, 0x000000, 0x808080, 0x102030, 0xF0E0D0}},
         {2, 1, {0xFF0000, 0x00FF00}},
         {3, 2, {0xFF0000, 0x0055AA, 0xAAFFAA, 0x000000, 0x5B6065, 0xA5A09B}},
-        {8, 2, {0xFF0000, 0x800080, 0x0000FF, 0x008080, 0x00FF00, 0x80FF80, 0xFFFFFF, 0xFFFFFF,
-                0x000000, 0x404040, 0x808080, 0x485058, 0x102030, 0x808080, 0xF0E0D0, 0xF0E0D0}},
+        {8,
+         2,
+         {0xFF0000, 0x800080, 0x0000FF, 0x008080, 0x00FF00, 0x80FF80, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x404040, 0x808080,
+          0x485058, 0x102030, 0x808080, 0xF0E0D0, 0xF0E0D0}},
         {8, 4, {0xFF0000, 0x800080, 0x0000FF, 0x008080, 0x00FF00, 0x80FF80, 0xFFFFFF, 0xFFFFFF,
                 0x800000, 0x602060, 0x4040C0, 0x24686C, 0x089018, 0x80C080, 0xF8F0E8, 0xF8F0E8,
                 0x000000, 0x404040, 0x808080, 0x485058, 0x102030, 0x808080, 0xF0E0D0, 0xF0E0D0,

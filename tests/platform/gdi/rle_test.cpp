@@ -51,7 +51,8 @@ Bytes RleFile(int width, int height, int bpp, DWORD compression, const Bytes& pi
 // entry has; empty when the file is refused.
 std::vector<std::vector<int>> LoadIndexes(const Bytes& file, int width, int height) {
     std::string path = gditest::WriteTemp(file, "rle.bmp");
-    auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    auto bitmap = static_cast<HBITMAP>(
+        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     std::remove(path.c_str());
     std::vector<std::vector<int>> rows;
     if (!bitmap) return rows;
@@ -75,13 +76,14 @@ std::vector<std::vector<int>> LoadIndexes(const Bytes& file, int width, int heig
 TEST(GdiRle, EightBitCodesExpandAsDocumented) {
     // The documentation's example: runs, a literal, a delta, end of line
     // and end of bitmap.
-    const Bytes codes = {0x03, 0x04, 0x05, 0x06, 0x00, 0x03, 0x45, 0x56, 0x67, 0x00, 0x02, 0x78, 0x00, 0x02,
-                         0x05, 0x01, 0x02, 0x78, 0x00, 0x00, 0x09, 0x1E, 0x00, 0x01};
+    const Bytes codes = {0x03, 0x04, 0x05, 0x06, 0x00, 0x03, 0x45, 0x56, 0x67, 0x00, 0x02, 0x78,
+                         0x00, 0x02, 0x05, 0x01, 0x02, 0x78, 0x00, 0x00, 0x09, 0x1E, 0x00, 0x01};
     auto rows = LoadIndexes(RleFile(20, 3, 8, BI_RLE8, codes), 20, 3);
     ASSERT_EQ(rows.size(), 3u);
     const std::vector<int> bottom = {4, 4, 4, 6, 6, 6, 6, 6, 0x45, 0x56, 0x67, 0x78, 0x78, 0, 0, 0, 0, 0, 0, 0};
     const std::vector<int> middle = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x78, 0x78};
-    const std::vector<int> top = {0x1E, 0x1E, 0x1E, 0x1E, 0x1E, 0x1E, 0x1E, 0x1E, 0x1E, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<int> top = {0x1E, 0x1E, 0x1E, 0x1E, 0x1E, 0x1E, 0x1E, 0x1E, 0x1E, 0,
+                                  0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
     EXPECT_EQ(rows[2], bottom);
     EXPECT_EQ(rows[1], middle);
     EXPECT_EQ(rows[0], top);

@@ -54,7 +54,9 @@ TEST(GdiScreenshot, PngHoldsTheScreensPixels) {
     while (at + 8 <= png.size()) {
         unsigned length = Be32(&png[at]);
         std::string type(reinterpret_cast<const char*>(&png[at + 4]), 4);
-        if (type == "IDAT") packed.insert(packed.end(), png.begin() + static_cast<long>(at + 8), png.begin() + static_cast<long>(at + 8 + length));
+        if (type == "IDAT")
+            packed.insert(packed.end(), png.begin() + static_cast<long>(at + 8),
+                          png.begin() + static_cast<long>(at + 8 + length));
         at += 12 + length;
     }
     std::vector<unsigned char> raw(static_cast<size_t>(height) * (1 + 3 * static_cast<size_t>(width)));

@@ -352,14 +352,17 @@ TEST(GdiShapes, XorCombinesEachPartOnceAndTwiceRestores) {
         {"ellipse", 1, [](HDC dc) { Ellipse(dc, 1, 1, 19, 14); }, true},
         {"wide ellipse", 3, [](HDC dc) { Ellipse(dc, 2, 2, 18, 13); }},
         {"round rectangle", 1, [](HDC dc) { RoundRect(dc, 1, 1, 19, 15, 8, 6); }, true},
-        {"wide polyline", 5, [](HDC dc) {
+        {"wide polyline", 5,
+         [](HDC dc) {
              const POINT p[] = {{2, 2}, {17, 3}, {4, 13}, {15, 12}};
              Polyline(dc, p, 4);
          }},
-        {"convex polygon", 1, [](HDC dc) {
+        {"convex polygon", 1,
+         [](HDC dc) {
              const POINT p[] = {{10, 0}, {18, 6}, {14, 15}, {3, 13}, {1, 4}};
              Polygon(dc, p, 5);
-         }, true},
+         },
+         true},
     };
     for (const auto& f : figures) {
         SCOPED_TRACE(f.name);
@@ -377,8 +380,8 @@ TEST(GdiShapes, XorCombinesEachPartOnceAndTwiceRestores) {
                 COLORREF c = copy.At(x, y);
                 COLORREF expected = c == kWhite ? kWhite : (c ^ kWhite);
                 if (f.layered)
-                    expected = kWhite ^ (fillOnly.At(x, y) == kPaint ? kPaint : 0) ^
-                               (lineOnly.At(x, y) == kInk ? kInk : 0);
+                    expected =
+                        kWhite ^ (fillOnly.At(x, y) == kPaint ? kPaint : 0) ^ (lineOnly.At(x, y) == kInk ? kInk : 0);
                 EXPECT_EQ(s.At(x, y), expected) << x << "," << y;
             }
         f.draw(s.dc);
@@ -421,28 +424,72 @@ TEST(GdiShapes, RectangleVariants) {
         std::vector<std::string> picture;
     };
     const Case cases[] = {
-        {"swapped corners", PS_SOLID, 1, false, {7, 6, 1, 1},
+        {"swapped corners",
+         PS_SOLID,
+         1,
+         false,
+         {7, 6, 1, 1},
          {"........", ".######.", ".#oooo#.", ".#oooo#.", ".#oooo#.", ".######.", "........"}},
-        {"null brush", PS_SOLID, 1, true, {1, 1, 7, 6},
+        {"null brush",
+         PS_SOLID,
+         1,
+         true,
+         {1, 1, 7, 6},
          {"........", ".######.", ".#....#.", ".#....#.", ".#....#.", ".######.", "........"}},
-        {"null pen", PS_NULL, 1, false, {1, 1, 7, 6},
+        {"null pen",
+         PS_NULL,
+         1,
+         false,
+         {1, 1, 7, 6},
          {"........", ".ooooo..", ".ooooo..", ".ooooo..", ".ooooo..", "........", "........"}},
-        {"two pixels", PS_SOLID, 1, false, {1, 1, 3, 3},
+        {"two pixels",
+         PS_SOLID,
+         1,
+         false,
+         {1, 1, 3, 3},
          {"........", ".##.....", ".##.....", "........", "........", "........", "........"}},
-        {"inside frame 2", PS_INSIDEFRAME, 2, false, {1, 1, 7, 7},
+        {"inside frame 2",
+         PS_INSIDEFRAME,
+         2,
+         false,
+         {1, 1, 7, 7},
          {"........", ".######.", ".######.", ".##oo##.", ".##oo##.", ".######.", ".######."}},
         // Wide pens straddle the outline, with round joins at the corners.
-        {"width 2", PS_SOLID, 2, false, {2, 2, 7, 6},
+        {"width 2",
+         PS_SOLID,
+         2,
+         false,
+         {2, 2, 7, 6},
          {"........", ".######.", ".######.", ".##oo##.", ".######.", ".######.", "........"}},
-        {"width 3", PS_SOLID, 3, false, {2, 2, 7, 6},
+        {"width 3",
+         PS_SOLID,
+         3,
+         false,
+         {2, 2, 7, 6},
          {"........", "..#####.", ".#######", ".#######", ".#######", ".#######", "..#####."}},
-        {"width 3 with inside", PS_SOLID, 3, false, {1, 1, 7, 6},
+        {"width 3 with inside",
+         PS_SOLID,
+         3,
+         false,
+         {1, 1, 7, 6},
          {".######.", "########", "########", "###oo###", "########", "########", ".######."}},
-        {"inside frame 3", PS_INSIDEFRAME, 3, false, {0, 0, 8, 7},
+        {"inside frame 3",
+         PS_INSIDEFRAME,
+         3,
+         false,
+         {0, 0, 8, 7},
          {".######.", "########", "########", "###oo###", "########", "########", ".######."}},
-        {"zero width", PS_SOLID, 1, false, {3, 1, 3, 6},
+        {"zero width",
+         PS_SOLID,
+         1,
+         false,
+         {3, 1, 3, 6},
          {"........", "........", "........", "........", "........", "........", "........"}},
-        {"one column", PS_SOLID, 1, false, {3, 1, 4, 6},
+        {"one column",
+         PS_SOLID,
+         1,
+         false,
+         {3, 1, 4, 6},
          {"........", "...#....", "...#....", "...#....", "...#....", "...#....", "........"}},
     };
     for (const auto& c : cases) {
@@ -574,9 +621,9 @@ TEST(GdiShapes, NullPenRoundFiguresKeepTheirSize) {
 }
 
 TEST(GdiShapes, InsideFramePenKeepsWideOutlinesInTheBox) {
-    for (auto draw : {+[](HDC dc) { return Ellipse(dc, 3, 3, 19, 15); },
-                      +[](HDC dc) { return Rectangle(dc, 3, 3, 19, 15); },
-                      +[](HDC dc) { return RoundRect(dc, 3, 3, 19, 15, 6, 6); }}) {
+    for (auto draw :
+         {+[](HDC dc) { return Ellipse(dc, 3, 3, 19, 15); }, +[](HDC dc) { return Rectangle(dc, 3, 3, 19, 15); },
+          +[](HDC dc) { return RoundRect(dc, 3, 3, 19, 15, 6, 6); }}) {
         Scene s(22, 18, PS_INSIDEFRAME, 3);
         ASSERT_TRUE(draw(s.dc));
         for (int y = 0; y < 18; ++y)

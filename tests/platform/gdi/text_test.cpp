@@ -66,7 +66,7 @@ TEST(GdiText, HeightsAndTheWidestCharacterFollowTheDocumentedRules) {
         const char* face;
         LONG height;
     };
-    const Case cases[] = {{"Arial", 16}, {"Arial", 13}, {"Arial", 40}, {"Arial", -11},
+    const Case cases[] = {{"Arial", 16},  {"Arial", 13},           {"Arial", 40},        {"Arial", -11},
                           {"Arial", -16}, {"Times New Roman", 16}, {"Courier New", -13}, {"MS Shell Dlg", 8}};
     HDC dc = CreateCompatibleDC(nullptr);
     for (const Case& c : cases) {

@@ -13,7 +13,7 @@ using testsupport::SentDef;
 using testsupport::WithWParam;
 
 class BarLoop : public MenuLoop {
-protected:
+  protected:
     void SetUp() override {
         MenuLoop::SetUp();
         bar_ = CreateMenu();
@@ -61,20 +61,66 @@ TEST_F(BarLoop, MouseAndKeysChooseCommands) {
         std::vector<UINT> want;
     };
     const Case cases[] = {
-        {"click File, click Open", [this] { return std::vector<Step>{ClickBar(0), WaitForDropDowns(1), ClickItem(owner_, file_, 1)}; }, {1002}},
-        {"Alt+F, Enter", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_RETURN)}; }, {1001}},
-        {"Alt+E, mnemonic", [] { return std::vector<Step>{PressAlt('E'), WaitForDropDowns(1), Press('C')}; }, {2002}},
-        {"Alt, Down, Enter", [] { return std::vector<Step>{Press(VK_MENU), Press(VK_DOWN), WaitForDropDowns(1), Press(VK_RETURN)}; }, {1001}},
-        {"F10, Right, Down, Down, Enter",
-         [] { return std::vector<Step>{Press(VK_F10), Press(VK_RIGHT), Press(VK_DOWN), WaitForDropDowns(1), Press(VK_DOWN), Press(VK_RETURN)}; },
+        {"click File, click Open",
+         [this] {
+             return std::vector<Step>{ClickBar(0), WaitForDropDowns(1), ClickItem(owner_, file_, 1)};
+         },
+         {1002}},
+        {"Alt+F, Enter",
+         [] {
+             return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_RETURN)};
+         },
+         {1001}},
+        {"Alt+E, mnemonic",
+         [] {
+             return std::vector<Step>{PressAlt('E'), WaitForDropDowns(1), Press('C')};
+         },
          {2002}},
-        {"Alt+F, Right moves to Edit", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_RIGHT), WaitForDropDowns(1), Press(VK_RETURN)}; }, {2001}},
-        {"Alt+F, Left, Right comes back to File", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_LEFT), WaitForDropDowns(1), Press(VK_RIGHT), WaitForDropDowns(1), Press(VK_RETURN)}; }, {1001}},
-        {"Alt+F, Up wraps to Exit", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_UP), Press(VK_RETURN)}; }, {1004}},
+        {"Alt, Down, Enter",
+         [] {
+             return std::vector<Step>{Press(VK_MENU), Press(VK_DOWN), WaitForDropDowns(1), Press(VK_RETURN)};
+         },
+         {1001}},
+        {"F10, Right, Down, Down, Enter",
+         [] {
+             return std::vector<Step>{Press(VK_F10),       Press(VK_RIGHT), Press(VK_DOWN),
+                                      WaitForDropDowns(1), Press(VK_DOWN),  Press(VK_RETURN)};
+         },
+         {2002}},
+        {"Alt+F, Right moves to Edit",
+         [] {
+             return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_RIGHT), WaitForDropDowns(1),
+                                      Press(VK_RETURN)};
+         },
+         {2001}},
+        {"Alt+F, Left, Right comes back to File",
+         [] {
+             return std::vector<Step>{PressAlt('F'),   WaitForDropDowns(1), Press(VK_LEFT),  WaitForDropDowns(1),
+                                      Press(VK_RIGHT), WaitForDropDowns(1), Press(VK_RETURN)};
+         },
+         {1001}},
+        {"Alt+F, Up wraps to Exit",
+         [] {
+             return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_UP), Press(VK_RETURN)};
+         },
+         {1004}},
         {"Alt+R chooses a bar command", [] { return std::vector<Step>{PressAlt('R')}; }, {3001}},
-        {"Escape twice", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_ESCAPE), WaitForDropDowns(0), Press(VK_ESCAPE)}; }, {}},
-        {"a click outside", [] { return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), ClickPoint(POINT{20, 560})}; }, {}},
-        {"a second click on File", [this] { return std::vector<Step>{ClickBar(0), WaitForDropDowns(1), ClickBar(0)}; }, {}},
+        {"Escape twice",
+         [] {
+             return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), Press(VK_ESCAPE), WaitForDropDowns(0),
+                                      Press(VK_ESCAPE)};
+         },
+         {}},
+        {"a click outside",
+         [] {
+             return std::vector<Step>{PressAlt('F'), WaitForDropDowns(1), ClickPoint(POINT{20, 560})};
+         },
+         {}},
+        {"a second click on File",
+         [this] {
+             return std::vector<Step>{ClickBar(0), WaitForDropDowns(1), ClickBar(0)};
+         },
+         {}},
         {"a click on a bar command", [this] { return std::vector<Step>{ClickBar(2)}; }, {3001}},
     };
     for (const Case& c : cases) {
@@ -109,26 +155,18 @@ WORD MouseSelect() { return testsupport::RunningOnWine() ? 0 : MF_MOUSESELECT; }
 
 TEST_F(BarLoop, OwnerMessagesForAClickOnTheBar) {
     Run({ClickBar(0), WaitForDropDowns(1), ClickItem(owner_, file_, 1)});
-    Log().Expect({Optional(Posted(WM_NCMOUSEMOVE, 1)),
-                  Posted(WM_NCLBUTTONDOWN, 1),
-                  SentDef(WM_SYSCOMMAND, 1),
-                  Optional(SentDef(WM_CAPTURECHANGED, 1)),
-                  WithWParam(SentDef(WM_ENTERMENULOOP, 1), FALSE),
-                  Optional(SentDef(WM_CAPTURECHANGED, 1)),
-                  WithWParam(SentDef(WM_INITMENU, 1), reinterpret_cast<WPARAM>(bar_)),
-                  WithWParam(SentDef(WM_MENUSELECT, 1), MAKEWPARAM(0, MF_POPUP | MF_HILITE | MouseSelect())),
-                  WithWParam(SentDef(WM_INITMENUPOPUP, 1), reinterpret_cast<WPARAM>(file_)),
-                  Optional(SentDef(WM_ENTERIDLE, 1)),
-                  Optional(SentDef(WM_ENTERIDLE, 1)),
-                  WithWParam(SentDef(WM_MENUSELECT, 1), MAKEWPARAM(1002, MF_HILITE | MouseSelect())),
-                  Optional(SentDef(WM_ENTERIDLE, 1)),
-                  Optional(SentDef(WM_CAPTURECHANGED, 1)),
-                  SentDef(WM_UNINITMENUPOPUP, 1),
-                  Optional(SentDef(WM_CAPTURECHANGED, 1)),
-                  WithWParam(SentDef(WM_MENUSELECT, 1), MAKEWPARAM(0, 0xFFFF)),
-                  WithWParam(SentDef(WM_EXITMENULOOP, 1), FALSE),
-                  WithWParam(Posted(WM_COMMAND, 1), 1002)},
-                 "a click on File, then on Open");
+    Log().Expect(
+        {Optional(Posted(WM_NCMOUSEMOVE, 1)), Posted(WM_NCLBUTTONDOWN, 1), SentDef(WM_SYSCOMMAND, 1),
+         Optional(SentDef(WM_CAPTURECHANGED, 1)), WithWParam(SentDef(WM_ENTERMENULOOP, 1), FALSE),
+         Optional(SentDef(WM_CAPTURECHANGED, 1)), WithWParam(SentDef(WM_INITMENU, 1), reinterpret_cast<WPARAM>(bar_)),
+         WithWParam(SentDef(WM_MENUSELECT, 1), MAKEWPARAM(0, MF_POPUP | MF_HILITE | MouseSelect())),
+         WithWParam(SentDef(WM_INITMENUPOPUP, 1), reinterpret_cast<WPARAM>(file_)), Optional(SentDef(WM_ENTERIDLE, 1)),
+         Optional(SentDef(WM_ENTERIDLE, 1)),
+         WithWParam(SentDef(WM_MENUSELECT, 1), MAKEWPARAM(1002, MF_HILITE | MouseSelect())),
+         Optional(SentDef(WM_ENTERIDLE, 1)), Optional(SentDef(WM_CAPTURECHANGED, 1)), SentDef(WM_UNINITMENUPOPUP, 1),
+         Optional(SentDef(WM_CAPTURECHANGED, 1)), WithWParam(SentDef(WM_MENUSELECT, 1), MAKEWPARAM(0, 0xFFFF)),
+         WithWParam(SentDef(WM_EXITMENULOOP, 1), FALSE), WithWParam(Posted(WM_COMMAND, 1), 1002)},
+        "a click on File, then on Open");
 }
 
 TEST_F(BarLoop, OwnerMessagesForAltAndLetter) {
@@ -168,15 +206,15 @@ TEST_F(BarLoop, HoverMovesBetweenTheBarsDropDowns) {
             return true;
         };
     };
-    EXPECT_EQ(std::vector<UINT>{2002},
-              Run({ClickBar(0), WaitForDropDowns(1), hoverBar(1),
-                   [&] {
-                       std::vector<HWND> d = DropDowns();
-                       if (d.size() != 1) return false;
-                       shown = reinterpret_cast<HMENU>(SendMessageA(d.front(), MN_GETHMENU, 0, 0));
-                       return shown == edit_;
-                   },
-                   ClickItem(owner_, edit_, 1)}));
+    EXPECT_EQ(std::vector<UINT>{2002}, Run({ClickBar(0), WaitForDropDowns(1), hoverBar(1),
+                                            [&] {
+                                                std::vector<HWND> d = DropDowns();
+                                                if (d.size() != 1) return false;
+                                                shown =
+                                                    reinterpret_cast<HMENU>(SendMessageA(d.front(), MN_GETHMENU, 0, 0));
+                                                return shown == edit_;
+                                            },
+                                            ClickItem(owner_, edit_, 1)}));
     EXPECT_EQ(edit_, shown);
 }
 
@@ -194,16 +232,15 @@ TEST_F(BarLoop, WindowMenuFromTheCaptionIcon) {
             return true;
         };
     };
-    EXPECT_EQ(std::vector<UINT>{SC_CLOSE},
-              Run({clickIcon(), WaitForDropDowns(1),
-                   [&] {
-                       restore = GetMenuState(sys, SC_RESTORE, MF_BYCOMMAND);
-                       maximize = GetMenuState(sys, SC_MAXIMIZE, MF_BYCOMMAND);
-                       close = GetMenuState(sys, SC_CLOSE, MF_BYCOMMAND);
-                       return true;
-                   },
-                   Press('C')},
-                  WM_SYSCOMMAND));
+    EXPECT_EQ(std::vector<UINT>{SC_CLOSE}, Run({clickIcon(), WaitForDropDowns(1),
+                                                [&] {
+                                                    restore = GetMenuState(sys, SC_RESTORE, MF_BYCOMMAND);
+                                                    maximize = GetMenuState(sys, SC_MAXIMIZE, MF_BYCOMMAND);
+                                                    close = GetMenuState(sys, SC_CLOSE, MF_BYCOMMAND);
+                                                    return true;
+                                                },
+                                                Press('C')},
+                                               WM_SYSCOMMAND));
     EXPECT_TRUE(restore & MF_GRAYED) << "a normal window cannot be restored";
     EXPECT_FALSE(maximize & MF_GRAYED);
     EXPECT_FALSE(close & MF_GRAYED);
@@ -279,10 +316,10 @@ TEST_F(MenuLoop, DoubleClickOnTheIconCloses) {
     int frame = GetSystemMetrics(SM_CXFRAME);
     POINT icon{w.left + frame + 6, w.top + frame + GetSystemMetrics(SM_CYCAPTION) / 2};
     steps_.Start({[icon] {
-                      ClickAt(icon);
-                      ClickAt(icon);
-                      return true;
-                  }});
+        ClickAt(icon);
+        ClickAt(icon);
+        return true;
+    }});
     PumpUntil([this] { return steps_.Finished() && DropDowns().empty(); });
     Flush();
     // The second press ends the window menu and reaches the window as a

@@ -99,8 +99,8 @@ TEST_F(MenuBar, NonClientMetricsNameTheMenuFont) {
 }
 
 TEST_F(MenuBar, ChildrenHaveNoBarAndStaleMenusAreRefused) {
-    HWND child = CreateWindowExA(0, "Button", "b", WS_CHILD, 0, 0, 10, 10, owner_, reinterpret_cast<HMENU>(5),
-                                 nullptr, nullptr);
+    HWND child =
+        CreateWindowExA(0, "Button", "b", WS_CHILD, 0, 0, 10, 10, owner_, reinterpret_cast<HMENU>(5), nullptr, nullptr);
     HMENU bar = EightItemBar();
     SetLastError(0);
     EXPECT_FALSE(SetMenu(child, bar));

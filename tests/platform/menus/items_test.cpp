@@ -70,14 +70,15 @@ TEST(MenuItems, EachMaskReadsBackOnlyItsMembers) {
         UINT mask;
         const char* name;
     };
-    const Case cases[] = {{MIIM_ID, "id"},       {MIIM_STATE, "state"}, {MIIM_FTYPE, "ftype"},
-                          {MIIM_DATA, "data"},   {MIIM_SUBMENU, "submenu"}, {MIIM_CHECKMARKS, "checkmarks"},
+    const Case cases[] = {{MIIM_ID, "id"},        {MIIM_STATE, "state"},     {MIIM_FTYPE, "ftype"},
+                          {MIIM_DATA, "data"},    {MIIM_SUBMENU, "submenu"}, {MIIM_CHECKMARKS, "checkmarks"},
                           {MIIM_BITMAP, "bitmap"}};
     for (const Case& c : cases) {
         MENUITEMINFOA out = Sentinels(c.mask);
         ASSERT_TRUE(GetMenuItemInfoA(menu.h, 0, TRUE, &out)) << c.name;
         EXPECT_EQ(c.mask == MIIM_ID ? 42u : kSentinel, out.wID) << c.name;
-        EXPECT_EQ(c.mask == MIIM_STATE ? static_cast<UINT>(MFS_CHECKED | MFS_DEFAULT) : kSentinel, out.fState) << c.name;
+        EXPECT_EQ(c.mask == MIIM_STATE ? static_cast<UINT>(MFS_CHECKED | MFS_DEFAULT) : kSentinel, out.fState)
+            << c.name;
         EXPECT_EQ(c.mask == MIIM_FTYPE ? static_cast<UINT>(MFT_RADIOCHECK) : kSentinel, out.fType) << c.name;
         EXPECT_EQ(c.mask == MIIM_DATA ? 0x1234u : static_cast<ULONG_PTR>(0xA5A5A5A5A5A5A5A5ull), out.dwItemData)
             << c.name;

@@ -32,7 +32,7 @@ struct OwnerDrawn {
     int drawn = 0;
     MEASUREITEMSTRUCT lastMeasure{};
     DRAWITEMSTRUCT lastDraw{};
-    RECT drawnSelected{};   // the item drawn with ODS_SELECTED last
+    RECT drawnSelected{};  // the item drawn with ODS_SELECTED last
 };
 inline OwnerDrawn& Drawn() {
     static OwnerDrawn d;
@@ -65,7 +65,8 @@ inline LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             ++Drawn().drawn;
             Drawn().lastDraw = *dis;
             if (dis->itemState & ODS_SELECTED) Drawn().drawnSelected = dis->rcItem;
-            FillRect(dis->hDC, &dis->rcItem, GetSysColorBrush((dis->itemState & ODS_SELECTED) ? COLOR_HIGHLIGHT : COLOR_MENU));
+            FillRect(dis->hDC, &dis->rcItem,
+                     GetSysColorBrush((dis->itemState & ODS_SELECTED) ? COLOR_HIGHLIGHT : COLOR_MENU));
             return TRUE;
         }
     }
@@ -131,7 +132,7 @@ inline POINT Center(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top
 using Step = std::function<bool()>;
 
 class Steps {
-public:
+  public:
     static Steps*& Current() {
         static Steps* current = nullptr;
         return current;
@@ -151,7 +152,7 @@ public:
     bool Finished() const { return next_ >= steps_.size(); }
     ~Steps() { Stop(); }
 
-private:
+  private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         Steps* s = Current();
         if (!s) return;
@@ -218,7 +219,7 @@ inline Step ClickPoint(POINT p) {
 }
 
 class MenuLoop : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;

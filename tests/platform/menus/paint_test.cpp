@@ -58,7 +58,7 @@ RECT ToWindow(HWND h, RECT screen) {
 }
 
 class MenuPaint : public MenuLoop {
-protected:
+  protected:
     void SetUp() override {
         SKIP_ON_WINE("the null display driver gives no pixels back");
         MenuLoop::SetUp();
@@ -172,7 +172,8 @@ TEST_F(MenuPaint, DropDownItemsAreDrawnTheClassicWay) {
                       EXPECT_EQ(0, Count(drop, items[2], text)) << "no plain text on a disabled item";
                       int mid = (items[3].top + items[3].bottom) / 2;
                       RECT line{items[3].left + 4, items[3].top, items[3].right - 4, items[3].bottom};
-                      EXPECT_GT(Count(drop, line, GetSysColor(COLOR_3DSHADOW)), (line.right - line.left) - 2) << "etched line, row " << mid;
+                      EXPECT_GT(Count(drop, line, GetSysColor(COLOR_3DSHADOW)), (line.right - line.left) - 2)
+                          << "etched line, row " << mid;
                       EXPECT_GT(Count(drop, line, GetSysColor(COLOR_3DHILIGHT)), (line.right - line.left) - 2);
                       RECT arrow{items[4].right - check - 4, items[4].top, items[4].right, items[4].bottom};
                       EXPECT_GE(Count(drop, arrow, text), 10) << "the submenu arrow";

@@ -18,17 +18,50 @@ TEST_F(MenuLoop, KeysAndClicksChooseOrCancel) {
     struct Case {
         const char* name;
         std::function<std::vector<Step>(HWND, HMENU)> steps;
-        UINT want;   // the command TPM_RETURNCMD answers, 0 = cancelled
+        UINT want;  // the command TPM_RETURNCMD answers, 0 = cancelled
     };
     const Case cases[] = {
-        {"Down Down Enter", [](HWND, HMENU) { return std::vector<Step>{WaitForDropDowns(1), Press(VK_DOWN), Press(VK_DOWN), Press(VK_RETURN)}; }, 102},
-        {"Up wraps to the last item", [](HWND, HMENU) { return std::vector<Step>{WaitForDropDowns(1), Press(VK_UP), Press(VK_RETURN)}; }, 104},
-        {"the separator is skipped", [](HWND, HMENU) { return std::vector<Step>{WaitForDropDowns(1), Press(VK_DOWN), Press(VK_DOWN), Press(VK_DOWN), Press(VK_RETURN)}; }, 104},
-        {"mnemonic letter", [](HWND, HMENU) { return std::vector<Step>{WaitForDropDowns(1), Press('T')}; }, 102},
-        {"Escape", [](HWND, HMENU) { return std::vector<Step>{WaitForDropDowns(1), Press(VK_ESCAPE)}; }, 0},
-        {"click on an item", [](HWND o, HMENU m) { return std::vector<Step>{WaitForDropDowns(1), ClickItem(o, m, 3)}; }, 104},
-        {"click outside", [](HWND, HMENU) { return std::vector<Step>{WaitForDropDowns(1), ClickPoint(POINT{20, 560})}; }, 0},
-        {"click on the separator", [](HWND o, HMENU m) { return std::vector<Step>{WaitForDropDowns(1), ClickItem(o, m, 2), Press(VK_ESCAPE)}; }, 0},
+        {"Down Down Enter",
+         [](HWND, HMENU) {
+             return std::vector<Step>{WaitForDropDowns(1), Press(VK_DOWN), Press(VK_DOWN), Press(VK_RETURN)};
+         },
+         102},
+        {"Up wraps to the last item",
+         [](HWND, HMENU) {
+             return std::vector<Step>{WaitForDropDowns(1), Press(VK_UP), Press(VK_RETURN)};
+         },
+         104},
+        {"the separator is skipped",
+         [](HWND, HMENU) {
+             return std::vector<Step>{WaitForDropDowns(1), Press(VK_DOWN), Press(VK_DOWN), Press(VK_DOWN),
+                                      Press(VK_RETURN)};
+         },
+         104},
+        {"mnemonic letter",
+         [](HWND, HMENU) {
+             return std::vector<Step>{WaitForDropDowns(1), Press('T')};
+         },
+         102},
+        {"Escape",
+         [](HWND, HMENU) {
+             return std::vector<Step>{WaitForDropDowns(1), Press(VK_ESCAPE)};
+         },
+         0},
+        {"click on an item",
+         [](HWND o, HMENU m) {
+             return std::vector<Step>{WaitForDropDowns(1), ClickItem(o, m, 3)};
+         },
+         104},
+        {"click outside",
+         [](HWND, HMENU) {
+             return std::vector<Step>{WaitForDropDowns(1), ClickPoint(POINT{20, 560})};
+         },
+         0},
+        {"click on the separator",
+         [](HWND o, HMENU m) {
+             return std::vector<Step>{WaitForDropDowns(1), ClickItem(o, m, 2), Press(VK_ESCAPE)};
+         },
+         0},
     };
     for (const Case& c : cases) {
         HMENU menu = Popup({"&One", "&Two", "-", "Fou&r"});
@@ -73,20 +106,14 @@ TEST_F(MenuLoop, OwnerMessagesInOrder) {
     EXPECT_TRUE(TrackPopupMenuEx(menu, 0, 150, 150, owner_, nullptr));
     steps_.Stop();
     Flush();
-    Log().Expect({WithWParam(Sent(WM_ENTERMENULOOP, 1), TRUE),
-                  WithWParam(Sent(WM_INITMENU, 1), reinterpret_cast<WPARAM>(menu)),
-                  WithWParam(Sent(WM_INITMENUPOPUP, 1), reinterpret_cast<WPARAM>(menu)),
-                  Optional(Sent(WM_ENTERIDLE, 1)),
-                  WithWParam(Sent(WM_MENUSELECT, 1), MAKEWPARAM(101, MF_HILITE)),
-                  Optional(Sent(WM_ENTERIDLE, 1)),
-                  WithWParam(Sent(WM_MENUSELECT, 1), MAKEWPARAM(102, MF_HILITE)),
-                  Optional(Sent(WM_ENTERIDLE, 1)),
-                  Sent(WM_UNINITMENUPOPUP, 1),
-                  WithWParam(Sent(WM_MENUSELECT, 1), MAKEWPARAM(0, 0xFFFF)),
-                  WithWParam(Sent(WM_EXITMENULOOP, 1), TRUE),
-                  WithWParam(Posted(WM_COMMAND, 1), 102),
-                  Posted(WM_KEYUP, 1)},
-                 "TrackPopupMenuEx chosen by keys");
+    Log().Expect(
+        {WithWParam(Sent(WM_ENTERMENULOOP, 1), TRUE), WithWParam(Sent(WM_INITMENU, 1), reinterpret_cast<WPARAM>(menu)),
+         WithWParam(Sent(WM_INITMENUPOPUP, 1), reinterpret_cast<WPARAM>(menu)), Optional(Sent(WM_ENTERIDLE, 1)),
+         WithWParam(Sent(WM_MENUSELECT, 1), MAKEWPARAM(101, MF_HILITE)), Optional(Sent(WM_ENTERIDLE, 1)),
+         WithWParam(Sent(WM_MENUSELECT, 1), MAKEWPARAM(102, MF_HILITE)), Optional(Sent(WM_ENTERIDLE, 1)),
+         Sent(WM_UNINITMENUPOPUP, 1), WithWParam(Sent(WM_MENUSELECT, 1), MAKEWPARAM(0, 0xFFFF)),
+         WithWParam(Sent(WM_EXITMENULOOP, 1), TRUE), WithWParam(Posted(WM_COMMAND, 1), 102), Posted(WM_KEYUP, 1)},
+        "TrackPopupMenuEx chosen by keys");
     DestroyMenu(menu);
 }
 
@@ -127,18 +154,25 @@ TEST_F(MenuLoop, CascadesOpenByKeyClickAndHover) {
         UINT want;
     };
     const std::vector<Case> cases = {
-        {"keys", {WaitForDropDowns(1), Press(VK_UP), Press(VK_RIGHT), WaitForDropDowns(2), Press(VK_DOWN), Press(VK_RETURN)}, 202},
+        {"keys",
+         {WaitForDropDowns(1), Press(VK_UP), Press(VK_RIGHT), WaitForDropDowns(2), Press(VK_DOWN), Press(VK_RETURN)},
+         202},
         {"Left closes the cascade",
          {WaitForDropDowns(1), Press(VK_UP), Press(VK_RIGHT), WaitForDropDowns(2), Press(VK_LEFT), WaitForDropDowns(1),
           Press(VK_UP), Press(VK_RETURN)},
          101},
         {"mnemonic into the cascade", {WaitForDropDowns(1), Press('M'), WaitForDropDowns(2), Press('B')}, 202},
-        {"clicks", {WaitForDropDowns(1), ClickItem(owner_, menu, 1), WaitForDropDowns(2), ClickItem(owner_, sub, 0)}, 201},
-        {"hover opens after the delay", {WaitForDropDowns(1), HoverItem(owner_, menu, 1), WaitForDropDowns(2), ClickItem(owner_, sub, 1)}, 202},
+        {"clicks",
+         {WaitForDropDowns(1), ClickItem(owner_, menu, 1), WaitForDropDowns(2), ClickItem(owner_, sub, 0)},
+         201},
+        {"hover opens after the delay",
+         {WaitForDropDowns(1), HoverItem(owner_, menu, 1), WaitForDropDowns(2), ClickItem(owner_, sub, 1)},
+         202},
     };
     for (const Case& c : cases) {
         steps_.Start(c.steps);
-        EXPECT_EQ(c.want, static_cast<UINT>(TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr))) << c.name;
+        EXPECT_EQ(c.want, static_cast<UINT>(TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr)))
+            << c.name;
         EXPECT_TRUE(steps_.Finished()) << c.name;
         steps_.Stop();
         EXPECT_TRUE(DropDowns().empty()) << c.name;
@@ -155,7 +189,7 @@ TEST_F(MenuLoop, AlignmentAndEdgeFlipping) {
         const char* name;
         UINT flags;
         POINT at;
-        bool right, bottom;   // the corner at the point: right/bottom edges, else left/top
+        bool right, bottom;  // the corner at the point: right/bottom edges, else left/top
     };
     const Case cases[] = {
         {"left top", TPM_LEFTALIGN | TPM_TOPALIGN, {200, 200}, false, false},
@@ -210,7 +244,8 @@ TEST_F(MenuLoop, DropDownsAreMenuClassWindowsThatShowTheItems) {
     EXPECT_TRUE(ex & WS_EX_TOPMOST);
     EXPECT_GT(item.bottom, item.top);
     RECT inside;
-    EXPECT_TRUE(IntersectRect(&inside, &item, &window) && EqualRect(&inside, &item)) << "the item lies in its drop-down";
+    EXPECT_TRUE(IntersectRect(&inside, &item, &window) && EqualRect(&inside, &item))
+        << "the item lies in its drop-down";
     EXPECT_EQ(GetActiveWindow(), owner_) << "the menu does not take the activation";
     DestroyMenu(menu);
 }
@@ -441,13 +476,25 @@ TEST_F(MenuLoop, ExcludedRectangleGuidesTheFlip) {
         UINT flags;
         POINT at;
         RECT exclude;
-        bool checkLeft, checkTop;   // compare placed.left with want.x / placed.top with want.y
-        POINT want;                 // -1: the menu's right or bottom edge instead
+        bool checkLeft, checkTop;  // compare placed.left with want.x / placed.top with want.y
+        POINT want;                // -1: the menu's right or bottom edge instead
     };
     const Case cases[] = {
         {"fits", TPM_VERTICAL, {200, 220}, {200, 200, 260, 220}, true, true, {200, 220}},
-        {"flips above the rectangle", TPM_VERTICAL, {200, sy - 10}, {200, sy - 40, 260, sy - 10}, true, false, {200, sy - 40}},
-        {"flips left of the rectangle", TPM_HORIZONTAL, {sx - 10, 200}, {sx - 70, 200, sx - 10, 220}, false, true, {sx - 70, 200}},
+        {"flips above the rectangle",
+         TPM_VERTICAL,
+         {200, sy - 10},
+         {200, sy - 40, 260, sy - 10},
+         true,
+         false,
+         {200, sy - 40}},
+        {"flips left of the rectangle",
+         TPM_HORIZONTAL,
+         {sx - 10, 200},
+         {sx - 70, 200, sx - 10, 220},
+         false,
+         true,
+         {sx - 70, 200}},
     };
     for (const Case& c : cases) {
         // Wine pushes a menu inside the screen instead of flipping it.

@@ -17,7 +17,7 @@ void Pump() {
 }
 
 class ButtonPaint : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ButtonPaint, FacesAndEdges) {
     struct Probe {
-        int x, y, color;   // negative coordinates count from the right or bottom
+        int x, y, color;  // negative coordinates count from the right or bottom
     };
     struct Case {
         const char* what;
@@ -58,11 +58,17 @@ TEST_F(ButtonPaint, FacesAndEdges) {
         Probe probes[4];
     };
     const Case cases[] = {
-        {"push button", BS_PUSHBUTTON, false,
+        {"push button",
+         BS_PUSHBUTTON,
+         false,
          {{0, 0, COLOR_3DHILIGHT}, {-1, -1, COLOR_3DDKSHADOW}, {-2, -2, COLOR_3DSHADOW}, {4, 13, COLOR_3DFACE}}},
-        {"default button", BS_DEFPUSHBUTTON, false,
+        {"default button",
+         BS_DEFPUSHBUTTON,
+         false,
          {{0, 0, COLOR_WINDOWFRAME}, {-1, -1, COLOR_WINDOWFRAME}, {1, 1, COLOR_3DHILIGHT}, {-2, -2, COLOR_3DDKSHADOW}}},
-        {"pushed", BS_PUSHBUTTON, true,
+        {"pushed",
+         BS_PUSHBUTTON,
+         true,
          {{0, 0, COLOR_3DDKSHADOW}, {1, 1, COLOR_3DSHADOW}, {-1, -1, COLOR_3DHILIGHT}, {-2, -2, COLOR_3DLIGHT}}},
     };
     int x = 5;
@@ -131,8 +137,8 @@ int InkRows(HWND h, int left, int right, COLORREF face) {
 }
 
 TEST_F(ButtonPaint, TextUsesTheButtonsFont) {
-    HWND b = CreateWindowExA(0, "Button", "Hg", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 5, 10, 120, 60, parent_,
-                             nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND b = CreateWindowExA(0, "Button", "Hg", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 5, 10, 120, 60, parent_, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
     Pump();
     if (Pixel(b, 0, 0) == CLR_INVALID) GTEST_SKIP() << "this display gives no pixels back";
     COLORREF face = GetSysColor(COLOR_3DFACE);

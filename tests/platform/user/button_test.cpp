@@ -19,7 +19,7 @@ LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 class ButtonTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
@@ -27,11 +27,11 @@ protected:
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = "OrvxButtonParent";
         RegisterClassExA(&wc);
-        parent_ = CreateWindowExA(0, "OrvxButtonParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
-                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-        button_ = CreateWindowExA(0, "Button", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 25, parent_,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(77)), GetModuleHandleA(nullptr),
-                                  nullptr);
+        parent_ = CreateWindowExA(0, "OrvxButtonParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+        button_ =
+            CreateWindowExA(0, "Button", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 25, parent_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(77)), GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(parent_ && button_);
         Log().Clear();
         Log().Tag(parent_, 1);

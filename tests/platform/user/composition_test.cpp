@@ -25,7 +25,7 @@ bool Above(HWND upper, HWND lower) {
 }
 
 class Composition : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const int colors[] = {COLOR_HIGHLIGHT, COLOR_INFOBK, COLOR_ACTIVECAPTION};
         for (int i = 0; i < 3; ++i) {

@@ -12,16 +12,16 @@ constexpr int kTop = 1, kChild = 2, kOwned = 3, kGrandchild = 4, kSecondChild = 
 
 // Activation of a newly shown top-level window, which Windows does
 // synchronously inside the position change.
-#define ACTIVATION(w)                                                                                   \
+#define ACTIVATION(w)                                                                                    \
     Optional(Sent(WM_ACTIVATEAPP, w)), Optional(Sent(WM_NCACTIVATE, w)), Optional(Sent(WM_ACTIVATE, w)), \
         Optional(SentDef(WM_SETFOCUS, w))
 
 TEST_F(SequenceTest, OverlappedWindowDefersSizeAndMoveToFirstShowing) {
     HWND top = Make(kTop, WS_OVERLAPPEDWINDOW);
     ASSERT_TRUE(top);
-    Log().Expect({Sent(WM_GETMINMAXINFO, kTop), Sent(WM_NCCREATE, kTop), Sent(WM_NCCALCSIZE, kTop),
-                  Sent(WM_CREATE, kTop)},
-                 "CreateWindowExA, overlapped, hidden");
+    Log().Expect(
+        {Sent(WM_GETMINMAXINFO, kTop), Sent(WM_NCCREATE, kTop), Sent(WM_NCCALCSIZE, kTop), Sent(WM_CREATE, kTop)},
+        "CreateWindowExA, overlapped, hidden");
     Log().Clear();
     EXPECT_FALSE(ShowWindow(top, SW_SHOW));
     Log().Expect({Sent(WM_SHOWWINDOW, kTop), Sent(WM_WINDOWPOSCHANGING, kTop), ACTIVATION(kTop),
@@ -50,8 +50,8 @@ TEST_F(SequenceTest, VisibleOverlappedWindowIsShownAtTheEndOfCreation) {
     HWND top = Make(kTop, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     ASSERT_TRUE(top);
     Log().Expect({Sent(WM_GETMINMAXINFO, kTop), Sent(WM_NCCREATE, kTop), Sent(WM_NCCALCSIZE, kTop),
-                  Sent(WM_CREATE, kTop), Sent(WM_SHOWWINDOW, kTop), Sent(WM_WINDOWPOSCHANGING, kTop),
-                  ACTIVATION(kTop), Sent(WM_WINDOWPOSCHANGED, kTop), Sent(WM_SIZE, kTop), Sent(WM_MOVE, kTop)},
+                  Sent(WM_CREATE, kTop), Sent(WM_SHOWWINDOW, kTop), Sent(WM_WINDOWPOSCHANGING, kTop), ACTIVATION(kTop),
+                  Sent(WM_WINDOWPOSCHANGED, kTop), Sent(WM_SIZE, kTop), Sent(WM_MOVE, kTop)},
                  "CreateWindowExA, overlapped, WS_VISIBLE");
 }
 
@@ -61,10 +61,10 @@ TEST_F(SequenceTest, ChildWindowGetsSizeMoveAndNotifiesItsParent) {
     Log().Clear();
     HWND child = Make(kChild, WS_CHILD | WS_VISIBLE, top);
     ASSERT_TRUE(child);
-    Log().Expect({Sent(WM_NCCREATE, kChild), Sent(WM_NCCALCSIZE, kChild), Sent(WM_CREATE, kChild),
-                  Sent(WM_SIZE, kChild), Sent(WM_MOVE, kChild), Sent(WM_PARENTNOTIFY, kTop),
-                  Sent(WM_SHOWWINDOW, kChild)},
-                 "CreateWindowExA, visible child of a hidden parent: only the style changes");
+    Log().Expect(
+        {Sent(WM_NCCREATE, kChild), Sent(WM_NCCALCSIZE, kChild), Sent(WM_CREATE, kChild), Sent(WM_SIZE, kChild),
+         Sent(WM_MOVE, kChild), Sent(WM_PARENTNOTIFY, kTop), Sent(WM_SHOWWINDOW, kChild)},
+        "CreateWindowExA, visible child of a hidden parent: only the style changes");
     EXPECT_FALSE(IsWindowVisible(child));
     EXPECT_TRUE(GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE);
     ShowWindow(top, SW_SHOWNA);
@@ -110,9 +110,8 @@ TEST_F(SequenceTest, PopupWindowSequence) {
     Log().Clear();
     HWND framed = Make(kGrandchild, WS_POPUP | WS_THICKFRAME);
     ASSERT_TRUE(framed);
-    Log().Expect({Sent(WM_GETMINMAXINFO, kGrandchild), Sent(WM_NCCREATE, kGrandchild),
-                  Sent(WM_NCCALCSIZE, kGrandchild), Sent(WM_CREATE, kGrandchild), Sent(WM_SIZE, kGrandchild),
-                  Sent(WM_MOVE, kGrandchild)},
+    Log().Expect({Sent(WM_GETMINMAXINFO, kGrandchild), Sent(WM_NCCREATE, kGrandchild), Sent(WM_NCCALCSIZE, kGrandchild),
+                  Sent(WM_CREATE, kGrandchild), Sent(WM_SIZE, kGrandchild), Sent(WM_MOVE, kGrandchild)},
                  "CreateWindowExA, popup with a sizing frame");
 }
 
@@ -125,9 +124,13 @@ struct CreationFailure {
 
 TEST_F(SequenceTest, FailedCreationSequences) {
     const CreationFailure cases[] = {
-        {"WM_NCCREATE returns 0", 0, 0,
+        {"WM_NCCREATE returns 0",
+         0,
+         0,
          {Sent(WM_GETMINMAXINFO, kTop), Sent(WM_NCCREATE, kTop), Sent(WM_NCDESTROY, kTop)}},
-        {"WM_CREATE returns -1: no WM_DESTROY", 1, -1,
+        {"WM_CREATE returns -1: no WM_DESTROY",
+         1,
+         -1,
          {Sent(WM_GETMINMAXINFO, kTop), Sent(WM_NCCREATE, kTop), Sent(WM_NCCALCSIZE, kTop), Sent(WM_CREATE, kTop),
           Sent(WM_NCDESTROY, kTop)}},
     };

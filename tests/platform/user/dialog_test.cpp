@@ -27,8 +27,9 @@ void Pump() {
 }
 
 HWND MakeDialog(DWORD style) {
-    return CreateWindowExA(WS_EX_DLGMODALFRAME, MAKEINTATOM(32770), "Dialog", style | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                           60, 60, 220, 140, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    return CreateWindowExA(WS_EX_DLGMODALFRAME, MAKEINTATOM(32770), "Dialog",
+                           style | WS_POPUP | WS_CAPTION | WS_SYSMENU, 60, 60, 220, 140, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
 }
 
 // A memory DC with a small black bitmap.
@@ -163,7 +164,8 @@ void CALLBACK LookAtBox(HWND, UINT, UINT_PTR id, DWORD) {
         RECT r;
         GetClientRect(c, &r);
         HDC dc = GetDC(c);
-        if (GetPixel(dc, r.right - 1, r.bottom - 1) == GetSysColor(COLOR_3DFACE)) box_look->wrong += "a button without its edge; ";
+        if (GetPixel(dc, r.right - 1, r.bottom - 1) == GetSysColor(COLOR_3DFACE))
+            box_look->wrong += "a button without its edge; ";
         ReleaseDC(c, dc);
     }
     SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));

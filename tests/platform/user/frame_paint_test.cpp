@@ -19,7 +19,7 @@ void Pump() {
 }
 
 class FramePaint : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(FramePaint, BordersPerStyle) {
     struct Probe {
-        int x, y;   // from the window's corners: negative values count from the right or bottom
+        int x, y;  // from the window's corners: negative values count from the right or bottom
         int color;
     };
     struct Case {
@@ -71,13 +71,24 @@ TEST_F(FramePaint, BordersPerStyle) {
         Probe probes[4];
     };
     const Case cases[] = {
-        {"plain border", WS_POPUP | WS_BORDER, 0,
-         {{0, 0, COLOR_WINDOWFRAME}, {-1, -1, COLOR_WINDOWFRAME}, {0, -1, COLOR_WINDOWFRAME}, {-1, 0, COLOR_WINDOWFRAME}}},
-        {"dialog frame", WS_POPUP | WS_DLGFRAME, 0,
+        {"plain border",
+         WS_POPUP | WS_BORDER,
+         0,
+         {{0, 0, COLOR_WINDOWFRAME},
+          {-1, -1, COLOR_WINDOWFRAME},
+          {0, -1, COLOR_WINDOWFRAME},
+          {-1, 0, COLOR_WINDOWFRAME}}},
+        {"dialog frame",
+         WS_POPUP | WS_DLGFRAME,
+         0,
          {{0, 0, COLOR_3DLIGHT}, {1, 1, COLOR_3DHILIGHT}, {-1, -1, COLOR_3DDKSHADOW}, {-2, -2, COLOR_3DSHADOW}}},
-        {"modal frame", WS_POPUP, WS_EX_DLGMODALFRAME,
+        {"modal frame",
+         WS_POPUP,
+         WS_EX_DLGMODALFRAME,
          {{0, 0, COLOR_3DLIGHT}, {1, 1, COLOR_3DHILIGHT}, {-1, -1, COLOR_3DDKSHADOW}, {-2, -2, COLOR_3DSHADOW}}},
-        {"sizing frame", WS_POPUP | WS_THICKFRAME, 0,
+        {"sizing frame",
+         WS_POPUP | WS_THICKFRAME,
+         0,
          {{0, 0, COLOR_3DLIGHT}, {1, 1, COLOR_3DHILIGHT}, {-1, -1, COLOR_3DDKSHADOW}, {-2, -2, COLOR_3DSHADOW}}},
     };
     for (const Case& c : cases) {
@@ -235,11 +246,11 @@ TEST_F(FramePaint, LongCaptionStopsBeforeTheButtons) {
     };
     const int widths[] = {370, 260};
     for (const Case& c : cases) {
-        std::vector<COLORREF> bands[2][2];   // [width][long text, empty]
+        std::vector<COLORREF> bands[2][2];  // [width][long text, empty]
         RECT client[2]{};
         for (int t = 0; t < 2; ++t) {
-            HWND h = CreateWindowExA(c.ex, "OrvxFramePaint", t == 0 ? text : "", c.style | WS_VISIBLE, 30, 30, widths[0],
-                                     150, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+            HWND h = CreateWindowExA(c.ex, "OrvxFramePaint", t == 0 ? text : "", c.style | WS_VISIBLE, 30, 30,
+                                     widths[0], 150, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
             ASSERT_TRUE(h);
             SetForegroundWindow(h);
             Pump();

@@ -24,7 +24,7 @@ LRESULT CALLBACK StateProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 class FrameState : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
@@ -33,7 +33,8 @@ protected:
         wc.lpszClassName = "OrvxFrameState";
         RegisterClassExA(&wc);
     }
-    HWND Make(DWORD style, DWORD exStyle = 0, int x = 40, int y = 50, int cx = 300, int cy = 200, HMENU menu = nullptr) {
+    HWND Make(DWORD style, DWORD exStyle = 0, int x = 40, int y = 50, int cx = 300, int cy = 200,
+              HMENU menu = nullptr) {
         HWND h = CreateWindowExA(exStyle, "OrvxFrameState", "state", style, x, y, cx, cy, nullptr, menu,
                                  GetModuleHandleA(nullptr), nullptr);
         if (h) windows_.push_back(h);
@@ -101,23 +102,96 @@ TEST_F(FrameState, HitTestFindsEachPart) {
         LRESULT expected;
     };
     const Probe probes[] = {
-        {"client", sizing, [](const RECT&, const RECT& c, int) { return POINT{(c.left + c.right) / 2, (c.top + c.bottom) / 2}; }, HTCLIENT},
-        {"outside", sizing, [](const RECT& w, const RECT&, int) { return POINT{w.right + 5, w.top}; }, HTNOWHERE},
-        {"left edge", sizing, [](const RECT& w, const RECT&, int) { return POINT{w.left, (w.top + w.bottom) / 2}; }, HTLEFT},
-        {"bottom edge", sizing, [](const RECT& w, const RECT&, int) { return POINT{(w.left + w.right) / 2, w.bottom - 1}; }, HTBOTTOM},
-        {"bottom right corner", sizing, [](const RECT& w, const RECT&, int) { return POINT{w.right - 1, w.bottom - 1}; }, HTBOTTOMRIGHT},
-        {"top left corner", sizing, [](const RECT& w, const RECT&, int) { return POINT{w.left, w.top}; }, HTTOPLEFT},
-        {"caption", sizing, [](const RECT& w, const RECT&, int f) { return POINT{(w.left + w.right) / 2, w.top + f + GetSystemMetrics(SM_CYSIZE) / 2}; }, HTCAPTION},
-        {"close button", sizing, [](const RECT& w, const RECT&, int f) { return POINT{w.right - f - GetSystemMetrics(SM_CXSIZE) / 2, w.top + f + GetSystemMetrics(SM_CYSIZE) / 2}; }, HTCLOSE},
-        {"maximize button", sizing, [](const RECT& w, const RECT&, int f) { return POINT{w.right - f - 3 * GetSystemMetrics(SM_CXSIZE) / 2, w.top + f + GetSystemMetrics(SM_CYSIZE) / 2}; }, HTMAXBUTTON},
-        {"minimize button", sizing, [](const RECT& w, const RECT&, int f) { return POINT{w.right - f - 5 * GetSystemMetrics(SM_CXSIZE) / 2, w.top + f + GetSystemMetrics(SM_CYSIZE) / 2}; }, HTMINBUTTON},
-        {"system menu icon", sizing, [](const RECT& w, const RECT&, int f) { return POINT{w.left + f + GetSystemMetrics(SM_CXSIZE) / 2, w.top + f + GetSystemMetrics(SM_CYSIZE) / 2}; }, HTSYSMENU},
-        {"menu bar", sizing, [](const RECT&, const RECT& c, int) { return POINT{(c.left + c.right) / 2, c.top - GetSystemMetrics(SM_CYMENU) / 2}; }, HTMENU},
-        {"dialog frame edge", dialog, [](const RECT& w, const RECT&, int) { return POINT{w.left, (w.top + w.bottom) / 2}; }, HTBORDER},
-        {"dialog close button", dialog, [](const RECT& w, const RECT&, int f) { return POINT{w.right - f - GetSystemMetrics(SM_CXSIZE) / 2, w.top + f + GetSystemMetrics(SM_CYSIZE) / 2}; }, HTCLOSE},
-        {"dialog caption left of close", dialog, [](const RECT& w, const RECT&, int f) { return POINT{w.right - f - 3 * GetSystemMetrics(SM_CXSIZE) / 2, w.top + f + GetSystemMetrics(SM_CYSIZE) / 2}; }, HTCAPTION},
-        {"tool window close button", tool, [](const RECT& w, const RECT&, int f) { return POINT{w.right - f - GetSystemMetrics(SM_CXSMSIZE) / 2, w.top + f + GetSystemMetrics(SM_CYSMCAPTION) / 2}; }, HTCLOSE},
-        {"tool window caption", tool, [](const RECT& w, const RECT&, int f) { return POINT{w.right - f - 3 * GetSystemMetrics(SM_CXSMSIZE) / 2, w.top + f + GetSystemMetrics(SM_CYSMCAPTION) / 2}; }, HTCAPTION},
+        {"client", sizing,
+         [](const RECT&, const RECT& c, int) {
+             return POINT{(c.left + c.right) / 2, (c.top + c.bottom) / 2};
+         },
+         HTCLIENT},
+        {"outside", sizing,
+         [](const RECT& w, const RECT&, int) {
+             return POINT{w.right + 5, w.top};
+         },
+         HTNOWHERE},
+        {"left edge", sizing,
+         [](const RECT& w, const RECT&, int) {
+             return POINT{w.left, (w.top + w.bottom) / 2};
+         },
+         HTLEFT},
+        {"bottom edge", sizing,
+         [](const RECT& w, const RECT&, int) {
+             return POINT{(w.left + w.right) / 2, w.bottom - 1};
+         },
+         HTBOTTOM},
+        {"bottom right corner", sizing,
+         [](const RECT& w, const RECT&, int) {
+             return POINT{w.right - 1, w.bottom - 1};
+         },
+         HTBOTTOMRIGHT},
+        {"top left corner", sizing,
+         [](const RECT& w, const RECT&, int) {
+             return POINT{w.left, w.top};
+         },
+         HTTOPLEFT},
+        {"caption", sizing,
+         [](const RECT& w, const RECT&, int f) {
+             return POINT{(w.left + w.right) / 2, w.top + f + GetSystemMetrics(SM_CYSIZE) / 2};
+         },
+         HTCAPTION},
+        {"close button", sizing,
+         [](const RECT& w, const RECT&, int f) {
+             return POINT{w.right - f - GetSystemMetrics(SM_CXSIZE) / 2, w.top + f + GetSystemMetrics(SM_CYSIZE) / 2};
+         },
+         HTCLOSE},
+        {"maximize button", sizing,
+         [](const RECT& w, const RECT&, int f) {
+             return POINT{w.right - f - 3 * GetSystemMetrics(SM_CXSIZE) / 2,
+                          w.top + f + GetSystemMetrics(SM_CYSIZE) / 2};
+         },
+         HTMAXBUTTON},
+        {"minimize button", sizing,
+         [](const RECT& w, const RECT&, int f) {
+             return POINT{w.right - f - 5 * GetSystemMetrics(SM_CXSIZE) / 2,
+                          w.top + f + GetSystemMetrics(SM_CYSIZE) / 2};
+         },
+         HTMINBUTTON},
+        {"system menu icon", sizing,
+         [](const RECT& w, const RECT&, int f) {
+             return POINT{w.left + f + GetSystemMetrics(SM_CXSIZE) / 2, w.top + f + GetSystemMetrics(SM_CYSIZE) / 2};
+         },
+         HTSYSMENU},
+        {"menu bar", sizing,
+         [](const RECT&, const RECT& c, int) {
+             return POINT{(c.left + c.right) / 2, c.top - GetSystemMetrics(SM_CYMENU) / 2};
+         },
+         HTMENU},
+        {"dialog frame edge", dialog,
+         [](const RECT& w, const RECT&, int) {
+             return POINT{w.left, (w.top + w.bottom) / 2};
+         },
+         HTBORDER},
+        {"dialog close button", dialog,
+         [](const RECT& w, const RECT&, int f) {
+             return POINT{w.right - f - GetSystemMetrics(SM_CXSIZE) / 2, w.top + f + GetSystemMetrics(SM_CYSIZE) / 2};
+         },
+         HTCLOSE},
+        {"dialog caption left of close", dialog,
+         [](const RECT& w, const RECT&, int f) {
+             return POINT{w.right - f - 3 * GetSystemMetrics(SM_CXSIZE) / 2,
+                          w.top + f + GetSystemMetrics(SM_CYSIZE) / 2};
+         },
+         HTCAPTION},
+        {"tool window close button", tool,
+         [](const RECT& w, const RECT&, int f) {
+             return POINT{w.right - f - GetSystemMetrics(SM_CXSMSIZE) / 2,
+                          w.top + f + GetSystemMetrics(SM_CYSMCAPTION) / 2};
+         },
+         HTCLOSE},
+        {"tool window caption", tool,
+         [](const RECT& w, const RECT&, int f) {
+             return POINT{w.right - f - 3 * GetSystemMetrics(SM_CXSMSIZE) / 2,
+                          w.top + f + GetSystemMetrics(SM_CYSMCAPTION) / 2};
+         },
+         HTCAPTION},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.name);

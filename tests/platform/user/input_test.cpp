@@ -26,12 +26,12 @@ std::vector<Seen>& Record() {
 int XOf(LPARAM l) { return static_cast<short>(LOWORD(l)); }
 int YOf(LPARAM l) { return static_cast<short>(HIWORD(l)); }
 
-LRESULT g_mouseActivateAnswer = 0;   // 0: default processing
+LRESULT g_mouseActivateAnswer = 0;  // 0: default processing
 
 bool Interesting(UINT m) {
     return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK) ||
-           (m >= WM_KEYFIRST && m <= WM_KEYLAST) || m == WM_NCHITTEST || m == WM_SETCURSOR ||
-           m == WM_MOUSEACTIVATE || m == WM_ACTIVATE || m == WM_SYSCOMMAND || m == WM_COMMAND;
+           (m >= WM_KEYFIRST && m <= WM_KEYLAST) || m == WM_NCHITTEST || m == WM_SETCURSOR || m == WM_MOUSEACTIVATE ||
+           m == WM_ACTIVATE || m == WM_SYSCOMMAND || m == WM_COMMAND;
 }
 
 LRESULT CALLBACK RecordingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
@@ -55,7 +55,9 @@ void Register(const char* name, UINT style, HCURSOR cursor = nullptr) {
     RegisterClassExA(&wc);
 }
 
-LONG Normalized(LONG pixel, int size) { return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + size - 1) / size); }
+LONG Normalized(LONG pixel, int size) {
+    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + size - 1) / size);
+}
 
 void Mouse(DWORD flags, LONG x = 0, LONG y = 0, DWORD data = 0) {
     INPUT in{};
@@ -124,7 +126,7 @@ std::vector<Seen> Only(UINT message) {
 }
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Register("OrvxInputTop", 0);
         Register("OrvxInputChild", 0, LoadCursorA(nullptr, IDC_CROSS));
@@ -246,7 +248,8 @@ TEST_F(InputTest, NonClientHitsGiveNonClientMessages) {
     RECT w, c;
     GetWindowRect(top_, &w);
     GetClientRect(top_, &c);
-    POINT caption{w.left + (w.right - w.left) / 3, w.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+    POINT caption{w.left + (w.right - w.left) / 3,
+                  w.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
     ClickAt(caption);
     Pump();
     std::vector<Seen> down = Only(WM_NCLBUTTONDOWN);
@@ -259,7 +262,8 @@ TEST_F(InputTest, NonClientHitsGiveNonClientMessages) {
     // WM_SETCURSOR names the client-area message, with the hit code.
     bool cursorForPress = false;
     for (const Seen& s : Only(WM_SETCURSOR))
-        if (s.hwnd == top_ && LOWORD(s.lParam) == HTCAPTION && HIWORD(s.lParam) == WM_LBUTTONDOWN) cursorForPress = true;
+        if (s.hwnd == top_ && LOWORD(s.lParam) == HTCAPTION && HIWORD(s.lParam) == WM_LBUTTONDOWN)
+            cursorForPress = true;
     EXPECT_TRUE(cursorForPress);
     // Default processing gives the arrow over the caption.
     EXPECT_EQ(LoadCursorA(nullptr, IDC_ARROW), GetCursor());
@@ -284,11 +288,17 @@ TEST_F(InputTest, CaptionCloseButtonSendsCloseOnReleaseInside) {
     INPUT in[3] = {};
     for (INPUT& i : in) i.type = INPUT_MOUSE;
     in[0].mi = MOUSEINPUT{Normalized(close.x, GetSystemMetrics(SM_CXSCREEN)),
-                          Normalized(close.y, GetSystemMetrics(SM_CYSCREEN)), 0,
-                          MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN, 0, 0};
+                          Normalized(close.y, GetSystemMetrics(SM_CYSCREEN)),
+                          0,
+                          MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN,
+                          0,
+                          0};
     in[1].mi = MOUSEINPUT{Normalized(close.x - 100, GetSystemMetrics(SM_CXSCREEN)),
-                          Normalized(close.y + 60, GetSystemMetrics(SM_CYSCREEN)), 0,
-                          MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, 0, 0};
+                          Normalized(close.y + 60, GetSystemMetrics(SM_CYSCREEN)),
+                          0,
+                          MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                          0,
+                          0};
     in[2].mi = MOUSEINPUT{0, 0, 0, MOUSEEVENTF_LEFTUP, 0, 0};
     ASSERT_EQ(3u, SendInput(3, in, sizeof(INPUT)));
     Pump();
@@ -391,7 +401,7 @@ TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem) {
         Record().clear();
         ClickAt(p);
         ClickAt(p);
-        ClickAt(p);   // a third press starts over
+        ClickAt(p);  // a third press starts over
         Pump();
         std::vector<UINT> presses;
         for (const Seen& s : Record())
@@ -404,8 +414,8 @@ TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem) {
 }
 
 TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
-    other_ = CreateWindowExA(0, "OrvxInputTop", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 200, 150,
-                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    other_ = CreateWindowExA(0, "OrvxInputTop", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 200, 150, nullptr,
+                             nullptr, GetModuleHandleA(nullptr), nullptr);
     SetForegroundWindow(other_);
     ASSERT_EQ(other_, GetActiveWindow());
     Pump();
@@ -438,10 +448,11 @@ TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
 }
 
 TEST_F(InputTest, ClickRaisesTheWindow) {
-    SKIP_ON_WINE("its null display driver leaves the z-order alone on click activation; Windows brings the "
-                 "window clicked to the top");
-    other_ = CreateWindowExA(0, "OrvxInputTop", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 200, 150,
-                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SKIP_ON_WINE(
+        "its null display driver leaves the z-order alone on click activation; Windows brings the "
+        "window clicked to the top");
+    other_ = CreateWindowExA(0, "OrvxInputTop", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 200, 150, nullptr,
+                             nullptr, GetModuleHandleA(nullptr), nullptr);
     SetForegroundWindow(other_);
     // Below the other window, where the click lands outside it.
     SetWindowPos(top_, other_, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -453,8 +464,9 @@ TEST_F(InputTest, ClickRaisesTheWindow) {
 }
 
 TEST_F(InputTest, WheelGoesToTheFocusWindowInScreenCoordinates) {
-    SKIP_ON_WINE("it sends the wheel to the window under the cursor (nothing over the desktop), as Windows 10 "
-                 "does with 'scroll inactive windows'; the documented target is the focus window");
+    SKIP_ON_WINE(
+        "it sends the wheel to the window under the cursor (nothing over the desktop), as Windows 10 "
+        "does with 'scroll inactive windows'; the documented target is the focus window");
     SetFocus(child_);
     POINT p = Center(top_);
     MoveTo(p);
@@ -476,7 +488,7 @@ TEST_F(InputTest, WheelGoesToTheFocusWindowInScreenCoordinates) {
 TEST_F(InputTest, KeyMessagesAndTheirBits) {
     SetFocus(child_);
     Key('K', false);
-    Key('K', false);   // held: the repeat says it was down
+    Key('K', false);  // held: the repeat says it was down
     Key('K', true);
     Pump();
     std::vector<Seen> keys;
@@ -514,12 +526,18 @@ TEST_F(InputTest, AltMakesSystemKeys) {
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {"Alt+X", {{VK_MENU, false, WM_SYSKEYDOWN}, {'X', false, WM_SYSKEYDOWN}, {'X', true, WM_SYSKEYUP},
-                   {VK_MENU, true, WM_KEYUP}}},
+        {"Alt+X",
+         {{VK_MENU, false, WM_SYSKEYDOWN},
+          {'X', false, WM_SYSKEYDOWN},
+          {'X', true, WM_SYSKEYUP},
+          {VK_MENU, true, WM_KEYUP}}},
         {"Alt alone", {{VK_MENU, false, WM_SYSKEYDOWN}, {VK_MENU, true, WM_SYSKEYUP}}},
         {"F10", {{VK_F10, false, WM_SYSKEYDOWN}, {VK_F10, true, WM_SYSKEYUP}}},
-        {"X released after Alt", {{VK_MENU, false, WM_SYSKEYDOWN}, {'X', false, WM_SYSKEYDOWN},
-                                  {VK_MENU, true, WM_KEYUP}, {'X', true, WM_KEYUP}}},
+        {"X released after Alt",
+         {{VK_MENU, false, WM_SYSKEYDOWN},
+          {'X', false, WM_SYSKEYDOWN},
+          {VK_MENU, true, WM_KEYUP},
+          {'X', true, WM_KEYUP}}},
     };
     for (const Case& c : cases) {
         Record().clear();
@@ -530,8 +548,7 @@ TEST_F(InputTest, AltMakesSystemKeys) {
             TranslateMessage(&m);
             if (m.message == WM_SYSKEYUP || m.message == WM_SYSKEYDOWN || m.message == WM_SYSCHAR)
                 Record().push_back(Seen{m.hwnd, m.message, m.wParam, m.lParam});
-            else
-                DispatchMessageA(&m);
+            else DispatchMessageA(&m);
         }
         std::vector<Seen> keys;
         for (const Seen& s : Record())
@@ -565,15 +582,20 @@ TEST_F(InputTest, AltKeyMakesSystemCharacter) {
 TEST_F(InputTest, TranslateMessageFollowsShiftAndCapsLock) {
     SetFocus(child_);
     struct Case {
-        WORD held;    // 0: none
+        WORD held;  // 0: none
         bool caps;
         WORD vk;
         WPARAM want;
     };
     const Case cases[] = {
-        {0, false, 'A', 'a'},         {VK_SHIFT, false, 'A', 'A'},         {0, true, 'A', 'A'},
-        {VK_SHIFT, false, '1', '!'},  {0, true, '1', '1'},
-        {VK_CONTROL, false, 'C', 3},  {VK_SHIFT, false, VK_OEM_2, '?'},    {0, false, VK_SPACE, ' '},
+        {0, false, 'A', 'a'},
+        {VK_SHIFT, false, 'A', 'A'},
+        {0, true, 'A', 'A'},
+        {VK_SHIFT, false, '1', '!'},
+        {0, true, '1', '1'},
+        {VK_CONTROL, false, 'C', 3},
+        {VK_SHIFT, false, VK_OEM_2, '?'},
+        {0, false, VK_SPACE, ' '},
         {0, false, VK_RETURN, '\r'},
     };
     for (const Case& c : cases) {
@@ -600,10 +622,11 @@ TEST_F(InputTest, TranslateMessageFollowsShiftAndCapsLock) {
 }
 
 TEST_F(InputTest, ShiftUndoesCapsLock) {
-    SKIP_ON_WINE("its keyboard layout gives capitals for Shift with Caps Lock on; Windows' US layout gives "
-                 "small letters");
+    SKIP_ON_WINE(
+        "its keyboard layout gives capitals for Shift with Caps Lock on; Windows' US layout gives "
+        "small letters");
     SetFocus(child_);
-    const WORD keys[][2] = {{VK_CAPITAL, 0}, {VK_CAPITAL, 1}, {VK_SHIFT, 0}, {'A', 0},
+    const WORD keys[][2] = {{VK_CAPITAL, 0}, {VK_CAPITAL, 1}, {VK_SHIFT, 0},   {'A', 0},
                             {'A', 1},        {VK_SHIFT, 1},   {VK_CAPITAL, 0}, {VK_CAPITAL, 1}};
     for (const auto& k : keys) Key(k[0], k[1] != 0);
     Pump();
@@ -660,10 +683,10 @@ TEST_F(InputTest, PostedMessagesComeBeforeInput) {
 TEST_F(InputTest, WindowsAtAPoint) {
     HWND hidden = CreateWindowExA(0, "OrvxInputChild", "", WS_CHILD, 150, 100, 50, 50, top_, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
-    HWND disabled = CreateWindowExA(0, "OrvxInputChild", "", WS_CHILD | WS_VISIBLE | WS_DISABLED, 220, 100, 50,
-                                    50, top_, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND disabled = CreateWindowExA(0, "OrvxInputChild", "", WS_CHILD | WS_VISIBLE | WS_DISABLED, 220, 100, 50, 50,
+                                    top_, nullptr, GetModuleHandleA(nullptr), nullptr);
     struct Case {
-        POINT client;   // in top_'s client coordinates
+        POINT client;  // in top_'s client coordinates
         HWND fromPoint, child, skipping;
     };
     const Case cases[] = {
@@ -700,9 +723,9 @@ TEST_F(InputTest, ButtonClickedWithTheMouse) {
     RegisterClassExA(&wc);
     other_ = CreateWindowExA(0, "OrvxInputButtonParent", "Buttons", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 450, 150, 250,
                              150, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    HWND button = CreateWindowExA(0, "Button", "Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 25, other_,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(42)), GetModuleHandleA(nullptr),
-                                  nullptr);
+    HWND button =
+        CreateWindowExA(0, "Button", "Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 25, other_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(42)), GetModuleHandleA(nullptr), nullptr);
     SetForegroundWindow(other_);
     Pump();
     Record().clear();

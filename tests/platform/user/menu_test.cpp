@@ -14,7 +14,7 @@ namespace {
 constexpr UINT kMissing = static_cast<UINT>(-1);
 
 class Menus : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
@@ -27,8 +27,8 @@ protected:
         RegisterClassExA(&wc);
     }
     HWND Make(DWORD style, const char* cls = "OrvxMenus", HMENU menu = nullptr) {
-        HWND h = CreateWindowExA(0, cls, "menus", style, 20, 20, 300, 200, nullptr, menu,
-                                 GetModuleHandleA(nullptr), nullptr);
+        HWND h = CreateWindowExA(0, cls, "menus", style, 20, 20, 300, 200, nullptr, menu, GetModuleHandleA(nullptr),
+                                 nullptr);
         if (h) windows_.push_back(h);
         return h;
     }

@@ -50,8 +50,12 @@ void CALLBACK Answer(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     g_found = true;
     switch (g_action) {
-    case kEnter: Key(VK_RETURN); break;
-    case kEscape: Key(VK_ESCAPE); break;
+    case kEnter:
+        Key(VK_RETURN);
+        break;
+    case kEscape:
+        Key(VK_ESCAPE);
+        break;
     case kTabThenEnter:
         Key(VK_TAB);
         Key(VK_RETURN);
@@ -63,10 +67,12 @@ void CALLBACK Answer(HWND, UINT, UINT_PTR id, DWORD) {
         INPUT in[3] = {};
         for (INPUT& i : in) {
             i.type = INPUT_MOUSE;
-            i.mi.dx = static_cast<LONG>((static_cast<long long>((r.left + r.right) / 2) * 65536 +
-                                         GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
-            i.mi.dy = static_cast<LONG>((static_cast<long long>((r.top + r.bottom) / 2) * 65536 +
-                                         GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
+            i.mi.dx = static_cast<LONG>(
+                (static_cast<long long>((r.left + r.right) / 2) * 65536 + GetSystemMetrics(SM_CXSCREEN) - 1) /
+                GetSystemMetrics(SM_CXSCREEN));
+            i.mi.dy = static_cast<LONG>(
+                (static_cast<long long>((r.top + r.bottom) / 2) * 65536 + GetSystemMetrics(SM_CYSCREEN) - 1) /
+                GetSystemMetrics(SM_CYSCREEN));
         }
         in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr int kClose = -1;   // answer by closing the box instead of a button
+constexpr int kClose = -1;  // answer by closing the box instead of a button
 
 struct Answer {
-    int button;            // the command the "user" sends
+    int button;  // the command the "user" sends
     bool ownerDisabled = false;
     bool sawText = false;
     bool sawButtons = true;

@@ -37,7 +37,7 @@ bool SameRect(const RECT& a, const RECT& b) {
 }
 
 class Minimized : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
@@ -114,16 +114,16 @@ TEST_F(Minimized, MovingOrSizingKeepsTheMinimisedRectangle) {
         else EXPECT_TRUE(SetWindowPos(h, nullptr, 100, 110, 250, 180, c.flags));
         RECT after;
         GetWindowRect(h, &after);
-        EXPECT_TRUE(SameRect(iconic, after)) << after.left << "," << after.top << " " << after.right << ","
-                                             << after.bottom;
+        EXPECT_TRUE(SameRect(iconic, after))
+            << after.left << "," << after.top << " " << after.right << "," << after.bottom;
         EXPECT_TRUE(IsIconic(h));
         EXPECT_EQ(0, Count(h, WM_SIZE));
         EXPECT_EQ(0, Count(h, WM_MOVE));
         ShowWindow(h, SW_RESTORE);
         RECT restored;
         GetWindowRect(h, &restored);
-        EXPECT_TRUE(SameRect(normal, restored)) << restored.left << "," << restored.top << " " << restored.right
-                                                << "," << restored.bottom;
+        EXPECT_TRUE(SameRect(normal, restored))
+            << restored.left << "," << restored.top << " " << restored.right << "," << restored.bottom;
         DestroyWindow(h);
     }
 }

@@ -21,12 +21,24 @@ TEST_F(SequenceTest, MoveWindowSequences) {
     HWND child = Make(kChild, WS_CHILD | WS_VISIBLE, top, 0, 5, 6, 50, 40);
     ASSERT_TRUE(child);
     const MoveCase cases[] = {
-        {"move and resize", 7, 8, 60, 45,
+        {"move and resize",
+         7,
+         8,
+         60,
+         45,
          {Sent(WM_WINDOWPOSCHANGING, kChild), Sent(WM_NCCALCSIZE, kChild), Sent(WM_WINDOWPOSCHANGED, kChild),
           SentDef(WM_MOVE, kChild), SentDef(WM_SIZE, kChild)}},
-        {"move only: no WM_NCCALCSIZE", 9, 10, 60, 45,
+        {"move only: no WM_NCCALCSIZE",
+         9,
+         10,
+         60,
+         45,
          {Sent(WM_WINDOWPOSCHANGING, kChild), Sent(WM_WINDOWPOSCHANGED, kChild), SentDef(WM_MOVE, kChild)}},
-        {"resize only", 9, 10, 70, 50,
+        {"resize only",
+         9,
+         10,
+         70,
+         50,
          {Sent(WM_WINDOWPOSCHANGING, kChild), Sent(WM_NCCALCSIZE, kChild), Sent(WM_WINDOWPOSCHANGED, kChild),
           SentDef(WM_SIZE, kChild)}},
         {"unchanged rectangle: WM_WINDOWPOSCHANGING only", 9, 10, 70, 50, {Sent(WM_WINDOWPOSCHANGING, kChild)}},
@@ -87,14 +99,14 @@ TEST_F(SequenceTest, DestroyOrdersOwnedWindowsAndChildren) {
     EXPECT_TRUE(DestroyWindow(top));
     // Windows may restack the owned popup along with its owner (a z-order
     // change that depends on the windows around), hence the optional entry.
-    Log().Expect({Sent(WM_WINDOWPOSCHANGING, kTop), Optional(Sent(WM_WINDOWPOSCHANGED, kOwned)),
-                  Sent(WM_WINDOWPOSCHANGED, kTop), Sent(WM_DESTROY, kOwned),
-                  Sent(WM_NCDESTROY, kOwned), Optional(Sent(WM_NCACTIVATE, kTop)), Optional(Sent(WM_ACTIVATE, kTop)),
-                  Optional(Sent(WM_ACTIVATEAPP, kTop)), Optional(Sent(WM_KILLFOCUS, kTop)), Sent(WM_DESTROY, kTop),
-                  Sent(WM_DESTROY, kChild), Sent(WM_DESTROY, kGrandchild), Sent(WM_DESTROY, kSecondChild),
-                  Sent(WM_NCDESTROY, kGrandchild), Sent(WM_NCDESTROY, kChild), Sent(WM_NCDESTROY, kSecondChild),
-                  Sent(WM_NCDESTROY, kTop)},
-                 "DestroyWindow of a visible window with children and an owned popup");
+    Log().Expect(
+        {Sent(WM_WINDOWPOSCHANGING, kTop), Optional(Sent(WM_WINDOWPOSCHANGED, kOwned)), Sent(WM_WINDOWPOSCHANGED, kTop),
+         Sent(WM_DESTROY, kOwned), Sent(WM_NCDESTROY, kOwned), Optional(Sent(WM_NCACTIVATE, kTop)),
+         Optional(Sent(WM_ACTIVATE, kTop)), Optional(Sent(WM_ACTIVATEAPP, kTop)), Optional(Sent(WM_KILLFOCUS, kTop)),
+         Sent(WM_DESTROY, kTop), Sent(WM_DESTROY, kChild), Sent(WM_DESTROY, kGrandchild),
+         Sent(WM_DESTROY, kSecondChild), Sent(WM_NCDESTROY, kGrandchild), Sent(WM_NCDESTROY, kChild),
+         Sent(WM_NCDESTROY, kSecondChild), Sent(WM_NCDESTROY, kTop)},
+        "DestroyWindow of a visible window with children and an owned popup");
     for (HWND h : {top, child, second, grandchild, owned}) EXPECT_FALSE(IsWindow(h));
 }
 
@@ -110,10 +122,10 @@ TEST_F(SequenceTest, DestroyingAChildNotifiesTheParentFirst) {
     HWND second = Make(kSecondChild, WS_CHILD | WS_VISIBLE, top);
     Log().Clear();
     EXPECT_TRUE(DestroyWindow(second));
-    Log().Expect({Sent(WM_PARENTNOTIFY, kTop), Sent(WM_SHOWWINDOW, kSecondChild),
-                  Sent(WM_WINDOWPOSCHANGING, kSecondChild), Sent(WM_WINDOWPOSCHANGED, kSecondChild),
-                  Sent(WM_DESTROY, kSecondChild), Sent(WM_NCDESTROY, kSecondChild)},
-                 "DestroyWindow of a visible child on screen");
+    Log().Expect(
+        {Sent(WM_PARENTNOTIFY, kTop), Sent(WM_SHOWWINDOW, kSecondChild), Sent(WM_WINDOWPOSCHANGING, kSecondChild),
+         Sent(WM_WINDOWPOSCHANGED, kSecondChild), Sent(WM_DESTROY, kSecondChild), Sent(WM_NCDESTROY, kSecondChild)},
+        "DestroyWindow of a visible child on screen");
 }
 
 // Windows and calls made on them after destruction fail with 1400 and

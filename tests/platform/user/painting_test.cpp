@@ -27,7 +27,7 @@ LRESULT CALLBACK PaintProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 class Painting : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
@@ -92,8 +92,8 @@ TEST_F(Painting, UpdateWindowPaintsAtOnceAndValidateRectCancels) {
     EXPECT_EQ(1, paints);
 
     // A destroyed window's handle is refused.
-    HWND gone = CreateWindowExA(0, "OrvxPaint", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
+    HWND gone = CreateWindowExA(0, "OrvxPaint", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                nullptr);
     ASSERT_TRUE(gone);
     DestroyWindow(gone);
     SetLastError(0);
@@ -119,20 +119,17 @@ namespace {
 // Default processing answers the control-colour messages with the shared
 // system-colour brushes.
 TEST(ControlColors, DefaultBrushesAreTheSystemColourBrushes) {
-    HWND w = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr),
-                             nullptr);
+    HWND w =
+        CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_TRUE(w);
     HDC dc = GetDC(w);
     struct Case {
         UINT msg;
         int color;
     };
-    const Case cases[] = {{WM_CTLCOLORBTN, COLOR_3DFACE},
-                          {WM_CTLCOLORDLG, COLOR_3DFACE},
-                          {WM_CTLCOLORSTATIC, COLOR_3DFACE},
-                          {WM_CTLCOLORMSGBOX, COLOR_3DFACE},
-                          {WM_CTLCOLOREDIT, COLOR_WINDOW},
-                          {WM_CTLCOLORLISTBOX, COLOR_WINDOW}};
+    const Case cases[] = {{WM_CTLCOLORBTN, COLOR_3DFACE},    {WM_CTLCOLORDLG, COLOR_3DFACE},
+                          {WM_CTLCOLORSTATIC, COLOR_3DFACE}, {WM_CTLCOLORMSGBOX, COLOR_3DFACE},
+                          {WM_CTLCOLOREDIT, COLOR_WINDOW},   {WM_CTLCOLORLISTBOX, COLOR_WINDOW}};
     for (const Case& c : cases) {
         EXPECT_EQ(reinterpret_cast<LRESULT>(GetSysColorBrush(c.color)),
                   DefWindowProcA(w, c.msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w)))

@@ -22,13 +22,13 @@ LRESULT CALLBACK QueueProc(HWND h, UINT m, WPARAM w, LPARAM l) {
         if (w == 0) return 1000;
         return SendMessageA(h, WM_USER + 7, w - 1, l) + 1;
     }
-    if (m == WM_USER + 8) return SendMessageA(h, WM_USER + 8, w + 1, l);   // never ends by itself
+    if (m == WM_USER + 8) return SendMessageA(h, WM_USER + 8, w + 1, l);  // never ends by itself
     if (m == WM_USER + 20) return static_cast<LRESULT>(GetCurrentThreadId());
     return DefWindowProcA(h, m, w, l);
 }
 
 class Queue : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
@@ -153,9 +153,7 @@ TEST_F(Queue, SendingFromAnotherThreadRunsOnTheWindowsThread) {
     EXPECT_STREQ("queued", text) << "GetWindowTextA from another thread";
 }
 
-TEST_F(Queue, SendMessageIsReentrant) {
-    EXPECT_EQ(1050, SendMessageA(hwnd_, WM_USER + 7, 50, 0));
-}
+TEST_F(Queue, SendMessageIsReentrant) { EXPECT_EQ(1050, SendMessageA(hwnd_, WM_USER + 7, 50, 0)); }
 
 TEST_F(Queue, RunawayRecursionFailsCleanly) {
     SKIP_ON_WINE("Wine lets the stack overflow instead of failing the send");

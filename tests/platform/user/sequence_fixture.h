@@ -35,7 +35,7 @@ inline LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 inline const char* ClassName() { return "OrvxSequence"; }
 
 class SequenceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
@@ -43,7 +43,7 @@ protected:
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         wc.lpszClassName = ClassName();
-        RegisterClassExA(&wc);   // may exist from an earlier test
+        RegisterClassExA(&wc);  // may exist from an earlier test
         NcCreateAnswer() = 1;
         CreateAnswer() = 0;
         Log().Clear();

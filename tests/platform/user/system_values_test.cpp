@@ -15,11 +15,25 @@ TEST(Kernel, MulDivRoundsHalfAwayFromZeroAndFailsWithMinusOne) {
         int number, numerator, denominator, expected;
     };
     const Case cases[] = {
-        {1, 1, 2, 1},       {-1, 1, 2, -1},    {3, 1, 2, 2},   {-3, 1, 2, -2},  {5, 3, 2, 8},
-        {2, 3, 4, 2},       {-5, 3, 2, -8},    {1, 1, 3, 0},   {2, 1, 3, 1},    {-2, 1, 3, -1},
-        {7, -1, -2, 4},     {0x7FFFFFFF, 2, 2, 0x7FFFFFFF},     {0x7FFFFFFF, 2, 1, -1},
-        {5, 0, 0, -1},      {1, 1, 0, -1},     {-0x7FFFFFFF - 1, 1, 1, -1},   {-0x7FFFFFFF - 1, 1, -1, -1},
-        {300, 96, 72, 400}, {-11, 96, 72, -15},
+        {1, 1, 2, 1},
+        {-1, 1, 2, -1},
+        {3, 1, 2, 2},
+        {-3, 1, 2, -2},
+        {5, 3, 2, 8},
+        {2, 3, 4, 2},
+        {-5, 3, 2, -8},
+        {1, 1, 3, 0},
+        {2, 1, 3, 1},
+        {-2, 1, 3, -1},
+        {7, -1, -2, 4},
+        {0x7FFFFFFF, 2, 2, 0x7FFFFFFF},
+        {0x7FFFFFFF, 2, 1, -1},
+        {5, 0, 0, -1},
+        {1, 1, 0, -1},
+        {-0x7FFFFFFF - 1, 1, 1, -1},
+        {-0x7FFFFFFF - 1, 1, -1, -1},
+        {300, 96, 72, 400},
+        {-11, 96, 72, -15},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, MulDiv(c.number, c.numerator, c.denominator))

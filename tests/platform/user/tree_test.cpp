@@ -31,7 +31,7 @@ BOOL CALLBACK StopAtFirst(HWND h, LPARAM l) {
 }
 
 class Tree : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;

@@ -16,8 +16,8 @@ std::vector<std::pair<HWND, UINT>>& Seen() {
 }
 
 PAINTSTRUCT g_lastPaint{};
-bool g_fillOnPaint = false;   // WM_PAINT fills the whole client area with red
-LRESULT g_eraseAnswer = -1;   // -1: default processing
+bool g_fillOnPaint = false;  // WM_PAINT fills the whole client area with red
+LRESULT g_eraseAnswer = -1;  // -1: default processing
 
 LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_PAINT || m == WM_ERASEBKGND || m == WM_NCPAINT) Seen().push_back({h, m});
@@ -47,7 +47,7 @@ int Count(HWND h, UINT m) {
 }
 
 class UpdateRegion : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int i = 0; i < 2; ++i) {
             WNDCLASSEXA wc{};
@@ -58,8 +58,8 @@ protected:
             wc.lpszClassName = i ? "OrvxUpdateBrush" : "OrvxUpdatePlain";
             RegisterClassExA(&wc);
         }
-        top_ = CreateWindowExA(0, "OrvxUpdateBrush", "", WS_POPUP | WS_BORDER | WS_VISIBLE, 10, 10, 200, 150,
-                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        top_ = CreateWindowExA(0, "OrvxUpdateBrush", "", WS_POPUP | WS_BORDER | WS_VISIBLE, 10, 10, 200, 150, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
         child_ = CreateWindowExA(0, "OrvxUpdatePlain", "", WS_CHILD | WS_VISIBLE, 100, 50, 60, 40, top_, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(top_ && child_);
@@ -106,7 +106,7 @@ TEST_F(UpdateRegion, PiecesAddUpAndValidateSeparately) {
 }
 
 TEST_F(UpdateRegion, ChildrenShareUnlessClipped) {
-    RECT over{90, 40, 130, 70};   // overlaps the child's top left corner
+    RECT over{90, 40, 130, 70};  // overlaps the child's top left corner
     InvalidateRect(top_, &over, FALSE);
     RECT got;
     ASSERT_TRUE(GetUpdateRect(child_, &got, FALSE));
@@ -159,7 +159,7 @@ TEST_F(UpdateRegion, BeginPaintTakesTheBoundsAndErases) {
 TEST_F(UpdateRegion, RedrawWindowFlags) {
     struct Case {
         const char* what;
-        UINT before;   // a first call, 0 for none
+        UINT before;  // a first call, 0 for none
         UINT flags;
         int ncPaints, erases, paints;
         bool stillDue;

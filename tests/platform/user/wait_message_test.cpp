@@ -81,8 +81,8 @@ TEST(WaitMessage, AMessageAlreadySeenIsNotNew) {
 // A window that comes to need painting after the last look is new; the
 // late post only keeps a failing case from sleeping for ever.
 TEST(WaitMessage, ReturnsForAWindowThatNeedsPainting) {
-    HWND window = CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr, nullptr,
-                                  nullptr);
+    HWND window =
+        CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     UpdateWindow(window);
     DrainQueue();

@@ -27,7 +27,7 @@ LRESULT CALLBACK OtherProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 class WindowData : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
@@ -80,9 +80,9 @@ TEST_F(WindowData, ExtraBytesAndTheirEnd) {
 }
 
 TEST_F(WindowData, Fields) {
-    HWND child = CreateWindowExA(0, "OrvxData", "", WS_CHILD, 0, 0, 10, 10, top_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(1234)), GetModuleHandleA(nullptr),
-                                 nullptr);
+    HWND child =
+        CreateWindowExA(0, "OrvxData", "", WS_CHILD, 0, 0, 10, 10, top_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(1234)), GetModuleHandleA(nullptr), nullptr);
     ASSERT_TRUE(child);
     EXPECT_EQ(1234, GetWindowLongA(child, GWL_ID));
     EXPECT_EQ(1234, GetDlgCtrlID(child));
