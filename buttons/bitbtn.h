@@ -32,13 +32,13 @@ enum : int {
 struct TBitBtn : TControl {
     // Fields in record order. The button owns its embedded records and its
     // Caption; they are destroyed with it, in the reverse order.
-    String Caption;        // drawn by the button; the window text stays empty
-    int Layout;            // blGlyphLeft, blGlyphTop, blGlyphRight
-    TBitmap Glyph;         // Owner is the button; a load repaints it
-    TCursor Cursor;        // over the client area; 0: the button sets none
-    TFont Font;            // caption font (and the window's); Color is the caption colour
-    TPopupMenu PopupMenu;  // opened by the right mouse button; its commands come back here
-    void (*OnClick)(TBitBtn* Sender);
+    String Caption;                    // drawn by the button; the window text stays empty
+    int Layout;                        // blGlyphLeft, blGlyphTop, blGlyphRight
+    TBitmap Glyph;                     // Owner is the button; a load repaints it
+    TCursor Cursor;                    // over the client area; 0: the button sets none
+    TFont Font;                        // caption font (and the window's); Color is the caption colour
+    TPopupMenu PopupMenu;              // opened by the right mouse button; its commands come back here
+    void (*OnClick)(TBitBtn* Sender);  // called once per click; empty: nothing
 
     // Builds the record and registers the "TBitBtn" class; no window yet:
     // it comes with the Parent setter. Width 75, height 25.
@@ -87,6 +87,7 @@ struct TBitBtn : TControl {
     // Dispatch (bitbtn_dispatch.cpp): the message handler of the class, and
     // the system "Button" class's processing of a message.
     void HandleMessage(TMessage& Message);
+    // Hands the message to the system "Button" class.
     void DefaultHandler(TMessage& Message);
 
     // Draws the glyph and the caption over the face (bitbtn_paint.cpp).

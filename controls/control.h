@@ -13,17 +13,17 @@
 
 namespace orvalis {
 
-using String = std::string;
+using String = std::string;  // the library's text type
 
 // Library-private window messages. A window that does not know one of them
 // leaves it to its default processing, which answers 0.
-constexpr UINT WM_CTLCOLORREFLECT = 0x8001;
-constexpr UINT WM_CONTROLCREATED = 0x8002;
-constexpr UINT WM_COMMANDREFLECT = 0x8003;
-constexpr UINT WM_NOTIFYREFLECT = 0x8004;
-constexpr UINT WM_VSCROLLREFLECT = 0x8005;
-constexpr UINT WM_HSCROLLREFLECT = 0x8006;
-constexpr UINT WM_OWNERDRAWREFLECT = 0x8007;
+constexpr UINT WM_CTLCOLORREFLECT = 0x8001;   // a WM_CTLCOLOR* message handed back to the control
+constexpr UINT WM_CONTROLCREATED = 0x8002;    // sent to a control once its window exists
+constexpr UINT WM_COMMANDREFLECT = 0x8003;    // a child's WM_COMMAND handed back to the child
+constexpr UINT WM_NOTIFYREFLECT = 0x8004;     // a child's WM_NOTIFY handed back to the child
+constexpr UINT WM_VSCROLLREFLECT = 0x8005;    // a child's WM_VSCROLL handed back to the child
+constexpr UINT WM_HSCROLLREFLECT = 0x8006;    // a child's WM_HSCROLL handed back to the child
+constexpr UINT WM_OWNERDRAWREFLECT = 0x8007;  // WM_DRAWITEM/WM_MEASUREITEM handed back to the child
 
 // Placement of a child inside its parent's client area (AlignChildren).
 enum : int {
@@ -38,11 +38,11 @@ enum : int {
 // What a library window procedure hands to its class's message handler;
 // Result is what the window procedure returns to the system.
 struct TMessage {
-    HWND Handle;
-    UINT Msg;
-    WPARAM WParam;
-    LPARAM LParam;
-    LRESULT Result;
+    HWND Handle;     // the window the message is for
+    UINT Msg;        // the message
+    WPARAM WParam;   // its first parameter
+    LPARAM LParam;   // its second parameter
+    LRESULT Result;  // the answer the window procedure returns
 };
 
 struct TControl {
@@ -50,33 +50,33 @@ struct TControl {
     // false and anything else for true.
     String ClassName;      // class passed to CreateWindowExA; empty: no window
     String BaseClassName;  // system class the control is built on, or empty
-    unsigned ExStyle;
-    unsigned Style;
-    String Caption;
-    int Align;  // AlignNone ... AlignClient
-    int Left;   // in the parent's client coordinates (screen for top level)
+    unsigned ExStyle;      // extended window style (WS_EX_*) for creation
+    unsigned Style;        // window style (WS_*) for creation, kept in step with the window
+    String Caption;        // the window text
+    int Align;             // AlignNone ... AlignClient
+    int Left;              // in the parent's client coordinates (screen for top level)
     int Top;
     int Width;  // outer size
     int Height;
     int ClientWidth;  // last client size read from the window
     int ClientHeight;
-    int Enabled;
-    int Visible;
-    HWND Handle;  // owned: destroyed with the record
-    HWND ParentHandle;
-    TControl* Parent;  // borrowed
-    int ChildCount;
-    TControl** Children;  // exactly ChildCount entries; the storage is owned, the children are not
-    int IgnoreMouse;      // bit 0 set: mouse messages are swallowed
-    HBRUSH Brush;         // background brush (Color creates it, Brush hands one in)
-    int ZPosition;
-    TOOLINFOA ToolInfo;
-    HWND HintWindow;  // owned tooltip window
-    String Hint;
-    int ShowHint;
+    int Enabled;            // flag: the window takes input
+    int Visible;            // flag: the window is shown
+    HWND Handle;            // owned: destroyed with the record
+    HWND ParentHandle;      // parent (or owner) window given at creation
+    TControl* Parent;       // borrowed
+    int ChildCount;         // entries in Children
+    TControl** Children;    // exactly ChildCount entries; the storage is owned, the children are not
+    int IgnoreMouse;        // bit 0 set: mouse messages are swallowed
+    HBRUSH Brush;           // background brush (Color creates it, Brush hands one in)
+    int ZPosition;          // place among its siblings in z-order (0: top), kept by BringToFront
+    TOOLINFOA ToolInfo;     // the control as a tool of its tooltip
+    HWND HintWindow;        // owned tooltip window
+    String Hint;            // the tooltip's text
+    int ShowHint;           // flag: the tooltip is active
     TControl* MouseTarget;  // borrowed; set by the application only
-    String UserText;
-    int ID;
+    String UserText;        // free text for the program
+    int ID;                 // control identifier (GWL_ID of a child window)
 
     // Lifetime (control.cpp). Neither constructor creates a window.
     TControl(String ClassName, String BaseClassName, String Caption, int Left, int Top, int Width, int Height,

@@ -60,7 +60,7 @@ struct TForm : TControl {
     TCanvas Canvas;           // draws on the form's window; Owner is the form
     TPopupMenu PopupMenu;     // opened by a right-button press; Window is the form's window
     TMainMenu Menu;           // the window's menu bar; menu commands are looked up here first
-    int ModalResult;
+    int ModalResult;          // what ShowModal returns; a button's "ModalResult" property sets it
 
     // Event slots, called with the form first; empty slots are skipped.
     void (*OnCreate)(TForm* Sender);

@@ -46,15 +46,20 @@ struct TBitmap {
     // Reference (0: the screen) and turns those pixels of the picture black.
     void BuildMask(HDC Reference);
 
+    // Copies the picture to (X, Y) of the DC.
     void Draw(HDC DC, int X, int Y);
     // Mask with SRCAND, then the picture with SRCPAINT: the transparent
     // colour keeps the destination as long as the destination has black text
     // and white background colours, as a fresh DC has.
     void DrawTransparent(HDC DC, int X, int Y);
+    // Draw, stretched to DrawWidth x DrawHeight.
     void StretchDraw(HDC DC, int X, int Y, int DrawWidth, int DrawHeight);
+    // DrawTransparent, stretched to DrawWidth x DrawHeight.
     void StretchDrawTransparent(HDC DC, int X, int Y, int DrawWidth, int DrawHeight);
 
+    // The picture of a .bmp file (LoadImageA); none when it cannot be read.
     void LoadFromFile(String Name);
+    // The picture of the program's bitmap resource of that name.
     void LoadFromResource(String Name);
     // A bitmap resource of that name (any letter case), else the file.
     void Load(String Name);

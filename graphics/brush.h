@@ -32,6 +32,7 @@ struct TBrush {
     // Takes the attributes of any brush (GetObjectA) and makes a brush of
     // its own from them; the given brush is neither kept nor deleted.
     void LoadFromHandle(HBRUSH Source);
+    // LoadFromHandle with the source's Handle; nothing when it has none.
     void Assign(const TBrush& Source);
 };
 

@@ -18,8 +18,8 @@ COLORREF ResolveColor(COLORREF Color);
 // terms (blue, green, red). Each argument counts by its low byte only.
 COLORREF MakeColor(unsigned First, unsigned Second, unsigned Third);
 
-BYTE GetRed(COLORREF Color);
-BYTE GetGreen(COLORREF Color);
-BYTE GetBlue(COLORREF Color);
+BYTE GetRed(COLORREF Color);    // the red byte of a colour
+BYTE GetGreen(COLORREF Color);  // the green byte of a colour
+BYTE GetBlue(COLORREF Color);   // the blue byte of a colour
 
 }  // namespace orvalis

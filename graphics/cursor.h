@@ -20,8 +20,8 @@ struct TCursor {
     int Height;
     int HotSpotX;  // set by the loads
     int HotSpotY;
-    void* Owner;  // for the OnChange handler
-    HCURSOR Handle;
+    void* Owner;                        // for the OnChange handler
+    HCURSOR Handle;                     // owned when the record loaded it; 0: none
     void (*OnChange)(TCursor* Sender);  // after each load, SetHandle and Assign
 
     TCursor();
@@ -29,7 +29,9 @@ struct TCursor {
     TCursor(const TCursor&) = delete;
     TCursor& operator=(const TCursor&) = delete;
 
+    // The cursor of a file (LoadImageA); none when it cannot be read.
     void LoadFromFile(String Name);
+    // The program's cursor resource of that name.
     void LoadFromResource(String Name);
     // A cursor group resource of that name (any letter case), else the file.
     void Load(String Name);

@@ -18,8 +18,8 @@ using String = std::string;
 struct TIcon {
     int Width;  // of the colour bitmap, set by the loads
     int Height;
-    void* Owner;  // for the OnChange handler (a picture holder stores itself)
-    HICON Handle;
+    void* Owner;                      // for the OnChange handler (a picture holder stores itself)
+    HICON Handle;                     // owned when the record loaded it; 0: none
     void (*OnChange)(TIcon* Sender);  // after each load, SetHandle and Assign
 
     TIcon();
@@ -27,7 +27,9 @@ struct TIcon {
     TIcon(const TIcon&) = delete;
     TIcon& operator=(const TIcon&) = delete;
 
+    // The icon of a file (LoadImageA); none when it cannot be read.
     void LoadFromFile(String Name);
+    // The program's icon resource of that name.
     void LoadFromResource(String Name);
     // An icon group resource of that name (any letter case), else the file.
     void Load(String Name);

@@ -5,10 +5,11 @@
 
 namespace orvalis {
 
+// What ReadIconFacts finds out about an icon or cursor.
 struct IconFacts {
-    int Width;
-    int Height;
-    int HotSpotX;
+    int Width;     // of the colour bitmap
+    int Height;    // of the colour bitmap
+    int HotSpotX;  // the hot spot (the centre for icons)
     int HotSpotY;
 };
 

@@ -25,7 +25,7 @@ struct TImageList {
     HIMAGELIST Handle;  // owned
     int GrowBy;         // initial size and growth step of the next Recreate
     UINT DrawStyle;     // ILD_* flags; drawing uses DrawStyle | DrawOptions
-    UINT DrawOptions;
+    UINT DrawOptions;   // further ILD_* flags added to DrawStyle when drawing
 
     // A 16 x 16 device-dependent list with masks (ILC_COLORDDB | ILC_MASK).
     TImageList();

@@ -10,6 +10,7 @@
 
 namespace orvalis {
 
+// The kinds of handle the records share: each is deleted its own way.
 enum class HandleKind { Bitmap, Icon, Cursor };
 
 // Registers a handle the caller has just created (or been given to own),

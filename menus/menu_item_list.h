@@ -16,6 +16,7 @@ struct TMenuItem;
 
 class TMenuItemList {
   public:
+    // How many references the list holds.
     int Size() const { return static_cast<int>(refs_.size()); }
 
     // The reference at a position; the caller keeps 0 <= Position < Size().
@@ -29,8 +30,10 @@ class TMenuItemList {
         return -1;
     }
 
+    // Whether the item is in the list, without walking it.
     bool Contains(TMenuItem* Item) const { return counts_.find(Item) != counts_.end(); }
 
+    // Adds a reference at the end.
     void Append(TMenuItem* Item) {
         refs_.push_back(Item);
         ++counts_[Item];
@@ -42,6 +45,7 @@ class TMenuItemList {
         ++counts_[Item];
     }
 
+    // Drops the reference at a position; the caller keeps it in range.
     void RemoveAt(int Position) {
         Forget(refs_[static_cast<size_t>(Position)]);
         refs_.erase(refs_.begin() + Position);

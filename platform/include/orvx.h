@@ -36,11 +36,11 @@ BOOL OrvxWriteWindowImage(HWND hwnd, const char* path);
 // script, embedded by orvalis_add_resources. Exactly one of `name` and `id`
 // is set (`name` NULL for an integer id).
 typedef struct OrvxResourceFile {
-    const char* kind;  // "BITMAP", "ICON" or "CURSOR"
-    const char* name;
-    unsigned short id;
-    const unsigned char* data;
-    unsigned long size;
+    const char* kind;           // "BITMAP", "ICON" or "CURSOR"
+    const char* name;           // the resource's name, or NULL for a numbered one
+    unsigned short id;          // the number of a numbered resource
+    const unsigned char* data;  // the file's bytes
+    unsigned long size;         // how many
 } OrvxResourceFile;
 
 // Called by the generated code before main; icons and cursors are split
