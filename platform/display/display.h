@@ -31,12 +31,12 @@ struct WindowImage {
     std::uintptr_t id = 0;  // the window's handle value, the same for its life
     RECT rect{};            // where it is on the screen
     bool minimized = false;
-    bool active = false;     // the window manager's active window
-    bool popup = false;      // a menu, tooltip or other transient popup
-    bool topmost = false;    // WS_EX_TOPMOST
+    bool active = false;        // the window manager's active window
+    bool popup = false;         // a menu, tooltip or other transient popup
+    bool topmost = false;       // WS_EX_TOPMOST
     unsigned char alpha = 255;  // constant opacity of a layered window
-    bool changed = false;    // its pixels may differ from those handed before
-    std::string title;       // the window text
+    bool changed = false;       // its pixels may differ from those handed before
+    std::string title;          // the window text
     const std::uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
@@ -58,19 +58,19 @@ struct Cursor {
 // coordinates.
 struct Event {
     enum class Kind {
-        MouseMove,    // pt
-        ButtonDown,   // pt, button
-        ButtonUp,     // pt, button
-        Wheel,        // pt, delta (positive away from the user)
-        HWheel,       // pt, delta (positive to the right)
-        KeyDown,      // vk, scan, extended (repeat: a key held down)
-        KeyUp,        // vk, scan, extended
-        Activate,     // window: the desktop gave it the focus
+        MouseMove,      // pt
+        ButtonDown,     // pt, button
+        ButtonUp,       // pt, button
+        Wheel,          // pt, delta (positive away from the user)
+        HWheel,         // pt, delta (positive to the right)
+        KeyDown,        // vk, scan, extended (repeat: a key held down)
+        KeyUp,          // vk, scan, extended
+        Activate,       // window: the desktop gave it the focus
         DeactivateApp,  // the desktop gave the focus to another program
-        Close,        // window: the desktop asked it to close
-        Minimize,     // window: the desktop iconified it
-        Restore,      // window: the desktop brought it back
-        Move,         // window, pt: the desktop moved it (top left corner)
+        Close,          // window: the desktop asked it to close
+        Minimize,       // window: the desktop iconified it
+        Restore,        // window: the desktop brought it back
+        Move,           // window, pt: the desktop moved it (top left corner)
     };
     Kind kind = Kind::MouseMove;
     std::uintptr_t window = 0;
