@@ -2,6 +2,7 @@
 #include "display/display.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,11 +46,24 @@ Display* MakeDisplay() {
     return new HeadlessDisplay;
 }
 
+std::atomic<Display*> installed{nullptr};
+std::atomic<bool> made{false};
+
 }  // namespace
 
 Display& CurrentDisplay() {
-    static Display* display = MakeDisplay();
+    static Display* display = [] {
+        made = true;
+        Display* chosen = installed.load();
+        return chosen ? chosen : MakeDisplay();
+    }();
     return *display;
+}
+
+bool InstallDisplay(Display* display) {
+    if (made || !display) return false;
+    Display* none = nullptr;
+    return installed.compare_exchange_strong(none, display);
 }
 
 std::vector<RECT> ChangedRects(const Frame& before, const Frame& now) {

@@ -135,6 +135,10 @@ class Display {
 // A live display that cannot start falls back to headless, saying why on
 // standard error.
 Display& CurrentDisplay();
+// Makes `display` the process's display in place of the one ORVX_DISPLAY
+// chooses; only before the first use of CurrentDisplay (false after). For
+// programs and tests that stand in for a desktop.
+bool InstallDisplay(Display* display);
 
 // The rectangles where `now` differs from `before` (frames of one size): one
 // per run of changed rows, as wide as the changes in those rows.

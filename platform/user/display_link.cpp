@@ -140,8 +140,8 @@ void Key(const display::Event& e) {
     in.type = INPUT_KEYBOARD;
     in.ki.wVk = e.vk;
     in.ki.wScan = e.scan;
-    in.ki.dwFlags = (e.kind == display::Event::Kind::KeyUp ? KEYEVENTF_KEYUP : 0u) |
-                    (e.extended ? KEYEVENTF_EXTENDEDKEY : 0u);
+    in.ki.dwFlags =
+        (e.kind == display::Event::Kind::KeyUp ? KEYEVENTF_KEYUP : 0u) | (e.extended ? KEYEVENTF_EXTENDEDKEY : 0u);
     SendInput(1, &in, sizeof in);
 }
 
