@@ -23,6 +23,9 @@ LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         ++seen.leftClicks;
         seen.lastClick = POINT{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
         return 0;
+    case WM_SYSCOMMAND:
+        seen.lastSysCommand = wp & 0xFFF0;
+        return DefWindowProcA(hwnd, msg, wp, lp);
     case WM_CLOSE:
         if (seen.askQuit) {
             seen.answer = MessageBoxA(hwnd, "Quit ?", "Orvalis", MB_YESNO);
@@ -101,7 +104,7 @@ POINT Middle(HWND hwnd) {
 }
 
 std::string ScreenVersusLayer(HWND hwnd) {
-    const std::string path = "desktop-test-window.png";
+    const std::string path = OwnFile("window.png");
     Pixels image, screen = ReadXScreen();
     if (screen.argb.empty()) return "xwd -root gave no picture";
     if (!OrvxWriteWindowImage(hwnd, path.c_str()) || !ReadPng(path, &image)) return "no picture of the window";

@@ -25,6 +25,7 @@ struct Seen {
     bool askQuit = false;  // WM_CLOSE asks "Quit ?" as the demo's form does
     bool destroyed = false;
     int answer = 0;
+    WPARAM lastSysCommand = 0;
 };
 extern Seen seen;
 

@@ -6,6 +6,7 @@
 
 #if !defined(_WIN32)
 
+#include <cstdio>
 #include <string>
 
 #include "desktop_fixture.h"
@@ -22,9 +23,10 @@ TEST_F(WholeScreen, TheXScreenShowsTheVirtualScreen) {
     std::string geometry = Output("xwininfo -name Orvalis");
     ASSERT_NE(std::string::npos, geometry.find("-geometry 1024x768+0+0")) << geometry;
     Pixels screen = ReadXScreen(), virtualScreen;
-    ASSERT_TRUE(OrvxWriteScreenshot("desktop-test-screen.png"));
-    ASSERT_TRUE(ReadPng("desktop-test-screen.png", &virtualScreen));
-    std::remove("desktop-test-screen.png");
+    const std::string path = OwnFile("screen.png");
+    ASSERT_TRUE(OrvxWriteScreenshot(path.c_str()));
+    ASSERT_TRUE(ReadPng(path, &virtualScreen));
+    std::remove(path.c_str());
     ASSERT_EQ(screen.width, virtualScreen.width);
     ASSERT_EQ(screen.height, virtualScreen.height);
     EXPECT_EQ("", FirstDifference(screen, 0, 0, virtualScreen));

@@ -1,6 +1,7 @@
 // The windows mode beyond the basics: our windows stacked among themselves
 // as our layer stacks them, a minimised window leaving the X screen and
-// coming back, a popup menu shown over its owner and worked by keys.
+// coming back, a popup menu shown over its owner and worked by keys, the
+// desktop moving and closing one of our windows.
 #include <gtest/gtest.h>
 
 #if !defined(_WIN32)
@@ -95,6 +96,27 @@ TEST_F(Desktop, PopupMenuShowsOverItsOwnerAndTakesTheKeys) {
     ShowNow();
     EXPECT_EQ(std::string::npos, Output("xwininfo -root -children").find("#32768"));
     EXPECT_EQ("", ScreenVersusLayer(form));  // the menu's place is the form's again
+}
+
+TEST_F(Desktop, TheDesktopMovesAndClosesOurWindow) {
+    HWND form = MakeForm("Desktop outside", 100, 120, 300, 200);
+    ASSERT_TRUE(form);
+    std::string id = Output("xdotool search --name '^Desktop outside$' | head -1");
+    ASSERT_FALSE(id.empty());
+    id.erase(id.find_last_not_of("\n") + 1);
+    // Another client moves it, as a window manager would.
+    ASSERT_EQ(0, RunPumping("xdotool windowmove " + id + " 340 260"));
+    RECT r{};
+    EXPECT_TRUE(PumpUntil([&] {
+        GetWindowRect(form, &r);
+        return r.left == 340 && r.top == 260;
+    })) << r.left << "," << r.top;
+    ShowNow();
+    EXPECT_EQ("", ScreenVersusLayer(form));
+    // The desktop's close request is the window's own close command.
+    ASSERT_TRUE(AskToClose("Desktop outside"));
+    EXPECT_TRUE(PumpUntil([] { return seen.destroyed; }));
+    EXPECT_EQ(static_cast<WPARAM>(SC_CLOSE), seen.lastSysCommand);
 }
 
 }  // namespace
