@@ -127,7 +127,8 @@ bool SdlDisplay::Start(std::string* why) {
 void SdlDisplay::Run() {
     // X11 also on a Wayland desktop (through XWayland): windows placed where
     // the program says, which Wayland does not allow.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // (Above an SDL_VIDEODRIVER the user's environment may set for games.)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C in the terminal still ends the program
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
