@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "winapi.h"
 
@@ -26,6 +27,7 @@ struct Seen {
     bool destroyed = false;
     int answer = 0;
     WPARAM lastSysCommand = 0;
+    std::vector<std::string> mouse;  // the mouse button and wheel messages, as "WM_LBUTTONDOWN" or "WM_MOUSEWHEEL 120"
 };
 extern Seen seen;
 
