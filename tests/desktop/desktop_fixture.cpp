@@ -37,6 +37,9 @@ LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         seen.mouse.push_back(entry);
     }
     switch (msg) {
+    case WM_MOUSEMOVE:
+        seen.lastMove = POINT{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+        return 0;
     case WM_LBUTTONDOWN:
         ++seen.leftClicks;
         seen.lastClick = POINT{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};

@@ -138,6 +138,12 @@ TEST_F(Desktop, MouseButtonsWheelsAndDoubleClicks) {
         {"click 7", {"WM_MOUSEHWHEEL 120"}},
         {"click --repeat 2 --delay 60 1", {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONUP"}},
     };
+    // The pointer moving with no button held reaches the window where it is.
+    for (const POINT& p : points) {
+        ASSERT_EQ(0, RunPumping("xdotool mousemove --sync " + At(p)));
+        EXPECT_TRUE(PumpUntil([&] { return seen.lastMove.x == p.x - client.left && seen.lastMove.y == p.y - client.top; }))
+            << seen.lastMove.x << "," << seen.lastMove.y;
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicks);
         seen.mouse.clear();
