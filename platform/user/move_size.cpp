@@ -238,7 +238,9 @@ void Run(Window* w, Drag& d) {
         if (!Alive(w, d.hwnd)) return;
         if (IsMouseMessage(m.message)) OnMouse(w, d, m);
         else if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) OnKey(w, d, m.wParam);
-        else DispatchMessageA(&m);
+        // The window hears its keys come up, but no Alt key that would
+        // open the menu bar in the middle of the drag.
+        else if (m.message != WM_SYSKEYUP && m.message != WM_SYSCHAR) DispatchMessageA(&m);
         if (!Alive(w, d.hwnd)) return;
         // Another window took the mouse (WM_CANCELMODE, say): the loop
         // gives up and the window goes back.

@@ -209,4 +209,14 @@ TEST_F(MoveSize, ArrowsDuringADragMoveByEightPixels) {
     EXPECT_EQ(grip.y + 16, now.y);
 }
 
+// Alt tapped during a drag does not start the menu loop inside it.
+TEST_F(MoveSize, AltDuringADragOpensNoMenu) {
+    SKIP_ON_WINE(
+        "Wine's loop passes the Alt key's release to the window, whose menu loop then starts inside the "
+        "drag and holds it");
+    Run({PressAt(CaptionPoint(window_)), WaitForLoop(), MoveBy(10, 5), Press(VK_MENU), MoveBy(10, 5), Release()});
+    EXPECT_EQ((RECT{120, 110, 420, 310}), WindowRect(window_));
+    for (const auto& e : Log().Entries()) EXPECT_NE(WM_ENTERMENULOOP, e.message);
+}
+
 }  // namespace
