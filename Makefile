@@ -2,9 +2,10 @@
 # install what they need on Debian 12 first (scripts/setup-deps, which does
 # nothing on an equipped machine). Builds go to build/<preset>/.
 #
-#   make demo        build the linux preset, run the demo's scripted session
-#                    (screenshots in build/; ORVX_SCREENSHOT_DIR=docs
-#                    refreshes the README's)
+#   make demo        build the linux preset and open the demo on the desktop;
+#                    without one (or with ORVX_DISPLAY=headless) run its
+#                    scripted session (screenshots in build/;
+#                    ORVX_SCREENSHOT_DIR=docs refreshes the README's)
 #   make demo-wine   the same session with the Windows build under Wine
 #   make test        every preset built, every test preset run, fuzzing,
 #                    the installed package checked (scripts/test-all)
@@ -35,16 +36,24 @@ all: demo
 deps:
 	@scripts/setup-deps
 
-# Headless, the demo follows the script ORVX_SCRIPT names, printing each
-# step; the process ends with the status the script expects. It runs in a
-# working directory of its own that holds the "paste.bmp" its click loads
-# (the project's picture, resources/paste.bmp).
+# On a desktop (DISPLAY or WAYLAND_DISPLAY set, ORVX_DISPLAY not headless)
+# the demo opens there and waits for the person. Headless, it follows the
+# script ORVX_SCRIPT names, printing each step; the process ends with the
+# status the script expects. It runs in a working directory of its own that
+# holds the "paste.bmp" its click loads (the project's picture,
+# resources/paste.bmp).
 demo: deps
 	cmake --preset linux
 	cmake --build --preset linux --target orvalis_demo
 	mkdir -p $(ORVX_SCREENSHOT_DIR) build/demo-linux
 	cp resources/paste.bmp build/demo-linux/paste.bmp
-	cd build/demo-linux && ORVX_SCRIPT=$(DEMO_SCRIPT) ORVX_SCREENSHOT_DIR=$(abspath $(ORVX_SCREENSHOT_DIR)) ../linux/app/orvalis_demo
+	@cd build/demo-linux && \
+	if [ "$${ORVX_DISPLAY:-}" != headless ] && [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+	  echo "demo: on the desktop ($${ORVX_DISPLAY:-windows}); ORVX_DISPLAY=headless runs the scripted session"; \
+	  ../linux/app/orvalis_demo; \
+	else \
+	  ORVX_DISPLAY=headless ORVX_SCRIPT=$(DEMO_SCRIPT) ORVX_SCREENSHOT_DIR=$(abspath $(ORVX_SCREENSHOT_DIR)) ../linux/app/orvalis_demo; \
+	fi
 
 demo-wine: deps
 	cmake --preset mingw-i686

@@ -1,8 +1,14 @@
 # The system libraries under our Windows API layer on Linux. Included by
-# platform/CMakeLists.txt and by the installed package's OrvalisConfig.cmake,
-# so both find the same set. Sets ORVALIS_PLATFORM_DEPS to their targets.
+# platform/CMakeLists.txt. Sets ORVALIS_PLATFORM_DEPS to their targets.
+# ORVALIS_SDL2 (default ON) builds the on-screen display on SDL2; OFF leaves
+# only the headless one.
+option(ORVALIS_SDL2 "Our layer on Linux shows windows on the desktop through SDL2" ON)
 find_package(Threads REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(ZLIB REQUIRED)
 set(ORVALIS_PLATFORM_DEPS Threads::Threads Freetype::Freetype Fontconfig::Fontconfig ZLIB::ZLIB)
+if(ORVALIS_SDL2)
+  find_package(SDL2 REQUIRED)
+  list(APPEND ORVALIS_PLATFORM_DEPS SDL2::SDL2)
+endif()

@@ -1,6 +1,9 @@
 // The virtual screen's metrics and their configuration from the environment.
 #include "display/screen.h"
 
+#include "display/display.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -12,7 +15,19 @@ constexpr int kTaskbarHeight = 30;
 
 ScreenInfo* BuildScreen() {
     auto* s = new ScreenInfo{1024, 768, 32, 96, {0, 0, 1024, 768 - kTaskbarHeight}};
-    if (const char* size = std::getenv("ORVX_SCREEN")) {
+    const char* size = std::getenv("ORVX_SCREEN");
+    int realWidth = 0, realHeight = 0;
+    RECT realArea{};
+    // On a desktop the virtual screen is the real one, unless told otherwise.
+    if (!size && CurrentDisplay().RealScreen(&realWidth, &realHeight, &realArea) && realWidth >= 64 &&
+        realHeight >= 64 && realWidth <= 16384 && realHeight <= 16384) {
+        s->width = realWidth;
+        s->height = realHeight;
+        RECT area{std::max<LONG>(realArea.left, 0), std::max<LONG>(realArea.top, 0),
+                  std::min<LONG>(realArea.right, realWidth), std::min<LONG>(realArea.bottom, realHeight)};
+        s->workArea = area.left < area.right && area.top < area.bottom ? area : RECT{0, 0, realWidth, realHeight};
+    }
+    if (size) {
         int w = 0, h = 0;
         char tail = 0;
         if (std::sscanf(size, "%dx%d%c", &w, &h, &tail) == 2 && w >= 64 && h >= 64 && w <= 16384 && h <= 16384) {

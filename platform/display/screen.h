@@ -17,8 +17,9 @@ struct ScreenInfo {
 };
 
 // The screen as configured when first asked. 1024 x 768 at 32 bits and 96 dpi
-// with a 30-pixel taskbar strip at the bottom, unless the environment says
-// otherwise:
+// with a 30-pixel taskbar strip at the bottom; on a live display the real
+// screen's size and the part of it free of panels; unless the environment
+// says otherwise:
 //   ORVX_SCREEN=WxH            screen size in pixels (each 64..16384)
 //   ORVX_WORKAREA=l,t,r,b      work area; must lie inside the screen and be
 //                              non-empty, else the default strip is used

@@ -93,6 +93,18 @@ void DeactivateWindow(Window* w) {
     if (s.focus) ChangeFocus(nullptr);
 }
 
+void DeactivateApplication() {
+    InputState& s = State();
+    Window* w = FindWindowRecord(s.active);
+    if (!w) return;
+    HWND h = w->handle;
+    s.active = nullptr;
+    Send(w, WM_NCACTIVATE, FALSE, 0);
+    if (Alive(w, h)) Send(w, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
+    if (Alive(w, h)) Send(w, WM_ACTIVATEAPP, FALSE, 0);
+    if (s.focus) ChangeFocus(nullptr);
+}
+
 void OnWindowDestroyed(Window* w) {
     InputState& s = State();
     HWND h = w->handle;

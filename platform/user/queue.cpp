@@ -67,6 +67,8 @@ bool PostTo(ThreadQueue* q, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 // One attempt to find a message; false when none matches right now.
 bool TryTake(ThreadQueue& q, MSG* out, HWND filter, UINT first, UINT last, bool remove) {
     ProcessIncomingSends(q);
+    // What the person did on a live display becomes input first.
+    PumpDisplayEvents();
     {
         std::lock_guard<std::mutex> lock(q.mutex);
         for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
@@ -109,12 +111,22 @@ bool TryTake(ThreadQueue& q, MSG* out, HWND filter, UINT first, UINT last, bool 
     return false;
 }
 
-void WaitForWork(ThreadQueue& q) {
+unsigned long Arrivals(ThreadQueue& q) {
+    std::lock_guard<std::mutex> lock(q.mutex);
+    return q.arrivals;
+}
+
+// Sleeps until something arrives after the count `before` (taken before
+// the last look at the queue, so nothing that came during the look is
+// slept through), a message is sent from another thread or a timer falls
+// due. A live display is shown the latest state first.
+void WaitForWork(ThreadQueue& q, unsigned long before) {
+    PresentIfIdle();
     DWORD delay = NextTimerDelay(q);
     std::unique_lock<std::mutex> lock(q.mutex);
-    if (!q.sent.empty()) return;
-    if (delay == INFINITE) q.wake.wait(lock);
-    else if (delay > 0) q.wake.wait_for(lock, std::chrono::milliseconds(delay));
+    auto ready = [&q, before] { return q.arrivals != before || !q.sent.empty(); };
+    if (delay == INFINITE) q.wake.wait(lock, ready);
+    else if (delay > 0) q.wake.wait_for(lock, std::chrono::milliseconds(delay), ready);
 }
 
 bool Due(DWORD now, DWORD due) { return static_cast<LONG>(now - due) >= 0; }
@@ -180,9 +192,10 @@ void DiscardPostedFor(HWND hwnd) {
 bool RetrieveMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove, bool wait) {
     ThreadQueue& q = CurrentQueue();
     for (;;) {
+        unsigned long before = Arrivals(q);
         if (TryTake(q, out, filter, first, last, remove)) return true;
         if (!wait) return false;
-        WaitForWork(q);
+        WaitForWork(q, before);
     }
 }
 
@@ -241,7 +254,11 @@ BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
     }
     MarkQueueSeen(CurrentQueue());
     MSG m;
-    if (!RetrieveMessage(&m, hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0, false)) return FALSE;
+    if (!RetrieveMessage(&m, hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0, false)) {
+        // Nothing to do: the program is idle for now.
+        PresentIfIdle();
+        return FALSE;
+    }
     *lpMsg = m;
     return TRUE;
 }
@@ -253,12 +270,14 @@ BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
 // threads are handled while it waits. No known difference from Windows.
 BOOL WaitMessage() {
     ThreadQueue& q = CurrentQueue();
+    PumpDisplayEvents();
     for (;;) {
         if (ProcessIncomingSends(q)) break;
         HWND paint = nullptr;
         if (!q.seenPaint && FindPaintWindow(q.thread, nullptr, &paint)) break;
         DWORD delay = NewTimerDelay(q);
         if (delay == 0) break;
+        PresentIfIdle();
         std::unique_lock<std::mutex> lock(q.mutex);
         auto arrived = [&q] { return q.arrivals != q.seenArrivals; };
         if (arrived()) break;

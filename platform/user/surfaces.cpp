@@ -127,6 +127,8 @@ void Compose(ScreenSurface& s) {
 
 // Hands the composed frame to the display, with what changed since the last.
 void Present(ScreenSurface& s) {
+    // A display of windows one by one is handed the windows instead.
+    if (display::CurrentDisplay().ShowsWindows()) return;
     const display::Frame now{s.pixels.data(), s.width, s.height, s.width * 4};
     std::vector<RECT> changed;
     if (s.presented.size() != s.pixels.size()) changed.push_back(RECT{0, 0, s.width, s.height});
@@ -138,7 +140,76 @@ void Present(ScreenSurface& s) {
 
 }  // namespace
 
+// What a live display that shows windows one by one was handed last, to
+// hand it nothing while nothing changed.
+struct ShownWindow {
+    std::uintptr_t id;
+    RECT rect;
+    bool minimized, active, popup, topmost;
+    unsigned char alpha;
+    std::string title;
+};
+
+bool SameWindow(const ShownWindow& a, const display::WindowImage& b) {
+    return a.id == b.id && EqualRect(&a.rect, &b.rect) && a.minimized == b.minimized && a.active == b.active &&
+           a.popup == b.popup && a.topmost == b.topmost && a.alpha == b.alpha && a.title == b.title;
+}
+
+// Menus, tooltips and other captionless tool or topmost popups come and go
+// with the program's own input: the desktop must not manage or focus them.
+bool TransientPopup(const Window* t) {
+    if (!(t->style & WS_POPUP) || (t->style & WS_CAPTION) == WS_CAPTION) return false;
+    if (t->windowClass && t->windowClass->name == "#32768") return true;
+    return (t->exStyle & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST)) != 0;
+}
+
+void PresentWindows(display::Display& d) {
+    static auto* shown = new std::vector<ShownWindow>;
+    std::vector<display::WindowImage> list;
+    bool changed = false;
+    HWND active = ActiveWindow();
+    for (Window* t = Desktop()->firstChild; t; t = t->next) {
+        if (!(t->style & WS_VISIBLE) || t->destroying || t->surface.empty()) continue;
+        // A layered window shows nothing until its attributes are set.
+        if ((t->exStyle & WS_EX_LAYERED) && !t->layeredSet) continue;
+        display::WindowImage image;
+        image.id = reinterpret_cast<std::uintptr_t>(t->handle);
+        image.rect = t->windowRect;
+        image.minimized = (t->style & WS_MINIMIZE) != 0;
+        image.active = t->handle == active;
+        image.popup = TransientPopup(t);
+        image.topmost = (t->exStyle & WS_EX_TOPMOST) != 0;
+        if ((t->exStyle & WS_EX_LAYERED) && (t->layeredFlags & LWA_ALPHA)) image.alpha = t->layeredAlpha;
+        image.title = t->text;
+        image.pixels = t->surface.data();
+        image.width = t->surfaceWidth;
+        image.height = t->surfaceHeight;
+        image.stride = t->surfaceWidth * 4;
+        size_t i = list.size();
+        // New in the list, or changed since: the display copies its pixels.
+        image.changed = t->shownStale || i >= shown->size() || (*shown)[i].id != image.id;
+        changed = changed || image.changed || !SameWindow((*shown)[i], image);
+        t->shownStale = false;
+        list.push_back(std::move(image));
+    }
+    if (!changed && list.size() == shown->size()) return;
+    shown->clear();
+    for (const auto& w : list)
+        shown->push_back(ShownWindow{w.id, w.rect, w.minimized, w.active, w.popup, w.topmost, w.alpha, w.title});
+    d.PresentWindows(list);
+}
+
 void ScreenChanged() { TheScreen().stale = true; }
+
+void PresentChanges() {
+    display::Display& d = display::CurrentDisplay();
+    if (d.ShowsWindows()) {
+        PresentWindows(d);
+        return;
+    }
+    ScreenSurface& s = TheScreen();
+    if (s.stale) Compose(s), Present(s);
+}
 
 bool DescribeWindowSurface(HWND hwnd, bool client, gdi::WindowDrawable* out) {
     if (!out) return false;
@@ -159,6 +230,7 @@ bool DescribeWindowSurface(HWND hwnd, bool client, gdi::WindowDrawable* out) {
     TheScreen().stale = true;
     Window* top = w;
     while (top->parent && top->parent != Desktop()) top = top->parent;
+    top->shownStale = true;
     int width = Width(top->windowRect), height = Height(top->windowRect);
     if (width < 1) width = 1;
     if (height < 1) height = 1;

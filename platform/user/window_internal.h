@@ -105,6 +105,7 @@ struct Window {
     std::vector<std::uint32_t> surface;
     int surfaceWidth = 0;
     int surfaceHeight = 0;
+    bool shownStale = true;  // the surface may differ from what a live display was handed
 
     std::string text;
     std::vector<BYTE> extra;
@@ -186,6 +187,14 @@ void EraseTreeNow(Window* w);  // pending WM_NCPAINT/WM_ERASEBKGND now; children
 void SubtractRect(std::vector<RECT>& list, const RECT& cut);  // keeps the rectangles disjoint
 bool FindPaintWindow(DWORD thread, HWND filter, HWND* out);
 void ScreenChanged();  // the composed screen is out of date
+// Hands a live display what changed since it was handed anything: the
+// composed screen, or the visible top-level windows (display/display.h).
+void PresentChanges();
+// Turns the events a live display has waiting into input, activation and
+// window commands; true if there were any. Presents first when the thread
+// is about to sleep (display_link.cpp).
+bool PumpDisplayEvents();
+void PresentIfIdle();
 // The pixels a DC of `hwnd` draws on: its client area when `client`, else
 // the whole window with its frame; the composed screen for a NULL window.
 // False for a window that is not valid.
@@ -273,8 +282,9 @@ HWND ActiveWindow();
 POINT CursorPosition();
 void ActivateWindow(Window* w, WORD how = WA_ACTIVE);
 void DeactivateWindow(Window* w);
-void MoveCursor(POINT p);                                    // clamped to the screen
-HWND TopLevelHandle(Window* w);                              // the window itself, or its top-level ancestor
+void DeactivateApplication();    // another program took the foreground: nothing of ours is active
+void MoveCursor(POINT p);        // clamped to the screen
+HWND TopLevelHandle(Window* w);  // the window itself, or its top-level ancestor
 Window* WindowAt(POINT screen, LRESULT* hit, DWORD thread);  // the input target at a screen point
 Window* GeometricWindowAt(POINT screen);                     // no messages: the window whose rectangle holds the point
 void TrackCaptionButton(Window* w, LRESULT hit);             // the press on a caption button, until release

@@ -1,0 +1,98 @@
+// Xlib through dlopen: libX11 is already in the process (SDL opened it), and
+// asking for it again gives the same library.
+#include "display/sdl_x11.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
+namespace orvx::display {
+namespace {
+
+struct Xlib {
+    int (*sync)(Display*, Bool) = nullptr;
+    int (*restack)(Display*, Window*, int) = nullptr;
+    Atom (*internAtom)(Display*, const char*, Bool) = nullptr;
+    int (*getProperty)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*, unsigned long*,
+                       unsigned char**) = nullptr;
+    int (*free)(void*) = nullptr;
+    Window (*root)(Display*) = nullptr;
+    XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
+    bool ok = false;
+};
+
+template <typename F>
+void Load(void* lib, const char* name, F* out) {
+    *out = reinterpret_cast<F>(dlsym(lib, name));
+}
+
+const Xlib& X() {
+    static const Xlib x = [] {
+        Xlib l;
+        void* lib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return l;
+        Load(lib, "XSync", &l.sync);
+        Load(lib, "XRestackWindows", &l.restack);
+        Load(lib, "XInternAtom", &l.internAtom);
+        Load(lib, "XGetWindowProperty", &l.getProperty);
+        Load(lib, "XFree", &l.free);
+        Load(lib, "XDefaultRootWindow", &l.root);
+        Load(lib, "XSetErrorHandler", &l.setErrorHandler);
+        l.ok = l.sync && l.restack && l.internAtom && l.getProperty && l.free && l.root && l.setErrorHandler;
+        return l;
+    }();
+    return x;
+}
+
+// The window a WINDOW-typed property of `on` names, or 0.
+Window WindowProperty(Display* d, Window on, Atom name) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window found = 0;
+    if (X().getProperty(d, on, name, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data && type == XA_WINDOW && format == 32 && count == 1)
+        found = *reinterpret_cast<Window*>(data);
+    if (data) X().free(data);
+    return found;
+}
+
+}  // namespace
+
+bool X11WindowOf(SDL_Window* window, X11Window* out) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    out->display = info.info.x11.display;
+    out->window = info.info.x11.window;
+    return true;
+}
+
+void X11Sync(void* display) {
+    if (X().ok && display) X().sync(static_cast<Display*>(display), False);
+}
+
+void X11Restack(void* display, std::vector<unsigned long> topFirst) {
+    if (!X().ok || !display || topFirst.size() < 2) return;
+    X().restack(static_cast<Display*>(display), topFirst.data(), static_cast<int>(topFirst.size()));
+}
+
+bool X11HasWindowManager(void* display) {
+    if (!X().ok || !display) return false;
+    auto* d = static_cast<Display*>(display);
+    // The manager names a window of its own on the root, which names itself.
+    Atom check = X().internAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    // A manager that died leaves its window's number behind: asking the
+    // gone window is an X error, which must not end the program.
+    X().sync(d, False);
+    XErrorHandler before = X().setErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    Window w = WindowProperty(d, X().root(d), check);
+    bool found = w && WindowProperty(d, w, check) == w;
+    X().sync(d, False);
+    X().setErrorHandler(before);
+    return found;
+}
+
+}  // namespace orvx::display

@@ -1,0 +1,31 @@
+// The few Xlib calls SDL has no function for: waiting for the X server,
+// stacking windows without activating them, asking whether a window manager
+// runs. SDL loads libX11 at run time; so does this, from the same library,
+// so the build needs only Xlib's headers.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace orvx::display {
+
+// An SDL window's X display and window; false when it is not on X11.
+struct X11Window {
+    void* display = nullptr;  // Display*
+    unsigned long window = 0; // Window
+};
+bool X11WindowOf(SDL_Window* window, X11Window* out);
+
+// XSync: returns once the X server has handled every request sent so far.
+void X11Sync(void* display);
+
+// Stacks the windows in this order, topmost first, without raising them
+// above other programs' windows or giving any of them the focus.
+void X11Restack(void* display, std::vector<unsigned long> topFirst);
+
+// True when a window manager runs on the screen (one that says so, as
+// every current one does).
+bool X11HasWindowManager(void* display);
+
+}  // namespace orvx::display
