@@ -111,6 +111,7 @@ class SdlDisplay final : public Display {
     SdlWindows windows_;
     SdlCursors cursors_;
     SDL_Window* screenWindow_ = nullptr;
+    SDL_Window* keeper_ = nullptr;
     std::vector<WantedWindow> wantedNow_;
     std::vector<WindowPixels> freshNow_;
 };
@@ -142,6 +143,10 @@ void SdlDisplay::Run() {
         return;
     }
     wakeType_ = SDL_RegisterEvents(1);
+    X11IgnoreErrors();
+    // SDL sleeps on the X connection only while it has a window to wake it
+    // through (it polls otherwise): one that is never shown stays for good.
+    keeper_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     // Characters come from TranslateMessage, as on Windows.
     SDL_StopTextInput();
     SDL_EventState(SDL_TEXTINPUT, SDL_DISABLE);

@@ -79,6 +79,10 @@ void X11Restack(void* display, std::vector<unsigned long> topFirst) {
     X().restack(static_cast<Display*>(display), topFirst.data(), static_cast<int>(topFirst.size()));
 }
 
+void X11IgnoreErrors() {
+    if (X().ok) X().setErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
+
 bool X11HasWindowManager(void* display) {
     if (!X().ok || !display) return false;
     auto* d = static_cast<Display*>(display);

@@ -24,6 +24,11 @@ void X11Sync(void* display);
 // above other programs' windows or giving any of them the focus.
 void X11Restack(void* display, std::vector<unsigned long> topFirst);
 
+// From now on X errors are ignored instead of ending the process. They come
+// late, for requests on windows that went in the meantime (SDL's wake-up
+// messages among them), and mean nothing worse.
+void X11IgnoreErrors();
+
 // True when a window manager runs on the screen (one that says so, as
 // every current one does).
 bool X11HasWindowManager(void* display);

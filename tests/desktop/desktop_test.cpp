@@ -2,185 +2,21 @@
 // here while X clients from outside (xdotool) move the pointer, click and
 // type, and `xwd -root` shows what the X screen has. Inside every window the
 // X screen must show exactly the layer's own picture of it.
-//
-// Needs an X server of its own (CTest runs it under xvfb-run) and
-// ORVX_DISPLAY=windows; without DISPLAY the cases skip.
 #include <gtest/gtest.h>
 
 #if !defined(_WIN32)
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string>
-#include <thread>
 
-#include "display/display.h"
+#include "desktop_fixture.h"
 #include "orvx.h"
-#include "winapi.h"
 #include "x_screen.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// What the test window saw.
-struct Seen {
-    int leftClicks = 0;
-    bool askQuit = false;  // WM_CLOSE asks "Quit ?" as the demo's form does
-    bool destroyed = false;
-    int answer = 0;
-};
-Seen seen;
-
-LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    switch (msg) {
-    case WM_LBUTTONDOWN:
-        ++seen.leftClicks;
-        return 0;
-    case WM_CLOSE:
-        if (seen.askQuit) {
-            seen.answer = MessageBoxA(hwnd, "Quit ?", "Orvalis", MB_YESNO);
-            if (seen.answer != IDYES) return 0;
-        }
-        DestroyWindow(hwnd);
-        return 0;
-    case WM_DESTROY:
-        seen.destroyed = true;
-        return 0;
-    default:
-        return DefWindowProcA(hwnd, msg, wp, lp);
-    }
-}
-
-// Dispatches messages until `done()`, at most `ms` milliseconds. Whenever
-// the queue is empty the program is idle, and the display shows its state.
-bool PumpUntil(const std::function<bool()>& done, int ms = 5000) {
-    auto end = Clock::now() + std::chrono::milliseconds(ms);
-    UINT_PTR tick = SetTimer(nullptr, 0, 10, nullptr);  // WaitMessage returns at least this often
-    bool ok = true;
-    for (;;) {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        if (done()) break;
-        if (Clock::now() > end) {
-            ok = false;
-            break;
-        }
-        WaitMessage();
-    }
-    KillTimer(nullptr, tick);
-    return ok;
-}
-
-// Lets the program settle and waits until the X server has what it showed.
-void ShowNow() {
-    MSG m;
-    for (int i = 0; i < 3; ++i)  // paint, then what painting posted
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) TranslateMessage(&m), DispatchMessageA(&m);
-    orvx::display::CurrentDisplay().Flush();
-}
-
-// Runs an X client on a second thread while this one runs the message loop.
-int RunPumping(const std::string& command) {
-    std::atomic<int> status{-2};
-    std::thread client([&] { status = xtest::Run(command); });
-    PumpUntil([&] { return status != -2; }, 20000);
-    client.join();
-    return status;
-}
-
-std::string At(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-
-// A point of `hwnd` (screen coordinates) where the window answers `hit`.
-bool FindHit(HWND hwnd, LRESULT hit, POINT* out) {
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    for (LONG y = r.top; y < r.bottom; ++y)
-        for (LONG x = r.right - 1; x >= r.left; --x)
-            if (SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == hit) {
-                // The middle of that part's row, away from its edges.
-                LONG left = x;
-                while (left > r.left && SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(left - 1, y)) == hit) --left;
-                LONG bottom = y;
-                while (bottom + 1 < r.bottom && SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, bottom + 1)) == hit)
-                    ++bottom;
-                *out = POINT{(left + x) / 2, (y + bottom) / 2};
-                return true;
-            }
-    return false;
-}
-
-POINT Middle(HWND hwnd) {
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-// Where the X screen differs from our layer's picture of `hwnd`, or "".
-std::string ScreenVersusLayer(HWND hwnd) {
-    const std::string path = "desktop-test-window.png";
-    xtest::Pixels image, screen = xtest::ReadXScreen();
-    if (screen.argb.empty()) return "xwd -root gave no picture";
-    if (!OrvxWriteWindowImage(hwnd, path.c_str()) || !xtest::ReadPng(path, &image)) return "no picture of the window";
-    std::remove(path.c_str());
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    if (image.width != r.right - r.left || image.height != r.bottom - r.top) return "the picture is not the window's size";
-    std::string d = xtest::FirstDifference(screen, r.left, r.top, image);
-    return d.empty() ? d : "at " + d;
-}
-
-class Desktop : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const char* x = std::getenv("DISPLAY");
-        if (!x || !*x) GTEST_SKIP() << "no X server: DISPLAY is not set";
-        const char* mode = std::getenv("ORVX_DISPLAY");
-        if (mode && std::strcmp(mode, "windows") != 0) GTEST_SKIP() << "ORVX_DISPLAY=" << mode << ", not windows";
-        ASSERT_TRUE(orvx::display::CurrentDisplay().ShowsWindows()) << "the desktop display did not start";
-        ASSERT_EQ(0, xtest::Run("xdotool version >/dev/null")) << "xdotool is missing";
-        static bool registered = [] {
-            WNDCLASSA wc{};
-            wc.lpfnWndProc = TestProc;
-            wc.hInstance = GetModuleHandleA(nullptr);
-            wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-            wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-            wc.lpszClassName = "DesktopTest";
-            return RegisterClassA(&wc) != 0;
-        }();
-        ASSERT_TRUE(registered);
-        seen = Seen{};
-    }
-    void TearDown() override {
-        if (window_ && IsWindow(window_)) DestroyWindow(window_);
-        ShowNow();
-    }
-
-    // A form like the demo's: a caption with its buttons, a push button
-    // and an edit field.
-    HWND MakeForm(const char* title, int x, int y, int w, int h) {
-        window_ = CreateWindowExA(0, "DesktopTest", title, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, w, h, nullptr,
-                                  nullptr, GetModuleHandleA(nullptr), nullptr);
-        button_ = CreateWindowExA(0, "Button", "Button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 8, 8, 90, 30, window_,
-                                  reinterpret_cast<HMENU>(1), nullptr, nullptr);
-        edit_ = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 8, 48, 200, 24,
-                                window_, reinterpret_cast<HMENU>(2), nullptr, nullptr);
-        ShowWindow(window_, SW_SHOWNORMAL);
-        UpdateWindow(window_);
-        ShowNow();
-        return window_;
-    }
-
-    HWND window_ = nullptr;
-    HWND button_ = nullptr;
-    HWND edit_ = nullptr;
-};
+using namespace xtest;
 
 TEST_F(Desktop, FormShowsWhereItIsAsTheLayerPaintsIt) {
     HWND form = MakeForm("Desktop placement", 120, 90, 320, 200);

@@ -1,10 +1,43 @@
-// Another X program's window for the X tests, through Xlib (kept apart:
-// Xlib's macros would collide with names in the other files).
+// What the X tests do through Xlib: another X program's window, and a
+// desktop's close request (kept apart: Xlib's macros would collide with
+// names in the other files).
 #include <X11/Xlib.h>
+
+#include <cstring>
 
 #include "x_screen.h"
 
 namespace xtest {
+
+bool AskToClose(const char* title) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    Window root = DefaultRootWindow(d), parent, *children = nullptr, found = 0;
+    unsigned int n = 0;
+    if (XQueryTree(d, root, &root, &parent, &children, &n)) {
+        for (unsigned int i = 0; i < n && !found; ++i) {
+            char* name = nullptr;
+            if (XFetchName(d, children[i], &name) && name) {
+                if (std::strcmp(name, title) == 0) found = children[i];
+                XFree(name);
+            }
+        }
+        if (children) XFree(children);
+    }
+    if (found) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = found;
+        e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, found, False, NoEventMask, &e);
+        XSync(d, False);
+    }
+    XCloseDisplay(d);
+    return found != 0;
+}
 
 OtherProgram::OtherProgram(int x, int y, int w, int h) {
     Display* d = XOpenDisplay(nullptr);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace xtest {
 namespace {
@@ -37,6 +38,8 @@ int Paeth(int a, int b, int c) {
 }
 
 }  // namespace
+
+std::string OwnFile(const std::string& what) { return "desktop-test-" + std::to_string(getpid()) + "-" + what; }
 
 int Run(const std::string& command) {
     int status = std::system(command.c_str());
@@ -86,7 +89,7 @@ bool ParseXwd(const std::vector<std::uint8_t>& f, Pixels* out, std::string* why)
 }
 
 Pixels ReadXScreen() {
-    const std::string path = "desktop-test-screen.xwd";
+    const std::string path = OwnFile("screen.xwd");
     Pixels p;
     std::string why;
     if (Run("xwd -root -silent -out " + path) != 0) return p;

@@ -17,6 +17,10 @@ struct Pixels {
     std::uint32_t At(int x, int y) const { return argb[static_cast<size_t>(y) * width + x]; }
 };
 
+// A file name of this process's own for `what` (several test processes run
+// in one folder at once).
+std::string OwnFile(const std::string& what);
+
 // Runs a shell command line; its exit status (-1 when it could not run).
 int Run(const std::string& command);
 // Runs it and returns what it wrote to standard output.
@@ -36,6 +40,10 @@ bool ReadPng(const std::string& path, Pixels* out);
 // differs from it, as "x,y: screen AAAAAA, image BBBBBB"; empty when the
 // screen shows exactly the image there (parts off the screen not compared).
 std::string FirstDifference(const Pixels& screen, int left, int top, const Pixels& image);
+
+// Asks the top-level X window named `title` to close, as a desktop's close
+// button does (WM_DELETE_WINDOW); false when there is no such window.
+bool AskToClose(const char* title);
 
 // A window of another X program over ours: a plain Xlib window on a
 // connection of its own, filled with kOtherColor, shown when made.
