@@ -46,6 +46,11 @@ std::vector<std::string> ChildTexts(HWND parent, const char* className);
 enum class MouseClick { None, Left, Right };
 bool MouseAt(HWND target, MouseClick click, std::string& why);
 
+// Moves the mouse to a point of the screen with SendInput and, with
+// MOUSEEVENTF_LEFTDOWN or MOUSEEVENTF_LEFTUP in `buttons`, presses or
+// releases the left button there. False with `why` as above.
+bool MouseInputAt(POINT screen, DWORD buttons, std::string& why);
+
 // Presses and releases one key. False with `why` as above.
 bool PressKey(WORD key, std::string& why);
 

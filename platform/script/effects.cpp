@@ -97,6 +97,21 @@ bool MouseAt(HWND target, MouseClick click, std::string& why) {
     return true;
 }
 
+// One mouse event at a point of the screen: a move, with a button change
+// if `buttons` names one.
+bool MouseInputAt(POINT screen, DWORD buttons, std::string& why) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = NormalizedCoordinate(screen.x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = NormalizedCoordinate(screen.y, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = buttons | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    if (SendInput(1, &input, sizeof(INPUT)) != 1) {
+        why = "SendInput failed with error " + std::to_string(GetLastError());
+        return false;
+    }
+    return true;
+}
+
 // Presses and releases one key; it goes to the window with the focus.
 bool PressKey(WORD key, std::string& why) {
     INPUT inputs[2] = {};
@@ -115,6 +130,11 @@ bool PressKey(WORD key, std::string& why) {
 #else
 
 bool MouseAt(HWND, MouseClick, std::string& why) {
+    why = "no synthetic input (SendInput) on this platform yet";
+    return false;
+}
+
+bool MouseInputAt(POINT, DWORD, std::string& why) {
     why = "no synthetic input (SendInput) on this platform yet";
     return false;
 }

@@ -118,6 +118,7 @@ constexpr StepShape kShapes[] = {
     {"press", Op::Press, 0, 1, {Arg::Text}},
     {"press-right", Op::PressRight, 0, 1, {Arg::Text}},
     {"hover", Op::Hover, 0, 1, {Arg::Text}},
+    {"drag", Op::Drag, 4, 0, {Arg::Value, Arg::Value, Arg::Value, Arg::Value}},
     {"key", Op::Key, 1, 0, {Arg::Value}},
     {"close", Op::Close, 0, 0, {}},
     {"send", Op::Send, 1, 2, {Arg::Value, Arg::Value, Arg::Value}},

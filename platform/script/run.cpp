@@ -26,6 +26,7 @@ struct Session {
     size_t next = 0;
     bool begun = false;   // steps[next] has started waiting
     DWORD startedAt = 0;  // tick count when it started
+    int phase = 0;        // how far a step of several ticks (drag) has come
     DWORD timeoutMs = kDefaultTimeoutMs;
     HWND window = nullptr;  // the window of the last wait-window or child step
     UINT_PTR timer = 0;
@@ -244,6 +245,23 @@ Outcome RunMouse(StepCall& c) {
     return Outcome::Acted;
 }
 
+// A drag takes a tick for each part, as a hand would: the press at the
+// first point, the way to the second in a few moves, the release there.
+// A press on a caption or border starts the system's move or size loop,
+// which dispatches the driver's timer like any other loop.
+Outcome RunDrag(StepCall& c) {
+    constexpr int kMoves = 4;
+    const POINT from{static_cast<LONG>(c.step.num[0]), static_cast<LONG>(c.step.num[1])};
+    const POINT to{static_cast<LONG>(c.step.num[2]), static_cast<LONG>(c.step.num[3])};
+    const int phase = c.session.phase++;
+    if (phase == 0) return MouseInputAt(from, MOUSEEVENTF_LEFTDOWN, c.why) ? Outcome::Pending : Outcome::Failed;
+    if (phase <= kMoves) {
+        const POINT at{from.x + (to.x - from.x) * phase / kMoves, from.y + (to.y - from.y) * phase / kMoves};
+        return MouseInputAt(at, 0, c.why) ? Outcome::Pending : Outcome::Failed;
+    }
+    return MouseInputAt(to, MOUSEEVENTF_LEFTUP, c.why) ? Outcome::Acted : Outcome::Failed;
+}
+
 Outcome RunKey(StepCall& c) {
     if (!PressKey(static_cast<WORD>(c.step.num[0]), c.why)) return Outcome::Failed;
     return Outcome::Acted;
@@ -452,6 +470,7 @@ constexpr StepEntry kSteps[] = {
     {Op::Press, RunMouse, kNeedsWindow},
     {Op::PressRight, RunMouse, kNeedsWindow},
     {Op::Hover, RunMouse, kNeedsWindow},
+    {Op::Drag, RunDrag, 0},
     {Op::Key, RunKey, 0},
     {Op::Close, RunClose, kNeedsWindow},
     {Op::Post, RunPost, kNeedsWindow},
@@ -504,6 +523,7 @@ void Advance() {
         if (!session.begun) {
             session.begun = true;
             session.startedAt = GetTickCount();
+            session.phase = 0;
         }
         std::string note;
         std::string why;

@@ -42,6 +42,7 @@ enum class Op {
     Press,               // press [<text or id>]   (mouse input)
     PressRight,          // press-right [<text or id>]   (mouse input, right button)
     Hover,               // hover [<text or id>]   (mouse input)
+    Drag,                // drag <x1> <y1> <x2> <y2>     (mouse input, screen coordinates)
     Key,                 // key <virtual key>            (keyboard input)
     Close,               // close
     Send,                // send <msg> [<wparam> [<lparam>]]

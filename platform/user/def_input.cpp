@@ -1,7 +1,8 @@
 // DefWindowProcA's answers to input: the cursor shape (WM_SETCURSOR), the
 // caption buttons (a press tracks the mouse until the release, which sends
-// the button's WM_SYSCOMMAND if it is still over the button), a double
-// click on the caption, the wheel passed up to the parent, WM_CANCELMODE
+// the button's WM_SYSCOMMAND if it is still over the button), a press on
+// the caption or a sizing border (SC_MOVE or SC_SIZE), a double click on
+// the caption, the wheel passed up to the parent, WM_CANCELMODE
 // releasing the capture, and Alt+F4.
 #include "user/window_internal.h"
 
@@ -108,6 +109,10 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
     }
     case WM_NCLBUTTONDOWN:
         if (wp == HTCLOSE || wp == HTMINBUTTON || wp == HTMAXBUTTON) TrackCaptionButton(w, static_cast<LRESULT>(wp));
+        // The caption moves the window and the borders size it; the hit
+        // goes in the command's low bits (WMSZ_* for the borders).
+        else if (wp == HTCAPTION) Send(w, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lp);
+        else if (wp >= HTLEFT && wp <= HTBOTTOMRIGHT) Send(w, WM_SYSCOMMAND, SC_SIZE + (wp - HTLEFT + 1), lp);
         // A press on the menu bar or the caption icon opens the menu there
         // (the command names the icon in its low bits, as Windows does).
         else if ((wp == HTMENU || wp == HTSYSMENU) && !(w->style & WS_CHILD))

@@ -31,7 +31,6 @@ LRESULT CopyText(Window* w, WPARAM size, LPARAM buffer) {
 
 using namespace orvx::user;
 
-// The moving and sizing system commands answer 0 for now.
 LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     Window* w = CheckWindow(hWnd);
     if (!w) return 0;
@@ -171,6 +170,10 @@ LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
             break;
         case SC_MAXIMIZE:
             ShowWindow(hWnd, SW_MAXIMIZE);
+            break;
+        case SC_MOVE:
+        case SC_SIZE:
+            MoveSizeLoop(w, wParam);
             break;
         case SC_KEYMENU:
         case SC_MOUSEMENU:

@@ -288,6 +288,7 @@ HWND TopLevelHandle(Window* w);  // the window itself, or its top-level ancestor
 Window* WindowAt(POINT screen, LRESULT* hit, DWORD thread);  // the input target at a screen point
 Window* GeometricWindowAt(POINT screen);                     // no messages: the window whose rectangle holds the point
 void TrackCaptionButton(Window* w, LRESULT hit);             // the press on a caption button, until release
+void MoveSizeLoop(Window* w, WPARAM command);                // SC_MOVE/SC_SIZE: drags the window until done
 bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);  // DefWindowProcA's input part
 
 // ---- system classes -----------------------------------------------------------------

@@ -267,6 +267,8 @@ TEST(ScriptParse, RejectsBadLinesNamingThem) {
         {"expect-pixel 1 2\n", "line 1: wrong number of arguments for expect-pixel"},
         {"child-class\n", "line 1: wrong number of arguments for child-class"},
         {"remember-pixels now\n", "line 1: wrong number of arguments for remember-pixels"},
+        {"drag 10 20 30\n", "line 1: wrong number of arguments for drag"},
+        {"drag 10 20 30 far\n", "line 1: 'far' is not a number or a known name"},
     };
     for (const Case& c : cases) {
         std::vector<orvx::script::Step> steps;

@@ -197,6 +197,23 @@ TEST(ScriptSession, SyntheticInput) {
          {"step 3: expect-caption \"Mouse at the middle\" ... ok",
           "step 5: expect-caption \"Clicked at the middle\" ... ok",
           "step 8: expect-caption \"Clicked at the middle\" ... ok"}},
+        // The fixture's window is at (40, 30), 320 x 200: a drag on its
+        // caption moves it, one on its bottom-right corner sizes it.
+        {"mouse_drag",
+         "wait-window ScriptFixture\n"
+         "drag 200 40 250 80\n"
+         "expect-position 90 70\n"
+         "expect-width 320\n"
+         "drag 409 269 439 289\n"
+         "expect-position 90 70\n"
+         "expect-width 350\n"
+         "expect-height 220\n"
+         "post WM_APP+4\n"
+         "expect-exit 7\n",
+         7,
+         {"step 2: drag 200 40 250 80 ... ok", "step 3: expect-position 90 70 ... ok",
+          "step 5: drag 409 269 439 289 ... ok", "step 7: expect-width 350 ... ok",
+          "step 8: expect-height 220 ... ok"}},
         {"box_keys",
          "wait-window ScriptFixture\n"
          "send WM_APP+3\n"

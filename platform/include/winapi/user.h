@@ -487,6 +487,16 @@ typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 #define MSGF_DIALOGBOX 0
 #define MSGF_MENU 2
 
+// WM_SIZING edges
+#define WMSZ_LEFT 1
+#define WMSZ_RIGHT 2
+#define WMSZ_TOP 3
+#define WMSZ_TOPLEFT 4
+#define WMSZ_TOPRIGHT 5
+#define WMSZ_BOTTOM 6
+#define WMSZ_BOTTOMLEFT 7
+#define WMSZ_BOTTOMRIGHT 8
+
 // WM_SYSCOMMAND commands
 #define SC_SIZE 0xF000
 #define SC_MOVE 0xF010
