@@ -155,7 +155,6 @@ TEST_F(Desktop, MouseButtonsWheelsAndDoubleClicks) {
 }
 
 TEST_F(Desktop, DraggingTheCaptionMovesTheWindow) {
-    GTEST_SKIP() << "the caption's move loop has not landed in our layer yet";
     HWND form = MakeForm("Desktop drag", 100, 100, 300, 180);
     ASSERT_TRUE(form);
     POINT grab;
