@@ -259,8 +259,10 @@ void MoveSizeLoop(Window* w, WPARAM command) {
     d.hwnd = h;
     d.sizing = (command & 0xFFF0) == SC_SIZE;
     UINT low = static_cast<UINT>(command & 0x0F);
+    // Low bits that name no edge leave the choice to the keyboard.
+    if (d.sizing && low > WMSZ_BOTTOMRIGHT) low = 0;
     d.byKeyboard = low == 0;
-    if (d.sizing && low <= WMSZ_BOTTOMRIGHT) d.edge = low;
+    if (d.sizing) d.edge = low;
     GetWindowRect(h, &d.original);
     g_running = true;
     if (d.byKeyboard && !d.sizing) {

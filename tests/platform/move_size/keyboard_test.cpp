@@ -82,11 +82,17 @@ TEST_F(MoveSize, KeyboardMoveFollowsThePointerUntilAClick) {
     EXPECT_EQ((RECT{115, 107, 415, 307}), WindowRect(window_));
 }
 
-// The whole way through the window menu: Alt+Space, M, the arrows, Enter.
-TEST_F(MoveSize, MoveChosenFromTheWindowMenu) {
+// The whole way through the window menu: Alt+Space, M or S, the arrows,
+// Enter.
+TEST_F(MoveSize, MoveAndSizeChosenFromTheWindowMenu) {
     Run({PressAlt(VK_SPACE), WaitFor([] { return FindWindowA("#32768", nullptr) != nullptr; }), Press('M'),
          WaitForLoop(), Press(VK_DOWN), Press(VK_RIGHT), Press(VK_RETURN)});
     EXPECT_EQ((RECT{108, 108, 408, 308}), WindowRect(window_));
+    Log().Clear();
+    Run({PressAlt(VK_SPACE), WaitFor([] { return FindWindowA("#32768", nullptr) != nullptr; }), Press('S'),
+         WaitFor([] { return FindWindowA("#32768", nullptr) == nullptr; }), Press(VK_DOWN), WaitForLoop(),
+         Press(VK_DOWN), Press(VK_DOWN), Press(VK_RETURN)});
+    EXPECT_EQ((RECT{108, 108, 408, 324}), WindowRect(window_));
 }
 
 }  // namespace

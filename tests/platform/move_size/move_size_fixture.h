@@ -300,6 +300,7 @@ class MoveSize : public ::testing::Test {
     static void Pump() {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) QuitCode() = static_cast<int>(msg.wParam);
             TranslateMessage(&msg);
             Log().Dispatch(msg);
         }
@@ -317,6 +318,12 @@ class MoveSize : public ::testing::Test {
         EXPECT_FALSE(steps_.GaveUp()) << "the loop ended by itself";
         steps_.Stop();
         Flush();
+    }
+
+    // The code of the last WM_QUIT the test's loop took, -1 if none.
+    static int& QuitCode() {
+        static int code = -1;
+        return code;
     }
 
     // Whether the window heard WM_ENTERSIZEMOVE since the log was cleared.

@@ -85,6 +85,22 @@ TEST_F(MoveSize, AWindowDestroyedDuringTheLoop) {
     EXPECT_EQ(nullptr, GetCapture());
 }
 
+// WM_QUIT ends the loop where the window is and stays for the program's
+// own loop.
+TEST_F(MoveSize, QuitEndsTheLoop) {
+    SKIP_ON_WINE("Wine's loop ends on WM_QUIT but drops it, so the program's own loop never sees it");
+    QuitCode() = -1;
+    bool exited = false;
+    Answer().other = [&exited](HWND, UINT msg, WPARAM, LPARAM) {
+        if (msg == WM_EXITSIZEMOVE) exited = true;
+        return false;
+    };
+    Run({PressAt(CaptionPoint(window_)), WaitForLoop(), MoveBy(10, 5), Do([] { PostQuitMessage(5); }),
+         WaitFor([&exited] { return exited; }), Release()});
+    EXPECT_EQ(5, QuitCode());
+    EXPECT_EQ((RECT{110, 105, 410, 305}), WindowRect(window_));
+}
+
 // The pointer over each border shows the sizing cursor of its direction.
 TEST_F(MoveSize, TheCursorOverEachBorder) {
     struct Case {
