@@ -107,6 +107,13 @@ TEST_F(Desktop, TypedKeysReachTheFocusedEdit) {
     EXPECT_TRUE(PumpUntil([&] { return has("Hello, X 4"); })) << text;
     ShowNow();
     EXPECT_EQ("", ScreenVersusLayer(form));
+    // A key held down repeats (the X server's own repeat) until it comes up.
+    SetWindowTextA(edit_, "");
+    ASSERT_EQ(0, RunPumping("xdotool keydown x sleep 1.2 keyup x"));
+    PumpUntil([&] { return false; }, 100);
+    GetWindowTextA(edit_, text, sizeof text);
+    EXPECT_GE(std::strlen(text), 3u) << text;
+    EXPECT_EQ(std::string(std::strlen(text), 'x'), text);
 }
 
 TEST_F(Desktop, MouseButtonsWheelsAndDoubleClicks) {
@@ -216,6 +223,23 @@ TEST_F(Desktop, AnotherProgramsWindowAboveTakesTheClicks) {
     ASSERT_EQ(0, RunPumping("xdotool mousemove --sync " + At(free) + " click 1"));
     EXPECT_TRUE(PumpUntil([] { return seen.leftClicks == 1; }));
     EXPECT_EQ(0, other.Presses());
+}
+
+TEST_F(Desktop, UncoveredPartsAreShownAgain) {
+    HWND form = MakeForm("Desktop uncovered", 100, 100, 400, 300);
+    ASSERT_TRUE(form);
+    {
+        xtest::OtherProgram other(200, 150, 250, 200);
+        ASSERT_TRUE(other.Ok());
+        EXPECT_NE("", ScreenVersusLayer(form));
+    }
+    // The other window is gone: X kept nothing of what was under it, so
+    // our window puts it back without being asked by the program.
+    std::string difference;
+    auto until = Clock::now() + std::chrono::seconds(3);
+    while ((difference = ScreenVersusLayer(form)) != "" && Clock::now() < until)
+        PumpUntil([] { return false; }, 50);
+    EXPECT_EQ("", difference);
 }
 
 }  // namespace
