@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/extensions/XInput2.h>
 
 #include <algorithm>
 #include <atomic>
@@ -81,6 +82,9 @@ class SdlDisplay final : public Display {
     void Post(const Event& e);
     void Handle(const SDL_Event& e);
     void HandleX(const SDL_SysWMmsg& msg);
+    void HandleXInput(const SDL_SysWMmsg& msg);
+    void PostButton(unsigned int xButton, bool down, POINT root);
+    static int SDLCALL Watch(void* self, SDL_Event* e);
     void Apply();
     void ApplyScreen(void** xdisplay);
 
@@ -112,6 +116,7 @@ class SdlDisplay final : public Display {
     SdlCursors cursors_;
     SDL_Window* screenWindow_ = nullptr;
     SDL_Window* keeper_ = nullptr;
+    int xinput_ = -1;  // the X Input extension's opcode
     std::vector<WantedWindow> wantedNow_;
     std::vector<WindowPixels> freshNow_;
 };
@@ -127,14 +132,14 @@ bool SdlDisplay::Start(std::string* why) {
 void SdlDisplay::Run() {
     // X11 also on a Wayland desktop (through XWayland): windows placed where
     // the program says, which Wayland does not allow.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // (Above an SDL_VIDEODRIVER the user's environment may set for games.)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C in the terminal still ends the program
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");  // X grabs the pointer while a button is down
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::lock_guard<std::mutex> hold(lock_);
         why_ = SDL_GetError();
@@ -151,7 +156,12 @@ void SdlDisplay::Run() {
     SDL_StopTextInput();
     SDL_EventState(SDL_TEXTINPUT, SDL_DISABLE);
     SDL_EventState(SDL_TEXTEDITING, SDL_DISABLE);
-    if (!whole_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    if (!whole_) {
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        X11Window x;
+        if (keeper_ && X11WindowOf(keeper_, &x)) xinput_ = X11InputOpcode(x.display);
+        SDL_AddEventWatch(&SdlDisplay::Watch, this);
+    }
     SDL_DisplayMode mode;
     SDL_Rect usable;
     {
@@ -398,38 +408,73 @@ void SdlDisplay::ApplyScreen(void** xdisplay) {
     if (!update.empty()) SDL_UpdateWindowSurfaceRects(screenWindow_, update.data(), static_cast<int>(update.size()));
 }
 
-// The X event under an SDL_SYSWMEVENT: mouse input at its root position.
+// X buttons: 1 left, 2 middle, 3 right, 4-7 the wheels (a press per step,
+// a release right after it), 8 and 9 back and forward.
+void SdlDisplay::PostButton(unsigned int b, bool down, POINT root) {
+    Event out;
+    out.pt = root;
+    if (b >= 4 && b <= 7) {
+        if (!down) return;
+        out.kind = b <= 5 ? Event::Kind::Wheel : Event::Kind::HWheel;
+        out.delta = (b == 4 || b == 7) ? WHEEL_DELTA : -WHEEL_DELTA;
+        Post(out);
+        return;
+    }
+    static constexpr int kButtons[] = {0, 1, 3, 2, 0, 0, 0, 0, 4, 5};
+    if (b >= sizeof kButtons / sizeof kButtons[0] || !kButtons[b]) return;
+    out.kind = down ? Event::Kind::ButtonDown : Event::Kind::ButtonUp;
+    out.button = kButtons[b];
+    Post(out);
+}
+
+// The core X event under an SDL_SYSWMEVENT: mouse input at its root
+// position.
 void SdlDisplay::HandleX(const SDL_SysWMmsg& msg) {
     if (msg.subsystem != SDL_SYSWM_X11) return;
     const XEvent& x = msg.msg.x11.event;
-    Event out;
     switch (x.type) {
-    case MotionNotify:
+    case MotionNotify: {
+        Event out;
         out.kind = Event::Kind::MouseMove;
         out.pt = POINT{x.xmotion.x_root, x.xmotion.y_root};
         Post(out);
         return;
+    }
     case ButtonPress:
-    case ButtonRelease: {
-        out.pt = POINT{x.xbutton.x_root, x.xbutton.y_root};
-        bool down = x.type == ButtonPress;
-        unsigned int b = x.xbutton.button;
-        // X buttons: 1 left, 2 middle, 3 right, 4-7 the wheels (a press per
-        // step, a release right after it), 8 and 9 back and forward.
-        if (b >= 4 && b <= 7) {
-            if (!down) return;
-            out.kind = b <= 5 ? Event::Kind::Wheel : Event::Kind::HWheel;
-            out.delta = (b == 4 || b == 7) ? WHEEL_DELTA : -WHEEL_DELTA;
-            Post(out);
-            return;
-        }
-        static constexpr int kButtons[] = {0, 1, 3, 2, 0, 0, 0, 0, 4, 5};
-        if (b >= sizeof kButtons / sizeof kButtons[0] || !kButtons[b]) return;
-        out.kind = down ? Event::Kind::ButtonDown : Event::Kind::ButtonUp;
-        out.button = kButtons[b];
+    case ButtonRelease:
+        PostButton(x.xbutton.button, x.type == ButtonPress, POINT{x.xbutton.x_root, x.xbutton.y_root});
+        return;
+    default:
+        return;
+    }
+}
+
+// SDL takes the pointer's moves through the X Input extension while no
+// button is held (the core events come only during a grab). Their data is
+// there only while SDL hands the event to its watchers.
+int SDLCALL SdlDisplay::Watch(void* self, SDL_Event* e) {
+    if (e->type == SDL_SYSWMEVENT && e->syswm.msg) static_cast<SdlDisplay*>(self)->HandleXInput(*e->syswm.msg);
+    return 0;
+}
+
+void SdlDisplay::HandleXInput(const SDL_SysWMmsg& msg) {
+    if (msg.subsystem != SDL_SYSWM_X11) return;
+    const XGenericEventCookie& c = msg.msg.x11.event.xcookie;
+    if (c.type != GenericEvent || c.extension != xinput_ || !c.data) return;
+    const auto* d = static_cast<const XIDeviceEvent*>(c.data);
+    POINT root{static_cast<LONG>(d->root_x), static_cast<LONG>(d->root_y)};
+    switch (c.evtype) {
+    case XI_Motion: {
+        Event out;
+        out.kind = Event::Kind::MouseMove;
+        out.pt = root;
         Post(out);
         return;
     }
+    case XI_ButtonPress:
+    case XI_ButtonRelease:
+        PostButton(static_cast<unsigned int>(d->detail), c.evtype == XI_ButtonPress, root);
+        return;
     default:
         return;
     }

@@ -19,6 +19,7 @@ struct Xlib {
     int (*free)(void*) = nullptr;
     Window (*root)(Display*) = nullptr;
     XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
+    Bool (*queryExtension)(Display*, const char*, int*, int*, int*) = nullptr;
     bool ok = false;
 };
 
@@ -39,7 +40,9 @@ const Xlib& X() {
         Load(lib, "XFree", &l.free);
         Load(lib, "XDefaultRootWindow", &l.root);
         Load(lib, "XSetErrorHandler", &l.setErrorHandler);
-        l.ok = l.sync && l.restack && l.internAtom && l.getProperty && l.free && l.root && l.setErrorHandler;
+        Load(lib, "XQueryExtension", &l.queryExtension);
+        l.ok = l.sync && l.restack && l.internAtom && l.getProperty && l.free && l.root && l.setErrorHandler &&
+               l.queryExtension;
         return l;
     }();
     return x;
@@ -81,6 +84,13 @@ void X11Restack(void* display, std::vector<unsigned long> topFirst) {
 
 void X11IgnoreErrors() {
     if (X().ok) X().setErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
+
+int X11InputOpcode(void* display) {
+    int opcode = -1, event = 0, error = 0;
+    if (!X().ok || !display || !X().queryExtension(static_cast<Display*>(display), "XInputExtension", &opcode, &event, &error))
+        return -1;
+    return opcode;
 }
 
 bool X11HasWindowManager(void* display) {

@@ -29,6 +29,10 @@ void X11Restack(void* display, std::vector<unsigned long> topFirst);
 // messages among them), and mean nothing worse.
 void X11IgnoreErrors();
 
+// The major opcode of the X Input extension, which SDL uses for the
+// pointer; -1 when the server has none.
+int X11InputOpcode(void* display);
+
 // True when a window manager runs on the screen (one that says so, as
 // every current one does).
 bool X11HasWindowManager(void* display);

@@ -17,8 +17,29 @@ Seen seen;
 
 namespace {
 
+struct MouseMessage {
+    UINT msg;
+    const char* name;
+};
+constexpr MouseMessage kMouse[] = {
+    {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"},     {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+    {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"}, {WM_RBUTTONUP, "WM_RBUTTONUP"},     {WM_MBUTTONDOWN, "WM_MBUTTONDOWN"},
+    {WM_MBUTTONUP, "WM_MBUTTONUP"},     {WM_XBUTTONDOWN, "WM_XBUTTONDOWN"}, {WM_XBUTTONUP, "WM_XBUTTONUP"},
+    {WM_MOUSEWHEEL, "WM_MOUSEWHEEL"},   {WM_MOUSEHWHEEL, "WM_MOUSEHWHEEL"},
+};
+
 LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    for (const MouseMessage& m : kMouse) {
+        if (m.msg != msg) continue;
+        std::string entry = m.name;
+        if (msg == WM_MOUSEWHEEL || msg == WM_MOUSEHWHEEL) entry += " " + std::to_string(GET_WHEEL_DELTA_WPARAM(wp));
+        if (msg == WM_XBUTTONDOWN || msg == WM_XBUTTONUP) entry += " " + std::to_string(HIWORD(wp));
+        seen.mouse.push_back(entry);
+    }
     switch (msg) {
+    case WM_MOUSEMOVE:
+        seen.lastMove = POINT{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+        return 0;
     case WM_LBUTTONDOWN:
         ++seen.leftClicks;
         seen.lastClick = POINT{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
@@ -133,6 +154,7 @@ void Desktop::SetUp() {
     if (IsSkipped() || HasFatalFailure()) return;
     static bool registered = [] {
         WNDCLASSA wc{};
+        wc.style = CS_DBLCLKS;
         wc.lpfnWndProc = TestProc;
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "winapi.h"
 
@@ -22,10 +23,12 @@ using Clock = std::chrono::steady_clock;
 struct Seen {
     int leftClicks = 0;
     POINT lastClick{};     // client coordinates of the last WM_LBUTTONDOWN
+    POINT lastMove{-1, -1};  // and of the last WM_MOUSEMOVE
     bool askQuit = false;  // WM_CLOSE asks "Quit ?" as the demo's form does
     bool destroyed = false;
     int answer = 0;
     WPARAM lastSysCommand = 0;
+    std::vector<std::string> mouse;  // the mouse button and wheel messages, as "WM_LBUTTONDOWN" or "WM_MOUSEWHEEL 120"
 };
 extern Seen seen;
 

@@ -109,8 +109,52 @@ TEST_F(Desktop, TypedKeysReachTheFocusedEdit) {
     EXPECT_EQ("", ScreenVersusLayer(form));
 }
 
+TEST_F(Desktop, MouseButtonsWheelsAndDoubleClicks) {
+    HWND form = MakeForm("Desktop mouse", 150, 120, 320, 200);
+    ASSERT_TRUE(form);
+    SetFocus(form);  // the wheel goes to the focus
+    RECT client;
+    GetClientRect(form, &client);
+    MapWindowPoints(form, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    // Below the controls; each case at the other of two points, so that no
+    // click pairs with the case before into a double click.
+    const POINT points[] = {{client.left + 160, client.top + 120}, {client.left + 200, client.top + 130}};
+    int next = 0;
+    // X buttons: 1 left, 2 middle, 3 right, 4/5 wheel up/down, 6/7 wheel
+    // left/right, 8/9 back/forward.
+    struct Case {
+        const char* clicks;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"click 1", {"WM_LBUTTONDOWN", "WM_LBUTTONUP"}},
+        {"click 3", {"WM_RBUTTONDOWN", "WM_RBUTTONUP"}},
+        {"click 2", {"WM_MBUTTONDOWN", "WM_MBUTTONUP"}},
+        {"click 8", {"WM_XBUTTONDOWN 1", "WM_XBUTTONUP 1"}},
+        {"click 9", {"WM_XBUTTONDOWN 2", "WM_XBUTTONUP 2"}},
+        {"click 4", {"WM_MOUSEWHEEL 120"}},
+        {"click 5", {"WM_MOUSEWHEEL -120"}},
+        {"click 6", {"WM_MOUSEHWHEEL -120"}},
+        {"click 7", {"WM_MOUSEHWHEEL 120"}},
+        {"click --repeat 2 --delay 60 1", {"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONUP"}},
+    };
+    // The pointer moving with no button held reaches the window where it is.
+    for (const POINT& p : points) {
+        ASSERT_EQ(0, RunPumping("xdotool mousemove --sync " + At(p)));
+        EXPECT_TRUE(PumpUntil([&] { return seen.lastMove.x == p.x - client.left && seen.lastMove.y == p.y - client.top; }))
+            << seen.lastMove.x << "," << seen.lastMove.y;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicks);
+        seen.mouse.clear();
+        ASSERT_EQ(0, RunPumping("xdotool mousemove --sync " + At(points[next++ % 2]) + " " + c.clicks));
+        PumpUntil([&] { return seen.mouse.size() >= c.want.size(); }, 2000);
+        ShowNow();
+        EXPECT_EQ(c.want, seen.mouse);
+    }
+}
+
 TEST_F(Desktop, DraggingTheCaptionMovesTheWindow) {
-    GTEST_SKIP() << "the caption's move loop has not landed in our layer yet";
     HWND form = MakeForm("Desktop drag", 100, 100, 300, 180);
     ASSERT_TRUE(form);
     POINT grab;
