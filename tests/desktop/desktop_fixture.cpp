@@ -137,6 +137,25 @@ std::string ScreenVersusLayer(HWND hwnd) {
     return d.empty() ? d : "at " + d;
 }
 
+std::string XGeometryOf(const char* title) {
+    std::string info = Output(std::string("xwininfo -name '") + title + "'");
+    if (info.find("IsViewable") == std::string::npos) return "unmapped";
+    auto field = [&](const char* name) {
+        size_t at = info.find(name);
+        return at == std::string::npos ? std::string("?") : std::to_string(std::atoi(info.c_str() + at + std::strlen(name)));
+    };
+    return field("Absolute upper-left X:") + " " + field("Absolute upper-left Y:") + " " + field("Width:") + " " +
+           field("Height:");
+}
+
+std::string LayerGeometry(HWND hwnd) {
+    if (IsIconic(hwnd)) return "unmapped";
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + " " +
+           std::to_string(r.bottom - r.top);
+}
+
 void RequireDisplay(const char* mode) {
     const char* x = std::getenv("DISPLAY");
     if (!x || !*x) GTEST_SKIP() << "no X server: DISPLAY is not set";

@@ -52,6 +52,13 @@ POINT Middle(HWND hwnd);
 // window rectangle; empty when they are the same.
 std::string ScreenVersusLayer(HWND hwnd);
 
+// Where the X server has the top-level X window named `title`, as
+// "x y width height", or "unmapped".
+std::string XGeometryOf(const char* title);
+// Where our layer has `hwnd` on the screen, the same way ("unmapped" for a
+// minimised window).
+std::string LayerGeometry(HWND hwnd);
+
 // Skips unless the process shows its windows in the display mode `mode`
 // (ORVX_DISPLAY) on an X server; fails when it should and cannot.
 void RequireDisplay(const char* mode);

@@ -154,29 +154,44 @@ TEST_F(Desktop, MouseButtonsWheelsAndDoubleClicks) {
     }
 }
 
-TEST_F(Desktop, DraggingTheCaptionMovesTheWindow) {
+TEST_F(Desktop, DraggingTheCaptionOrTheFrameMovesOrSizesTheWindow) {
+    // Where the drag begins, how far it goes, and how the window's edges
+    // follow (left, top, right, bottom).
+    struct Drag {
+        const char* what;
+        LRESULT hit;
+        int dx, dy;
+        RECT moved;
+    };
+    const Drag drags[] = {
+        {"caption", HTCAPTION, 170, 90, {170, 90, 170, 90}},
+        {"bottom right corner", HTBOTTOMRIGHT, 60, 40, {0, 0, 60, 40}},
+        {"left border", HTLEFT, -50, 0, {-50, 0, 0, 0}},
+    };
     HWND form = MakeForm("Desktop drag", 100, 100, 300, 180);
     ASSERT_TRUE(form);
-    POINT grab;
-    ASSERT_TRUE(FindHit(form, HTCAPTION, &grab));
-    RECT before;
-    GetWindowRect(form, &before);
-    std::string drag = "xdotool mousemove --sync " + At(grab) + " mousedown 1";
-    for (int step = 1; step <= 10; ++step)
-        drag += " sleep 0.02 mousemove --sync " + At(POINT{grab.x + 17 * step, grab.y + 9 * step});
-    drag += " mouseup 1";
-    ASSERT_EQ(0, RunPumping(drag));
-    ShowNow();
-    RECT after;
-    GetWindowRect(form, &after);
-    EXPECT_EQ(before.left + 170, after.left);
-    EXPECT_EQ(before.top + 90, after.top);
-    // The X window is where our layer says it is.
-    std::string id = xtest::Output("xdotool search --name '^Desktop drag$' | head -1");
-    std::string geometry = xtest::Output("xwininfo -id " + id + " | grep Absolute");
-    EXPECT_NE(std::string::npos, geometry.find("upper-left X:  " + std::to_string(after.left))) << geometry;
-    EXPECT_NE(std::string::npos, geometry.find("upper-left Y:  " + std::to_string(after.top))) << geometry;
-    EXPECT_EQ("", ScreenVersusLayer(form));
+    for (const Drag& d : drags) {
+        SCOPED_TRACE(d.what);
+        POINT grab;
+        ASSERT_TRUE(FindHit(form, d.hit, &grab));
+        RECT before;
+        GetWindowRect(form, &before);
+        std::string drag = "xdotool mousemove --sync " + At(grab) + " mousedown 1";
+        for (int step = 1; step <= 10; ++step)
+            drag += " sleep 0.02 mousemove --sync " + At(POINT{grab.x + d.dx * step / 10, grab.y + d.dy * step / 10});
+        drag += " mouseup 1";
+        ASSERT_EQ(0, RunPumping(drag));
+        ShowNow();
+        RECT after;
+        GetWindowRect(form, &after);
+        EXPECT_EQ(before.left + d.moved.left, after.left);
+        EXPECT_EQ(before.top + d.moved.top, after.top);
+        EXPECT_EQ(before.right + d.moved.right, after.right);
+        EXPECT_EQ(before.bottom + d.moved.bottom, after.bottom);
+        // The X window is where our layer says it is, and shows it.
+        EXPECT_EQ(LayerGeometry(form), XGeometryOf("Desktop drag"));
+        EXPECT_EQ("", ScreenVersusLayer(form));
+    }
 }
 
 TEST_F(Desktop, AnotherProgramsWindowAboveTakesTheClicks) {

@@ -7,6 +7,9 @@
 #if !defined(_WIN32)
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 
 #include "desktop_fixture.h"
@@ -96,6 +99,55 @@ TEST_F(Desktop, PopupMenuShowsOverItsOwnerAndTakesTheKeys) {
     ShowNow();
     EXPECT_EQ(std::string::npos, Output("xwininfo -root -children").find("#32768"));
     EXPECT_EQ("", ScreenVersusLayer(form));  // the menu's place is the form's again
+}
+
+TEST_F(Desktop, CaptionButtonsAndDoubleClickResizeTheXWindow) {
+    HWND form = MakeForm("Desktop caption", 160, 140, 320, 200);
+    ASSERT_TRUE(form);
+    const std::string normal = LayerGeometry(form);
+    POINT maxButton, caption;
+    ASSERT_TRUE(FindHit(form, HTMAXBUTTON, &maxButton));
+    ASSERT_TRUE(FindHit(form, HTCAPTION, &caption));
+    // Each step from the X side, then the state our layer has and the X
+    // window's place and size, which must be the same as GetWindowRect's.
+    // (No step clicks where the one before did, so none pairs with it.)
+    struct Step {
+        const char* what;
+        std::function<std::string()> clicks;
+        bool zoomed;
+    };
+    const Step steps[] = {
+        {"maximise button", [&] { return "mousemove --sync " + At(maxButton) + " click 1"; }, true},
+        {"restore button", [&] {
+             POINT p;
+             FindHit(form, HTMAXBUTTON, &p);
+             return "mousemove --sync " + At(p) + " click 1";
+         }, false},
+        {"double click on the caption", [&] { return "mousemove --sync " + At(caption) + " click --repeat 2 --delay 80 1"; },
+         true},
+        {"double click on the maximised caption", [&] {
+             POINT p;
+             FindHit(form, HTCAPTION, &p);
+             return "mousemove --sync " + At(p) + " click --repeat 2 --delay 80 1";
+         }, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        ASSERT_EQ(0, RunPumping("xdotool " + s.clicks()));
+        PumpUntil([&] { return (IsZoomed(form) != FALSE) == s.zoomed; }, 2000);
+        ShowNow();
+        EXPECT_EQ(s.zoomed, IsZoomed(form) != FALSE);
+        if (!s.zoomed) EXPECT_EQ(normal, LayerGeometry(form));
+        EXPECT_EQ(LayerGeometry(form), XGeometryOf("Desktop caption"));
+        EXPECT_EQ("", ScreenVersusLayer(form));
+    }
+    // The minimise button takes it off the X screen.
+    POINT minButton;
+    ASSERT_TRUE(FindHit(form, HTMINBUTTON, &minButton));
+    ASSERT_EQ(0, RunPumping("xdotool mousemove --sync " + At(minButton) + " click 1"));
+    EXPECT_TRUE(PumpUntil([&] { return IsIconic(form) != FALSE; }));
+    ShowNow();
+    EXPECT_EQ("unmapped", XGeometryOf("Desktop caption"));
 }
 
 TEST_F(Desktop, TheDesktopMovesAndClosesOurWindow) {
