@@ -216,8 +216,9 @@ void OnMouse(Window* w, Drag& d, const MSG& m) {
     case WM_NCLBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_NCLBUTTONDBLCLK:
-        // A click ends a move or size the keyboard began, where it is.
-        if (d.byKeyboard && d.entered) d.done = true;
+        // A click ends a move or size the keyboard began, where it is;
+        // before the keys chose an edge to size it ends the loop unused.
+        if (d.byKeyboard) d.done = true;
         return;
     default:
         return;

@@ -72,6 +72,19 @@ TEST_F(MoveSize, KeyboardSizeBeginsWithTheFirstArrow) {
     EXPECT_EQ((RECT{100, 100, 408, 300}), WindowRect(window_));
 }
 
+// A click before an arrow chose the edge ends Size without sizing; the
+// arrows after it are the window's own keys again.
+TEST_F(MoveSize, AClickBeforeTheFirstArrowEndsKeyboardSize) {
+    Run({Command(window_, SC_SIZE), Do([] { Sleep(50); }), PressAt(POINT{600, 500}), Release(), Press(VK_RIGHT),
+         Press(VK_RIGHT)});
+    EXPECT_EQ(kStart, WindowRect(window_));
+    EXPECT_EQ(nullptr, GetCapture());
+    int arrowsSeen = 0;
+    for (const auto& e : Log().Entries())
+        if (e.message == WM_KEYDOWN && e.wParam == VK_RIGHT) ++arrowsSeen;
+    EXPECT_EQ(2, arrowsSeen);
+}
+
 // After Move the pointer moves the window as well, and a click puts it
 // down.
 TEST_F(MoveSize, KeyboardMoveFollowsThePointerUntilAClick) {
