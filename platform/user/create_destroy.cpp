@@ -231,6 +231,8 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
         return nullptr;
     }
     if (!Alive(w, hwnd)) return nullptr;
+    ApplyCreationState(w);
+    if (!Alive(w, hwnd)) return nullptr;
 
     if (overlapped) {
         w->needSizeMove = true;

@@ -130,6 +130,23 @@ void ChangeShowState(Window* w, int command) {
     else if (target == ShowState::Minimized && ActiveWindow() == h && OtherWindowToActivate(w)) DeactivateWindow(w);
 }
 
+// A window created with WS_MINIMIZE or WS_MAXIMIZE takes that state's
+// rectangle right after WM_CREATE, shown or not, and restores to the
+// rectangle it was created with.
+void ApplyCreationState(Window* w) {
+    DWORD state = w->style & (WS_MINIMIZE | WS_MAXIMIZE);
+    if (!state) return;
+    HWND h = w->handle;
+    DWORD bit = (state & WS_MINIMIZE) ? WS_MINIMIZE : WS_MAXIMIZE;
+    w->style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
+    w->restoreRect = InParent(w, w->windowRect);
+    RECT r = bit == WS_MINIMIZE ? MinimizedRect(w) : MaximizedRect(w);
+    if (!Alive(w, h)) return;
+    w->style |= bit;
+    SetWindowPosInternal(w, nullptr, r.left, r.top, Width(r), Height(r),
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | kSwpStateChanged);
+}
+
 }  // namespace orvx::user
 
 using namespace orvx::user;

@@ -169,6 +169,7 @@ void OnWindowDestroyed(Window* w);                           // capture, focus, 
 void SendSizeMove(Window* w);                                // the deferred WM_SIZE and WM_MOVE
 bool ShowCommandChangesState(const Window* w, int command);  // SW_* that minimise, maximise or restore
 void ChangeShowState(Window* w, int command);
+void ApplyCreationState(Window* w);  // WS_MINIMIZE/WS_MAXIMIZE given to CreateWindowExA
 
 // ---- non-client geometry ---------------------------------------------------------
 void FixCreationStyles(DWORD& style, DWORD& exStyle);
