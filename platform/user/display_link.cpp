@@ -151,6 +151,13 @@ Window* Named(const display::Event& e) {
     return w && IsTopLevel(w) && !w->destroying ? w : nullptr;
 }
 
+Window* FrontWindow() {
+    if (Window* a = FindWindowRecord(ActiveWindow())) return a;
+    for (Window* t = Desktop()->firstChild; t; t = t->next)
+        if ((t->style & WS_VISIBLE) && !t->destroying) return t;
+    return nullptr;
+}
+
 void Handle(const display::Event& e) {
     using Kind = display::Event::Kind;
     switch (e.kind) {
@@ -181,7 +188,9 @@ void Handle(const display::Event& e) {
         DeactivateApplication();
         break;
     case Kind::Close:
-        if (Window* w = Named(e)) PostMessageA(w->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+        // Closing the one window that shows the whole screen closes the
+        // window the person works in: the active one, else the top one.
+        if (Window* w = e.window ? Named(e) : FrontWindow()) PostMessageA(w->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case Kind::Minimize:
         if (Window* w = Named(e))

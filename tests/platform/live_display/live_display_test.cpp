@@ -303,6 +303,12 @@ TEST_F(LiveDisplay, TheDesktopsWindowCommandsReachTheWindow) {
     // An event for a window that is gone does nothing.
     display->Deliver(Event{Event::Kind::Close, reinterpret_cast<std::uintptr_t>(a)});
     PumpUntilIdle();
+    EXPECT_TRUE(IsWindow(b));
+    // Closing the window that shows the whole screen closes the active window.
+    SetActiveWindow(b);
+    display->Deliver(Event{Event::Kind::Close, 0});
+    PumpUntilIdle();
+    EXPECT_FALSE(IsWindow(b));
 }
 
 TEST_F(LiveDisplay, AnEventFromTheDisplaysThreadWakesGetMessage) {
