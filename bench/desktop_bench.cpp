@@ -83,9 +83,7 @@ std::vector<char> Grab(::Display* d, const RECT& r) {
     return bytes;
 }
 
-LRESULT CALLBACK BenchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    return DefWindowProcA(hwnd, msg, wp, lp);
-}
+LRESULT CALLBACK BenchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcA(hwnd, msg, wp, lp); }
 
 HWND MakeWindow(const char* title, int x, int y, int w, int h) {
     static bool registered = [] {
@@ -177,7 +175,8 @@ void InputToPixels(benchmark::State& state) {
                 xtest.button(d, 1, False, 0);
                 XFlush(d);
                 auto t1 = Clock::now();
-                while (Clock::now() - t1 < std::chrono::seconds(1) && Grab(d, r) != up) {}
+                while (Clock::now() - t1 < std::chrono::seconds(1) && Grab(d, r) != up) {
+                }
             }
             done = true;
         });
@@ -189,7 +188,8 @@ void InputToPixels(benchmark::State& state) {
     if (took.empty()) return state.SkipWithError("the button never changed on the X screen");
     std::sort(took.begin(), took.end());
     char text[160];
-    std::snprintf(text, sizeof text, "press to pixels: median %.2f ms, best %.2f ms, worst %.2f ms (%zu presses, %d missed)",
+    std::snprintf(text, sizeof text,
+                  "press to pixels: median %.2f ms, best %.2f ms, worst %.2f ms (%zu presses, %d missed)",
                   took[took.size() / 2], took.front(), took.back(), took.size(), missed);
     Report(state, text);
 }
@@ -232,14 +232,15 @@ void IdleDemoCpu(benchmark::State& state) {
         long long after = CpuTicks(pid);
         double seconds = Ms(Clock::now() - t0) / 1000;
         ticks = after - before;
-        if (before >= 0 && after >= 0) share = 100.0 * static_cast<double>(after - before) / sysconf(_SC_CLK_TCK) / seconds;
+        if (before >= 0 && after >= 0)
+            share = 100.0 * static_cast<double>(after - before) / sysconf(_SC_CLK_TCK) / seconds;
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
     }
     if (share < 0) return state.SkipWithError("the demo did not run");
     char text[120];
-    std::snprintf(text, sizeof text, "idle demo: %.2f %% of one core over 5 s (%lld clock ticks of %ld a second)", share,
-                  ticks, sysconf(_SC_CLK_TCK));
+    std::snprintf(text, sizeof text, "idle demo: %.2f %% of one core over 5 s (%lld clock ticks of %ld a second)",
+                  share, ticks, sysconf(_SC_CLK_TCK));
     Report(state, text);
 #else
     state.SkipWithError("built without the demo");
@@ -380,7 +381,8 @@ BENCHMARK(MoveUpdates)->Iterations(1)->Repetitions(1);
 // The desktop display is our layer's own: nothing to measure on Windows.
 static void DesktopDisplayOnly(benchmark::State& state) {
     state.SkipWithError("the desktop display belongs to our layer on Linux");
-    for (auto _ : state) {}
+    for (auto _ : state) {
+    }
 }
 BENCHMARK(DesktopDisplayOnly)->Iterations(1);
 

@@ -12,19 +12,19 @@ struct SystemRow {
 };
 
 constexpr SystemRow kSystem[] = {
-    {32512, SDL_SYSTEM_CURSOR_ARROW},     // IDC_ARROW
-    {32513, SDL_SYSTEM_CURSOR_IBEAM},     // IDC_IBEAM
-    {32514, SDL_SYSTEM_CURSOR_WAIT},      // IDC_WAIT
-    {32515, SDL_SYSTEM_CURSOR_CROSSHAIR}, // IDC_CROSS
-    {32640, SDL_SYSTEM_CURSOR_SIZEALL},   // IDC_SIZE
-    {32642, SDL_SYSTEM_CURSOR_SIZENWSE},  // IDC_SIZENWSE
-    {32643, SDL_SYSTEM_CURSOR_SIZENESW},  // IDC_SIZENESW
-    {32644, SDL_SYSTEM_CURSOR_SIZEWE},    // IDC_SIZEWE
-    {32645, SDL_SYSTEM_CURSOR_SIZENS},    // IDC_SIZENS
-    {32646, SDL_SYSTEM_CURSOR_SIZEALL},   // IDC_SIZEALL
-    {32648, SDL_SYSTEM_CURSOR_NO},        // IDC_NO
-    {32649, SDL_SYSTEM_CURSOR_HAND},      // IDC_HAND
-    {32650, SDL_SYSTEM_CURSOR_WAITARROW}, // IDC_APPSTARTING
+    {32512, SDL_SYSTEM_CURSOR_ARROW},      // IDC_ARROW
+    {32513, SDL_SYSTEM_CURSOR_IBEAM},      // IDC_IBEAM
+    {32514, SDL_SYSTEM_CURSOR_WAIT},       // IDC_WAIT
+    {32515, SDL_SYSTEM_CURSOR_CROSSHAIR},  // IDC_CROSS
+    {32640, SDL_SYSTEM_CURSOR_SIZEALL},    // IDC_SIZE
+    {32642, SDL_SYSTEM_CURSOR_SIZENWSE},   // IDC_SIZENWSE
+    {32643, SDL_SYSTEM_CURSOR_SIZENESW},   // IDC_SIZENESW
+    {32644, SDL_SYSTEM_CURSOR_SIZEWE},     // IDC_SIZEWE
+    {32645, SDL_SYSTEM_CURSOR_SIZENS},     // IDC_SIZENS
+    {32646, SDL_SYSTEM_CURSOR_SIZEALL},    // IDC_SIZEALL
+    {32648, SDL_SYSTEM_CURSOR_NO},         // IDC_NO
+    {32649, SDL_SYSTEM_CURSOR_HAND},       // IDC_HAND
+    {32650, SDL_SYSTEM_CURSOR_WAITARROW},  // IDC_APPSTARTING
 };
 
 bool Same(const Cursor& a, const Cursor& b) {
@@ -46,9 +46,9 @@ SDL_Cursor* SdlCursors::Make(const Cursor& cursor) {
     if (cursor.width <= 0 || cursor.height <= 0 ||
         cursor.argb.size() < static_cast<size_t>(cursor.width) * static_cast<size_t>(cursor.height))
         return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(cursor.argb.data()),
-                                                            cursor.width, cursor.height, 32, cursor.width * 4,
-                                                            SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* image =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(cursor.argb.data()), cursor.width, cursor.height,
+                                           32, cursor.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!image) return nullptr;
     SDL_Cursor* made = SDL_CreateColorCursor(image, cursor.hotSpot.x, cursor.hotSpot.y);
     SDL_FreeSurface(image);  // SDL copies the pixels into the cursor

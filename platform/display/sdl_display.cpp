@@ -229,7 +229,8 @@ void SdlDisplay::PresentWindows(const std::vector<WindowImage>& topFirst) {
     bool changed = topFirst.size() != handed_.size();
     for (size_t i = 0; i < topFirst.size(); ++i) {
         const WindowImage& img = topFirst[i];
-        auto before = std::find_if(handed_.begin(), handed_.end(), [&](const Handed& h) { return h.wanted.id == img.id; });
+        auto before =
+            std::find_if(handed_.begin(), handed_.end(), [&](const Handed& h) { return h.wanted.id == img.id; });
         Handed h;
         if (before != handed_.end()) h = std::move(*before);
         else changed = true;
@@ -283,9 +284,11 @@ void SdlDisplay::Present(const Frame& frame, const std::vector<RECT>& changed) {
             LONG top = std::max<LONG>(r.top, 0), bottom = std::min<LONG>(r.bottom, frameHeight_);
             if (left >= right || top >= bottom) continue;
             for (LONG y = top; y < bottom; ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(
-                    reinterpret_cast<const std::uint8_t*>(frame.pixels) + static_cast<std::ptrdiff_t>(y) * frame.stride);
-                std::copy(row + left, row + right, screen_.begin() + static_cast<std::ptrdiff_t>(y) * frameWidth_ + left);
+                const auto* row =
+                    reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(frame.pixels) +
+                                                           static_cast<std::ptrdiff_t>(y) * frame.stride);
+                std::copy(row + left, row + right,
+                          screen_.begin() + static_cast<std::ptrdiff_t>(y) * frameWidth_ + left);
             }
             screenChanged_.push_back(RECT{left, top, right, bottom});
         }
@@ -385,7 +388,8 @@ void SdlDisplay::ApplyScreen(void** xdisplay) {
     }
     int w = 0, h = 0;
     SDL_GetWindowSize(screenWindow_, &w, &h);
-    if (w != frameWidth_ || h != frameHeight_) SDL_SetWindowSize(screenWindow_, frameWidth_, frameHeight_), whole = true;
+    if (w != frameWidth_ || h != frameHeight_)
+        SDL_SetWindowSize(screenWindow_, frameWidth_, frameHeight_), whole = true;
     X11Window x;
     if (X11WindowOf(screenWindow_, &x)) *xdisplay = x.display;
     if (whole) screenChanged_.assign(1, RECT{0, 0, frameWidth_, frameHeight_});

@@ -81,7 +81,8 @@ void SdlWindows::Place(Shown& s, const WantedWindow& w) {
     }
     s.rect = w.rect;
     if (w.title != s.title) SDL_SetWindowTitle(s.window, Utf8(w.title).c_str()), s.title = w.title;
-    if (w.topmost != s.topmost) SDL_SetWindowAlwaysOnTop(s.window, w.topmost ? SDL_TRUE : SDL_FALSE), s.topmost = w.topmost;
+    if (w.topmost != s.topmost)
+        SDL_SetWindowAlwaysOnTop(s.window, w.topmost ? SDL_TRUE : SDL_FALSE), s.topmost = w.topmost;
 }
 
 // Puts the window's pixels where they differ from what it shows, all of
@@ -93,8 +94,7 @@ void SdlWindows::Paint(Shown& s, WindowPixels* fresh, bool whole) {
     std::vector<RECT> rects;
     if (fresh && fresh->width == w && fresh->height == h && !fresh->pixels.empty()) {
         if (s.pixels.size() != fresh->pixels.size()) whole = true;
-        if (!whole)
-            rects = ChangedRects(Frame{s.pixels.data(), w, h, w * 4}, Frame{fresh->pixels.data(), w, h, w * 4});
+        if (!whole) rects = ChangedRects(Frame{s.pixels.data(), w, h, w * 4}, Frame{fresh->pixels.data(), w, h, w * 4});
         s.pixels.swap(fresh->pixels);
     }
     if (s.pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return;  // nothing to show yet
@@ -120,7 +120,8 @@ void SdlWindows::Paint(Shown& s, WindowPixels* fresh, bool whole) {
 void SdlWindows::Show(const std::vector<WantedWindow>& topFirst, std::vector<WindowPixels>& fresh) {
     // Windows no longer handed over are gone.
     for (Shown& s : shown_) {
-        bool wanted = std::any_of(topFirst.begin(), topFirst.end(), [&](const WantedWindow& w) { return w.id == s.id; });
+        bool wanted =
+            std::any_of(topFirst.begin(), topFirst.end(), [&](const WantedWindow& w) { return w.id == s.id; });
         if (!wanted) {
             Destroy(s);
             if (desktopActive_ == s.id) desktopActive_ = 0;

@@ -88,7 +88,8 @@ void X11IgnoreErrors() {
 
 int X11InputOpcode(void* display) {
     int opcode = -1, event = 0, error = 0;
-    if (!X().ok || !display || !X().queryExtension(static_cast<Display*>(display), "XInputExtension", &opcode, &event, &error))
+    if (!X().ok || !display ||
+        !X().queryExtension(static_cast<Display*>(display), "XInputExtension", &opcode, &event, &error))
         return -1;
     return opcode;
 }

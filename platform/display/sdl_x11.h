@@ -12,8 +12,8 @@ namespace orvx::display {
 
 // An SDL window's X display and window; false when it is not on X11.
 struct X11Window {
-    void* display = nullptr;  // Display*
-    unsigned long window = 0; // Window
+    void* display = nullptr;   // Display*
+    unsigned long window = 0;  // Window
 };
 bool X11WindowOf(SDL_Window* window, X11Window* out);
 

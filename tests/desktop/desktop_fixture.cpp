@@ -132,7 +132,8 @@ std::string ScreenVersusLayer(HWND hwnd) {
     std::remove(path.c_str());
     RECT r;
     GetWindowRect(hwnd, &r);
-    if (image.width != r.right - r.left || image.height != r.bottom - r.top) return "the picture is not the window's size";
+    if (image.width != r.right - r.left || image.height != r.bottom - r.top)
+        return "the picture is not the window's size";
     std::string d = FirstDifference(screen, r.left, r.top, image);
     return d.empty() ? d : "at " + d;
 }
@@ -142,7 +143,8 @@ std::string XGeometryOf(const char* title) {
     if (info.find("IsViewable") == std::string::npos) return "unmapped";
     auto field = [&](const char* name) {
         size_t at = info.find(name);
-        return at == std::string::npos ? std::string("?") : std::to_string(std::atoi(info.c_str() + at + std::strlen(name)));
+        return at == std::string::npos ? std::string("?")
+                                       : std::to_string(std::atoi(info.c_str() + at + std::strlen(name)));
     };
     return field("Absolute upper-left X:") + " " + field("Absolute upper-left Y:") + " " + field("Width:") + " " +
            field("Height:");
@@ -191,8 +193,8 @@ void Desktop::TearDown() {
 }
 
 HWND Desktop::MakeForm(const char* title, int x, int y, int w, int h, DWORD exStyle) {
-    window_ = CreateWindowExA(exStyle, "DesktopTest", title, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, w, h,
-                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ = CreateWindowExA(exStyle, "DesktopTest", title, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, w, h, nullptr,
+                              nullptr, GetModuleHandleA(nullptr), nullptr);
     button_ = CreateWindowExA(0, "Button", "Button", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 8, 8, 90, 30, window_,
                               reinterpret_cast<HMENU>(1), nullptr, nullptr);
     edit_ = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 8, 48, 200, 24, window_,

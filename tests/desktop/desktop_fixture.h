@@ -22,9 +22,9 @@ using Clock = std::chrono::steady_clock;
 // What the test window saw.
 struct Seen {
     int leftClicks = 0;
-    POINT lastClick{};     // client coordinates of the last WM_LBUTTONDOWN
+    POINT lastClick{};       // client coordinates of the last WM_LBUTTONDOWN
     POINT lastMove{-1, -1};  // and of the last WM_MOUSEMOVE
-    bool askQuit = false;  // WM_CLOSE asks "Quit ?" as the demo's form does
+    bool askQuit = false;    // WM_CLOSE asks "Quit ?" as the demo's form does
     bool destroyed = false;
     int answer = 0;
     WPARAM lastSysCommand = 0;

@@ -148,8 +148,10 @@ TEST_F(Desktop, MouseButtonsWheelsAndDoubleClicks) {
     // The pointer moving with no button held reaches the window where it is.
     for (const POINT& p : points) {
         ASSERT_EQ(0, RunPumping("xdotool mousemove --sync " + At(p)));
-        EXPECT_TRUE(PumpUntil([&] { return seen.lastMove.x == p.x - client.left && seen.lastMove.y == p.y - client.top; }))
-            << seen.lastMove.x << "," << seen.lastMove.y;
+        EXPECT_TRUE(PumpUntil([&] {
+            return seen.lastMove.x == p.x - client.left && seen.lastMove.y == p.y - client.top;
+        })) << seen.lastMove.x
+            << "," << seen.lastMove.y;
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicks);
@@ -237,8 +239,7 @@ TEST_F(Desktop, UncoveredPartsAreShownAgain) {
     // our window puts it back without being asked by the program.
     std::string difference;
     auto until = Clock::now() + std::chrono::seconds(3);
-    while ((difference = ScreenVersusLayer(form)) != "" && Clock::now() < until)
-        PumpUntil([] { return false; }, 50);
+    while ((difference = ScreenVersusLayer(form)) != "" && Clock::now() < until) PumpUntil([] { return false; }, 50);
     EXPECT_EQ("", difference);
 }
 

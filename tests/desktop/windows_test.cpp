@@ -35,8 +35,8 @@ TEST_F(Desktop, OurWindowsStackAsOurLayerStacksThem) {
         HWND top, other;
         UINT flags;
     };
-    const Step steps[] = {{lower, upper, 0}, {upper, lower, SWP_NOACTIVATE}, {lower, upper, SWP_NOACTIVATE},
-                          {upper, lower, 0}};
+    const Step steps[] = {
+        {lower, upper, 0}, {upper, lower, SWP_NOACTIVATE}, {lower, upper, SWP_NOACTIVATE}, {upper, lower, 0}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.top == lower ? "lower to the top" : "upper to the top");
         SetWindowPos(s.top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | s.flags);
@@ -90,8 +90,8 @@ TEST_F(Desktop, PopupMenuShowsOverItsOwnerAndTakesTheKeys) {
     AppendMenuA(menu, MF_STRING, 12, "&Second");
     MenuDriver::giveUp = Clock::now() + std::chrono::seconds(10);
     UINT_PTR timer = SetTimer(nullptr, 0, 20, &MenuDriver::Tick);
-    UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, 180, 160, 0,
-                                                   form, nullptr));
+    UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, 180, 160, 0, form, nullptr));
     KillTimer(nullptr, timer);
     DestroyMenu(menu);
     EXPECT_EQ("", MenuDriver::difference);
@@ -118,18 +118,22 @@ TEST_F(Desktop, CaptionButtonsAndDoubleClickResizeTheXWindow) {
     };
     const Step steps[] = {
         {"maximise button", [&] { return "mousemove --sync " + At(maxButton) + " click 1"; }, true},
-        {"restore button", [&] {
+        {"restore button",
+         [&] {
              POINT p;
              FindHit(form, HTMAXBUTTON, &p);
              return "mousemove --sync " + At(p) + " click 1";
-         }, false},
-        {"double click on the caption", [&] { return "mousemove --sync " + At(caption) + " click --repeat 2 --delay 80 1"; },
-         true},
-        {"double click on the maximised caption", [&] {
+         },
+         false},
+        {"double click on the caption",
+         [&] { return "mousemove --sync " + At(caption) + " click --repeat 2 --delay 80 1"; }, true},
+        {"double click on the maximised caption",
+         [&] {
              POINT p;
              FindHit(form, HTCAPTION, &p);
              return "mousemove --sync " + At(p) + " click --repeat 2 --delay 80 1";
-         }, false},
+         },
+         false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
@@ -162,7 +166,8 @@ TEST_F(Desktop, TheDesktopMovesAndClosesOurWindow) {
     EXPECT_TRUE(PumpUntil([&] {
         GetWindowRect(form, &r);
         return r.left == 340 && r.top == 260;
-    })) << r.left << "," << r.top;
+    })) << r.left
+        << "," << r.top;
     ShowNow();
     EXPECT_EQ("", ScreenVersusLayer(form));
     // The desktop's close request is the window's own close command.

@@ -79,8 +79,7 @@ bool ParseXwd(const std::vector<std::uint8_t>& f, Pixels* out, std::string* why)
         for (std::uint32_t x = 0; x < width; ++x) {
             const std::uint8_t* p = row + static_cast<size_t>(x) * bytes;
             std::uint32_t v = 0;
-            for (int i = 0; i < bytes; ++i)
-                v |= std::uint32_t{p[byteOrder == 0 ? i : bytes - 1 - i]} << (8 * i);
+            for (int i = 0; i < bytes; ++i) v |= std::uint32_t{p[byteOrder == 0 ? i : bytes - 1 - i]} << (8 * i);
             out->argb[static_cast<size_t>(y) * width + x] =
                 (Channel(v, red) << 16) | (Channel(v, green) << 8) | Channel(v, blue);
         }
@@ -113,7 +112,8 @@ bool ReadPng(const std::string& path, Pixels* out) {
         if (at + 12 + length > f.size()) return false;
         const std::uint8_t* body = &f[at + 8];
         if (type == "IHDR") {
-            if (length < 13 || body[8] != 8 || body[9] != 2 || body[12] != 0) return false;  // 8-bit RGB, not interlaced
+            if (length < 13 || body[8] != 8 || body[9] != 2 || body[12] != 0)
+                return false;  // 8-bit RGB, not interlaced
             width = BigEndian32(body);
             height = BigEndian32(body + 4);
         } else if (type == "IDAT") {
@@ -135,12 +135,22 @@ bool ReadPng(const std::string& path, Pixels* out) {
         for (size_t i = 0; i < perRow; ++i) {
             int a = i >= 3 ? cur[i - 3] : 0, b = prev[i], c = i >= 3 ? prev[i - 3] : 0, v = line[1 + i];
             switch (line[0]) {
-            case 0: break;
-            case 1: v += a; break;
-            case 2: v += b; break;
-            case 3: v += (a + b) / 2; break;
-            case 4: v += Paeth(a, b, c); break;
-            default: return false;
+            case 0:
+                break;
+            case 1:
+                v += a;
+                break;
+            case 2:
+                v += b;
+                break;
+            case 3:
+                v += (a + b) / 2;
+                break;
+            case 4:
+                v += Paeth(a, b, c);
+                break;
+            default:
+                return false;
             }
             cur[i] = static_cast<std::uint8_t>(v);
         }
