@@ -7,7 +7,9 @@
 
 #if !defined(_WIN32)
 
+#include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "desktop_fixture.h"
 #include "x_screen.h"
@@ -15,6 +17,16 @@
 namespace {
 
 using namespace xtest;
+
+// The window manager maps, stacks and decorates on its own time: the X
+// screen agrees with our layer's picture of `hwnd` within a few seconds.
+std::string ScreenSoonVersusLayer(HWND hwnd) {
+    std::string difference;
+    auto until = Clock::now() + std::chrono::seconds(3);
+    ShowNow();
+    while ((difference = ScreenVersusLayer(hwnd)) != "" && Clock::now() < until) PumpUntil([] { return false; }, 50);
+    return difference;
+}
 
 class WindowManager : public Desktop {
   protected:
@@ -35,13 +47,11 @@ TEST_F(WindowManager, AnotherProgramTakesTheFocusAndOurWindowTakesItBack) {
     // program has no active window left, its caption drawn inactive.
     ASSERT_EQ(0, RunPumping("xdotool mousemove --sync 160 120 click 1"));
     EXPECT_TRUE(PumpUntil([] { return GetActiveWindow() == nullptr; }));
-    ShowNow();
-    EXPECT_EQ("", ScreenVersusLayer(form));
+    EXPECT_EQ("", ScreenSoonVersusLayer(form));
     // A click on ours activates it again.
     ASSERT_EQ(0, RunPumping("xdotool mousemove --sync " + At(Middle(form)) + " click 1"));
     EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == form; }));
-    ShowNow();
-    EXPECT_EQ("", ScreenVersusLayer(form));
+    EXPECT_EQ("", ScreenSoonVersusLayer(form));
 }
 
 TEST_F(WindowManager, IconifiedByTheDesktopAndBroughtBack) {
@@ -52,8 +62,7 @@ TEST_F(WindowManager, IconifiedByTheDesktopAndBroughtBack) {
     EXPECT_TRUE(PumpUntil([&] { return IsIconic(form) != FALSE; }));
     ASSERT_EQ(0, RunPumping("xdotool search --name '^Iconified form$' windowactivate"));
     EXPECT_TRUE(PumpUntil([&] { return IsIconic(form) == FALSE; }));
-    ShowNow();
-    EXPECT_EQ("", ScreenVersusLayer(form));
+    EXPECT_EQ("", ScreenSoonVersusLayer(form));
 }
 
 }  // namespace
