@@ -5,6 +5,7 @@
 #pragma once
 
 #include "support/msg_log.h"
+#include "support/timed_steps.h"
 #include "support/wine.h"
 #include "winapi.h"
 
@@ -127,51 +128,12 @@ inline std::vector<HWND> DropDowns() {
 
 inline POINT Center(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-// One step returns true when it has acted; false makes it run again on
-// the next tick.
-using Step = std::function<bool()>;
+using testsupport::Step;
 
-class Steps {
+// The steps of a test; giving up closes whatever menu is open.
+class Steps : public testsupport::TimedSteps {
   public:
-    static Steps*& Current() {
-        static Steps* current = nullptr;
-        return current;
-    }
-    void Start(std::vector<Step> steps) {
-        steps_ = std::move(steps);
-        next_ = 0;
-        ticks_ = 0;
-        Current() = this;
-        timer_ = SetTimer(nullptr, 0, 30, &Steps::Tick);
-    }
-    void Stop() {
-        if (timer_) KillTimer(nullptr, timer_);
-        timer_ = 0;
-        Current() = nullptr;
-    }
-    bool Finished() const { return next_ >= steps_.size(); }
-    ~Steps() { Stop(); }
-
-  private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        Steps* s = Current();
-        if (!s) return;
-        // Give up after about ten seconds: close whatever menu is open, so a
-        // test never waits for ever.
-        if (++s->ticks_ > 330) {
-            s->Stop();
-            EndMenu();
-            return;
-        }
-        if (s->Finished()) return;
-        // A step may start a nested loop; it runs with the timer still set.
-        size_t index = s->next_;
-        if (s->steps_[index]()) s->next_ = index + 1;
-    }
-    std::vector<Step> steps_;
-    size_t next_ = 0;
-    int ticks_ = 0;
-    UINT_PTR timer_ = 0;
+    Steps() : TimedSteps([] { EndMenu(); }) {}
 };
 
 // Steps: wait for `count` drop-downs, press a key, click an item of the

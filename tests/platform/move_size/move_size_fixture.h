@@ -6,6 +6,7 @@
 #pragma once
 
 #include "support/msg_log.h"
+#include "support/timed_steps.h"
 #include "support/wine.h"
 #include "winapi.h"
 
@@ -101,9 +102,7 @@ inline POINT Cursor() {
 
 inline POINT Offset(POINT p, LONG dx, LONG dy) { return POINT{p.x + dx, p.y + dy}; }
 
-// One step returns true when it has acted; false makes it run again on
-// the next tick.
-using Step = std::function<bool()>;
+using testsupport::Step;
 
 inline Step MoveTo(POINT p) {
     return [p] {
@@ -155,51 +154,15 @@ inline Step Do(std::function<void()> f) {
 }
 inline Step WaitFor(std::function<bool()> f) { return f; }
 
-class Steps {
+// The steps of a test; giving up ends any loop with Escape and a release.
+class Steps : public testsupport::TimedSteps {
   public:
-    static Steps*& Current() {
-        static Steps* current = nullptr;
-        return current;
-    }
-    void Start(std::vector<Step> steps) {
-        steps_ = std::move(steps);
-        next_ = 0;
-        ticks_ = 0;
-        Current() = this;
-        timer_ = SetTimer(nullptr, 0, 30, &Steps::Tick);
-    }
-    void Stop() {
-        if (timer_) KillTimer(nullptr, timer_);
-        timer_ = 0;
-        Current() = nullptr;
-    }
-    bool Finished() const { return next_ >= steps_.size(); }
-    bool GaveUp() const { return gaveUp_; }
-    ~Steps() { Stop(); }
-
-  private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        Steps* s = Current();
-        if (!s) return;
-        // Give up after about ten seconds: Escape and a release end any
-        // loop, so a test never waits for ever.
-        if (++s->ticks_ > 330) {
-            s->gaveUp_ = true;
-            s->Stop();
-            KeyEvent(VK_ESCAPE, false);
-            KeyEvent(VK_ESCAPE, true);
-            MouseAt(Cursor(), MOUSEEVENTF_LEFTUP);
-            return;
-        }
-        if (s->Finished()) return;
-        size_t index = s->next_;
-        if (s->steps_[index]()) s->next_ = index + 1;
-    }
-    std::vector<Step> steps_;
-    size_t next_ = 0;
-    int ticks_ = 0;
-    bool gaveUp_ = false;
-    UINT_PTR timer_ = 0;
+    Steps()
+        : TimedSteps([] {
+              KeyEvent(VK_ESCAPE, false);
+              KeyEvent(VK_ESCAPE, true);
+              MouseAt(Cursor(), MOUSEEVENTF_LEFTUP);
+          }) {}
 };
 
 // The messages of the loop and of what it does to the window.
