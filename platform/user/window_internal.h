@@ -192,9 +192,10 @@ void ScreenChanged();  // the composed screen is out of date
 // composed screen, or the visible top-level windows (display/display.h).
 void PresentChanges();
 // Turns the events a live display has waiting into input, activation and
-// window commands; true if there were any. Presents first when the thread
-// is about to sleep (display_link.cpp).
+// window commands; true if there were any (display_link.cpp).
 bool PumpDisplayEvents();
+// The thread is about to sleep or found nothing to do: a live display it
+// serves is shown what changed, and the cursor.
 void PresentIfIdle();
 // The pixels a DC of `hwnd` draws on: its client area when `client`, else
 // the whole window with its frame; the composed screen for a NULL window.
