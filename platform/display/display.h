@@ -1,10 +1,10 @@
 // The seam between the window manager and whatever shows the screen. The
-// composition (user/surfaces.cpp) composes the virtual screen into a frame
+// composition (user/paint/surfaces.cpp) composes the virtual screen into a frame
 // and hands it, with the rectangles that changed since the frame before, to
 // the display this process runs on; a display that shows each top-level
 // window as a window of its own is handed the windows instead. Input from
 // a live display comes back through the same seam: the window manager pulls
-// it (user/display_link.cpp) and turns it into mouse and keyboard input.
+// it (user/paint/display_link.cpp) and turns it into mouse and keyboard input.
 // Nothing else knows which display runs.
 #pragma once
 

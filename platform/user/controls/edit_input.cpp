@@ -1,0 +1,155 @@
+// Keyboard and mouse input of the edit control. Arrows, Home, End, Page Up
+// and Page Down move the caret (by word with Control); with Shift they move
+// only the caret end and so extend the selection. Delete and Backspace
+// remove the selection or a character ("\r\n" counts as one); WM_CHAR
+// inserts printable characters, and in a multiline control Enter and Tab;
+// Ctrl+Z takes the last change back.
+// A press places the caret and starts a mouse selection that follows the
+// cursor until the release; a double click selects a word.
+#include "user/controls/edit_internal.h"
+#include "user/window/window.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace orvx::user::edit {
+namespace {
+
+bool Held(int vk) { return GetKeyState(vk) < 0; }
+
+bool ReadOnly(const Window* w) { return (w->style & ES_READONLY) != 0; }
+
+// The position on another line below or above the caret's x (from the
+// caret as it stands: a short line on the way moves the column).
+size_t OnLine(State& s, const Window* w, size_t line) {
+    int x = PosToPoint(s, w, s.caret).x;
+    return PosInLine(s, w, line, x - LineX(s, w, line));
+}
+
+size_t LineEnd(const State& s, const Window* w, size_t line) { return PosInLine(s, w, line, INT_MAX); }
+
+size_t Vertical(State& s, const Window* w, long delta) {
+    long line = static_cast<long>(LineOf(s, s.caret)) + delta;
+    line = std::clamp(line, 0L, static_cast<long>(s.lines.size()) - 1);
+    return OnLine(s, w, static_cast<size_t>(line));
+}
+
+void Remove(Window* w, size_t from, size_t to) {
+    State& s = *StateOf(w);
+    if (from == to) return;
+    s.anchor = from;
+    s.caret = to;
+    ReplaceSelection(w, std::string(), true);
+}
+
+}  // namespace
+
+void KeyDown(Window* w, WPARAM vk) {
+    State& s = *StateOf(w);
+    bool shift = Held(VK_SHIFT), control = Held(VK_CONTROL);
+    bool multi = Multiline(w);
+    size_t pos = s.caret;
+    switch (vk) {
+    case VK_LEFT:
+        pos = control ? WordLeft(s, s.caret) : PrevPos(s, s.caret);
+        break;
+    case VK_RIGHT:
+        pos = control ? WordRight(s, s.caret) : NextPos(s, s.caret);
+        break;
+    case VK_UP:
+        if (!multi) {
+            pos = control ? WordLeft(s, s.caret) : PrevPos(s, s.caret);
+            break;
+        }
+        pos = Vertical(s, w, -1);
+        break;
+    case VK_DOWN:
+        if (!multi) {
+            pos = control ? WordRight(s, s.caret) : NextPos(s, s.caret);
+            break;
+        }
+        pos = Vertical(s, w, 1);
+        break;
+    case VK_PRIOR:
+    case VK_NEXT:
+        if (!multi) return;
+        pos = Vertical(s, w, (vk == VK_PRIOR ? -1L : 1L) * static_cast<long>(VisibleLines(s)));
+        break;
+    case VK_HOME:
+        pos = control || !multi ? 0 : s.lines[LineOf(s, s.caret)].start;
+        break;
+    case VK_END:
+        pos = control || !multi ? s.text.size() : LineEnd(s, w, LineOf(s, s.caret));
+        break;
+    case VK_DELETE:
+        // Shift+Delete cuts to the clipboard, which this layer lacks.
+        if (ReadOnly(w) || shift) return;
+        if (s.SelStart() != s.SelEnd()) ReplaceSelection(w, std::string(), true);
+        else Remove(w, s.caret, NextPos(s, s.caret));
+        return;
+    default:
+        return;
+    }
+    SetSelection(w, shift ? s.anchor : pos, pos, true);
+}
+
+void Char(Window* w, WPARAM c) {
+    State& s = *StateOf(w);
+    bool multi = Multiline(w);
+    if (ReadOnly(w)) return;
+    switch (c) {
+    case 0x08:
+        if (s.SelStart() != s.SelEnd()) ReplaceSelection(w, std::string(), true);
+        else Remove(w, PrevPos(s, s.caret), s.caret);
+        return;
+    case '\r':
+    case '\n':
+        if (multi) ReplaceSelection(w, "\r\n", true);
+        return;
+    case '\t':
+        if (multi) ReplaceSelection(w, "\t", true);
+        return;
+    case 0x1A:  // Ctrl+Z
+        Undo(w);
+        return;
+    default:
+        break;
+    }
+    unsigned char ch = static_cast<unsigned char>(c);
+    if (c > 0xFF || ch < 0x20 || ch == 0x7F) return;
+    if ((w->style & ES_NUMBER) && !(ch >= '0' && ch <= '9')) return;
+    ReplaceSelection(w, std::string(1, static_cast<char>(ch)), true);
+}
+
+void MouseDown(Window* w, LPARAM lp, WPARAM keys, bool doubleClick) {
+    HWND self = w->handle;
+    if (GetFocus() != self) SetFocus(self);
+    if (!Alive(w, self)) return;
+    State& s = *StateOf(w);
+    size_t pos = PointToPos(s, w, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+    if (doubleClick) {
+        size_t a = 0, b = 0;
+        WordAt(s, pos, &a, &b);
+        SetSelection(w, a, b, true);
+        return;
+    }
+    SetSelection(w, (keys & MK_SHIFT) ? s.anchor : pos, pos, true);
+    SetCapture(self);
+    if (Alive(w, self)) StateOf(w)->tracking = true;
+}
+
+void MouseMove(Window* w, LPARAM lp) {
+    State& s = *StateOf(w);
+    if (!s.tracking || GetCapture() != w->handle) return;
+    size_t pos = PointToPos(s, w, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+    SetSelection(w, s.anchor, pos, true);
+}
+
+void MouseUp(Window* w) {
+    State& s = *StateOf(w);
+    if (!s.tracking) return;
+    s.tracking = false;
+    if (GetCapture() == w->handle) ReleaseCapture();
+}
+
+}  // namespace orvx::user::edit

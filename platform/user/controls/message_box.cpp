@@ -1,0 +1,290 @@
+// MessageBoxA as a real modal "#32770" dialog: a Static with the text, an
+// icon Static for MB_ICON*, one push button per answer, the owner disabled
+// while the box runs its own message loop. The box ends when it receives
+// the WM_COMMAND of one of its buttons (a click, Enter, Escape) and returns
+// that button's id.
+#include "user/nonclient/nonclient.h"
+#include "user/window/classes.h"
+#include "user/window/window.h"
+
+#include "display/screen.h"
+#include "winapi/gdi.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace orvx::user {
+namespace {
+
+constexpr DWORD kInvalidMsgBoxStyle = 1438;  // ERROR_INVALID_MSGBOX_STYLE
+constexpr int kTextId = 0xFFFF;
+constexpr int kIconId = 20;
+constexpr UINT kSetIcon = 0x0170;
+
+struct Answer {
+    int id;
+    const char* label;
+};
+
+struct BoxState {
+    int buttons[3] = {0, 0, 0};
+    int count = 0;
+    int result = 0;
+    bool done = false;
+    bool hasCancel = false;
+    bool okOnly = false;
+};
+
+int ButtonsFor(UINT type, Answer out[3]) {
+    static const Answer ok{IDOK, "OK"}, cancel{IDCANCEL, "Cancel"}, abort{IDABORT, "&Abort"}, retry{IDRETRY, "&Retry"},
+        ignore{IDIGNORE, "&Ignore"}, yes{IDYES, "&Yes"}, no{IDNO, "&No"}, again{IDTRYAGAIN, "&Try Again"},
+        cont{IDCONTINUE, "&Continue"};
+    switch (type & MB_TYPEMASK) {
+    case MB_OK:
+        out[0] = ok;
+        return 1;
+    case MB_OKCANCEL:
+        out[0] = ok;
+        out[1] = cancel;
+        return 2;
+    case MB_ABORTRETRYIGNORE:
+        out[0] = abort;
+        out[1] = retry;
+        out[2] = ignore;
+        return 3;
+    case MB_YESNOCANCEL:
+        out[0] = yes;
+        out[1] = no;
+        out[2] = cancel;
+        return 3;
+    case MB_YESNO:
+        out[0] = yes;
+        out[1] = no;
+        return 2;
+    case MB_RETRYCANCEL:
+        out[0] = retry;
+        out[1] = cancel;
+        return 2;
+    case MB_CANCELTRYCONTINUE:
+        out[0] = cancel;
+        out[1] = again;
+        out[2] = cont;
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+LPCSTR IconFor(UINT type) {
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND:
+        return IDI_HAND;
+    case MB_ICONQUESTION:
+        return IDI_QUESTION;
+    case MB_ICONEXCLAMATION:
+        return IDI_EXCLAMATION;
+    case MB_ICONASTERISK:
+        return IDI_ASTERISK;
+    default:
+        return nullptr;
+    }
+}
+
+INT_PTR CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    (void)lp;
+    if (msg != WM_COMMAND) return FALSE;
+    auto* state = reinterpret_cast<BoxState*>(GetWindowLongPtrA(hwnd, DWLP_USER));
+    if (!state || state->done) return FALSE;
+    int id = LOWORD(wp);
+    for (int i = 0; i < state->count; ++i)
+        if (state->buttons[i] == id) {
+            state->result = id;
+            state->done = true;
+            return TRUE;
+        }
+    // Escape or closing a box whose only button is OK answers OK.
+    if (id == IDCANCEL && state->okOnly) {
+        state->result = IDOK;
+        state->done = true;
+        return TRUE;
+    }
+    return TRUE;
+}
+
+// The text's size in the box's font, wrapped at five eighths of the work
+// area's width.
+SIZE TextExtent(const std::string& text, HFONT font) {
+    RECT area = orvx::display::Screen().workArea;
+    RECT r{0, 0, Width(area) * 5 / 8, 0};
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r,
+              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+// The dialog keys of the box: Enter presses the focused push button, else
+// the default one; Escape is Cancel (or OK for a box with only OK); Tab and
+// the arrows move the focus between the buttons. True when the key was used.
+bool BoxKey(HWND box, const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || (msg.hwnd != box && !IsChild(box, msg.hwnd))) return false;
+    switch (msg.wParam) {
+    case VK_RETURN: {
+        HWND focus = GetFocus();
+        int id = 0;
+        if (focus && IsChild(box, focus) &&
+            (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+            id = GetDlgCtrlID(focus);
+        if (!id) {
+            LRESULT def = SendMessageA(box, DM_GETDEFID, 0, 0);
+            if (HIWORD(def) == DC_HASDEFID) id = LOWORD(def);
+        }
+        if (!id) id = IDOK;
+        SendMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+        return true;
+    }
+    case VK_ESCAPE:
+        SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(box, IDCANCEL)));
+        return true;
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN: {
+        bool back =
+            msg.wParam == VK_LEFT || msg.wParam == VK_UP || (msg.wParam == VK_TAB && (GetKeyState(VK_SHIFT) & 0x8000));
+        std::vector<HWND> buttons;
+        for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+            if ((GetWindowLongA(c, GWL_STYLE) & WS_TABSTOP) && IsWindowEnabled(c)) buttons.push_back(c);
+        if (buttons.empty()) return true;
+        size_t at = 0;
+        for (size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == GetFocus()) at = i;
+        size_t next = back ? (at + buttons.size() - 1) % buttons.size() : (at + 1) % buttons.size();
+        SetFocus(buttons[next]);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+}  // namespace orvx::user
+
+using namespace orvx::user;
+
+// Windows-modal only for its owner's thread (MB_SYSTEMMODAL and
+// MB_TASKMODAL act as application-modal). A WM_QUIT received by the box's loop ends the box with 0
+// and is posted again for the caller's loop.
+int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
+    Answer answers[3];
+    int count = ButtonsFor(uType, answers);
+    if (count == 0) {
+        SetLastError(kInvalidMsgBoxStyle);
+        return 0;
+    }
+    Window* owner = nullptr;
+    if (hWnd) {
+        owner = CheckWindow(hWnd);
+        if (!owner) return 0;
+        while (owner->parent && owner->parent != Desktop() && (owner->style & WS_CHILD)) owner = owner->parent;
+    }
+    HWND ownerHandle = owner ? owner->handle : nullptr;
+    std::string text = lpText ? lpText : "";
+    const char* caption = lpCaption ? lpCaption : "Error";
+    LPCSTR iconName = IconFor(uType);
+
+    // Layout: icon, text, then a row of 75 x 23 buttons, centred.
+    HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    SIZE textSize = TextExtent(text, font);
+    int iconSpace = iconName ? 32 + 10 : 0;
+    int buttonsWidth = count * 75 + (count - 1) * 6;
+    int clientW = std::max(iconSpace + textSize.cx + 24, buttonsWidth + 24);
+    int clientH = std::max(textSize.cy, iconName ? 32 : 0) + 12 + 23 + 24;
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    DWORD exStyle = WS_EX_DLGMODALFRAME | ((uType & MB_TOPMOST) ? WS_EX_TOPMOST : 0);
+    RECT insets = FrameInsets(style | WS_DLGFRAME, exStyle | WS_EX_WINDOWEDGE);
+    int width = clientW + insets.left + insets.right;
+    int height = clientH + insets.top + insets.bottom;
+    RECT area = orvx::display::Screen().workArea;
+    RECT around = owner ? owner->windowRect : area;
+    int x = around.left + (Width(around) - width) / 2;
+    int y = around.top + (Height(around) - height) / 2;
+    x = std::max(area.left, std::min(x, static_cast<int>(area.right) - width));
+    y = std::max(area.top, std::min(y, static_cast<int>(area.bottom) - height));
+
+    HWND box = CreateWindowExA(exStyle, MAKEINTATOM(32770), caption, style, x, y, width, height, ownerHandle, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    if (!box) return 0;
+    BoxState state;
+    state.count = count;
+    for (int i = 0; i < count; ++i) {
+        state.buttons[i] = answers[i].id;
+        if (answers[i].id == IDCANCEL) state.hasCancel = true;
+    }
+    state.okOnly = (uType & MB_TYPEMASK) == MB_OK;
+    SetWindowLongPtrA(box, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
+    SetWindowLongPtrA(box, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(&BoxProc));
+
+    HINSTANCE instance = User32Instance();
+    if (iconName) {
+        HWND icon = CreateWindowExA(0, "Static", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, 12, 12, 32, 32, box,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIconId)), instance, nullptr);
+        if (icon) SendMessageA(icon, kSetIcon, reinterpret_cast<WPARAM>(LoadIconA(nullptr, iconName)), 0);
+    }
+    HWND label = CreateWindowExA(0, "Static", text.c_str(), WS_CHILD | WS_VISIBLE | WS_GROUP | SS_NOPREFIX,
+                                 12 + iconSpace, 12, textSize.cx + 4, textSize.cy, box,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), instance, nullptr);
+    if (label) SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    int defaultIndex = static_cast<int>((uType & MB_DEFMASK) >> 8);
+    if (defaultIndex >= count) defaultIndex = 0;
+    int bx = (clientW - buttonsWidth) / 2;
+    int by = clientH - 12 - 23;
+    HWND defaultButton = nullptr;
+    for (int i = 0; i < count; ++i) {
+        DWORD bs = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        if (i == 0) bs |= WS_GROUP;
+        HWND b = CreateWindowExA(0, "Button", answers[i].label, bs, bx + i * 81, by, 75, 23, box,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(answers[i].id)), instance, nullptr);
+        if (b) SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (i == defaultIndex) defaultButton = b;
+    }
+    SendMessageA(box, DM_SETDEFID, static_cast<WPARAM>(answers[defaultIndex].id), 0);
+    bool disabledOwner = false;
+    if (ownerHandle && IsWindowEnabled(ownerHandle)) {
+        EnableWindow(ownerHandle, FALSE);
+        disabledOwner = true;
+    }
+    ShowWindow(box, SW_SHOW);
+    if (defaultButton && IsWindow(defaultButton)) SetFocus(defaultButton);
+
+    MSG msg;
+    bool quit = false;
+    WPARAM quitCode = 0;
+    while (!state.done && IsWindow(box)) {
+        BOOL r = GetMessageA(&msg, nullptr, 0, 0);
+        if (r == 0) {
+            quit = true;
+            quitCode = msg.wParam;
+            break;
+        }
+        if (r == -1) break;
+        if (BoxKey(box, msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    int result = state.done ? state.result : 0;
+    if (disabledOwner && IsWindow(ownerHandle)) EnableWindow(ownerHandle, TRUE);
+    if (IsWindow(box)) {
+        SetWindowLongPtrA(box, DWLP_DLGPROC, 0);
+        DestroyWindow(box);
+    }
+    if (quit) PostQuitMessage(static_cast<int>(quitCode));
+    return result;
+}

@@ -1,0 +1,148 @@
+// The window manager's records: window classes, windows and the handle
+// table that maps HWND values to them, and the window tree. Every part of
+// platform/user reaches window state through here; the GDI never does: a
+// window DC draws through the surface the window manager handed it
+// (paint/window_dc.cpp, paint/surfaces.cpp).
+//
+// Handles are table entries (slot index in the low 16 bits, generation in
+// the high bits), never pointers: a stale or foreign handle simply finds no
+// live record. Window records belong to their slot and are reused, never
+// freed, so a pointer kept across a callback can never dangle; code that
+// keeps one across a SendMessage re-checks it with Alive().
+#pragma once
+
+#include "winapi/kernel.h"
+#include "winapi/user.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvx::user {
+
+// Undocumented WINDOWPOS flags Windows itself sets when the client area kept
+// its size or position; DefWindowProcA skips WM_SIZE/WM_MOVE on them.
+constexpr UINT kSwpNoClientSize = 0x0800;
+constexpr UINT kSwpNoClientMove = 0x1000;
+constexpr UINT kSwpStateChanged = 0x8000;
+
+struct WindowClass {
+    std::string name;
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    int classExtraBytes = 0;
+    int windowExtraBytes = 0;
+    HINSTANCE instance = nullptr;
+    HICON icon = nullptr;
+    HICON smallIcon = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    LPCSTR menuName = nullptr;  // as registered: a resource number or menuNameText
+    std::string menuNameText;
+    std::vector<BYTE> extra;
+    bool system = false;  // pre-registered by the layer
+    int windowCount = 0;  // live windows of the class
+    bool registered = true;
+};
+
+struct Property {
+    std::string name;  // a string key
+    ATOM atom = 0;     // an integer-atom key
+    bool isString = true;
+    HANDLE data = nullptr;
+};
+
+struct Window {
+    // identity
+    HWND handle = nullptr;
+    DWORD thread = 0;
+    WindowClass* windowClass = nullptr;
+    WNDPROC proc = nullptr;
+    HINSTANCE instance = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    LONG_PTR id = 0;  // child id, or the menu handle of a top-level window
+    LONG_PTR userData = 0;
+    HMENU systemMenu = nullptr;  // the window's own copy of the window menu, once asked for
+    bool noCloseItem = false;    // its class had CS_NOCLOSE when the window was created
+    HICON bigIcon = nullptr;     // WM_SETICON's; the window does not own them
+    HICON smallIcon = nullptr;
+
+    // tree: parent's children in z-order, first = top
+    Window* parent = nullptr;
+    Window* owner = nullptr;
+    Window* firstChild = nullptr;
+    Window* lastChild = nullptr;
+    Window* next = nullptr;  // below in z-order
+    Window* prev = nullptr;  // above in z-order
+
+    // geometry, in screen coordinates
+    RECT windowRect{};
+    RECT clientRect{};
+    RECT restoreRect{};             // the normal-state window rect in parent coordinates
+    bool restoreMaximized = false;  // minimised from the maximised state
+    bool hiddenByOwner = false;     // hidden for SW_PARENTCLOSING, until SW_PARENTOPENING shows it
+
+    // painting: the pending update area in client coordinates, disjoint
+    // rectangles; the clip of the DC BeginPaint gave out, while it lasts
+    std::vector<RECT> update;
+    std::vector<RECT> paintClip;
+    bool painting = false;
+    bool erasePending = false;
+    bool internalPaint = false;
+    bool frameUpdate = false;  // WM_NCPAINT is due
+    bool frameActive = false;  // the caption shows the active colours (WM_NCACTIVATE)
+    // the surface a top-level window (and its children) paints into
+    std::vector<std::uint32_t> surface;
+    int surfaceWidth = 0;
+    int surfaceHeight = 0;
+    bool shownStale = true;  // the surface may differ from what a live display was handed
+
+    std::string text;
+    std::vector<BYTE> extra;
+    std::vector<Property> props;
+
+    // life cycle
+    bool created = false;       // WM_NCCREATE returned nonzero
+    bool needSizeMove = false;  // WM_SIZE/WM_MOVE deferred to the first showing
+    bool destroying = false;    // DestroyWindow has begun
+    bool destroySent = false;   // WM_DESTROY has been sent
+    bool ncDestroySent = false;
+
+    // layered-window attributes (SetLayeredWindowAttributes)
+    bool layeredSet = false;
+    COLORREF layeredKey = 0;
+    BYTE layeredAlpha = 255;
+    DWORD layeredFlags = 0;
+
+    // per-class state of the built-in classes (button state, dialog data)
+    LONG_PTR classState[4] = {0, 0, 0, 0};
+};
+
+// ---- the handle table --------------------------------------------------------
+Window* FindWindowRecord(HWND hwnd);  // live record or null (no error set)
+Window* CheckWindow(HWND hwnd);       // live record, or null with 1400 set
+inline bool Alive(const Window* w, HWND h) { return w && w->handle == h; }
+Window* AllocateWindow();       // fresh record with a new handle
+void ReleaseWindow(Window* w);  // handle becomes invalid, slot reusable
+DWORD WindowThread(HWND hwnd);  // any thread may ask; 0 if invalid
+Window* Desktop();
+size_t LiveWindowCount();
+Window* WindowAtSlot(size_t index);  // for enumeration; may return null
+size_t SlotCapacity();
+
+// ---- the tree ---------------------------------------------------------------
+void LinkChild(Window* parent, Window* child, Window* insertAfter);  // null = top
+void UnlinkChild(Window* child);
+bool IsDescendant(const Window* ancestor, const Window* w);
+bool IsTopLevel(const Window* w);       // parent is the desktop
+bool IsChildStyle(const Window* w);     // WS_CHILD with a real parent
+bool VisibleOnScreen(const Window* w);  // visible and every ancestor visible
+POINT ClientOrigin(const Window* w);    // screen coordinates
+
+bool EqualNoCase(const std::string& a, const char* b);
+inline LONG Width(const RECT& r) { return r.right - r.left; }
+inline LONG Height(const RECT& r) { return r.bottom - r.top; }
+
+}  // namespace orvx::user
