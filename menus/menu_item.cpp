@@ -28,7 +28,29 @@ BOOL CALLBACK RedrawBarOf(HWND window, LPARAM menu) {
     return TRUE;
 }
 
+// The position of the entry carrying the item's address, or -1.
+int EntryOf(HMENU menu, const TMenuItem* item) {
+    if (!menu) return -1;
+    int entries = GetMenuItemCount(menu);
+    for (int i = 0; i < entries; ++i) {
+        MENUITEMINFOA info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_DATA;
+        if (GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info) &&
+            info.dwItemData == reinterpret_cast<ULONG_PTR>(item))
+            return i;
+    }
+    return -1;
+}
+
 }  // namespace
+
+int EntryPlace(const TMenuItemList& List, int Position, HMENU Menu) {
+    int place = 0;
+    for (int i = 0; i < Position && i < List.Size(); ++i)
+        if (EntryOf(Menu, List.At(i)) != -1) ++place;
+    return place;
+}
 
 bool MayHoldItem(TMenuItem* Owner, TMenuItem* Item) {
     if (!Item) return false;
@@ -96,10 +118,26 @@ MENUITEMINFOA TMenuItem::FillMenuItemInfo() {
 
 String TMenuItem::GetCaption() { return Caption; }
 
+int TMenuItem::EntryPosition() { return EntryOf(ContainingMenu(), this); }
+
+void TMenuItem::SetTopLevelList(TMenuItemList* List) { topLevelList_ = List; }
+
+// The list this item is one of: its parent's children, or the top-level
+// list it was added to, as long as the menu holding that list lives (the
+// list goes with it) and still holds the item.
+TMenuItemList* TMenuItem::SiblingList() {
+    TMenuItemList* list = Parent ? &Parent->Items : (IsMenu(OwnerMenu) ? topLevelList_ : nullptr);
+    return list && list->Contains(this) ? list : nullptr;
+}
+
+// A hidden item has no entry to change: the fields reach the menu when it
+// is shown again.
 void TMenuItem::SetCaption(String Value) {
     Caption = std::move(Value);
+    int entry = EntryPosition();
+    if (entry == -1) return;
     MENUITEMINFOA info = FillMenuItemInfo();
-    SetMenuItemInfoA(ContainingMenu(), static_cast<UINT>(MenuIndex), TRUE, &info);
+    SetMenuItemInfoA(ContainingMenu(), static_cast<UINT>(entry), TRUE, &info);
     RedrawMenuBar();
 }
 
@@ -112,36 +150,29 @@ int TMenuItem::GetChecked() { return Checked; }
 void TMenuItem::SetChecked(int Value) {
     Checked = Value;
     HMENU menu = ContainingMenu();
-    if (!menu) return;
-    CheckMenuItem(menu, static_cast<UINT>(MenuIndex), CheckFlag(Value) | MF_BYPOSITION);
+    int entry = EntryPosition();
+    if (entry == -1) return;
+    CheckMenuItem(menu, static_cast<UINT>(entry), CheckFlag(Value) | MF_BYPOSITION);
     RedrawMenuBar();
 }
 
 int TMenuItem::GetRadioCheck() { return RadioCheck; }
 
-// The radio group is the whole containing menu: the parent's children, or
-// every entry of the menu bar or popup menu for a top-level item.
+// The radio group is the whole containing menu: the entries of the
+// parent's shown children, or every entry of the menu bar or popup menu
+// for a top-level item.
 void TMenuItem::SetRadioCheck(int Value) {
     RadioCheck = Value;
     HMENU menu = ContainingMenu();
-    if (!menu) return;
+    int entry = EntryPosition();
+    if (entry == -1) return;
     if (Value == 0) {
-        CheckMenuItem(menu, static_cast<UINT>(MenuIndex), MF_UNCHECKED | MF_BYPOSITION);
+        CheckMenuItem(menu, static_cast<UINT>(entry), MF_UNCHECKED | MF_BYPOSITION);
         RedrawMenuBar();
         return;
     }
-    UINT first, last;
-    if (Parent) {
-        if (Parent->Count == 0) return;
-        first = static_cast<UINT>(Parent->Items.At(0)->MenuIndex);
-        last = static_cast<UINT>(Parent->Items.At(Parent->Count - 1)->MenuIndex);
-    } else {
-        int entries = GetMenuItemCount(menu);
-        if (entries <= 0) return;
-        first = 0;
-        last = static_cast<UINT>(entries - 1);
-    }
-    CheckMenuRadioItem(menu, first, last, static_cast<UINT>(MenuIndex), MF_BYPOSITION);
+    UINT last = static_cast<UINT>(GetMenuItemCount(menu) - 1);
+    CheckMenuRadioItem(menu, 0, last, static_cast<UINT>(entry), MF_BYPOSITION);
     RedrawMenuBar();
 }
 
@@ -154,7 +185,9 @@ void TMenuItem::SetEnabled(int Value) {
     HMENU menu = ContainingMenu();
     UINT flag = EnableFlag(Value);
     if (SubMenu) {
-        EnableMenuItem(menu, static_cast<UINT>(MenuIndex), flag | MF_BYPOSITION);
+        int entry = EntryPosition();
+        if (entry == -1) return;
+        EnableMenuItem(menu, static_cast<UINT>(entry), flag | MF_BYPOSITION);
     } else {
         EnableMenuItem(menu, static_cast<UINT>(Command), flag);
     }
@@ -163,22 +196,22 @@ void TMenuItem::SetEnabled(int Value) {
 
 int TMenuItem::GetVisible() { return Visible; }
 
-// Whether the entry is shown is read from the menu itself (the entry at
-// MenuIndex carries this record's address), so hiding twice never takes
-// away a sibling's entry and showing twice never adds a second one.
+// Whether the entry is shown is read from the menu itself (the entry that
+// carries this record's address), so hiding twice never takes away a
+// sibling's entry and showing twice never adds a second one. An item that
+// is in no list any more (removed, or its menu gone) goes back at
+// MenuIndex.
 void TMenuItem::SetVisible(int Value) {
     Visible = Value;
     HMENU menu = ContainingMenu();
-    MENUITEMINFOA shown = {};
-    shown.cbSize = sizeof(shown);
-    shown.fMask = MIIM_DATA;
-    bool isShown = GetMenuItemInfoA(menu, static_cast<UINT>(MenuIndex), TRUE, &shown) &&
-                   shown.dwItemData == reinterpret_cast<ULONG_PTR>(this);
+    int entry = EntryPosition();
     if (Value == 0) {
-        if (isShown) RemoveMenu(menu, static_cast<UINT>(MenuIndex), MF_BYPOSITION);
-    } else if (!isShown) {
+        if (entry != -1) RemoveMenu(menu, static_cast<UINT>(entry), MF_BYPOSITION);
+    } else if (entry == -1) {
+        TMenuItemList* siblings = SiblingList();
+        int place = siblings ? EntryPlace(*siblings, siblings->IndexOf(this), menu) : MenuIndex;
         MENUITEMINFOA info = FillMenuItemInfo();
-        InsertMenuItemA(menu, static_cast<UINT>(MenuIndex), TRUE, &info);
+        InsertMenuItemA(menu, static_cast<UINT>(place), TRUE, &info);
     }
     RedrawMenuBar();
 }
@@ -202,10 +235,10 @@ int TMenuItem::IndexOf(TMenuItem* Child) { return Items.IndexOf(Child); }
 void TMenuItem::EnsureSubMenu() {
     if (SubMenu) return;
     SubMenu = CreatePopupMenu();
-    HMENU menu = ContainingMenu();
-    if (!menu) return;
+    int entry = EntryPosition();
+    if (entry == -1) return;
     MENUITEMINFOA info = FillMenuItemInfo();
-    SetMenuItemInfoA(menu, static_cast<UINT>(MenuIndex), TRUE, &info);
+    SetMenuItemInfoA(ContainingMenu(), static_cast<UINT>(entry), TRUE, &info);
     RedrawMenuBar();
 }
 
@@ -223,7 +256,7 @@ int TMenuItem::Add(TMenuItem* Child) {
     Child->MenuIndex = Count - 1;
     EnsureSubMenu();
     MENUITEMINFOA info = Child->FillMenuItemInfo();
-    return InsertMenuItemA(SubMenu, static_cast<UINT>(Count - 1), TRUE, &info);
+    return InsertMenuItemA(SubMenu, static_cast<UINT>(-1), TRUE, &info);
 }
 
 int TMenuItem::Insert(int Index, TMenuItem* Child) {
@@ -237,7 +270,7 @@ int TMenuItem::Insert(int Index, TMenuItem* Child) {
     Child->Parent = this;
     EnsureSubMenu();
     MENUITEMINFOA info = Child->FillMenuItemInfo();
-    int result = InsertMenuItemA(SubMenu, static_cast<UINT>(Index), TRUE, &info);
+    int result = InsertMenuItemA(SubMenu, static_cast<UINT>(EntryPlace(Items, Index, SubMenu)), TRUE, &info);
     Renumber(Index);
     return result;
 }

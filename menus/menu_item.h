@@ -64,8 +64,9 @@ struct TMenuItem {
     // value enables it.
     void SetEnabled(int Value);
     int GetVisible();
-    // 0 removes the entry from the containing menu, non-zero inserts it at
-    // MenuIndex; either only when the entry is not already so.
+    // 0 removes the entry from the containing menu, non-zero inserts it
+    // after the entries of the siblings before it; either only when the
+    // entry is not already so.
     void SetVisible(int Value);
     int GetCount();
     void SetCount(int Value);  // read-only
@@ -83,7 +84,8 @@ struct TMenuItem {
     // is a child already, -1 when it is refused (null, or an item whose
     // subtree holds this one), else the result of InsertMenuItemA.
     int Add(TMenuItem* Child);
-    // Inserts the child at Index (0 .. Count - 1) and renumbers. Returns the
+    // Inserts the child at Index (0 .. Count - 1) and renumbers; its entry
+    // goes after the entries of the children before it. Returns the
     // position of a child that is already there, 0 for an Index outside the
     // list, -1 when refused as for Add, else the result of InsertMenuItemA.
     int Insert(int Index, TMenuItem* Child);
@@ -103,12 +105,28 @@ struct TMenuItem {
     HMENU ContainingMenu();
     // Whether Item is this item or one of its descendants.
     bool HoldsInSubtree(TMenuItem* Item);
+    // The position of this item's own entry (the one carrying its address)
+    // in the containing menu, or -1 while it has none (hidden). Setters
+    // address the entry through it, since MenuIndex counts hidden siblings
+    // too.
+    int EntryPosition();
+    // A top-level item's list in the menu bar or popup menu that holds it,
+    // given by that menu's Add and Insert: showing the item again puts its
+    // entry after the entries of the items before it in that list.
+    void SetTopLevelList(TMenuItemList* List);
 
   private:
     void EnsureSubMenu();
     void RedrawMenuBar();
     void Renumber(int From);
+    TMenuItemList* SiblingList();
+
+    TMenuItemList* topLevelList_ = nullptr;
 };
+
+// Where the entry of the item at Position of List goes in Menu: after the
+// entries that the items before it have there.
+int EntryPlace(const TMenuItemList& List, int Position, HMENU Menu);
 
 // Whether Item may join a list without making the tree loop: Item must not
 // be Owner, nor hold Owner in its subtree. A null Owner (a menu) accepts

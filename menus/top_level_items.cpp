@@ -43,6 +43,7 @@ int Add(const MenuParts& Menu, TMenuItem* Item) {
     Item->Parent = nullptr;
     Item->MenuIndex = Menu.Count - 1;
     Item->OwnerMenu = Menu.Handle;
+    Item->SetTopLevelList(&Menu.Items);
     MENUITEMINFOA info = Item->FillMenuItemInfo();
     int result = InsertMenuItemA(Menu.Handle, static_cast<UINT>(-1), TRUE, &info);
     Redraw(Menu);
@@ -60,8 +61,10 @@ int Insert(const MenuParts& Menu, int Index, TMenuItem* Item) {
     Item->Parent = nullptr;
     GiveSubMenu(Menu, Item);
     Item->OwnerMenu = Menu.Handle;
+    Item->SetTopLevelList(&Menu.Items);
     MENUITEMINFOA info = Item->FillMenuItemInfo();
-    int result = InsertMenuItemA(Menu.Handle, static_cast<UINT>(Index), TRUE, &info);
+    UINT place = static_cast<UINT>(EntryPlace(Menu.Items, Index, Menu.Handle));
+    int result = InsertMenuItemA(Menu.Handle, place, TRUE, &info);
     Renumber(Menu, Index);
     Redraw(Menu);
     return result;
