@@ -1,7 +1,10 @@
 // images: an image list filled from two bitmap resources and drawn on the
 // form in OnPaint, each image at a few places. The bitmaps' magenta is
-// their transparent colour: the list makes a mask from it, and drawing
-// with the mask lets the form's background show through.
+// their transparent colour, and drawing with the mask lets the form's
+// background show through. A TBitmap builds its mask when it loads and
+// turns the transparent pixels black, so the list takes the picture
+// together with that mask (Add); AddMasked is for a picture that still
+// has its transparent colour.
 #include <orvalis/orvalis.h>
 
 using namespace orvalis;
@@ -9,6 +12,16 @@ using namespace orvalis;
 TForm Form;
 TImageList Images;
 TBitmap Picture;
+
+// Adds the loaded picture with the mask its load built. The mask is lent
+// to a record through the Handle field (the setter would build a mask of
+// the mask) and taken back before that record goes.
+static void AddWithItsMask(TImageList& List, TBitmap& Loaded) {
+    TBitmap Mask;
+    Mask.Handle = Loaded.MaskHandle;
+    List.Add(Loaded, Mask);
+    Mask.Handle = nullptr;
+}
 
 static void FormPaint(TForm*, HDC DC) {
     for (int i = 0; i < Images.GetCount(); ++i)
@@ -20,9 +33,9 @@ static void FormClose(TForm*, int*) { PostQuitMessage(0); }
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // 16 x 16 images; FORM and PASTE come from images.rc.
     Picture.LoadFromResource("FORM");
-    Images.AddMasked(Picture, RGB(255, 0, 255));
+    AddWithItsMask(Images, Picture);
     Picture.LoadFromResource("PASTE");
-    Images.AddMasked(Picture, RGB(255, 0, 255));
+    AddWithItsMask(Images, Picture);
 
     Form.OnPaint = FormPaint;
     Form.OnClose = FormClose;

@@ -52,11 +52,20 @@ struct TImageList {
     void SetCount(int Value);  // read-only
 
     // The new image's index, or -1. None of them repaints.
+    //
+    // A picture loaded into a TBitmap has its transparent pixels black
+    // already, under the mask its load built (TBitmap::MaskHandle): add it
+    // with that mask, lent to a second record through its Handle field and
+    // taken back afterwards (examples/images.cpp). AddMasked would find no
+    // transparent colour left in such a picture.
     int Add(TBitmap& Image, TBitmap& Mask);
     int AddIcon(TIcon& Icon);
     int AddCursor(TCursor& Cursor);
     // The mask is made from MaskColor, whose pixels turn black in Bitmap's
-    // picture; repaints the window. The new index is not returned.
+    // picture; repaints the window. The new index is not returned. Only for
+    // a colour the picture still has: a TBitmap's loads and Handle setter
+    // have already turned its own transparent colour black, so for that
+    // colour use Add with the record's mask.
     void AddMasked(TBitmap& Bitmap, COLORREF MaskColor);
 
     // Target gets a copy of the list's whole image (or mask) bitmap, in which
