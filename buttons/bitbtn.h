@@ -60,6 +60,7 @@ struct TBitBtn : TControl {
     int GetAlign() { return TControl::GetAlign(); }
     void SetAlign(int Value) { TControl::SetAlign(Value); }
     int GetClientHeight() { return TControl::GetClientHeight(); }
+    // Read-only by design: a button's client height follows its Height.
     void SetClientHeight(int) {}
     int GetClientWidth() { return TControl::GetClientWidth(); }
     void SetClientWidth(int) {}

@@ -78,7 +78,8 @@ struct TControl {
     String UserText;        // free text for the program
     int ID;                 // control identifier (GWL_ID of a child window)
 
-    // Lifetime (control.cpp). Neither constructor creates a window.
+    // Lifetime (control.cpp).
+    // Neither constructor creates a window.
     TControl(String ClassName, String BaseClassName, String Caption, int Left, int Top, int Width, int Height,
              unsigned Style, unsigned ExStyle, TControl* Parent);
     // Wraps an existing window without linking it.

@@ -123,10 +123,11 @@ struct TForm : TControl {
     void DefaultHandler(TMessage& Message);
     void CancelChildModes(TControl* Control);
 
-    // Modal display (modal.cpp). ShowModal shows the form, disables the
-    // thread's other library windows, runs a message loop until the form
-    // is hidden or destroyed and returns ModalResult; it returns 0 at once
-    // when the form is visible already or has no window.
+    // Modal display (modal.cpp).
+    // ShowModal shows the form, disables the thread's other library
+    // windows, runs a message loop until the form is hidden or destroyed
+    // and returns ModalResult; it returns 0 at once when the form is visible
+    // already or has no window.
     int ShowModal();
     void DisableOtherWindows();
     void EnableOtherWindows();
@@ -138,6 +139,9 @@ struct TForm : TControl {
     void SetBorderStyle(int Value);
     void UpdateSystemMenu();
     int GetPosition();
+    // Non-zero centres the form on the work area at once, with the size it
+    // has now: set the size first. A later size change does not centre it
+    // again.
     void SetPosition(int Value);
     int GetWindowState();
     void SetWindowState(int Value);
