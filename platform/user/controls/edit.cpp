@@ -5,25 +5,29 @@
 // is shown, EN_CHANGE after it, EN_MAXTEXT when typed or inserted text does
 // not fit). The clipboard messages are not handled: the layer has no
 // clipboard.
+#include "user/controls/common.h"
 #include "user/controls/edit_internal.h"
 #include "user/controls/procs.h"
-#include "user/window/window.h"
+#include "user/controls/window_access.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
-namespace orvx::user::edit {
+namespace orvx::user::controls::edit {
 namespace {
 
-enum Slot { kState = 0 };
+// The control's record is reached from its window extra bytes (the class
+// registers two pointer-sized values, as Windows does); it is made on
+// WM_NCCREATE and deleted on WM_NCDESTROY.
+constexpr int kStateOffset = 0;
 
 // The limit EM_LIMITTEXT sets for 0.
-size_t MaximumLimit(const Window* w) { return Multiline(w) ? 0xFFFFFFFFu : 0x7FFFFFFEu; }
+size_t MaximumLimit(HWND w) { return Multiline(w) ? 0xFFFFFFFFu : 0x7FFFFFFEu; }
 
-bool Fits(State& s, const Window* w) {
+bool Fits(State& s, HWND w) {
     bool wide = !Multiline(w) && !ScrollsAcross(w);
-    bool tall = Multiline(w) && !(w->style & (ES_AUTOVSCROLL | WS_VSCROLL));
+    bool tall = Multiline(w) && !(Style(w) & (ES_AUTOVSCROLL | WS_VSCROLL));
     if (!wide && !tall) return true;
     Layout(s, w);
     if (wide) return TextWidth(s, w, 0, s.text.size()) <= Width(s.format);
@@ -32,7 +36,7 @@ bool Fits(State& s, const Window* w) {
 
 // The longest prefix of text that, put in place of [a, b), keeps the
 // control's text within its window where the style asks for that.
-size_t FittingLength(State& s, const Window* w, size_t a, size_t b, const std::string& text) {
+size_t FittingLength(State& s, HWND w, size_t a, size_t b, const std::string& text) {
     std::string saved = s.text;
     auto fits = [&](size_t n) {
         s.text = saved.substr(0, a) + text.substr(0, n) + saved.substr(b);
@@ -56,16 +60,18 @@ size_t FittingLength(State& s, const Window* w, size_t a, size_t b, const std::s
 // The narrow margin a font gives: half an average character.
 int FontMargin(const State& s) { return (s.averageWidth + 1) / 2; }
 
-void SyncText(Window* w, const State& s) { w->text = s.text; }
+// The window's own text follows the control's, so that WM_GETTEXT (left to
+// DefWindowProcA) and everything else that reads a window's text find it.
+void SyncText(HWND w, const State& s) { DefWindowProcA(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(s.text.c_str())); }
 
-void RecreateCaret(State& s, Window* w) {
+void RecreateCaret(State& s, HWND w) {
     if (!s.focused) return;
-    CreateCaret(w->handle, nullptr, 1, s.lineHeight);
+    CreateCaret(w, nullptr, 1, s.lineHeight);
     PlaceCaret(s, w);
-    ShowCaret(w->handle);
+    ShowCaret(w);
 }
 
-void SetFont(State& s, Window* w, HFONT font, bool redraw) {
+void SetFont(State& s, HWND w, HFONT font, bool redraw) {
     s.font = font;
     Measure(s, w);
     // A chosen font brings narrow margins of its own; the system font none.
@@ -79,7 +85,7 @@ void SetFont(State& s, Window* w, HFONT font, bool redraw) {
 
 // WM_SETTEXT: the whole text at once, the limit aside; the caret goes to
 // the start and the control counts as unmodified.
-void SetAllText(State& s, Window* w, const char* text) {
+void SetAllText(State& s, HWND w, const char* text) {
     s.text = FilterInput(w, text ? text : "");
     s.anchor = s.caret = 0;
     s.modified = false;
@@ -97,7 +103,7 @@ size_t LineArg(const State& s, WPARAM wp) {
     return static_cast<int>(wp) == -1 ? LineOf(s, s.caret) : static_cast<size_t>(wp);
 }
 
-LRESULT LineLength(const State& s, const Window* w, WPARAM wp) {
+LRESULT LineLength(const State& s, HWND w, WPARAM wp) {
     if (!Multiline(w)) return static_cast<LRESULT>(s.text.size());
     if (static_cast<int>(wp) != -1) {
         if (wp > s.text.size()) return 0;
@@ -109,7 +115,7 @@ LRESULT LineLength(const State& s, const Window* w, WPARAM wp) {
     return static_cast<LRESULT>((a - first.start) + (last.start + last.length - b));
 }
 
-LRESULT GetLine(const State& s, const Window* w, WPARAM wp, LPARAM lp) {
+LRESULT GetLine(const State& s, HWND w, WPARAM wp, LPARAM lp) {
     char* out = reinterpret_cast<char*>(lp);
     if (!out) return 0;
     WORD room = 0;
@@ -122,7 +128,7 @@ LRESULT GetLine(const State& s, const Window* w, WPARAM wp, LPARAM lp) {
     return static_cast<LRESULT>(n);
 }
 
-void SetMargins(State& s, Window* w, WPARAM flags, LPARAM lp) {
+void SetMargins(State& s, HWND w, WPARAM flags, LPARAM lp) {
     int left = LOWORD(lp), right = HIWORD(lp);
     if (flags == EC_USEFONTINFO) {
         left = right = FontMargin(s);
@@ -135,34 +141,33 @@ void SetMargins(State& s, Window* w, WPARAM flags, LPARAM lp) {
     Repaint(w);
 }
 
-LRESULT PosFromChar(State& s, const Window* w, WPARAM wp) {
+LRESULT PosFromChar(State& s, HWND w, WPARAM wp) {
     size_t pos = static_cast<size_t>(wp);
     if (pos >= s.text.size()) return -1;
     POINT p = PosToPoint(s, w, pos);
     return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
 }
 
-LRESULT CharFromPos(State& s, const Window* w, LPARAM lp) {
+LRESULT CharFromPos(State& s, HWND w, LPARAM lp) {
     POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
     size_t pos = PointToPos(s, w, p);
     size_t line = Multiline(w) ? LineOf(s, pos) : 0;
     return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(pos), static_cast<WORD>(line)));
 }
 
-void Create(Window* w, bool border) {
+void Create(HWND w, bool border) {
     auto* s = new State;
     s->border = border;
-    w->classState[kState] = reinterpret_cast<LONG_PTR>(s);
-    if (w->style & ES_PASSWORD) s->passwordChar = '*';
+    SetExtraLong(w, kStateOffset, reinterpret_cast<LONG_PTR>(s));
+    if (Style(w) & ES_PASSWORD) s->passwordChar = '*';
     Measure(*s, w);
     ResetFormat(*s, w);
-    s->text = FilterInput(w, w->text.c_str());
+    s->text = FilterInput(w, StoredText(w));
     SyncText(w, *s);
     Layout(*s, w);
 }
 
-void Focus(State& s, Window* w, bool gained) {
-    HWND self = w->handle;
+void Focus(State& s, HWND w, bool gained) {
     s.focused = gained;
     if (gained) {
         RecreateCaret(s, w);
@@ -170,25 +175,21 @@ void Focus(State& s, Window* w, bool gained) {
         DestroyCaret();
         s.tracking = false;
     }
-    if (s.SelStart() != s.SelEnd() && !(w->style & ES_NOHIDESEL)) Repaint(w);
-    if (Alive(w, self)) Notify(w, gained ? EN_SETFOCUS : EN_KILLFOCUS);
+    if (s.SelStart() != s.SelEnd() && !(Style(w) & ES_NOHIDESEL)) Repaint(w);
+    if (IsWindow(w)) Notify(w, gained ? EN_SETFOCUS : EN_KILLFOCUS);
 }
 
 }  // namespace
 
-State* StateOf(Window* w) { return reinterpret_cast<State*>(w->classState[kState]); }
+State* StateOf(HWND w) { return reinterpret_cast<State*>(ExtraLong(w, kStateOffset)); }
 
-void Notify(Window* w, WORD code) {
-    if (!w->parent || w->parent == Desktop()) return;
-    SendMessageA(w->parent->handle, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(w->id), code),
-                 reinterpret_cast<LPARAM>(w->handle));
-}
+void Notify(HWND w, WORD code) { NotifyParent(w, code); }
 
 namespace {
 
 // Cuts text to what fits in place of [a, b): the limit and, where the
 // style asks, the window. Returns whether anything was cut.
-bool CutToFit(State& s, const Window* w, size_t a, size_t b, std::string& text) {
+bool CutToFit(State& s, HWND w, size_t a, size_t b, std::string& text) {
     size_t kept = s.text.size() - (b - a);
     size_t room = kept >= s.limit ? 0 : s.limit - kept;
     bool cut = false;
@@ -226,8 +227,7 @@ void Remember(UndoStep& u, size_t pos, const std::string& removed, size_t insert
 }
 
 // Shows a change made to the text and tells the parent.
-void Changed(State& s, Window* w) {
-    HWND self = w->handle;
+void Changed(State& s, HWND w) {
     s.modified = true;
     Layout(s, w);
     SyncText(w, s);
@@ -235,12 +235,12 @@ void Changed(State& s, Window* w) {
     Repaint(w);
     PlaceCaret(s, w);
     Notify(w, EN_UPDATE);
-    if (Alive(w, self)) Notify(w, EN_CHANGE);
+    if (IsWindow(w)) Notify(w, EN_CHANGE);
 }
 
 }  // namespace
 
-bool Undo(Window* w) {
+bool Undo(HWND w) {
     State& s = *StateOf(w);
     UndoStep& u = s.undo;
     if (!u.valid) return false;
@@ -255,14 +255,13 @@ bool Undo(Window* w) {
     return true;
 }
 
-bool ReplaceSelection(Window* w, std::string text, bool notify, bool undoable) {
+bool ReplaceSelection(HWND w, std::string text, bool notify, bool undoable) {
     State& s = *StateOf(w);
-    HWND self = w->handle;
     text = FilterInput(w, text);
     bool truncated = CutToFit(s, w, s.SelStart(), s.SelEnd(), text);
     if (truncated) {
         Notify(w, EN_MAXTEXT);
-        if (!Alive(w, self)) return false;
+        if (!IsWindow(w)) return false;
         // The parent may have changed the text or the selection meanwhile.
         CutToFit(s, w, s.SelStart(), s.SelEnd(), text);
     }
@@ -284,12 +283,12 @@ bool ReplaceSelection(Window* w, std::string text, bool notify, bool undoable) {
     // nothing at all fitted.
     if (notify && (changed || truncated)) {
         Notify(w, EN_UPDATE);
-        if (Alive(w, self)) Notify(w, EN_CHANGE);
+        if (IsWindow(w)) Notify(w, EN_CHANGE);
     }
     return changed;
 }
 
-void SetSelection(Window* w, size_t anchor, size_t caret, bool scroll) {
+void SetSelection(HWND w, size_t anchor, size_t caret, bool scroll) {
     State& s = *StateOf(w);
     anchor = ClampPos(s, anchor);
     caret = ClampPos(s, caret);
@@ -302,21 +301,21 @@ void SetSelection(Window* w, size_t anchor, size_t caret, bool scroll) {
     PlaceCaret(s, w);
 }
 
-}  // namespace orvx::user::edit
+}  // namespace orvx::user::controls::edit
 
-namespace orvx::user {
+namespace orvx::user::controls {
 
 using namespace edit;
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Window* w = FindWindowRecord(hwnd);
-    if (!w) return 0;
+    if (!IsWindow(hwnd)) return 0;
+    HWND w = hwnd;
     if (msg == WM_NCCREATE) {
         // The control draws a plain border itself, inside its client area.
-        bool border = (w->style & WS_BORDER) != 0;
-        w->style &= ~static_cast<DWORD>(WS_BORDER);
+        bool border = (Style(w) & WS_BORDER) != 0;
+        SetStyleBitsQuietly(w, WS_BORDER, 0);
         LRESULT r = DefWindowProcA(hwnd, msg, wp, lp);
-        if (r && Alive(w, hwnd) && !StateOf(w)) Create(w, border);
+        if (r && IsWindow(hwnd) && !StateOf(w)) Create(w, border);
         return r;
     }
     State* sp = StateOf(w);
@@ -324,7 +323,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     State& s = *sp;
     switch (msg) {
     case WM_NCDESTROY:
-        w->classState[kState] = 0;
+        SetExtraLong(w, kStateOffset, 0);
         delete sp;
         return DefWindowProcA(hwnd, msg, wp, lp);
     case WM_DESTROY:
@@ -354,9 +353,9 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return reinterpret_cast<LRESULT>(s.font);
     case WM_SETTEXT:
         SetAllText(s, w, reinterpret_cast<const char*>(lp));
-        if (!Alive(w, hwnd)) return TRUE;
+        if (!IsWindow(hwnd)) return TRUE;
         if (!Multiline(w)) Notify(w, EN_UPDATE);
-        if (Alive(w, hwnd) && !Multiline(w)) Notify(w, EN_CHANGE);
+        if (IsWindow(hwnd) && !Multiline(w)) Notify(w, EN_CHANGE);
         return TRUE;
     case WM_ENABLE:
         Repaint(w);
@@ -394,7 +393,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
-        if (dc && Alive(w, hwnd)) Paint(s, w, dc);
+        if (dc && IsWindow(hwnd)) Paint(s, w, dc);
         EndPaint(hwnd, &ps);
         return 0;
     }
@@ -422,7 +421,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         ReplaceSelection(w, lp ? reinterpret_cast<const char*>(lp) : "", true, wp != 0);
         return 0;
     case WM_CLEAR:
-        if (!(w->style & ES_READONLY) && s.SelStart() != s.SelEnd()) ReplaceSelection(w, std::string(), true);
+        if (!(Style(w) & ES_READONLY) && s.SelStart() != s.SelEnd()) ReplaceSelection(w, std::string(), true);
         return 0;
     case EM_CANUNDO:
         return s.undo.valid ? TRUE : FALSE;
@@ -441,8 +440,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case EM_GETLIMITTEXT:
         return static_cast<LRESULT>(s.limit);
     case EM_SETREADONLY:
-        if (wp) w->style |= ES_READONLY;
-        else w->style &= ~static_cast<DWORD>(ES_READONLY);
+        SetStyleBitsQuietly(w, ES_READONLY, wp ? ES_READONLY : 0);
         Repaint(w);
         return TRUE;
     case EM_GETMODIFY:
@@ -473,8 +471,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case EM_SETPASSWORDCHAR:
         if (Multiline(w)) return 0;
         s.passwordChar = static_cast<char>(wp);
-        if (wp) w->style |= ES_PASSWORD;
-        else w->style &= ~static_cast<DWORD>(ES_PASSWORD);
+        SetStyleBitsQuietly(w, ES_PASSWORD, wp ? ES_PASSWORD : 0);
         Layout(s, w);
         ScrollToCaret(s, w);
         PlaceCaret(s, w);
@@ -548,4 +545,4 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
 }
 
-}  // namespace orvx::user
+}  // namespace orvx::user::controls
