@@ -42,8 +42,6 @@ void Remove(HWND w, size_t from, size_t to) {
     ReplaceSelection(w, std::string(), true);
 }
 
-}  // namespace
-
 void KeyDown(HWND w, WPARAM vk) {
     State& s = *StateOf(w);
     bool shift = Held(VK_SHIFT), control = Held(VK_CONTROL);
@@ -149,6 +147,34 @@ void MouseUp(HWND w) {
     if (!s.tracking) return;
     s.tracking = false;
     if (GetCapture() == w) ReleaseCapture();
+}
+
+}  // namespace
+
+std::optional<LRESULT> InputMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_KEYDOWN:
+        KeyDown(w, wp);
+        return 0;
+    case WM_CHAR:
+        Char(w, wp);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        MouseDown(w, lp, wp, msg == WM_LBUTTONDBLCLK);
+        return 0;
+    case WM_MOUSEMOVE:
+        MouseMove(w, lp);
+        return 0;
+    case WM_LBUTTONUP:
+        MouseUp(w);
+        return 0;
+    case WM_CAPTURECHANGED:
+        s.tracking = false;
+        return 0;
+    default:
+        return std::nullopt;
+    }
 }
 
 }  // namespace orvx::user::controls::edit

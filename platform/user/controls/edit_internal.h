@@ -2,13 +2,15 @@
 // that share it. edit_model.cpp holds the text, the selection and the line
 // layout (no drawing); edit_paint.cpp measures with the control's font,
 // paints and places the caret; edit_input.cpp turns keys and the mouse
-// into edits; edit.cpp is the window procedure with the EM_* messages and
-// the notifications to the parent.
+// into edits; edit_messages.cpp answers the EM_* messages; edit.cpp is the
+// window procedure, the changes to the text and the notifications to the
+// parent.
 #pragma once
 
 #include "winapi/user.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,7 @@ std::string FilterInput(HWND w, const std::string& in);  // case styles, lone li
 
 // ---- measuring and painting (edit_paint.cpp) ---------------------------------------
 void Measure(State& s, HWND w);                  // metrics of the current font
+int FontMargin(const State& s);                  // the narrow margin a font gives: half an average character
 void ResetFormat(State& s, HWND w);              // the format rectangle from the client area
 int LineX(const State& s, HWND w, size_t line);  // client x of a line's first character
 POINT PosToPoint(const State& s, HWND w, size_t pos);
@@ -98,7 +101,6 @@ void Paint(State& s, HWND w, HDC dc);
 void Erase(HWND w, HDC dc);
 
 // ---- changes and notifications (edit.cpp) -----------------------------------------
-void Notify(HWND w, WORD code);
 // Replaces the selection with text as typing or EM_REPLACESEL does: the
 // limit applies and EN_MAXTEXT reports what did not fit. Returns whether
 // anything changed; notify sends EN_UPDATE and EN_CHANGE. An undoable
@@ -107,11 +109,11 @@ bool ReplaceSelection(HWND w, std::string text, bool notify, bool undoable = tru
 bool Undo(HWND w);
 void SetSelection(HWND w, size_t anchor, size_t caret, bool scroll);  // repaints, moves the caret
 
-// ---- input (edit_input.cpp) ------------------------------------------------------------
-void KeyDown(HWND w, WPARAM vk);
-void Char(HWND w, WPARAM c);
-void MouseDown(HWND w, LPARAM lp, WPARAM keys, bool doubleClick);
-void MouseMove(HWND w, LPARAM lp);
-void MouseUp(HWND w);
+// ---- the messages by group -------------------------------------------------------------
+// Each answers the messages of its group and gives nothing for the rest.
+std::optional<LRESULT> InputMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);      // edit_input.cpp
+std::optional<LRESULT> SelectionMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);  // edit_messages.cpp
+std::optional<LRESULT> LineMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);
+std::optional<LRESULT> SettingMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);
 
 }  // namespace orvx::user::controls::edit

@@ -79,6 +79,8 @@ void Measure(State& s, HWND w) {
     s.measured = true;
 }
 
+int FontMargin(const State& s) { return (s.averageWidth + 1) / 2; }
+
 void ResetFormat(State& s, HWND w) {
     // The control's own border and a pixel's gap, or a pixel inside a
     // client edge; single-line text gets one line, multiline whole lines.
