@@ -5,11 +5,13 @@
 // disabled) and the focus rectangle. A static: its text in the parent's
 // WM_CTLCOLORSTATIC colours, or its icon.
 #include "user/controls/button_paint.h"
-#include "user/window/window.h"
+#include "user/controls/common.h"
 
 #include "winapi/gdi.h"
 
-namespace orvx::user {
+#include <string>
+
+namespace orvx::user::controls {
 namespace {
 
 void Text(HDC dc, const std::string& text, RECT r, UINT format, COLORREF color) {
@@ -19,10 +21,11 @@ void Text(HDC dc, const std::string& text, RECT r, UINT format, COLORREF color) 
 
 }  // namespace
 
-void PaintPushButton(Window* w, HDC dc, bool pushed, bool focused, HFONT font) {
-    RECT r{0, 0, Width(w->clientRect), Height(w->clientRect)};
-    bool isDefault = (w->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-    bool enabled = !(w->style & WS_DISABLED);
+void PaintPushButton(HWND button, HDC dc, bool pushed, bool focused, HFONT font) {
+    DWORD style = Style(button);
+    RECT r = ClientArea(button);
+    bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    bool enabled = !(style & WS_DISABLED);
     if (isDefault) {
         FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
         InflateRect(&r, -1, -1);
@@ -35,45 +38,44 @@ void PaintPushButton(Window* w, HDC dc, bool pushed, bool focused, HFONT font) {
     InflateRect(&text, -2, -2);
     if (pushed) OffsetRect(&text, 1, 1);
     UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    std::string caption = StoredText(button);
     if (enabled) {
-        Text(dc, w->text, text, format, GetSysColor(COLOR_BTNTEXT));
+        Text(dc, caption, text, format, GetSysColor(COLOR_BTNTEXT));
     } else {
         RECT light = text;
         OffsetRect(&light, 1, 1);
-        Text(dc, w->text, light, format, GetSysColor(COLOR_3DHILIGHT));
-        Text(dc, w->text, text, format, GetSysColor(COLOR_3DSHADOW));
+        Text(dc, caption, light, format, GetSysColor(COLOR_3DHILIGHT));
+        Text(dc, caption, text, format, GetSysColor(COLOR_3DSHADOW));
     }
     SetBkMode(dc, oldMode);
     SelectObject(dc, oldFont);
     if (focused) {
-        RECT f = PushButtonFocusRect(w);
+        RECT f = PushButtonFocusRect(button);
         DrawFocusRect(dc, &f);
     }
 }
 
-RECT PushButtonFocusRect(const Window* w) {
-    RECT f{0, 0, Width(w->clientRect), Height(w->clientRect)};
-    if ((w->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) InflateRect(&f, -1, -1);
+RECT PushButtonFocusRect(HWND button) {
+    RECT f = ClientArea(button);
+    if ((Style(button) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) InflateRect(&f, -1, -1);
     InflateRect(&f, -3, -3);
     return f;
 }
 
-void PaintStatic(Window* w, HDC dc, HFONT font, HICON icon) {
-    RECT r{0, 0, Width(w->clientRect), Height(w->clientRect)};
-    DWORD type = w->style & 0x1F;
+void PaintStatic(HWND label, HDC dc, HFONT font, HICON icon) {
+    DWORD style = Style(label);
+    RECT r = ClientArea(label);
+    DWORD type = style & 0x1F;
     if (type == SS_ICON) {
         if (icon) DrawIconEx(dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
         return;
     }
     if (type > SS_RIGHT) return;
-    HWND parent = (w->parent && w->parent != Desktop()) ? w->parent->handle : nullptr;
-    HBRUSH back = nullptr;
-    if (parent)
-        back = reinterpret_cast<HBRUSH>(
-            SendMessageA(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w->handle)));
-    else
-        back = reinterpret_cast<HBRUSH>(DefWindowProcA(w->handle, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                                                       reinterpret_cast<LPARAM>(w->handle)));
+    HWND parent = ParentOf(label);
+    auto wp = reinterpret_cast<WPARAM>(dc);
+    auto lp = reinterpret_cast<LPARAM>(label);
+    HBRUSH back = reinterpret_cast<HBRUSH>(parent ? SendMessageA(parent, WM_CTLCOLORSTATIC, wp, lp)
+                                                  : DefWindowProcA(label, WM_CTLCOLORSTATIC, wp, lp));
     if (back) FillRect(dc, &r, back);
     HGDIOBJ oldFont = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
     int oldMode = SetBkMode(dc, TRANSPARENT);
@@ -81,11 +83,12 @@ void PaintStatic(Window* w, HDC dc, HFONT font, HICON icon) {
                   (type == SS_CENTER  ? DT_CENTER
                    : type == SS_RIGHT ? DT_RIGHT
                                       : DT_LEFT);
-    if (w->style & SS_NOPREFIX) format |= DT_NOPREFIX;
-    if (w->style & WS_DISABLED) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    DrawTextA(dc, w->text.c_str(), static_cast<int>(w->text.size()), &r, format);
+    if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
+    if (style & WS_DISABLED) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    std::string text = StoredText(label);
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
     SetBkMode(dc, oldMode);
     SelectObject(dc, oldFont);
 }
 
-}  // namespace orvx::user
+}  // namespace orvx::user::controls

@@ -2,12 +2,12 @@
 // (controls/button_paint.cpp), shared by their window procedures.
 #pragma once
 
-#include "user/window/window.h"
+#include "winapi/user.h"
 
-namespace orvx::user {
+namespace orvx::user::controls {
 
-void PaintPushButton(Window* w, HDC dc, bool pushed, bool focused, HFONT font);
-RECT PushButtonFocusRect(const Window* w);
-void PaintStatic(Window* w, HDC dc, HFONT font, HICON icon);
+void PaintPushButton(HWND button, HDC dc, bool pushed, bool focused, HFONT font);
+RECT PushButtonFocusRect(HWND button);
+void PaintStatic(HWND label, HDC dc, HFONT font, HICON icon);
 
-}  // namespace orvx::user
+}  // namespace orvx::user::controls

@@ -3,23 +3,27 @@
 // defaults (WM_CLOSE as IDCANCEL, the default button id, focus to the
 // first control, the background in the WM_CTLCOLORDLG brush), the rest
 // DefWindowProcA. The class itself has no background brush.
+#include "user/controls/common.h"
 #include "user/controls/procs.h"
-#include "user/message/send.h"
-#include "user/window/window.h"
 
 #include "winapi/gdi.h"
+#include "winapi/kernel.h"
 
-#include <cstring>
-
-namespace orvx::user {
+namespace orvx::user::controls {
 namespace {
 
-enum Slot { kDefaultId = 0, kFocusControl = 1 };
+// The dialog's own data follows the application's DWLP_* values in the
+// DLGWINDOWEXTRA bytes: the DM_SETDEFID id, a LONG.
+constexpr int kDefaultIdOffset = DWLP_USER + sizeof(LONG_PTR);
 
-LONG_PTR ReadExtra(Window* w, size_t offset) {
-    LONG_PTR v = 0;
-    if (offset + sizeof v <= w->extra.size()) std::memcpy(&v, w->extra.data() + offset, sizeof v);
-    return v;
+bool HasDefaultId(HWND dialog) { return kDefaultIdOffset + sizeof(LONG) <= GetClassLongA(dialog, GCL_CBWNDEXTRA); }
+
+WORD DefaultId(HWND dialog) {
+    return HasDefaultId(dialog) ? static_cast<WORD>(GetWindowLongA(dialog, kDefaultIdOffset)) : 0;
+}
+
+void SetDefaultId(HWND dialog, WORD id) {
+    if (HasDefaultId(dialog)) SetWindowLongA(dialog, kDefaultIdOffset, id);
 }
 
 // Messages whose answer the dialog procedure returns directly instead of
@@ -44,9 +48,11 @@ bool ReturnsDirectly(UINT msg) {
     }
 }
 
-HWND FirstTabStop(Window* w) {
-    for (Window* c = w->firstChild; c; c = c->next)
-        if ((c->style & WS_TABSTOP) && (c->style & WS_VISIBLE) && !(c->style & WS_DISABLED)) return c->handle;
+HWND FirstTabStop(HWND dialog) {
+    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        DWORD style = Style(c);
+        if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) return c;
+    }
     return nullptr;
 }
 
@@ -54,20 +60,22 @@ HWND FirstTabStop(Window* w) {
 
 LRESULT CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefDlgProcA(hwnd, msg, wp, lp); }
 
-}  // namespace orvx::user
+}  // namespace orvx::user::controls
 
-using namespace orvx::user;
+using namespace orvx::user::controls;
 
 // Keyboard navigation between controls comes with keyboard input.
 LRESULT DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    Window* w = CheckWindow(hDlg);
-    if (!w) return 0;
-    auto dlgProc = reinterpret_cast<DLGPROC>(ReadExtra(w, DWLP_DLGPROC));
+    if (!IsWindow(hDlg)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    auto dlgProc = reinterpret_cast<DLGPROC>(ExtraLong(hDlg, DWLP_DLGPROC));
     if (dlgProc) {
-        std::memset(w->extra.data() + DWLP_MSGRESULT, 0, sizeof(LRESULT));
-        INT_PTR handled = CallProc(reinterpret_cast<WNDPROC>(dlgProc), hDlg, Msg, wParam, lParam);
-        if (!Alive(w, hDlg)) return handled;
-        if (handled) return ReturnsDirectly(Msg) ? handled : ReadExtra(w, DWLP_MSGRESULT);
+        SetExtraLong(hDlg, DWLP_MSGRESULT, 0);
+        INT_PTR handled = CallWindowProcA(reinterpret_cast<WNDPROC>(dlgProc), hDlg, Msg, wParam, lParam);
+        if (!IsWindow(hDlg)) return handled;
+        if (handled) return ReturnsDirectly(Msg) ? handled : ExtraLong(hDlg, DWLP_MSGRESULT);
     }
     switch (Msg) {
     case WM_CLOSE: {
@@ -76,14 +84,15 @@ LRESULT DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
         PostMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
         return 0;
     }
-    case DM_GETDEFID:
-        return w->classState[kDefaultId] ? MAKELRESULT(w->classState[kDefaultId], DC_HASDEFID) : 0;
+    case DM_GETDEFID: {
+        WORD id = DefaultId(hDlg);
+        return id ? MAKELRESULT(id, DC_HASDEFID) : 0;
+    }
     case DM_SETDEFID:
-        w->classState[kDefaultId] = static_cast<LONG_PTR>(wParam & 0xFFFF);
+        SetDefaultId(hDlg, static_cast<WORD>(wParam & 0xFFFF));
         return TRUE;
     case WM_SETFOCUS: {
-        HWND target = reinterpret_cast<HWND>(w->classState[kFocusControl]);
-        if (!FindWindowRecord(target) || !IsChild(hDlg, target)) target = FirstTabStop(w);
+        HWND target = FirstTabStop(hDlg);
         if (target) SetFocus(target);
         return 0;
     }
@@ -96,11 +105,11 @@ LRESULT DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
         if (!dc) return 0;
         auto brush =
             reinterpret_cast<HBRUSH>(SendMessageA(hDlg, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hDlg)));
-        if (!Alive(w, hDlg)) return 0;
+        if (!IsWindow(hDlg)) return 0;
         if (!brush)
             brush =
                 reinterpret_cast<HBRUSH>(DefWindowProcA(hDlg, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hDlg)));
-        RECT r{0, 0, Width(w->clientRect), Height(w->clientRect)};
+        RECT r = ClientArea(hDlg);
         FillRect(dc, &r, brush);
         return 1;
     }

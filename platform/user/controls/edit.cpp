@@ -5,25 +5,26 @@
 // is shown, EN_CHANGE after it, EN_MAXTEXT when typed or inserted text does
 // not fit). The clipboard messages are not handled: the layer has no
 // clipboard.
+#include "user/controls/common.h"
 #include "user/controls/edit_internal.h"
 #include "user/controls/procs.h"
-#include "user/window/window.h"
+#include "user/controls/window_access.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstring>
+#include <memory>
+#include <optional>
 
-namespace orvx::user::edit {
+namespace orvx::user::controls::edit {
 namespace {
 
-enum Slot { kState = 0 };
+// The control's record is reached from its window extra bytes (the class
+// registers two pointer-sized values, as Windows does); it is made on
+// WM_NCCREATE and deleted on WM_NCDESTROY.
+constexpr int kStateOffset = 0;
 
-// The limit EM_LIMITTEXT sets for 0.
-size_t MaximumLimit(const Window* w) { return Multiline(w) ? 0xFFFFFFFFu : 0x7FFFFFFEu; }
-
-bool Fits(State& s, const Window* w) {
+bool Fits(State& s, HWND w) {
     bool wide = !Multiline(w) && !ScrollsAcross(w);
-    bool tall = Multiline(w) && !(w->style & (ES_AUTOVSCROLL | WS_VSCROLL));
+    bool tall = Multiline(w) && !(Style(w) & (ES_AUTOVSCROLL | WS_VSCROLL));
     if (!wide && !tall) return true;
     Layout(s, w);
     if (wide) return TextWidth(s, w, 0, s.text.size()) <= Width(s.format);
@@ -32,7 +33,7 @@ bool Fits(State& s, const Window* w) {
 
 // The longest prefix of text that, put in place of [a, b), keeps the
 // control's text within its window where the style asks for that.
-size_t FittingLength(State& s, const Window* w, size_t a, size_t b, const std::string& text) {
+size_t FittingLength(State& s, HWND w, size_t a, size_t b, const std::string& text) {
     std::string saved = s.text;
     auto fits = [&](size_t n) {
         s.text = saved.substr(0, a) + text.substr(0, n) + saved.substr(b);
@@ -53,19 +54,18 @@ size_t FittingLength(State& s, const Window* w, size_t a, size_t b, const std::s
     return n;
 }
 
-// The narrow margin a font gives: half an average character.
-int FontMargin(const State& s) { return (s.averageWidth + 1) / 2; }
+// The window's own text follows the control's, so that WM_GETTEXT (left to
+// DefWindowProcA) and everything else that reads a window's text find it.
+void SyncText(HWND w, const State& s) { DefWindowProcA(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(s.text.c_str())); }
 
-void SyncText(Window* w, const State& s) { w->text = s.text; }
-
-void RecreateCaret(State& s, Window* w) {
+void RecreateCaret(State& s, HWND w) {
     if (!s.focused) return;
-    CreateCaret(w->handle, nullptr, 1, s.lineHeight);
+    CreateCaret(w, nullptr, 1, s.lineHeight);
     PlaceCaret(s, w);
-    ShowCaret(w->handle);
+    ShowCaret(w);
 }
 
-void SetFont(State& s, Window* w, HFONT font, bool redraw) {
+void SetFont(State& s, HWND w, HFONT font, bool redraw) {
     s.font = font;
     Measure(s, w);
     // A chosen font brings narrow margins of its own; the system font none.
@@ -79,7 +79,7 @@ void SetFont(State& s, Window* w, HFONT font, bool redraw) {
 
 // WM_SETTEXT: the whole text at once, the limit aside; the caret goes to
 // the start and the control counts as unmodified.
-void SetAllText(State& s, Window* w, const char* text) {
+void SetAllText(State& s, HWND w, const char* text) {
     s.text = FilterInput(w, text ? text : "");
     s.anchor = s.caret = 0;
     s.modified = false;
@@ -93,76 +93,23 @@ void SetAllText(State& s, Window* w, const char* text) {
     Repaint(w);
 }
 
-size_t LineArg(const State& s, WPARAM wp) {
-    return static_cast<int>(wp) == -1 ? LineOf(s, s.caret) : static_cast<size_t>(wp);
-}
-
-LRESULT LineLength(const State& s, const Window* w, WPARAM wp) {
-    if (!Multiline(w)) return static_cast<LRESULT>(s.text.size());
-    if (static_cast<int>(wp) != -1) {
-        if (wp > s.text.size()) return 0;
-        return static_cast<LRESULT>(s.lines[LineOf(s, wp)].length);
-    }
-    size_t a = s.SelStart(), b = s.SelEnd();
-    const Line& first = s.lines[LineOf(s, a)];
-    const Line& last = s.lines[LineOf(s, b)];
-    return static_cast<LRESULT>((a - first.start) + (last.start + last.length - b));
-}
-
-LRESULT GetLine(const State& s, const Window* w, WPARAM wp, LPARAM lp) {
-    char* out = reinterpret_cast<char*>(lp);
-    if (!out) return 0;
-    WORD room = 0;
-    std::memcpy(&room, out, sizeof room);
-    size_t line = Multiline(w) ? static_cast<size_t>(wp) : 0;
-    if (line >= s.lines.size()) return 0;
-    const Line& l = s.lines[line];
-    size_t n = std::min<size_t>(room, l.length);
-    std::memcpy(out, s.text.data() + l.start, n);
-    return static_cast<LRESULT>(n);
-}
-
-void SetMargins(State& s, Window* w, WPARAM flags, LPARAM lp) {
-    int left = LOWORD(lp), right = HIWORD(lp);
-    if (flags == EC_USEFONTINFO) {
-        left = right = FontMargin(s);
-        flags = EC_LEFTMARGIN | EC_RIGHTMARGIN;
-    }
-    if (flags & EC_LEFTMARGIN) s.leftMargin = left;
-    if (flags & EC_RIGHTMARGIN) s.rightMargin = right;
-    if (!s.formatFixed) ResetFormat(s, w);
+// Makes the control's record; a window of a class without room for the
+// pointer gets none and is left to DefWindowProcA.
+void Create(HWND w, bool border) {
+    auto record = std::make_unique<State>();
+    SetExtraLong(w, kStateOffset, reinterpret_cast<LONG_PTR>(record.get()));
+    if (StateOf(w) != record.get()) return;
+    State& s = *record.release();
+    s.border = border;
+    if (Style(w) & ES_PASSWORD) s.passwordChar = '*';
+    Measure(s, w);
+    ResetFormat(s, w);
+    s.text = FilterInput(w, StoredText(w));
+    SyncText(w, s);
     Layout(s, w);
-    Repaint(w);
 }
 
-LRESULT PosFromChar(State& s, const Window* w, WPARAM wp) {
-    size_t pos = static_cast<size_t>(wp);
-    if (pos >= s.text.size()) return -1;
-    POINT p = PosToPoint(s, w, pos);
-    return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
-}
-
-LRESULT CharFromPos(State& s, const Window* w, LPARAM lp) {
-    POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-    size_t pos = PointToPos(s, w, p);
-    size_t line = Multiline(w) ? LineOf(s, pos) : 0;
-    return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(pos), static_cast<WORD>(line)));
-}
-
-void Create(Window* w, bool border) {
-    auto* s = new State;
-    s->border = border;
-    w->classState[kState] = reinterpret_cast<LONG_PTR>(s);
-    if (w->style & ES_PASSWORD) s->passwordChar = '*';
-    Measure(*s, w);
-    ResetFormat(*s, w);
-    s->text = FilterInput(w, w->text.c_str());
-    SyncText(w, *s);
-    Layout(*s, w);
-}
-
-void Focus(State& s, Window* w, bool gained) {
-    HWND self = w->handle;
+void Focus(State& s, HWND w, bool gained) {
     s.focused = gained;
     if (gained) {
         RecreateCaret(s, w);
@@ -170,25 +117,19 @@ void Focus(State& s, Window* w, bool gained) {
         DestroyCaret();
         s.tracking = false;
     }
-    if (s.SelStart() != s.SelEnd() && !(w->style & ES_NOHIDESEL)) Repaint(w);
-    if (Alive(w, self)) Notify(w, gained ? EN_SETFOCUS : EN_KILLFOCUS);
+    if (s.SelStart() != s.SelEnd() && !(Style(w) & ES_NOHIDESEL)) Repaint(w);
+    if (IsWindow(w)) NotifyParent(w, gained ? EN_SETFOCUS : EN_KILLFOCUS);
 }
 
 }  // namespace
 
-State* StateOf(Window* w) { return reinterpret_cast<State*>(w->classState[kState]); }
-
-void Notify(Window* w, WORD code) {
-    if (!w->parent || w->parent == Desktop()) return;
-    SendMessageA(w->parent->handle, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(w->id), code),
-                 reinterpret_cast<LPARAM>(w->handle));
-}
+State* StateOf(HWND w) { return reinterpret_cast<State*>(ExtraLong(w, kStateOffset)); }
 
 namespace {
 
 // Cuts text to what fits in place of [a, b): the limit and, where the
 // style asks, the window. Returns whether anything was cut.
-bool CutToFit(State& s, const Window* w, size_t a, size_t b, std::string& text) {
+bool CutToFit(State& s, HWND w, size_t a, size_t b, std::string& text) {
     size_t kept = s.text.size() - (b - a);
     size_t room = kept >= s.limit ? 0 : s.limit - kept;
     bool cut = false;
@@ -226,21 +167,20 @@ void Remember(UndoStep& u, size_t pos, const std::string& removed, size_t insert
 }
 
 // Shows a change made to the text and tells the parent.
-void Changed(State& s, Window* w) {
-    HWND self = w->handle;
+void Changed(State& s, HWND w) {
     s.modified = true;
     Layout(s, w);
     SyncText(w, s);
     ScrollToCaret(s, w);
     Repaint(w);
     PlaceCaret(s, w);
-    Notify(w, EN_UPDATE);
-    if (Alive(w, self)) Notify(w, EN_CHANGE);
+    NotifyParent(w, EN_UPDATE);
+    if (IsWindow(w)) NotifyParent(w, EN_CHANGE);
 }
 
 }  // namespace
 
-bool Undo(Window* w) {
+bool Undo(HWND w) {
     State& s = *StateOf(w);
     UndoStep& u = s.undo;
     if (!u.valid) return false;
@@ -255,14 +195,13 @@ bool Undo(Window* w) {
     return true;
 }
 
-bool ReplaceSelection(Window* w, std::string text, bool notify, bool undoable) {
+bool ReplaceSelection(HWND w, std::string text, bool notify, bool undoable) {
     State& s = *StateOf(w);
-    HWND self = w->handle;
     text = FilterInput(w, text);
     bool truncated = CutToFit(s, w, s.SelStart(), s.SelEnd(), text);
     if (truncated) {
-        Notify(w, EN_MAXTEXT);
-        if (!Alive(w, self)) return false;
+        NotifyParent(w, EN_MAXTEXT);
+        if (!IsWindow(w)) return false;
         // The parent may have changed the text or the selection meanwhile.
         CutToFit(s, w, s.SelStart(), s.SelEnd(), text);
     }
@@ -283,13 +222,13 @@ bool ReplaceSelection(Window* w, std::string text, bool notify, bool undoable) {
     // As on Windows, an insertion cut short reports a change even when
     // nothing at all fitted.
     if (notify && (changed || truncated)) {
-        Notify(w, EN_UPDATE);
-        if (Alive(w, self)) Notify(w, EN_CHANGE);
+        NotifyParent(w, EN_UPDATE);
+        if (IsWindow(w)) NotifyParent(w, EN_CHANGE);
     }
     return changed;
 }
 
-void SetSelection(Window* w, size_t anchor, size_t caret, bool scroll) {
+void SetSelection(HWND w, size_t anchor, size_t caret, bool scroll) {
     State& s = *StateOf(w);
     anchor = ClampPos(s, anchor);
     caret = ClampPos(s, caret);
@@ -302,31 +241,25 @@ void SetSelection(Window* w, size_t anchor, size_t caret, bool scroll) {
     PlaceCaret(s, w);
 }
 
-}  // namespace orvx::user::edit
+namespace {
 
-namespace orvx::user {
+// Creation: the control draws a plain border itself, inside its client
+// area, so WS_BORDER leaves the style before the frame is measured.
+LRESULT NcCreate(HWND w, WPARAM wp, LPARAM lp) {
+    bool border = (Style(w) & WS_BORDER) != 0;
+    SetStyleBitsQuietly(w, WS_BORDER, 0);
+    LRESULT r = DefWindowProcA(w, WM_NCCREATE, wp, lp);
+    if (r && IsWindow(w) && !StateOf(w)) Create(w, border);
+    return r;
+}
 
-using namespace edit;
-
-LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Window* w = FindWindowRecord(hwnd);
-    if (!w) return 0;
-    if (msg == WM_NCCREATE) {
-        // The control draws a plain border itself, inside its client area.
-        bool border = (w->style & WS_BORDER) != 0;
-        w->style &= ~static_cast<DWORD>(WS_BORDER);
-        LRESULT r = DefWindowProcA(hwnd, msg, wp, lp);
-        if (r && Alive(w, hwnd) && !StateOf(w)) Create(w, border);
-        return r;
-    }
-    State* sp = StateOf(w);
-    if (!sp) return DefWindowProcA(hwnd, msg, wp, lp);
-    State& s = *sp;
+// The window's life, size, style and painting.
+std::optional<LRESULT> WindowMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_NCDESTROY:
-        w->classState[kState] = 0;
-        delete sp;
-        return DefWindowProcA(hwnd, msg, wp, lp);
+        SetExtraLong(w, kStateOffset, 0);
+        delete &s;
+        return DefWindowProcA(w, msg, wp, lp);
     case WM_DESTROY:
         if (s.focused) DestroyCaret();
         s.focused = false;
@@ -347,6 +280,29 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         Layout(s, w);
         Repaint(w);
         return 0;
+    case WM_ENABLE:
+        Repaint(w);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (Multiline(w) ? DLGC_WANTALLKEYS : 0);
+    case WM_ERASEBKGND:
+        Erase(w, reinterpret_cast<HDC>(wp));
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(w, &ps);
+        if (dc && IsWindow(w)) Paint(s, w, dc);
+        EndPaint(w, &ps);
+        return 0;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The text and the font.
+std::optional<LRESULT> TextMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
     case WM_SETFONT:
         SetFont(s, w, reinterpret_cast<HFONT>(wp), LOWORD(lp) != 0);
         return 0;
@@ -354,198 +310,47 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return reinterpret_cast<LRESULT>(s.font);
     case WM_SETTEXT:
         SetAllText(s, w, reinterpret_cast<const char*>(lp));
-        if (!Alive(w, hwnd)) return TRUE;
-        if (!Multiline(w)) Notify(w, EN_UPDATE);
-        if (Alive(w, hwnd) && !Multiline(w)) Notify(w, EN_CHANGE);
+        if (!IsWindow(w)) return TRUE;
+        if (!Multiline(w)) NotifyParent(w, EN_UPDATE);
+        if (IsWindow(w) && !Multiline(w)) NotifyParent(w, EN_CHANGE);
         return TRUE;
-    case WM_ENABLE:
-        Repaint(w);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (Multiline(w) ? DLGC_WANTALLKEYS : 0);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<LRESULT> FocusMessages(HWND w, State& s, UINT msg, WPARAM, LPARAM) {
+    switch (msg) {
     case WM_SETFOCUS:
         Focus(s, w, true);
         return 0;
     case WM_KILLFOCUS:
         Focus(s, w, false);
         return 0;
-    case WM_KEYDOWN:
-        KeyDown(w, wp);
-        return 0;
-    case WM_CHAR:
-        Char(w, wp);
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        MouseDown(w, lp, wp, msg == WM_LBUTTONDBLCLK);
-        return 0;
-    case WM_MOUSEMOVE:
-        MouseMove(w, lp);
-        return 0;
-    case WM_LBUTTONUP:
-        MouseUp(w);
-        return 0;
-    case WM_CAPTURECHANGED:
-        s.tracking = false;
-        return 0;
-    case WM_ERASEBKGND:
-        Erase(w, reinterpret_cast<HDC>(wp));
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc && Alive(w, hwnd)) Paint(s, w, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case EM_GETSEL: {
-        DWORD a = static_cast<DWORD>(s.SelStart()), b = static_cast<DWORD>(s.SelEnd());
-        if (wp) *reinterpret_cast<DWORD*>(wp) = a;
-        if (lp) *reinterpret_cast<DWORD*>(lp) = b;
-        if (a > 0xFFFF || b > 0xFFFF) return -1;
-        return static_cast<LRESULT>(MAKELONG(a, b));
-    }
-    case EM_SETSEL: {
-        // A start of -1 drops the selection; an end of -1 means the end.
-        int start = static_cast<int>(wp), end = static_cast<int>(lp);
-        size_t n = s.text.size();
-        // The caret end is scrolled into view, as Windows does.
-        if (start < 0) {
-            SetSelection(w, s.caret, s.caret, true);
-            return 0;
-        }
-        size_t b = end < 0 ? n : std::min(static_cast<size_t>(end), n);
-        SetSelection(w, std::min(static_cast<size_t>(start), n), b, true);
-        return 0;
-    }
-    case EM_REPLACESEL:
-        ReplaceSelection(w, lp ? reinterpret_cast<const char*>(lp) : "", true, wp != 0);
-        return 0;
-    case WM_CLEAR:
-        if (!(w->style & ES_READONLY) && s.SelStart() != s.SelEnd()) ReplaceSelection(w, std::string(), true);
-        return 0;
-    case EM_CANUNDO:
-        return s.undo.valid ? TRUE : FALSE;
-    case EM_UNDO:
-    case WM_UNDO: {
-        // A single-line control answers TRUE whether or not there was a step.
-        bool undone = Undo(w);
-        return (undone || !Multiline(w)) ? TRUE : FALSE;
-    }
-    case EM_EMPTYUNDOBUFFER:
-        s.undo = UndoStep{};
-        return 0;
-    case EM_LIMITTEXT:
-        s.limit = wp ? static_cast<size_t>(static_cast<DWORD>(wp)) : MaximumLimit(w);
-        return 0;
-    case EM_GETLIMITTEXT:
-        return static_cast<LRESULT>(s.limit);
-    case EM_SETREADONLY:
-        if (wp) w->style |= ES_READONLY;
-        else w->style &= ~static_cast<DWORD>(ES_READONLY);
-        Repaint(w);
-        return TRUE;
-    case EM_GETMODIFY:
-        return s.modified ? TRUE : FALSE;
-    case EM_SETMODIFY:
-        s.modified = wp != 0;
-        return 0;
-    case EM_GETLINECOUNT:
-        return Multiline(w) ? static_cast<LRESULT>(s.lines.size()) : 1;
-    case EM_LINEINDEX: {
-        size_t line = LineArg(s, wp);
-        if (!Multiline(w)) return line > 1 ? -1 : 0;
-        if (line >= s.lines.size()) return -1;
-        return static_cast<LRESULT>(s.lines[line].start);
-    }
-    case EM_LINEFROMCHAR: {
-        if (!Multiline(w)) return 0;
-        size_t pos = static_cast<int>(wp) == -1 ? s.SelStart() : std::min(static_cast<size_t>(wp), s.text.size());
-        return static_cast<LRESULT>(LineOf(s, pos));
-    }
-    case EM_LINELENGTH:
-        return LineLength(s, w, wp);
-    case EM_GETLINE:
-        return GetLine(s, w, wp, lp);
-    case EM_GETFIRSTVISIBLELINE:
-        if (Multiline(w)) return static_cast<LRESULT>(s.firstLine);
-        return static_cast<LRESULT>(PosInLine(s, w, 0, s.xOffset));
-    case EM_SETPASSWORDCHAR:
-        if (Multiline(w)) return 0;
-        s.passwordChar = static_cast<char>(wp);
-        if (wp) w->style |= ES_PASSWORD;
-        else w->style &= ~static_cast<DWORD>(ES_PASSWORD);
-        Layout(s, w);
-        ScrollToCaret(s, w);
-        PlaceCaret(s, w);
-        Repaint(w);
-        return 0;
-    case EM_GETPASSWORDCHAR:
-        return static_cast<unsigned char>(s.passwordChar);
-    case EM_SETMARGINS:
-        SetMargins(s, w, wp, lp);
-        return 0;
-    case EM_GETMARGINS:
-        return static_cast<LRESULT>(MAKELONG(s.leftMargin, s.rightMargin));
-    case EM_GETRECT:
-        if (lp) *reinterpret_cast<RECT*>(lp) = s.format;
-        return 0;
-    case EM_SETRECT:
-    case EM_SETRECTNP:
-        if (lp) {
-            s.format = *reinterpret_cast<const RECT*>(lp);
-            s.formatFixed = true;
-        } else {
-            s.formatFixed = false;
-            ResetFormat(s, w);
-        }
-        Layout(s, w);
-        if (msg == EM_SETRECT) Repaint(w);
-        return 0;
-    case EM_POSFROMCHAR:
-        return PosFromChar(s, w, wp);
-    case EM_CHARFROMPOS:
-        return CharFromPos(s, w, lp);
-    case EM_SCROLLCARET:
-        ScrollToCaret(s, w);
-        PlaceCaret(s, w);
-        return TRUE;
-    case EM_SETTABSTOPS: {
-        // Only a multiline control has tab stops; it is not redrawn.
-        if (!Multiline(w) || (wp && !lp)) return FALSE;
-        const int* stops = reinterpret_cast<const int*>(lp);
-        s.tabStops.assign(stops, stops + wp);
-        Layout(s, w);
-        return TRUE;
-    }
-    case EM_SCROLL:
-    case WM_VSCROLL: {
-        if (!Multiline(w)) return FALSE;
-        long lines = wp == SB_LINEUP     ? -1
-                     : wp == SB_LINEDOWN ? 1
-                     : wp == SB_PAGEUP   ? -static_cast<long>(VisibleLines(s))
-                     : wp == SB_PAGEDOWN ? static_cast<long>(VisibleLines(s))
-                                         : 0;
-        if (!lines) return FALSE;
-        long line = static_cast<long>(s.firstLine) + lines;
-        s.firstLine = static_cast<size_t>(std::clamp(line, 0L, static_cast<long>(s.lines.size()) - 1));
-        PlaceCaret(s, w);
-        Repaint(w);
-        // The lines asked for, whether or not the text had that many.
-        return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(static_cast<short>(lines)), TRUE));
-    }
-    case EM_LINESCROLL: {
-        if (!Multiline(w)) return FALSE;
-        long line = static_cast<long>(s.firstLine) + static_cast<long>(lp);
-        s.firstLine = static_cast<size_t>(std::clamp(line, 0L, static_cast<long>(s.lines.size()) - 1));
-        s.xOffset = std::max(0, s.xOffset + static_cast<int>(wp) * s.averageWidth);
-        PlaceCaret(s, w);
-        Repaint(w);
-        return TRUE;
-    }
     default:
-        return DefWindowProcA(hwnd, msg, wp, lp);
+        return std::nullopt;
     }
 }
 
-}  // namespace orvx::user
+}  // namespace
+}  // namespace orvx::user::controls::edit
+
+namespace orvx::user::controls {
+
+// Each group answers its own messages; what none of them takes goes to
+// DefWindowProcA, as does everything before the control's record exists.
+LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    using namespace edit;
+    if (!IsWindow(hwnd)) return 0;
+    if (msg == WM_NCCREATE) return NcCreate(hwnd, wp, lp);
+    State* s = StateOf(hwnd);
+    if (!s) return DefWindowProcA(hwnd, msg, wp, lp);
+    using Group = std::optional<LRESULT> (*)(HWND, State&, UINT, WPARAM, LPARAM);
+    static constexpr Group kGroups[] = {WindowMessages,    TextMessages, FocusMessages,  InputMessages,
+                                        SelectionMessages, LineMessages, SettingMessages};
+    for (Group group : kGroups)
+        if (std::optional<LRESULT> result = group(hwnd, *s, msg, wp, lp)) return *result;
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+}  // namespace orvx::user::controls

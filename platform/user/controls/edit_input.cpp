@@ -6,35 +6,35 @@
 // Ctrl+Z takes the last change back.
 // A press places the caret and starts a mouse selection that follows the
 // cursor until the release; a double click selects a word.
+#include "user/controls/common.h"
 #include "user/controls/edit_internal.h"
-#include "user/window/window.h"
 
 #include <algorithm>
 #include <climits>
 
-namespace orvx::user::edit {
+namespace orvx::user::controls::edit {
 namespace {
 
 bool Held(int vk) { return GetKeyState(vk) < 0; }
 
-bool ReadOnly(const Window* w) { return (w->style & ES_READONLY) != 0; }
+bool ReadOnly(HWND w) { return (Style(w) & ES_READONLY) != 0; }
 
 // The position on another line below or above the caret's x (from the
 // caret as it stands: a short line on the way moves the column).
-size_t OnLine(State& s, const Window* w, size_t line) {
+size_t OnLine(State& s, HWND w, size_t line) {
     int x = PosToPoint(s, w, s.caret).x;
     return PosInLine(s, w, line, x - LineX(s, w, line));
 }
 
-size_t LineEnd(const State& s, const Window* w, size_t line) { return PosInLine(s, w, line, INT_MAX); }
+size_t LineEnd(const State& s, HWND w, size_t line) { return PosInLine(s, w, line, INT_MAX); }
 
-size_t Vertical(State& s, const Window* w, long delta) {
+size_t Vertical(State& s, HWND w, long delta) {
     long line = static_cast<long>(LineOf(s, s.caret)) + delta;
     line = std::clamp(line, 0L, static_cast<long>(s.lines.size()) - 1);
     return OnLine(s, w, static_cast<size_t>(line));
 }
 
-void Remove(Window* w, size_t from, size_t to) {
+void Remove(HWND w, size_t from, size_t to) {
     State& s = *StateOf(w);
     if (from == to) return;
     s.anchor = from;
@@ -42,9 +42,7 @@ void Remove(Window* w, size_t from, size_t to) {
     ReplaceSelection(w, std::string(), true);
 }
 
-}  // namespace
-
-void KeyDown(Window* w, WPARAM vk) {
+void KeyDown(HWND w, WPARAM vk) {
     State& s = *StateOf(w);
     bool shift = Held(VK_SHIFT), control = Held(VK_CONTROL);
     bool multi = Multiline(w);
@@ -93,7 +91,7 @@ void KeyDown(Window* w, WPARAM vk) {
     SetSelection(w, shift ? s.anchor : pos, pos, true);
 }
 
-void Char(Window* w, WPARAM c) {
+void Char(HWND w, WPARAM c) {
     State& s = *StateOf(w);
     bool multi = Multiline(w);
     if (ReadOnly(w)) return;
@@ -117,14 +115,13 @@ void Char(Window* w, WPARAM c) {
     }
     unsigned char ch = static_cast<unsigned char>(c);
     if (c > 0xFF || ch < 0x20 || ch == 0x7F) return;
-    if ((w->style & ES_NUMBER) && !(ch >= '0' && ch <= '9')) return;
+    if ((Style(w) & ES_NUMBER) && !(ch >= '0' && ch <= '9')) return;
     ReplaceSelection(w, std::string(1, static_cast<char>(ch)), true);
 }
 
-void MouseDown(Window* w, LPARAM lp, WPARAM keys, bool doubleClick) {
-    HWND self = w->handle;
-    if (GetFocus() != self) SetFocus(self);
-    if (!Alive(w, self)) return;
+void MouseDown(HWND w, LPARAM lp, WPARAM keys, bool doubleClick) {
+    if (GetFocus() != w) SetFocus(w);
+    if (!IsWindow(w)) return;
     State& s = *StateOf(w);
     size_t pos = PointToPos(s, w, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
     if (doubleClick) {
@@ -134,22 +131,50 @@ void MouseDown(Window* w, LPARAM lp, WPARAM keys, bool doubleClick) {
         return;
     }
     SetSelection(w, (keys & MK_SHIFT) ? s.anchor : pos, pos, true);
-    SetCapture(self);
-    if (Alive(w, self)) StateOf(w)->tracking = true;
+    SetCapture(w);
+    if (IsWindow(w)) StateOf(w)->tracking = true;
 }
 
-void MouseMove(Window* w, LPARAM lp) {
+void MouseMove(HWND w, LPARAM lp) {
     State& s = *StateOf(w);
-    if (!s.tracking || GetCapture() != w->handle) return;
+    if (!s.tracking || GetCapture() != w) return;
     size_t pos = PointToPos(s, w, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
     SetSelection(w, s.anchor, pos, true);
 }
 
-void MouseUp(Window* w) {
+void MouseUp(HWND w) {
     State& s = *StateOf(w);
     if (!s.tracking) return;
     s.tracking = false;
-    if (GetCapture() == w->handle) ReleaseCapture();
+    if (GetCapture() == w) ReleaseCapture();
 }
 
-}  // namespace orvx::user::edit
+}  // namespace
+
+std::optional<LRESULT> InputMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_KEYDOWN:
+        KeyDown(w, wp);
+        return 0;
+    case WM_CHAR:
+        Char(w, wp);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        MouseDown(w, lp, wp, msg == WM_LBUTTONDBLCLK);
+        return 0;
+    case WM_MOUSEMOVE:
+        MouseMove(w, lp);
+        return 0;
+    case WM_LBUTTONUP:
+        MouseUp(w);
+        return 0;
+    case WM_CAPTURECHANGED:
+        s.tracking = false;
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace orvx::user::controls::edit

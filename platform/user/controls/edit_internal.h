@@ -2,17 +2,19 @@
 // that share it. edit_model.cpp holds the text, the selection and the line
 // layout (no drawing); edit_paint.cpp measures with the control's font,
 // paints and places the caret; edit_input.cpp turns keys and the mouse
-// into edits; edit.cpp is the window procedure with the EM_* messages and
-// the notifications to the parent.
+// into edits; edit_messages.cpp answers the EM_* messages; edit.cpp is the
+// window procedure, the changes to the text and the notifications to the
+// parent.
 #pragma once
 
-#include "user/window/window.h"
+#include "winapi/user.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace orvx::user::edit {
+namespace orvx::user::controls::edit {
 
 // One displayed line: text [start, start + length); the next line starts
 // at next (after a "\r\n", or at once where a long line wraps).
@@ -65,53 +67,53 @@ struct State {
     size_t SelEnd() const { return anchor < caret ? caret : anchor; }
 };
 
-State* StateOf(Window* w);
+State* StateOf(HWND w);
 
 // ---- the model (edit_model.cpp) ------------------------------------------------
-bool Multiline(const Window* w);
-bool ScrollsAcross(const Window* w);  // ES_AUTOHSCROLL or a horizontal scroll bar
-bool Password(const Window* w, const State& s);
-int CharWidth(const State& s, const Window* w, unsigned char c);
-int TextWidth(const State& s, const Window* w, size_t start, size_t count);  // tabs expanded from start
-void Layout(State& s, const Window* w);
-size_t LineOf(const State& s, size_t pos);                              // the displayed line holding a position
-size_t PosInLine(const State& s, const Window* w, size_t line, int x);  // x from the line's text start
-size_t ClampPos(const State& s, size_t pos);                            // inside the text, never between '\r' and '\n'
-size_t PrevPos(const State& s, size_t pos);                             // one character back ("\r\n" counts as one)
+bool Multiline(HWND w);
+bool ScrollsAcross(HWND w);  // ES_AUTOHSCROLL or a horizontal scroll bar
+bool Password(HWND w, const State& s);
+int CharWidth(const State& s, HWND w, unsigned char c);
+int TextWidth(const State& s, HWND w, size_t start, size_t count);  // tabs expanded from start
+void Layout(State& s, HWND w);
+size_t LineOf(const State& s, size_t pos);                     // the displayed line holding a position
+size_t PosInLine(const State& s, HWND w, size_t line, int x);  // x from the line's text start
+size_t ClampPos(const State& s, size_t pos);                   // inside the text, never between '\r' and '\n'
+size_t PrevPos(const State& s, size_t pos);                    // one character back ("\r\n" counts as one)
 size_t NextPos(const State& s, size_t pos);
 size_t WordLeft(const State& s, size_t pos);   // Ctrl+Left: start of this or the previous word
 size_t WordRight(const State& s, size_t pos);  // Ctrl+Right: start of the next word
 void WordAt(const State& s, size_t pos, size_t* start, size_t* end);
-std::string FilterInput(const Window* w, const std::string& in);  // case styles, lone line breaks
+std::string FilterInput(HWND w, const std::string& in);  // case styles, lone line breaks
 
 // ---- measuring and painting (edit_paint.cpp) ---------------------------------------
-void Measure(State& s, Window* w);                        // metrics of the current font
-void ResetFormat(State& s, Window* w);                    // the format rectangle from the client area
-int LineX(const State& s, const Window* w, size_t line);  // client x of a line's first character
-POINT PosToPoint(const State& s, const Window* w, size_t pos);
-size_t PointToPos(State& s, const Window* w, POINT p);
+void Measure(State& s, HWND w);                  // metrics of the current font
+int FontMargin(const State& s);                  // the narrow margin a font gives: half an average character
+void ResetFormat(State& s, HWND w);              // the format rectangle from the client area
+int LineX(const State& s, HWND w, size_t line);  // client x of a line's first character
+POINT PosToPoint(const State& s, HWND w, size_t pos);
+size_t PointToPos(State& s, HWND w, POINT p);
 size_t VisibleLines(const State& s);
-bool ScrollToCaret(State& s, Window* w);  // whether the view moved
-void PlaceCaret(State& s, Window* w);
-void Repaint(Window* w);
-void Paint(State& s, Window* w, HDC dc);
-void Erase(Window* w, HDC dc);
+bool ScrollToCaret(State& s, HWND w);  // whether the view moved
+void PlaceCaret(State& s, HWND w);
+void Repaint(HWND w);
+void Paint(State& s, HWND w, HDC dc);
+void Erase(HWND w, HDC dc);
 
 // ---- changes and notifications (edit.cpp) -----------------------------------------
-void Notify(Window* w, WORD code);
 // Replaces the selection with text as typing or EM_REPLACESEL does: the
 // limit applies and EN_MAXTEXT reports what did not fit. Returns whether
 // anything changed; notify sends EN_UPDATE and EN_CHANGE. An undoable
 // change becomes (or extends) the undo step; any other empties it.
-bool ReplaceSelection(Window* w, std::string text, bool notify, bool undoable = true);
-bool Undo(Window* w);
-void SetSelection(Window* w, size_t anchor, size_t caret, bool scroll);  // repaints, moves the caret
+bool ReplaceSelection(HWND w, std::string text, bool notify, bool undoable = true);
+bool Undo(HWND w);
+void SetSelection(HWND w, size_t anchor, size_t caret, bool scroll);  // repaints, moves the caret
 
-// ---- input (edit_input.cpp) ------------------------------------------------------------
-void KeyDown(Window* w, WPARAM vk);
-void Char(Window* w, WPARAM c);
-void MouseDown(Window* w, LPARAM lp, WPARAM keys, bool doubleClick);
-void MouseMove(Window* w, LPARAM lp);
-void MouseUp(Window* w);
+// ---- the messages by group -------------------------------------------------------------
+// Each answers the messages of its group and gives nothing for the rest.
+std::optional<LRESULT> InputMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);      // edit_input.cpp
+std::optional<LRESULT> SelectionMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);  // edit_messages.cpp
+std::optional<LRESULT> LineMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);
+std::optional<LRESULT> SettingMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);
 
-}  // namespace orvx::user::edit
+}  // namespace orvx::user::controls::edit

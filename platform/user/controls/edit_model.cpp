@@ -3,13 +3,13 @@
 // scrolls sideways, wraps long lines after a space), positions from points
 // within a line, and the caret's steps by character and by word. Nothing
 // here draws or sends messages.
+#include "user/controls/common.h"
 #include "user/controls/edit_internal.h"
-#include "user/window/window.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace orvx::user::edit {
+namespace orvx::user::controls::edit {
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -20,7 +20,7 @@ int Across(const State& s, int units) { return units * s.averageWidth / 4; }
 // The x after one more character of a line. A tab goes to the next tab
 // stop: one every 32 units, every n units for a single stop set, or the
 // stops listed (and every 32 units past the last of them).
-int Advance(const State& s, const Window* w, unsigned char c, int x) {
+int Advance(const State& s, HWND w, unsigned char c, int x) {
     if (c != '\t' || Password(w, s)) return x + CharWidth(s, w, c);
     if (s.tabStops.size() > 1) {
         for (int stop : s.tabStops)
@@ -32,25 +32,25 @@ int Advance(const State& s, const Window* w, unsigned char c, int x) {
 
 }  // namespace
 
-bool Multiline(const Window* w) { return (w->style & ES_MULTILINE) != 0; }
+bool Multiline(HWND w) { return (Style(w) & ES_MULTILINE) != 0; }
 
-bool ScrollsAcross(const Window* w) { return (w->style & (ES_AUTOHSCROLL | WS_HSCROLL)) != 0; }
+bool ScrollsAcross(HWND w) { return (Style(w) & (ES_AUTOHSCROLL | WS_HSCROLL)) != 0; }
 
-bool Password(const Window* w, const State& s) { return !Multiline(w) && (w->style & ES_PASSWORD) && s.passwordChar; }
+bool Password(HWND w, const State& s) { return !Multiline(w) && (Style(w) & ES_PASSWORD) && s.passwordChar; }
 
-int CharWidth(const State& s, const Window* w, unsigned char c) {
+int CharWidth(const State& s, HWND w, unsigned char c) {
     if (Password(w, s)) c = static_cast<unsigned char>(s.passwordChar);
     return s.charWidth[c];
 }
 
-int TextWidth(const State& s, const Window* w, size_t start, size_t count) {
+int TextWidth(const State& s, HWND w, size_t start, size_t count) {
     int x = 0;
     size_t end = std::min(s.text.size(), start + count);
     for (size_t i = start; i < end; ++i) x = Advance(s, w, static_cast<unsigned char>(s.text[i]), x);
     return x;
 }
 
-void Layout(State& s, const Window* w) {
+void Layout(State& s, HWND w) {
     s.lines.clear();
     const std::string& t = s.text;
     size_t n = t.size();
@@ -104,7 +104,7 @@ size_t LineOf(const State& s, size_t pos) {
     return static_cast<size_t>(it - s.lines.begin()) - 1;
 }
 
-size_t PosInLine(const State& s, const Window* w, size_t line, int x) {
+size_t PosInLine(const State& s, HWND w, size_t line, int x) {
     if (s.lines.empty()) return 0;
     const Line& l = s.lines[std::min(line, s.lines.size() - 1)];
     size_t end = l.start + l.length;
@@ -167,13 +167,13 @@ void WordAt(const State& s, size_t pos, size_t* start, size_t* end) {
     *end = b;
 }
 
-std::string FilterInput(const Window* w, const std::string& in) {
+std::string FilterInput(HWND w, const std::string& in) {
     std::string out = in;
-    if (w->style & ES_UPPERCASE)
+    if (Style(w) & ES_UPPERCASE)
         for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    else if (w->style & ES_LOWERCASE)
+    else if (Style(w) & ES_LOWERCASE)
         for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
-}  // namespace orvx::user::edit
+}  // namespace orvx::user::controls::edit

@@ -5,44 +5,43 @@
 // read-only or disabled control); the selection is drawn in the highlight
 // colours while the control has the focus (always with ES_NOHIDESEL), and
 // disabled text is grey.
+#include "user/controls/common.h"
 #include "user/controls/edit_internal.h"
-#include "user/window/window.h"
 
 #include "winapi/gdi.h"
 
 #include <algorithm>
 #include <climits>
 
-namespace orvx::user::edit {
+namespace orvx::user::controls::edit {
 namespace {
 
 HGDIOBJ FontOf(const State& s) { return s.font ? static_cast<HGDIOBJ>(s.font) : GetStockObject(SYSTEM_FONT); }
 
-bool Disabled(const Window* w) { return (w->style & WS_DISABLED) != 0; }
+bool Disabled(HWND w) { return (Style(w) & WS_DISABLED) != 0; }
 
 // The brush the parent gives for the control's kind, with the DC's colours
 // set by the answer.
-HBRUSH Colors(Window* w, HDC dc) {
-    UINT msg = ((w->style & ES_READONLY) || Disabled(w)) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    HWND self = w->handle;
+HBRUSH Colors(HWND w, HDC dc) {
+    UINT msg = ((Style(w) & ES_READONLY) || Disabled(w)) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
     HBRUSH brush = nullptr;
-    if (w->parent && w->parent != Desktop())
+    if (HWND parent = ParentOf(w))
         brush = reinterpret_cast<HBRUSH>(
-            SendMessageA(w->parent->handle, msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(self)));
-    if (!brush && FindWindowRecord(self))
-        brush = reinterpret_cast<HBRUSH>(
-            DefWindowProcA(self, msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(self)));
+            SendMessageA(parent, msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w)));
+    if (!brush && IsWindow(w))
+        brush =
+            reinterpret_cast<HBRUSH>(DefWindowProcA(w, msg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w)));
     return brush;
 }
 
 // The characters as shown: the password character in place of each.
-std::string Shown(const State& s, const Window* w, size_t start, size_t count) {
+std::string Shown(const State& s, HWND w, size_t start, size_t count) {
     if (Password(w, s)) return std::string(count, s.passwordChar);
     return s.text.substr(start, count);
 }
 
 // Draws text [a, b) of a line, one run between tabs at a time.
-void DrawRun(const State& s, const Window* w, HDC dc, size_t line, size_t a, size_t b, int y, const RECT& clip) {
+void DrawRun(const State& s, HWND w, HDC dc, size_t line, size_t a, size_t b, int y, const RECT& clip) {
     const Line& l = s.lines[line];
     int x0 = LineX(s, w, line);
     size_t i = a;
@@ -60,8 +59,8 @@ void DrawRun(const State& s, const Window* w, HDC dc, size_t line, size_t a, siz
 
 }  // namespace
 
-void Measure(State& s, Window* w) {
-    HDC dc = GetDC(w->handle);
+void Measure(State& s, HWND w) {
+    HDC dc = GetDC(w);
     if (!dc) return;
     HGDIOBJ old = SelectObject(dc, FontOf(s));
     for (int c = 0; c < 256; ++c) {
@@ -76,15 +75,17 @@ void Measure(State& s, Window* w) {
         s.averageWidth = std::max<int>(1, tm.tmAveCharWidth);
     }
     SelectObject(dc, old);
-    ReleaseDC(w->handle, dc);
+    ReleaseDC(w, dc);
     s.measured = true;
 }
 
-void ResetFormat(State& s, Window* w) {
+int FontMargin(const State& s) { return (s.averageWidth + 1) / 2; }
+
+void ResetFormat(State& s, HWND w) {
     // The control's own border and a pixel's gap, or a pixel inside a
     // client edge; single-line text gets one line, multiline whole lines.
-    int inset = s.border ? 2 : (w->exStyle & WS_EX_CLIENTEDGE) ? 1 : 0;
-    int width = Width(w->clientRect), height = Height(w->clientRect);
+    int inset = s.border ? 2 : (ExStyle(w) & WS_EX_CLIENTEDGE) ? 1 : 0;
+    int width = ClientArea(w).right, height = ClientArea(w).bottom;
     RECT& f = s.format;
     f.left = inset + s.leftMargin;
     f.right = std::max<int>(f.left, width - inset - s.rightMargin);
@@ -93,17 +94,17 @@ void ResetFormat(State& s, Window* w) {
     f.bottom = f.top + lines * s.lineHeight;
 }
 
-int LineX(const State& s, const Window* w, size_t line) {
+int LineX(const State& s, HWND w, size_t line) {
     int x = s.format.left - s.xOffset;
     if (line >= s.lines.size()) return x;
-    DWORD align = w->style & (ES_CENTER | ES_RIGHT);
+    DWORD align = Style(w) & (ES_CENTER | ES_RIGHT);
     if (align == ES_LEFT) return x;
     int room = Width(s.format) - TextWidth(s, w, s.lines[line].start, s.lines[line].length);
     if (room <= 0) return x;
     return x + (align & ES_RIGHT ? room : room / 2);
 }
 
-POINT PosToPoint(const State& s, const Window* w, size_t pos) {
+POINT PosToPoint(const State& s, HWND w, size_t pos) {
     size_t line = LineOf(s, pos);
     int x = LineX(s, w, line);
     if (line < s.lines.size()) x += TextWidth(s, w, s.lines[line].start, pos - s.lines[line].start);
@@ -111,7 +112,7 @@ POINT PosToPoint(const State& s, const Window* w, size_t pos) {
     return POINT{x, y};
 }
 
-size_t PointToPos(State& s, const Window* w, POINT p) {
+size_t PointToPos(State& s, HWND w, POINT p) {
     size_t line = 0;
     if (Multiline(w)) {
         int row = p.y - s.format.top;
@@ -124,7 +125,7 @@ size_t PointToPos(State& s, const Window* w, POINT p) {
 
 size_t VisibleLines(const State& s) { return static_cast<size_t>(std::max(1, Height(s.format) / s.lineHeight)); }
 
-bool ScrollToCaret(State& s, Window* w) {
+bool ScrollToCaret(State& s, HWND w) {
     int oldX = s.xOffset;
     size_t oldLine = s.firstLine;
     size_t line = LineOf(s, s.caret);
@@ -150,26 +151,25 @@ bool ScrollToCaret(State& s, Window* w) {
     return moved;
 }
 
-void PlaceCaret(State& s, Window* w) {
+void PlaceCaret(State& s, HWND w) {
     if (!s.focused) return;
     POINT p = PosToPoint(s, w, s.caret);
     SetCaretPos(p.x, p.y);
 }
 
-void Repaint(Window* w) { InvalidateRect(w->handle, nullptr, FALSE); }
+void Repaint(HWND w) { InvalidateRect(w, nullptr, FALSE); }
 
-void Erase(Window* w, HDC dc) {
+void Erase(HWND w, HDC dc) {
     HBRUSH brush = Colors(w, dc);
-    RECT r{0, 0, Width(w->clientRect), Height(w->clientRect)};
+    RECT r{0, 0, ClientArea(w).right, ClientArea(w).bottom};
     if (brush) FillRect(dc, &r, brush);
     if (StateOf(w) && StateOf(w)->border) FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
 }
 
-void Paint(State& s, Window* w, HDC dc) {
-    HWND self = w->handle;
+void Paint(State& s, HWND w, HDC dc) {
     HBRUSH brush = Colors(w, dc);
-    if (!Alive(w, self)) return;
-    RECT client{0, 0, Width(w->clientRect), Height(w->clientRect)};
+    if (!IsWindow(w)) return;
+    RECT client{0, 0, ClientArea(w).right, ClientArea(w).bottom};
     if (brush) FillRect(dc, &client, brush);
     if (s.border) FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
     HGDIOBJ oldFont = SelectObject(dc, FontOf(s));
@@ -179,7 +179,7 @@ void Paint(State& s, Window* w, HDC dc) {
     if (s.border) InflateRect(&inside, -1, -1);
     RECT clip;
     IntersectRect(&clip, &s.format, &inside);
-    bool showSelection = (s.focused || (w->style & ES_NOHIDESEL)) && s.SelStart() != s.SelEnd();
+    bool showSelection = (s.focused || (Style(w) & ES_NOHIDESEL)) && s.SelStart() != s.SelEnd();
     size_t selStart = s.SelStart(), selEnd = s.SelEnd();
     for (size_t line = s.firstLine; line < s.lines.size(); ++line) {
         int y = s.format.top + static_cast<int>(line - s.firstLine) * s.lineHeight;
@@ -206,4 +206,4 @@ void Paint(State& s, Window* w, HDC dc) {
     SelectObject(dc, oldFont);
 }
 
-}  // namespace orvx::user::edit
+}  // namespace orvx::user::controls::edit

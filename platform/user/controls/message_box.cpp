@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace orvx::user {
+namespace orvx::user::controls {
 namespace {
 
 constexpr DWORD kInvalidMsgBoxStyle = 1438;  // ERROR_INVALID_MSGBOX_STYLE
@@ -175,9 +175,10 @@ bool BoxKey(HWND box, const MSG& msg) {
 }
 
 }  // namespace
-}  // namespace orvx::user
+}  // namespace orvx::user::controls
 
 using namespace orvx::user;
+using namespace orvx::user::controls;
 
 // Windows-modal only for its owner's thread (MB_SYSTEMMODAL and
 // MB_TASKMODAL act as application-modal). A WM_QUIT received by the box's loop ends the box with 0

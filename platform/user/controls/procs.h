@@ -4,11 +4,11 @@
 
 #include "winapi/user.h"
 
-namespace orvx::user {
+namespace orvx::user::controls {
 
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
 
-}  // namespace orvx::user
+}  // namespace orvx::user::controls

@@ -131,13 +131,13 @@ void EnsureSystemClasses() {
     AddSystemClass("#32769", 32769, 0, DesktopProc, 0, IDC_ARROW, reinterpret_cast<HBRUSH>(COLOR_BACKGROUND + 1));
     AddSystemClass(menus::kMenuClassName, 32768, CS_SAVEBITS | CS_DBLCLKS, menus::MenuWindowProc, 0, IDC_ARROW,
                    nullptr);
-    AddSystemClass("#32770", 32770, CS_SAVEBITS | CS_DBLCLKS, DialogProc, DLGWINDOWEXTRA, IDC_ARROW, nullptr);
-    AddSystemClass("Button", 0, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, ButtonProc,
+    AddSystemClass("#32770", 32770, CS_SAVEBITS | CS_DBLCLKS, controls::DialogProc, DLGWINDOWEXTRA, IDC_ARROW, nullptr);
+    AddSystemClass("Button", 0, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, controls::ButtonProc,
                    static_cast<int>(sizeof(LONG_PTR) * 3), IDC_ARROW, nullptr);
-    AddSystemClass("Static", 0, CS_DBLCLKS | CS_PARENTDC, StaticProc, static_cast<int>(sizeof(LONG_PTR) * 2), IDC_ARROW,
-                   nullptr);
-    AddSystemClass("Edit", 0, CS_DBLCLKS | CS_PARENTDC, EditProc, static_cast<int>(sizeof(LONG_PTR) * 2), IDC_IBEAM,
-                   nullptr);
+    AddSystemClass("Static", 0, CS_DBLCLKS | CS_PARENTDC, controls::StaticProc, static_cast<int>(sizeof(LONG_PTR) * 2),
+                   IDC_ARROW, nullptr);
+    AddSystemClass("Edit", 0, CS_DBLCLKS | CS_PARENTDC, controls::EditProc, static_cast<int>(sizeof(LONG_PTR) * 2),
+                   IDC_IBEAM, nullptr);
 }
 
 WindowClass* FindClass(LPCSTR name, HINSTANCE instance) {

@@ -115,9 +115,6 @@ struct Window {
     COLORREF layeredKey = 0;
     BYTE layeredAlpha = 255;
     DWORD layeredFlags = 0;
-
-    // per-class state of the built-in classes (button state, dialog data)
-    LONG_PTR classState[4] = {0, 0, 0, 0};
 };
 
 // ---- the handle table --------------------------------------------------------
