@@ -8,6 +8,7 @@
 // storage of exactly Count entries.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace orvalis {
@@ -57,13 +58,23 @@ struct TStringList {
     // Replaces the entries with the lines of a file. A line ends at CR LF,
     // LF or a CR not followed by LF; the end of the file ends the last line
     // without adding an empty one. Bytes are kept as they are (NUL too). A
-    // file that cannot be opened or read leaves the list empty.
+    // file that cannot be opened or read leaves the list empty, and so does
+    // one whose lines would hold more than kLoadLimit (their bytes and
+    // kLoadLineCost for each line) or for which memory runs out: the load
+    // stops there, so a device or pipe that never ends is read only that
+    // far. Nothing is thrown.
     void LoadFromFile(const String& FileName);
+    // 256 MiB: an eighth of the 2 GB a 32-bit process can address.
+    static constexpr size_t kLoadLimit = size_t(256) << 20;
+    static constexpr size_t kLoadLineCost = 32;  // about what one entry costs beside its text
     // Writes every entry followed by CR LF. The lines go to a new file
-    // beside the target, which then replaces it; when anything fails the
-    // target is left as it was. A file that is not writable, or a name
-    // that is a folder, stays untouched; in a folder where no new file may
-    // be made, a writable file is written in place.
+    // beside the target, made for this save alone and readable by its
+    // owner only, written through to the disk and then put in the target's
+    // place with the target's permissions; when anything fails the target
+    // is left as it was. Such files left behind by a save that was killed
+    // are removed by the next save of the same target. A file that is not
+    // writable, or a name that is a folder, stays untouched; in a folder
+    // where no new file may be made, a writable file is written in place.
     void SaveToFile(const String& FileName);
 
   private:

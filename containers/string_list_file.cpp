@@ -1,8 +1,14 @@
 // TStringList::LoadFromFile and SaveToFile: text files of lines, read and
 // written byte for byte (binary mode, so the C runtime neither turns CR LF
-// into LF nor stops at a Ctrl-Z).
+// into LF nor stops at a Ctrl-Z). A save writes a temporary file of its
+// own beside the target: made exclusively and for its owner only, marked
+// as in use while it is written (a lock on POSIX systems, the share mode on
+// Windows), so that the next save can tell one left by a killed process
+// from one another save is writing, and remove it.
 #include "containers/string_list.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +18,17 @@
 #include <new>
 #include <system_error>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace orvalis {
 
 namespace {
@@ -20,11 +37,15 @@ constexpr size_t ReadChunk = 64 * 1024;
 
 // Splits a byte stream into lines that end at CR LF, LF or a lone CR. A CR
 // at the end of one chunk waits for the next to see whether LF follows.
+// What the lines hold is counted against TStringList::kLoadLimit (their
+// bytes and kLoadLineCost each); Feed returns false once it is exceeded,
+// and then takes nothing more.
 class LineSplitter {
   public:
     explicit LineSplitter(TStringList& List) : list_(List) {}
 
-    void Feed(const char* data, size_t size) {
+    bool Feed(const char* data, size_t size) {
+        if (over_) return false;
         size_t at = 0;
         if (afterCR_ && size > 0) {
             if (data[0] == '\n') at = 1;  // the LF of a CR LF split between chunks
@@ -57,22 +78,43 @@ class LineSplitter {
                 EndLine(rest, scan);
                 at += scan + 1;
             } else {
+                if (!Hold(left)) return false;
+                // Grown by hand so that a long line never takes more than
+                // the limit for its storage.
+                if (pending_.capacity() < pending_.size() + left)
+                    pending_.reserve(
+                        std::min(std::max(pending_.size() + left, 2 * pending_.capacity()), TStringList::kLoadLimit));
                 pending_.append(rest, left);
-                return;
+                return true;
             }
+            if (over_) return false;
         }
+        return !over_;
     }
 
     // The end of the file ends a last line that has no terminator; a
     // terminator right at the end adds nothing.
     void Finish() {
-        if (pending_.empty()) return;
+        if (pending_.empty() || !Hold(TStringList::kLoadLineCost)) return;
         list_.Add(static_cast<String&&>(pending_));
         pending_.clear();
     }
 
   private:
+    // Counts bytes against the limit; false once it is passed.
+    bool Hold(size_t bytes) {
+        if (bytes > TStringList::kLoadLimit - held_) {
+            over_ = true;
+            return false;
+        }
+        held_ += bytes;
+        return true;
+    }
+
     void EndLine(const char* data, size_t length) {
+        // A pending start of the line was counted when it was kept.
+        if (!Hold(length + TStringList::kLoadLineCost)) return;
+        int before = list_.Count;
         if (pending_.empty()) {
             list_.Add(String(data, length));
         } else {
@@ -80,11 +122,14 @@ class LineSplitter {
             list_.Add(static_cast<String&&>(pending_));
             pending_.clear();
         }
+        if (list_.Count == before) over_ = true;  // no memory for the line
     }
 
     TStringList& list_;
     String pending_;  // the start of a line that goes on in the next chunk
     bool afterCR_ = false;
+    size_t held_ = 0;
+    bool over_ = false;
 };
 
 // Whether the file may be replaced: it is missing (then the directory
@@ -98,27 +143,121 @@ bool MayReplace(const String& FileName) {
     return errno == ENOENT;
 }
 
-bool Exists(const String& FileName) {
-    std::FILE* probe = std::fopen(FileName.c_str(), "rb");
-    if (probe) {
-        std::fclose(probe);
-        return true;
+// The temporaries a save makes beside FileName: FileName + ".<hex>-<hex>.tmp".
+constexpr char TemporaryEnd[] = ".tmp";
+
+bool IsTemporaryOf(const String& Candidate, const String& FileName) {
+    if (Candidate.size() <= FileName.size() + 1 + sizeof(TemporaryEnd) - 1) return false;
+    if (Candidate.compare(0, FileName.size(), FileName) != 0 || Candidate[FileName.size()] != '.') return false;
+    size_t end = Candidate.size() - (sizeof(TemporaryEnd) - 1);
+    if (Candidate.compare(end, String::npos, TemporaryEnd) != 0) return false;
+    bool dash = false;
+    for (size_t i = FileName.size() + 1; i < end; ++i) {
+        char c = Candidate[i];
+        if (c == '-' && !dash && i > FileName.size() + 1) {
+            dash = true;
+        } else if (!std::isxdigit(static_cast<unsigned char>(c))) {
+            return false;
+        }
     }
-    return errno != ENOENT;
+    return dash;
 }
 
-// A name beside the target that no file has yet; empty when none is found
-// (a folder that refuses even to be looked at).
-String TemporaryNameBeside(const String& FileName) {
+// Makes Name exclusively (never an existing file or link), for its owner
+// only, and marks it as in use for as long as it is open. Null when it
+// cannot be made.
+std::FILE* CreatePrivateFile(const String& Name) {
+#ifdef _WIN32
+    int fd = -1;
+    // No other open while it is written, which also keeps it from being
+    // removed as a leftover.
+    if (_sopen_s(&fd, Name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _SH_DENYRW, _S_IREAD | _S_IWRITE) != 0)
+        return nullptr;
+    std::FILE* file = _fdopen(fd, "wb");
+    if (!file) _close(fd);
+    return file;
+#else
+    int fd = ::open(Name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd < 0) return nullptr;
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+    // A lock of the open file itself, so that another thread's save in this
+    // process sees it too.
+    ::fcntl(fd, F_OFD_SETLK, &lock);
+#else
+    ::fcntl(fd, F_SETLK, &lock);
+#endif
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) ::close(fd);
+    return file;
+#endif
+}
+
+// Whether a temporary is still being written by some save.
+bool InUse(const String& Name) {
+#ifdef _WIN32
+    (void)Name;
+    return false;  // the share mode refuses its removal while it is open
+#else
+    int fd = ::open(Name.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return true;  // cannot look: leave it
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+    bool busy = ::fcntl(fd, F_OFD_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+#else
+    bool busy = ::fcntl(fd, F_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+#endif
+    ::close(fd);
+    return busy;
+#endif
+}
+
+// Removes the temporaries of FileName that no save is writing: those a
+// killed or crashed save left behind.
+void RemoveLeftovers(const String& FileName) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path target(FileName);
+    fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    String name = target.filename().string();
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        String entry = it->path().filename().string();
+        if (!IsTemporaryOf(entry, name)) continue;
+        String path = it->path().string();
+        std::error_code ignored;
+        if (!it->is_symlink(ignored) && it->is_regular_file(ignored) && !InUse(path)) fs::remove(it->path(), ignored);
+    }
+}
+
+// Flushes the file's data to the disk, so that the rename that follows
+// never shows a name whose contents are not written yet.
+bool WriteThrough(std::FILE* file) {
+    if (std::fflush(file) != 0) return false;
+#ifdef _WIN32
+    return _commit(_fileno(file)) == 0;
+#else
+    return ::fsync(::fileno(file)) == 0;
+#endif
+}
+
+// A new temporary beside the target, made by CreatePrivateFile; null when
+// none can be made (a folder that refuses new files).
+std::FILE* CreateTemporaryBeside(const String& FileName, String* Name) {
     static unsigned serial = 0;
     auto start = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     char suffix[48];
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::snprintf(suffix, sizeof(suffix), ".%llx-%x.tmp", start, ++serial);
-        String name = FileName + suffix;
-        if (!Exists(name)) return name;
+        std::snprintf(suffix, sizeof(suffix), ".%llx-%x%s", start, ++serial, TemporaryEnd);
+        *Name = FileName + suffix;
+        if (std::FILE* file = CreatePrivateFile(*Name)) return file;
+        if (errno != EEXIST) break;
     }
-    return String();
+    Name->clear();
+    return nullptr;
 }
 
 bool WriteLines(std::FILE* file, const String* lines, int count) {
@@ -157,23 +296,32 @@ void TStringList::LoadFromFile(const String& FileName) {
     Clear();
     std::FILE* file = std::fopen(FileName.c_str(), "rb");
     if (!file) return;
-    std::unique_ptr<char[]> chunk(new (std::nothrow) char[ReadChunk]);
-    bool failed = !chunk;
-    if (chunk) {
-        LineSplitter lines(*this);
-        for (;;) {
-            size_t got = std::fread(chunk.get(), 1, ReadChunk, file);
-            if (got > 0) lines.Feed(chunk.get(), got);
-            if (got < ReadChunk) {
-                failed = std::ferror(file) != 0;
-                break;
+    bool failed = false;
+    try {
+        std::unique_ptr<char[]> chunk(new (std::nothrow) char[ReadChunk]);
+        failed = !chunk;
+        if (chunk) {
+            LineSplitter lines(*this);
+            for (;;) {
+                size_t got = std::fread(chunk.get(), 1, ReadChunk, file);
+                if (got > 0 && !lines.Feed(chunk.get(), got)) {
+                    failed = true;  // beyond the limit, or out of memory
+                    break;
+                }
+                if (got < ReadChunk) {
+                    failed = std::ferror(file) != 0;
+                    break;
+                }
             }
+            if (!failed) lines.Finish();
         }
-        if (!failed) lines.Finish();
+    } catch (const std::bad_alloc&) {
+        failed = true;
     }
     std::fclose(file);
-    // A file that cannot be read to its end (a directory, a device error)
-    // counts as one that cannot be opened: no lines rather than some.
+    // A file that cannot be read to its end (a directory, a device error,
+    // more than the limit) counts as one that cannot be opened: no lines
+    // rather than some.
     if (failed) Clear();
 }
 
@@ -186,8 +334,14 @@ void TStringList::SaveToFile(const String& FileName) {
     }
     if (!MayReplace(target)) return;
 
-    String temporary = TemporaryNameBeside(target);
-    std::FILE* file = temporary.empty() ? nullptr : std::fopen(temporary.c_str(), "wb");
+    String temporary;
+    std::FILE* file = nullptr;
+    try {
+        RemoveLeftovers(target);
+        file = CreateTemporaryBeside(target, &temporary);
+    } catch (...) {
+        file = nullptr;
+    }
     if (!file) {
         // No file can be made beside it (a folder closed to new files): a
         // file that may be written is then written in place.
@@ -197,7 +351,7 @@ void TStringList::SaveToFile(const String& FileName) {
         std::fclose(file);
         return;
     }
-    bool written = WriteLines(file, Strings, Count);
+    bool written = WriteLines(file, Strings, Count) && WriteThrough(file);
     if (std::fclose(file) != 0) written = false;
     if (written) {
         try {
