@@ -71,6 +71,7 @@ struct Event {
         Minimize,       // window: the desktop iconified it
         Restore,        // window: the desktop brought it back
         Move,           // window, pt: the desktop moved it (top left corner)
+        Lost,           // the desktop went away: nothing shows any more, and no event follows
     };
     Kind kind = Kind::MouseMove;
     std::uintptr_t window = 0;

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -52,6 +54,9 @@ int ButtonOfSdl(Uint8 b) {
     }
 }
 
+class SdlDisplay;
+std::atomic<SdlDisplay*> theDisplay{nullptr};  // the one that watches the X connection
+
 class SdlDisplay final : public Display {
   public:
     explicit SdlDisplay(bool wholeScreen) : whole_(wholeScreen) {}
@@ -85,6 +90,7 @@ class SdlDisplay final : public Display {
     void HandleXInput(const SDL_SysWMmsg& msg);
     void PostButton(unsigned int xButton, bool down, POINT root);
     static int SDLCALL Watch(void* self, SDL_Event* e);
+    static void ConnectionLost();
     void Apply();
     void ApplyScreen(void** xdisplay);
 
@@ -92,6 +98,13 @@ class SdlDisplay final : public Display {
     Uint32 wakeType_ = 0;
     std::atomic<bool> wakeQueued_{false};
     std::atomic<void (*)()> waker_{nullptr};
+
+    // Set once the X connection is gone. From then on the program's calls
+    // neither wait for the SDL thread (which stops in ConnectionLost) nor
+    // take the lock (which it may hold), and NextEvent reports Lost once.
+    std::atomic<bool> lost_{false};
+    std::atomic<bool> lostReported_{false};
+    std::atomic<bool> screenUnderLock_{false};  // ApplyScreen runs X calls with lock_ held
 
     std::mutex lock_;
     std::condition_variable cond_;
@@ -149,6 +162,8 @@ void SdlDisplay::Run() {
     }
     wakeType_ = SDL_RegisterEvents(1);
     X11IgnoreErrors();
+    theDisplay.store(this);
+    X11OnConnectionLost(&SdlDisplay::ConnectionLost);
     // SDL sleeps on the X connection only while it has a window to wake it
     // through (it polls otherwise): one that is never shown stays for good.
     keeper_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
@@ -187,6 +202,20 @@ void SdlDisplay::Run() {
     }
 }
 
+// On the SDL thread, inside the X call that found the connection gone:
+// the program is told, and this thread stops here for good (Xlib would end
+// the process if it returned). A lock it holds is given back first.
+void SdlDisplay::ConnectionLost() {
+    SdlDisplay* self = theDisplay.load();
+    if (!self) std::_Exit(1);
+    if (!self->lost_.exchange(true)) {
+        if (self->screenUnderLock_.load()) self->lock_.unlock();
+        self->cond_.notify_all();
+        if (void (*wake)() = self->waker_.load()) wake();
+    }
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
 // Wakes the SDL thread; one wake-up event waits at most.
 void SdlDisplay::Wake() {
     if (wakeQueued_.exchange(true)) return;
@@ -213,6 +242,12 @@ void SdlDisplay::Post(const Event& e) {
 }
 
 bool SdlDisplay::NextEvent(Event* out) {
+    if (lost_.load()) {
+        if (lostReported_.exchange(true)) return false;
+        *out = Event{};
+        out->kind = Event::Kind::Lost;
+        return true;
+    }
     std::lock_guard<std::mutex> hold(lock_);
     if (events_.empty()) return false;
     *out = events_.front();
@@ -223,6 +258,7 @@ bool SdlDisplay::NextEvent(Event* out) {
 // ------------------------------------------------------------ from the program
 
 void SdlDisplay::PresentWindows(const std::vector<WindowImage>& topFirst) {
+    if (lost_.load()) return;
     std::unique_lock<std::mutex> hold(lock_);
     std::vector<Handed> next;
     next.reserve(topFirst.size());
@@ -266,7 +302,7 @@ void SdlDisplay::PresentWindows(const std::vector<WindowImage>& topFirst) {
 }
 
 void SdlDisplay::Present(const Frame& frame, const std::vector<RECT>& changed) {
-    if (!whole_) return;
+    if (!whole_ || lost_.load()) return;
     {
         std::lock_guard<std::mutex> hold(lock_);
         std::vector<RECT> whole;
@@ -298,6 +334,7 @@ void SdlDisplay::Present(const Frame& frame, const std::vector<RECT>& changed) {
 }
 
 void SdlDisplay::SetCursor(const Cursor& cursor) {
+    if (lost_.load()) return;
     {
         std::lock_guard<std::mutex> hold(lock_);
         cursor_ = cursor;
@@ -306,15 +343,19 @@ void SdlDisplay::SetCursor(const Cursor& cursor) {
 }
 
 void SdlDisplay::Flush() {
+    if (lost_.load()) return;
     std::unique_lock<std::mutex> hold(lock_);
     unsigned long long ticket = ++flushAsked_;
     hold.unlock();
     Wake();
     hold.lock();
-    cond_.wait(hold, [&] { return flushDone_ >= ticket; });
+    // The connection may go while this waits, and the SDL thread with it.
+    while (!cond_.wait_for(hold, std::chrono::milliseconds(100), [&] { return flushDone_ >= ticket; }))
+        if (lost_.load()) return;
 }
 
 bool SdlDisplay::RealScreen(int* width, int* height, RECT* workArea) {
+    if (lost_.load()) return false;
     std::lock_guard<std::mutex> hold(lock_);
     if (screenWidth_ <= 0 || screenHeight_ <= 0) return false;
     *width = screenWidth_;
@@ -348,7 +389,11 @@ void SdlDisplay::Apply() {
             }
         }
         flush = flushAsked_;
-        if (whole_) ApplyScreen(&xdisplay);  // copies under the lock: the pixels are the program's
+        if (whole_) {
+            screenUnderLock_.store(true);
+            ApplyScreen(&xdisplay);  // copies under the lock: the pixels are the program's
+            screenUnderLock_.store(false);
+        }
     }
     if (windows) {
         windows_.Show(wantedNow_, freshNow_);

@@ -7,6 +7,8 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
+#include <atomic>
+
 namespace orvx::display {
 namespace {
 
@@ -20,6 +22,7 @@ struct Xlib {
     Window (*root)(Display*) = nullptr;
     XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
     Bool (*queryExtension)(Display*, const char*, int*, int*, int*) = nullptr;
+    XIOErrorHandler (*setIOErrorHandler)(XIOErrorHandler) = nullptr;
     bool ok = false;
 };
 
@@ -41,8 +44,9 @@ const Xlib& X() {
         Load(lib, "XDefaultRootWindow", &l.root);
         Load(lib, "XSetErrorHandler", &l.setErrorHandler);
         Load(lib, "XQueryExtension", &l.queryExtension);
+        Load(lib, "XSetIOErrorHandler", &l.setIOErrorHandler);
         l.ok = l.sync && l.restack && l.internAtom && l.getProperty && l.free && l.root && l.setErrorHandler &&
-               l.queryExtension;
+               l.queryExtension && l.setIOErrorHandler;
         return l;
     }();
     return x;
@@ -84,6 +88,19 @@ void X11Restack(void* display, std::vector<unsigned long> topFirst) {
 
 void X11IgnoreErrors() {
     if (X().ok) X().setErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
+
+namespace {
+std::atomic<void (*)()> connectionLost{nullptr};
+}
+
+void X11OnConnectionLost(void (*lost)()) {
+    if (!X().ok) return;
+    connectionLost.store(lost);
+    X().setIOErrorHandler([](Display*) -> int {
+        if (void (*lost)() = connectionLost.load()) lost();
+        return 0;
+    });
 }
 
 int X11InputOpcode(void* display) {

@@ -29,6 +29,12 @@ void X11Restack(void* display, std::vector<unsigned long> topFirst);
 // messages among them), and mean nothing worse.
 void X11IgnoreErrors();
 
+// Calls `lost` on the thread whose X call found the connection to the X
+// server gone (the server ended or the network went), instead of Xlib's
+// own handler, which ends the process with exit(1). `lost` must not return:
+// Xlib ends the process when it does.
+void X11OnConnectionLost(void (*lost)());
+
 // The major opcode of the X Input extension, which SDL uses for the
 // pointer; -1 when the server has none.
 int X11InputOpcode(void* display);

@@ -18,6 +18,8 @@
 #include "gdi/icon.h"
 #include "gdi/system_images.h"
 
+#include <cstdio>
+
 namespace orvx::user {
 namespace {
 
@@ -203,6 +205,12 @@ void Handle(const display::Event& e) {
     case Kind::Restore:
         if (Window* w = Named(e))
             if (w->style & WS_MINIMIZE) PostMessageA(w->handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+        break;
+    case Kind::Lost:
+        // Nothing shows any more and no input comes: the program's loop
+        // ends as for a quit, so that it finishes the way it always does.
+        std::fprintf(stderr, "orvalis: the desktop display went away; the program ends\n");
+        PostQuitMessage(1);
         break;
     case Kind::Move:
         if (Window* w = Named(e))
