@@ -1,5 +1,5 @@
 // The session script's words, values and steps, checked in process.
-#include "../../platform/script/script.h"
+#include "../../script/script.h"
 
 #include "winapi.h"
 
