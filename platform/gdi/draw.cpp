@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "display/system_values.h"
 #include "gdi/bitmap.h"
 #include "gdi/objects.h"
 #include "gdi/raster/rop.h"
@@ -144,7 +145,7 @@ BOOL Transfer(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int
 bool SystemColorBrush(HBRUSH brush, COLORREF* color) {
     auto value = reinterpret_cast<std::uintptr_t>(brush);
     if (value == 0 || value > COLOR_MENUBAR + 1) return false;
-    *color = GetSysColor(static_cast<int>(value - 1));
+    *color = orvx::display::SystemColor(static_cast<int>(value - 1));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "display/system_values.h"
 #include "gdi/bitmap.h"
 #include "gdi/draw.h"
 #include "gdi/objects.h"
@@ -255,9 +256,12 @@ BOOL DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWi
     if (!BeginDrawing(hdc, &d)) return FALSE;
     if (!(diFlags & DI_NORMAL)) diFlags |= DI_NORMAL;
     int w = cxWidth, h = cyWidth;
-    if (w == 0) w = (diFlags & DI_DEFAULTSIZE) ? GetSystemMetrics(icon->isIcon ? SM_CXICON : SM_CXCURSOR) : icon->width;
+    if (w == 0)
+        w = (diFlags & DI_DEFAULTSIZE) ? orvx::display::SystemMetric(icon->isIcon ? SM_CXICON : SM_CXCURSOR)
+                                       : icon->width;
     if (h == 0)
-        h = (diFlags & DI_DEFAULTSIZE) ? GetSystemMetrics(icon->isIcon ? SM_CYICON : SM_CYCURSOR) : icon->height;
+        h = (diFlags & DI_DEFAULTSIZE) ? orvx::display::SystemMetric(icon->isIcon ? SM_CYICON : SM_CYCURSOR)
+                                       : icon->height;
     if (w <= 0 || h <= 0) return TRUE;
     int px = d.X(xLeft), py = d.Y(yTop);
     std::vector<std::uint32_t> drow(static_cast<size_t>(w));

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "display/system_values.h"
 #include "gdi/bitmap.h"
 #include "gdi/icon.h"
 #include "gdi/image/ico_decode.h"
@@ -99,7 +100,7 @@ HBITMAP BitmapFromDib(Dib& dib, int cx, int cy, UINT flags) {
         // one of a bottom-up file) takes the window colour.
         std::uint32_t first;
         raster::ReadRaw(dib.View(), 0, dib.bottomUp ? dib.height - 1 : 0, 1, &first);
-        COLORREF window = GetSysColor(COLOR_WINDOW);
+        COLORREF window = display::SystemColor(COLOR_WINDOW);
         if (first < static_cast<std::uint32_t>(dib.fileColors))
             dib.colors[first] = RGBQUAD{GetBValue(window), GetGValue(window), GetRValue(window), 0};
     }
@@ -142,8 +143,8 @@ HBITMAP BitmapFromDib(Dib& dib, int cx, int cy, UINT flags) {
 // The size an icon is loaded at: as asked, the system size with
 // LR_DEFAULTSIZE, else the image's own (0).
 void IconSize(bool cursor, UINT flags, int* cx, int* cy) {
-    if (*cx == 0 && (flags & LR_DEFAULTSIZE)) *cx = GetSystemMetrics(cursor ? SM_CXCURSOR : SM_CXICON);
-    if (*cy == 0 && (flags & LR_DEFAULTSIZE)) *cy = GetSystemMetrics(cursor ? SM_CYCURSOR : SM_CYICON);
+    if (*cx == 0 && (flags & LR_DEFAULTSIZE)) *cx = display::SystemMetric(cursor ? SM_CXCURSOR : SM_CXICON);
+    if (*cy == 0 && (flags & LR_DEFAULTSIZE)) *cy = display::SystemMetric(cursor ? SM_CYCURSOR : SM_CYICON);
 }
 
 HICON IconFromFile(const std::vector<std::uint8_t>& file, bool wantCursor, int cx, int cy, UINT flags) {
@@ -154,8 +155,8 @@ HICON IconFromFile(const std::vector<std::uint8_t>& file, bool wantCursor, int c
     // Without a size to match, a file's first image is taken at its own size.
     int choose = cx == 0 && cy == 0
                      ? 0
-                     : image::ChooseIcon(entries, cx ? cx : GetSystemMetrics(wantCursor ? SM_CXCURSOR : SM_CXICON),
-                                         cy ? cy : GetSystemMetrics(wantCursor ? SM_CYCURSOR : SM_CYICON));
+                     : image::ChooseIcon(entries, cx ? cx : display::SystemMetric(wantCursor ? SM_CXCURSOR : SM_CXICON),
+                                         cy ? cy : display::SystemMetric(wantCursor ? SM_CYCURSOR : SM_CYICON));
     if (choose < 0) return nullptr;
     const image::IconEntry& e = entries[static_cast<size_t>(choose)];
     Dib dib;
@@ -172,8 +173,8 @@ HICON IconFromResource(HINSTANCE module, LPCSTR name, bool cursor, int cx, int c
     std::vector<image::IconEntry> entries;
     if (!image::ParseIconGroup(data, SizeofResource(module, group), cursor, &entries)) return nullptr;
     IconSize(cursor, flags, &cx, &cy);
-    int choose = image::ChooseIcon(entries, cx ? cx : GetSystemMetrics(cursor ? SM_CXCURSOR : SM_CXICON),
-                                   cy ? cy : GetSystemMetrics(cursor ? SM_CYCURSOR : SM_CYICON));
+    int choose = image::ChooseIcon(entries, cx ? cx : display::SystemMetric(cursor ? SM_CXCURSOR : SM_CXICON),
+                                   cy ? cy : display::SystemMetric(cursor ? SM_CYCURSOR : SM_CYICON));
     if (choose < 0) return nullptr;
     HRSRC item =
         FindResourceA(module, MAKEINTRESOURCEA(entries[static_cast<size_t>(choose)].id), cursor ? RT_CURSOR : RT_ICON);

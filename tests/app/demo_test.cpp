@@ -1,7 +1,7 @@
 // End-to-end: the demo program runs its scripted session (scripts/demo.orvs)
 // and ends as the script expects.
 #include "support/child_process.h"
-#include "../../platform/script/script.h"
+#include "../../script/script.h"
 
 #include <gtest/gtest.h>
 

@@ -23,13 +23,13 @@
 // "&New\tCtrl+N" (201), a submenu "&Recent" holding "&One" (211), a separator
 // and "E&xit" (203); "&View" with "&Status bar" (204, checked) and "&Grid"
 // (205, grayed). A menu command renames the window "Menu <id>".
-#include "../../platform/script/effects.cpp"
-#include "../../platform/script/lookup.cpp"
-#include "../../platform/script/menus.cpp"
-#include "../../platform/script/parse.cpp"
-#include "../../platform/script/pixels.cpp"
-#include "../../platform/script/run.cpp"
-#include "../../platform/script/start.cpp"
+#include "../../script/effects.cpp"
+#include "../../script/lookup.cpp"
+#include "../../script/menus.cpp"
+#include "../../script/parse.cpp"
+#include "../../script/pixels.cpp"
+#include "../../script/run.cpp"
+#include "../../script/start.cpp"
 
 #include "winapi.h"
 

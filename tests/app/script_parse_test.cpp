@@ -1,5 +1,5 @@
 // The session script's words, values and steps, checked in process.
-#include "../../platform/script/script.h"
+#include "../../script/script.h"
 
 #include "winapi.h"
 
@@ -295,6 +295,32 @@ TEST(ScriptParse, SkipsAByteOrderMark) {
         orvx::script::ParseScript("close\n\xEF\xBB\xBF"
                                   "close\n",
                                   steps, error));
+}
+
+// The line a step reports is the line as written up to its comment: a '#'
+// inside quotes, after an escaped quote or an escaped backslash, is text.
+TEST(ScriptParse, KeepsEachLineAsWrittenWithoutItsComment) {
+    struct Case {
+        const char* line;
+        const char* source;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"  expect-caption \"a # b\"   # the rest \r", "expect-caption \"a # b\"", "a # b"},
+        {"expect-caption \"say \\\"#\\\" ok\"#x", "expect-caption \"say \\\"#\\\" ok\"", "say \"#\" ok"},
+        {"\texpect-caption \"C:\\\\\"#dir", "expect-caption \"C:\\\\\"", "C:\\"},
+        {"expect-caption \"a\\#b\" # c", "expect-caption \"a\\#b\"", "a\\#b"},
+        {"wait-window x\"y # z\" # c", "wait-window x\"y # z\"", "x"},
+        {"click Press#comment", "click Press", "Press"},
+    };
+    for (const Case& c : cases) {
+        std::vector<orvx::script::Step> steps;
+        std::string error;
+        ASSERT_TRUE(orvx::script::ParseScript(c.line, steps, error)) << c.line << ": " << error;
+        ASSERT_EQ(steps.size(), 1u) << c.line;
+        EXPECT_EQ(steps[0].source, c.source) << c.line;
+        EXPECT_EQ(steps[0].text, c.text) << c.line;
+    }
 }
 
 TEST(ScriptParse, EmptyScriptHasNoSteps) {

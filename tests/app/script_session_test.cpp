@@ -2,7 +2,7 @@
 // executable starts itself with a script and checks the exit status and
 // the lines the driver printed.
 #include "support/child_process.h"
-#include "../../platform/script/script.h"
+#include "../../script/script.h"
 
 #include "winapi.h"
 

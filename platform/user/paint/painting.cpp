@@ -277,11 +277,3 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
     if (Window* w = FindWindowRecord(hWnd)) CaretAfterPaint(w);
     return TRUE;
 }
-
-// Brushes of the system colours, made on first use and shared.
-HBRUSH GetSysColorBrush(int nIndex) {
-    static HBRUSH brushes[31] = {};
-    if (nIndex < 0 || nIndex > 30) return nullptr;
-    if (!brushes[nIndex]) brushes[nIndex] = CreateSolidBrush(GetSysColor(nIndex));
-    return brushes[nIndex];
-}

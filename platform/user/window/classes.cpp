@@ -142,6 +142,8 @@ void EnsureSystemClasses() {
 
 WindowClass* FindClass(LPCSTR name, HINSTANCE instance) {
     EnsureSystemClasses();
+    // The common controls' classes exist from the start too: the one call
+    // of the window manager up into comctl/ (platform/README.md says why).
     orvx::comctl::RegisterClasses();
     if (!name) return nullptr;
     return Lookup(name, instance ? instance : GetModuleHandleA(nullptr), false);

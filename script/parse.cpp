@@ -162,6 +162,56 @@ bool ParseInteger(const std::string& word, long long& value) {
 
 std::string LineError(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A word in double quotes, from the opening quote at line[i]; `i` ends past
+// the closing one. \" and \\ stand for " and \, any other backslash for
+// itself. False when the line ends before the quote closes.
+bool ReadQuotedWord(const std::string& line, size_t& i, std::string& word) {
+    for (++i; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+            word += line[++i];
+        } else if (line[i] == '"') {
+            ++i;
+            return true;
+        } else {
+            word += line[i];
+        }
+    }
+    return false;
+}
+
+// The one scanner of a line's quotes: splits it into words as SplitWords
+// says and sets `commentAt` to where its comment begins (the line's length
+// when it has none).
+bool ScanLine(const std::string& line, std::vector<std::string>& words, size_t& commentAt, std::string& error) {
+    words.clear();
+    commentAt = line.size();
+    size_t i = 0;
+    const size_t n = line.size();
+    while (i < n) {
+        const char c = line[i];
+        if (IsBlank(c)) {
+            ++i;
+        } else if (c == '#') {
+            commentAt = i;
+            break;
+        } else if (c == '"') {
+            std::string word;
+            if (!ReadQuotedWord(line, i, word)) {
+                error = "unterminated quote";
+                return false;
+            }
+            words.push_back(word);
+        } else {
+            size_t start = i;
+            while (i < n && !IsBlank(line[i]) && line[i] != '"' && line[i] != '#') ++i;
+            words.push_back(line.substr(start, i - start));
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ExpandEnvironment(const std::string& word, std::string& expanded, std::string& error) {
@@ -193,45 +243,8 @@ bool ExpandEnvironment(const std::string& word, std::string& expanded, std::stri
 }
 
 bool SplitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
-    words.clear();
-    size_t i = 0;
-    const size_t n = line.size();
-    while (i < n) {
-        const char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            ++i;
-        } else if (c == '#') {
-            break;
-        } else if (c == '"') {
-            std::string word;
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                if (line[i] == '\\' && i + 1 < n && (line[i + 1] == '"' || line[i + 1] == '\\')) {
-                    word += line[i + 1];
-                    i += 2;
-                } else if (line[i] == '"') {
-                    ++i;
-                    closed = true;
-                    break;
-                } else {
-                    word += line[i++];
-                }
-            }
-            if (!closed) {
-                error = "unterminated quote";
-                return false;
-            }
-            words.push_back(word);
-        } else {
-            size_t start = i;
-            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '\n' && line[i] != '"' &&
-                   line[i] != '#')
-                ++i;
-            words.push_back(line.substr(start, i - start));
-        }
-    }
-    return true;
+    size_t commentAt = 0;
+    return ScanLine(line, words, commentAt, error);
 }
 
 // One number or name, without '|'.
@@ -270,129 +283,152 @@ bool ParseValue(const std::string& word, long long& value) {
     return true;
 }
 
-bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string& error) {
-    steps.clear();
-    int lineNumber = 0;
-    // A UTF-8 byte order mark, as some Windows editors write, is no step.
+namespace {
+
+// The lines of a script, without their line ends; a UTF-8 byte order mark,
+// as some Windows editors write, is no part of the first.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
     size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
+        lines.push_back(text.substr(pos, end - pos));
         pos = end + 1;
-        ++lineNumber;
+    }
+    return lines;
+}
 
-        std::vector<std::string> words;
-        std::string wordError;
-        if (!SplitWords(line, words, wordError)) {
-            error = LineError(lineNumber, wordError);
-            return false;
-        }
-        if (words.empty()) continue;
-        for (std::string& word : words) {
-            std::string expanded;
-            if (!ExpandEnvironment(word, expanded, wordError)) {
-                error = LineError(lineNumber, wordError);
+// A line's words with the environment expanded into them, and the line as
+// written, without its comment and the blanks around it, for the report.
+bool ReadWords(const std::string& line, std::vector<std::string>& words, std::string& source, std::string& error) {
+    size_t commentAt = 0;
+    if (!ScanLine(line, words, commentAt, error)) return false;
+    for (std::string& word : words) {
+        std::string expanded;
+        if (!ExpandEnvironment(word, expanded, error)) return false;
+        word = expanded;
+    }
+    const std::string code = line.substr(0, commentAt);
+    const size_t first = code.find_first_not_of(" \t\r");
+    source =
+        first == std::string::npos ? std::string() : code.substr(first, code.find_last_not_of(" \t\r") + 1 - first);
+    return true;
+}
+
+const StepShape* FindShape(const std::string& name) {
+    for (const StepShape& shape : kShapes)
+        if (name == shape.name) return &shape;
+    return nullptr;
+}
+
+// The step's arguments, each read as its shape says: texts into `text` and
+// `text2`, numbers and values into `num` in their order.
+bool ReadArguments(const StepShape& shape, const std::vector<std::string>& words, Step& step, std::string& error) {
+    int texts = 0;
+    int numbers = 0;
+    for (size_t a = 1; a < words.size(); ++a) {
+        const std::string& word = words[a];
+        switch (shape.kinds[a - 1]) {
+        case Arg::Text:
+            if (texts++ == 0) {
+                step.text = word;
+                step.hasText = true;
+            } else {
+                step.text2 = word;
+                step.hasText2 = true;
+            }
+            break;
+        case Arg::Number: {
+            long long value = 0;
+            if (!ParseInteger(word, value) || value < 0 || value > 0x7fffffffLL) {
+                error = "'" + word + "' is not a number";
                 return false;
             }
-            word = expanded;
+            step.num[numbers++] = value;
+            break;
         }
-        if (!steps.empty() && steps.back().op == Op::ExpectExit) {
-            error = LineError(lineNumber, "no step may follow expect-exit");
-            return false;
+        case Arg::Value: {
+            long long value = 0;
+            if (!ParseValue(word, value)) {
+                error = "'" + word + "' is not a number or a known name";
+                return false;
+            }
+            step.num[numbers++] = value;
+            break;
         }
+        }
+    }
+    return true;
+}
 
-        const StepShape* shape = nullptr;
-        for (const StepShape& candidate : kShapes) {
-            if (words[0] == candidate.name) {
-                shape = &candidate;
-                break;
-            }
+// What single steps make of their arguments beyond their kinds: a window
+// named by control id, the captions of open-menu, the state names of
+// expect-menu-item, the range of an exit status.
+bool FinishStep(const std::vector<std::string>& words, Step& step, std::string& error) {
+    if (step.op == Op::Click || step.op == Op::Press || step.op == Op::PressRight || step.op == Op::Hover ||
+        step.op == Op::Child) {
+        long long id = 0;
+        if (step.hasText && ParseInteger(step.text, id) && id >= 0 && id <= 0xffff) {
+            step.byId = true;
+            step.num[0] = id;
         }
-        if (!shape) {
-            error = LineError(lineNumber, "unknown step '" + words[0] + "'");
-            return false;
-        }
-        const int given = static_cast<int>(words.size()) - 1;
-        if (given < shape->required || given > shape->required + shape->optional) {
-            error = LineError(lineNumber, "wrong number of arguments for " + words[0]);
-            return false;
-        }
+    }
+    if (step.op == Op::OpenMenu) step.captions.assign(words.begin() + 1, words.end());
+    if (step.op == Op::ExpectMenuItem && step.hasText2 && step.text2 != "checked" && step.text2 != "unchecked" &&
+        step.text2 != "radio" && step.text2 != "grayed" && step.text2 != "enabled") {
+        error = "'" + step.text2 + "' is not checked, unchecked, radio, grayed or enabled";
+        return false;
+    }
+    if (step.op == Op::ExpectExit && step.num[0] > 255) {
+        error = "an exit status is 0 to 255";
+        return false;
+    }
+    return true;
+}
 
-        Step step;
-        step.op = shape->op;
-        step.line = lineNumber;
-        // The line as written, without comment and surrounding blanks.
-        size_t first = line.find_first_not_of(" \t\r");
-        size_t hash = std::string::npos;
-        bool quoted = false;
-        for (size_t k = 0; k < line.size(); ++k) {
-            if (line[k] == '\\' && quoted && k + 1 < line.size()) {
-                ++k;
-            } else if (line[k] == '"') {
-                quoted = !quoted;
-            } else if (line[k] == '#' && !quoted) {
-                hash = k;
-                break;
-            }
-        }
-        std::string source = line.substr(first, hash == std::string::npos ? std::string::npos : hash - first);
-        source.erase(source.find_last_not_of(" \t\r") + 1);
-        step.source = source;
+// One line of the script: nothing for a blank or comment line, else the
+// step it writes, after the steps before it.
+bool ParseLine(const std::string& line, int lineNumber, std::vector<Step>& steps, std::string& error) {
+    std::vector<std::string> words;
+    std::string source;
+    if (!ReadWords(line, words, source, error)) return false;
+    if (words.empty()) return true;
+    if (!steps.empty() && steps.back().op == Op::ExpectExit) {
+        error = "no step may follow expect-exit";
+        return false;
+    }
+    const StepShape* shape = FindShape(words[0]);
+    if (!shape) {
+        error = "unknown step '" + words[0] + "'";
+        return false;
+    }
+    const int given = static_cast<int>(words.size()) - 1;
+    if (given < shape->required || given > shape->required + shape->optional) {
+        error = "wrong number of arguments for " + words[0];
+        return false;
+    }
+    Step step;
+    step.op = shape->op;
+    step.line = lineNumber;
+    step.source = source;
+    if (!ReadArguments(*shape, words, step, error) || !FinishStep(words, step, error)) return false;
+    steps.push_back(step);
+    return true;
+}
 
-        int texts = 0;
-        int numbers = 0;
-        for (int a = 0; a < given; ++a) {
-            const std::string& word = words[a + 1];
-            switch (shape->kinds[a]) {
-            case Arg::Text:
-                if (texts++ == 0) {
-                    step.text = word;
-                    step.hasText = true;
-                } else {
-                    step.text2 = word;
-                    step.hasText2 = true;
-                }
-                break;
-            case Arg::Number: {
-                long long value = 0;
-                if (!ParseInteger(word, value) || value < 0 || value > 0x7fffffffLL) {
-                    error = LineError(lineNumber, "'" + word + "' is not a number");
-                    return false;
-                }
-                step.num[numbers++] = value;
-                break;
-            }
-            case Arg::Value: {
-                long long value = 0;
-                if (!ParseValue(word, value)) {
-                    error = LineError(lineNumber, "'" + word + "' is not a number or a known name");
-                    return false;
-                }
-                step.num[numbers++] = value;
-                break;
-            }
-            }
-        }
-        if (step.op == Op::Click || step.op == Op::Press || step.op == Op::PressRight || step.op == Op::Hover ||
-            step.op == Op::Child) {
-            long long id = 0;
-            if (step.hasText && ParseInteger(step.text, id) && id >= 0 && id <= 0xffff) {
-                step.byId = true;
-                step.num[0] = id;
-            }
-        }
-        if (step.op == Op::OpenMenu) step.captions.assign(words.begin() + 1, words.end());
-        if (step.op == Op::ExpectMenuItem && step.hasText2 && step.text2 != "checked" && step.text2 != "unchecked" &&
-            step.text2 != "radio" && step.text2 != "grayed" && step.text2 != "enabled") {
-            error = LineError(lineNumber, "'" + step.text2 + "' is not checked, unchecked, radio, grayed or enabled");
+}  // namespace
+
+bool ParseScript(const std::string& text, std::vector<Step>& steps, std::string& error) {
+    steps.clear();
+    const std::vector<std::string> lines = SplitLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int lineNumber = static_cast<int>(i) + 1;
+        std::string why;
+        if (!ParseLine(lines[i], lineNumber, steps, why)) {
+            error = LineError(lineNumber, why);
             return false;
         }
-        if (step.op == Op::ExpectExit && step.num[0] > 255) {
-            error = LineError(lineNumber, "an exit status is 0 to 255");
-            return false;
-        }
-        steps.push_back(step);
     }
     return true;
 }
