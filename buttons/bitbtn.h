@@ -107,10 +107,6 @@ LRESULT CALLBACK BitBtnWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM L
 // Message.Result.
 LRESULT CallButtonClass(TMessage& Message);
 
-// Remembers a button window whose record has gone before the window: the
-// window's remaining messages go to the system class until WM_NCDESTROY.
-void MarkBitBtnWindowReleased(HWND Window);
-
 // Rounds Twice / 2 to the nearest integer, a half to the even neighbour.
 int HalfRoundEven(int Twice);
 

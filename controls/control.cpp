@@ -1,5 +1,5 @@
-// TControl lifetime: the two constructors, Destroy, and the window link
-// through which library window procedures find their records.
+// TControl lifetime: the two constructors and Destroy; the comparison of
+// class names.
 #include "controls/control.h"
 
 #include "controls/record_watch.h"
@@ -146,20 +146,6 @@ bool SameClassName(const char* A, const char* B) { return A && B && EqualNoCase(
 bool IsLibraryClassName(const char* Name) {
     if (!Name) return false;
     return EqualNoCase(Name, "TForm") || EqualNoCase(Name, "TBitBtn");
-}
-
-TControl* ControlFromWindow(HWND Window) {
-    if (!Window || !IsWindow(Window)) return nullptr;
-    // Other classes keep something else in their last extra bytes, or have
-    // none at all, so their slots are never read.
-    char name[256] = {};
-    if (!GetClassNameA(Window, name, sizeof(name))) return nullptr;
-    if (!IsLibraryClassName(name)) return nullptr;
-    int index = LinkIndex(static_cast<int>(GetClassLongA(Window, GCL_CBWNDEXTRA)));
-    if (index < 0) return nullptr;
-    auto* record = reinterpret_cast<TControl*>(GetWindowLongPtrA(Window, index));
-    if (!record || record->Handle != Window) return nullptr;
-    return record;
 }
 
 int IsMouseMessage(UINT Msg) { return ((Msg >= WM_MOUSEFIRST && Msg <= 0x020D) || Msg == WM_SETCURSOR) ? 1 : 0; }

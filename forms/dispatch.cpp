@@ -13,10 +13,6 @@
 
 namespace orvalis {
 
-// Remembers the window of a heap form that deleted itself from WM_DESTROY
-// (form_class.cpp).
-void NoteReleasedFormWindow(HWND Window);
-
 namespace {
 
 int X(LPARAM lParam) { return LOWORD(lParam); }
@@ -124,11 +120,8 @@ void TForm::DestroyHeapForm(TMessage& Message) {
     if (!heapForm) return;
     RemovePropA(Message.Handle, "TForm");
     if (heapForm->Handle == Message.Handle) {
+        ReleaseWindowLink(Message.Handle, heapForm);
         heapForm->Handle = nullptr;
-        if (GetWindowLongPtrA(Message.Handle, 0) == reinterpret_cast<LONG_PTR>(heapForm)) {
-            SetWindowLongPtrA(Message.Handle, 0, 0);
-            NoteReleasedFormWindow(Message.Handle);
-        }
     }
     delete heapForm;
 }
@@ -141,7 +134,7 @@ void TForm::HandleMessage(TMessage& Message) {
 
     switch (Message.Msg) {
     case WM_CREATE:
-        SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(this));
+        SetWindowLink(window, this);
         SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon.Handle));
         CreatingControl = nullptr;
         Message.Result = 0;
