@@ -3,6 +3,8 @@
 // procedure, which finds the button of a window and hands it the message.
 #include "buttons/bitbtn.h"
 
+#include <utility>
+
 namespace orvalis {
 
 int PressOffset = 0;
@@ -64,7 +66,7 @@ String TBitBtn::GetCaption() { return Caption; }
 // the caption in the button's font and colour.
 void TBitBtn::SetCaption(String Value) {
     Caption = Value;
-    TControl::SetCaption(static_cast<String&&>(Value));
+    TControl::SetCaption(std::move(Value));
     Invalidate();
 }
 

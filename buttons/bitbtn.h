@@ -9,6 +9,8 @@
 // forwarded to TControl, dispatch); the window class.
 #pragma once
 
+#include <utility>
+
 #include "controls/control.h"
 #include "graphics/bitmap.h"
 #include "graphics/cursor.h"
@@ -72,7 +74,7 @@ struct TBitBtn : TControl {
     int GetHeight() { return TControl::GetHeight(); }
     void SetHeight(int Value) { TControl::SetHeight(Value); }
     String GetHint() { return TControl::GetHint(); }
-    void SetHint(String Value) { TControl::SetHint(static_cast<String&&>(Value)); }
+    void SetHint(String Value) { TControl::SetHint(std::move(Value)); }
     int GetLeft() { return TControl::GetLeft(); }
     void SetLeft(int Value) { TControl::SetLeft(Value); }
     int GetShowHint() { return TControl::GetShowHint(); }

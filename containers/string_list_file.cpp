@@ -11,12 +11,13 @@
 #include <memory>
 #include <new>
 #include <system_error>
+#include <utility>
 
 namespace orvalis {
 
 namespace {
 
-constexpr size_t ReadChunk = 64 * 1024;
+constexpr size_t kReadChunk = 64 * 1024;
 
 // Splits a byte stream into lines that end at CR LF, LF or a lone CR. A CR
 // at the end of one chunk waits for the next to see whether LF follows.
@@ -67,7 +68,7 @@ class LineSplitter {
     // terminator right at the end adds nothing.
     void Finish() {
         if (pending_.empty()) return;
-        list_.Add(static_cast<String&&>(pending_));
+        list_.Add(std::move(pending_));
         pending_.clear();
     }
 
@@ -77,7 +78,7 @@ class LineSplitter {
             list_.Add(String(data, length));
         } else {
             pending_.append(data, length);
-            list_.Add(static_cast<String&&>(pending_));
+            list_.Add(std::move(pending_));
             pending_.clear();
         }
     }
@@ -157,14 +158,14 @@ void TStringList::LoadFromFile(const String& FileName) {
     Clear();
     std::FILE* file = std::fopen(FileName.c_str(), "rb");
     if (!file) return;
-    std::unique_ptr<char[]> chunk(new (std::nothrow) char[ReadChunk]);
+    std::unique_ptr<char[]> chunk(new (std::nothrow) char[kReadChunk]);
     bool failed = !chunk;
     if (chunk) {
         LineSplitter lines(*this);
         for (;;) {
-            size_t got = std::fread(chunk.get(), 1, ReadChunk, file);
+            size_t got = std::fread(chunk.get(), 1, kReadChunk, file);
             if (got > 0) lines.Feed(chunk.get(), got);
-            if (got < ReadChunk) {
+            if (got < kReadChunk) {
                 failed = std::ferror(file) != 0;
                 break;
             }

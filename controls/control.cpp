@@ -5,6 +5,7 @@
 #include "controls/record_watch.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace orvalis {
 
@@ -60,15 +61,15 @@ bool EqualNoCase(const char* a, const char* b) {
 TControl::TControl(String ClassName_, String BaseClassName_, String Caption_, int Left_, int Top_, int Width_,
                    int Height_, unsigned Style_, unsigned ExStyle_, TControl* Parent_) {
     ClearFields(*this);
-    ClassName = static_cast<String&&>(ClassName_);
-    BaseClassName = static_cast<String&&>(BaseClassName_);
+    ClassName = std::move(ClassName_);
+    BaseClassName = std::move(BaseClassName_);
     ExStyle = ExStyle_;
     Style = Style_;
     Left = Left_;
     Top = Top_;
     Width = Width_;
     Height = Height_;
-    Caption = static_cast<String&&>(Caption_);
+    Caption = std::move(Caption_);
     Enabled = 1;
     Visible = (Style & WS_VISIBLE) ? -1 : 0;
     // Only recorded: the window and the parent's child list come with the
@@ -143,10 +144,7 @@ void TControl::Destroy() {
 
 bool SameClassName(const char* A, const char* B) { return A && B && EqualNoCase(A, B); }
 
-bool IsLibraryClassName(const char* Name) {
-    if (!Name) return false;
-    return EqualNoCase(Name, "TForm") || EqualNoCase(Name, "TBitBtn");
-}
+bool IsLibraryClassName(const char* Name) { return SameClassName(Name, "TForm") || SameClassName(Name, "TBitBtn"); }
 
 int IsMouseMessage(UINT Msg) { return ((Msg >= WM_MOUSEFIRST && Msg <= 0x020D) || Msg == WM_SETCURSOR) ? 1 : 0; }
 

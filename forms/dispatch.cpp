@@ -35,12 +35,7 @@ void ForgetLostWindows(TControl* Control) {
     }
 }
 
-bool IsButtonBase(const String& baseClass) {
-    String upper = baseClass;
-    for (char& ch : upper)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return upper == "BUTTON";
-}
+bool IsButtonBase(const String& baseClass) { return SameClassName(baseClass.c_str(), "Button"); }
 
 }  // namespace
 
@@ -92,7 +87,7 @@ void TForm::PaintSequence(TMessage& Message) {
     LOGBRUSH brush = {};
     if (Brush) GetObjectA(Brush, sizeof(brush), &brush);
     HGDIOBJ font = Font.Handle;
-    HGDIOBJ ownBrush = Brush == MadeBrush ? Brush : nullptr;
+    HGDIOBJ ownBrush = Brush == madeBrush_ ? Brush : nullptr;
     // A font or brush that failed to be made is not selected, so nothing
     // null is put back afterwards either.
     HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;

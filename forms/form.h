@@ -147,7 +147,7 @@ struct TForm : TControl {
     void SetAlphaBlendValue(int Value);
 
   private:
-    HBRUSH MadeBrush = nullptr;  // the last brush SetColor made; owned while it is Brush
+    HBRUSH madeBrush_ = nullptr;  // the last brush SetColor made; owned while it is Brush
 
     // The menu rows of the dispatch (form_menus.cpp).
     void HandleMenuCommand(WORD Identifier);
