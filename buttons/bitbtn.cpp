@@ -3,29 +3,13 @@
 // procedure, which finds the button of a window and hands it the message.
 #include "buttons/bitbtn.h"
 
+#include <utility>
+
 namespace orvalis {
 
 int PressOffset = 0;
 
 namespace {
-
-// Buttons whose records have gone while their windows are still being
-// destroyed: the rest of such a window's destruction goes quietly to the
-// system class, without a record. Several can be on the way at once (a
-// parent's destruction sends WM_DESTROY to all its children before any
-// WM_NCDESTROY).
-constexpr int kMaxReleased = 64;
-HWND released[kMaxReleased];
-int releasedCount = 0;
-
-bool TakeReleased(HWND Window, bool Forget) {
-    for (int i = 0; i < releasedCount; ++i) {
-        if (released[i] != Window) continue;
-        if (Forget) released[i] = released[--releasedCount];
-        return true;
-    }
-    return false;
-}
 
 // The style of a plain push button: no BS_* bits.
 constexpr unsigned kBitBtnStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
@@ -34,8 +18,6 @@ void GlyphChanged(TBitmap* Sender) {
     if (Sender->Owner) static_cast<TBitBtn*>(Sender->Owner)->Invalidate();
 }
 
-int LinkIndexOf(HWND Window) { return LinkIndex(static_cast<int>(GetClassLongA(Window, GCL_CBWNDEXTRA))); }
-
 // Whether the record is one whose window is of the window's class: the
 // record that CreatingControl names is taken only for its own window.
 bool CreatesWindowOfClass(const TControl* Record, HWND Window) {
@@ -43,6 +25,12 @@ bool CreatesWindowOfClass(const TControl* Record, HWND Window) {
     char name[256] = {};
     GetClassNameA(Window, name, sizeof(name));
     return SameClassName(Record->ClassName.c_str(), name);
+}
+
+// A released button window's messages go to the system class.
+LRESULT CALLBACK ButtonClassProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    TMessage message = {Window, Msg, WParam, LParam, 0};
+    return CallButtonClass(message);
 }
 
 }  // namespace
@@ -66,11 +54,7 @@ TBitBtn::TBitBtn()
 // the window no longer reaches this record: what it receives while it is
 // destroyed goes to the system class.
 TBitBtn::~TBitBtn() {
-    if (Handle && IsWindow(Handle) && ControlFromWindow(Handle) == this) {
-        int index = LinkIndexOf(Handle);
-        if (index >= 0) SetWindowLongPtrA(Handle, index, 0);
-        MarkBitBtnWindowReleased(Handle);
-    }
+    ReleaseWindowLink(Handle, this);
     Glyph.Owner = nullptr;
     Glyph.OnChange = nullptr;
 }
@@ -82,7 +66,7 @@ String TBitBtn::GetCaption() { return Caption; }
 // the caption in the button's font and colour.
 void TBitBtn::SetCaption(String Value) {
     Caption = Value;
-    TControl::SetCaption(static_cast<String&&>(Value));
+    TControl::SetCaption(std::move(Value));
     Invalidate();
 }
 
@@ -122,30 +106,14 @@ void RegisterBitBtnClass(const char* ClassName, const char* BaseClassName) {
 LRESULT CALLBACK BitBtnWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
     // A window that is linked uses its link; only a window still being
     // created takes the record from CreatingControl, and only its own.
-    TControl* record = nullptr;
-    int index = LinkIndexOf(Window);
-    if (index >= 0) record = reinterpret_cast<TControl*>(GetWindowLongPtrA(Window, index));
+    TControl* record = WindowLink(Window);
     if (!record && CreatesWindowOfClass(CreatingControl, Window)) record = CreatingControl;
+    if (!record) return AnswerUnlinked(Window, Msg, WParam, LParam, "TBitBtn", ButtonClassProc);
 
-    TMessage message = {Window, Msg, WParam, LParam, 0};
-    if (!record) {
-        if (TakeReleased(Window, Msg == WM_NCDESTROY)) return CallButtonClass(message);
-        MessageBoxA(nullptr, "Unlinked object.", "TBitBtn", MB_ICONERROR);
-        return 0;
-    }
     if ((record->IgnoreMouse & 1) && IsMouseMessage(Msg)) return 0;
+    TMessage message = {Window, Msg, WParam, LParam, 0};
     static_cast<TBitBtn*>(record)->HandleMessage(message);
     return message.Result;
-}
-
-void MarkBitBtnWindowReleased(HWND Window) {
-    if (TakeReleased(Window, false)) return;
-    // Past the limit the oldest entry goes; its window is surely gone by now.
-    if (releasedCount == kMaxReleased) {
-        for (int i = 1; i < kMaxReleased; ++i) released[i - 1] = released[i];
-        --releasedCount;
-    }
-    released[releasedCount++] = Window;
 }
 
 int HalfRoundEven(int Twice) {

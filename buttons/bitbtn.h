@@ -9,6 +9,8 @@
 // forwarded to TControl, dispatch); the window class.
 #pragma once
 
+#include <utility>
+
 #include "controls/control.h"
 #include "graphics/bitmap.h"
 #include "graphics/cursor.h"
@@ -73,7 +75,7 @@ struct TBitBtn : TControl {
     int GetHeight() { return TControl::GetHeight(); }
     void SetHeight(int Value) { TControl::SetHeight(Value); }
     String GetHint() { return TControl::GetHint(); }
-    void SetHint(String Value) { TControl::SetHint(static_cast<String&&>(Value)); }
+    void SetHint(String Value) { TControl::SetHint(std::move(Value)); }
     int GetLeft() { return TControl::GetLeft(); }
     void SetLeft(int Value) { TControl::SetLeft(Value); }
     int GetShowHint() { return TControl::GetShowHint(); }
@@ -107,10 +109,6 @@ LRESULT CALLBACK BitBtnWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM L
 // its window procedure, then CallWindowProcA); also stores the result in
 // Message.Result.
 LRESULT CallButtonClass(TMessage& Message);
-
-// Remembers a button window whose record has gone before the window: the
-// window's remaining messages go to the system class until WM_NCDESTROY.
-void MarkBitBtnWindowReleased(HWND Window);
 
 // Rounds Twice / 2 to the nearest integer, a half to the even neighbour.
 int HalfRoundEven(int Twice);

@@ -4,6 +4,8 @@
 // its window owns.
 #include "buttons/bitbtn.h"
 
+#include "controls/record_watch.h"
+
 namespace orvalis {
 
 LRESULT CallButtonClass(TMessage& Message) {
@@ -32,28 +34,28 @@ void ReleaseAttachedRecord(HWND Window) {
     auto* attached = static_cast<TBitBtn*>(GetPropA(Window, "TBitBtn"));
     if (!attached) return;
     RemovePropA(Window, "TBitBtn");
-    if (ControlFromWindow(Window) == attached) {
-        int index = LinkIndex(static_cast<int>(GetClassLongA(Window, GCL_CBWNDEXTRA)));
-        if (index >= 0) SetWindowLongPtrA(Window, index, 0);
-        MarkBitBtnWindowReleased(Window);
-    }
+    ReleaseWindowLink(Window, attached);
     if (attached->Handle == Window) attached->Handle = nullptr;
     delete attached;
 }
 
 }  // namespace
 
+// A handler of the application (OnClick, a menu item's OnClick) and the
+// system class's own processing may destroy the button's window and, for
+// a record the window owns, the record with it: after such a call the
+// handler looks at one RecordWatch before it touches either again.
 void TBitBtn::HandleMessage(TMessage& Message) {
+    HWND window = Message.Handle;
+    RecordWatch watch(this, window);
     switch (Message.Msg) {
-    case WM_CREATE: {
-        int index = LinkIndex(static_cast<int>(GetClassLongA(Message.Handle, GCL_CBWNDEXTRA)));
-        if (index >= 0) SetWindowLongPtrA(Message.Handle, index, reinterpret_cast<LONG_PTR>(this));
+    case WM_CREATE:
+        SetWindowLink(window, this);
         CreatingControl = nullptr;
         DefaultHandler(Message);
         return;
-    }
     case WM_DESTROY:
-        ReleaseAttachedRecord(Message.Handle);
+        ReleaseAttachedRecord(window);
         Message.Result = 0;
         return;
     case WM_PAINT:
@@ -67,41 +69,33 @@ void TBitBtn::HandleMessage(TMessage& Message) {
         SendMessageA(Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle), 1);
         DefaultHandler(Message);
         return;
-    case WM_COMMANDREFLECT: {
-        HWND window = Message.Handle;
+    case WM_COMMANDREFLECT:
         if (Message.WParam == BN_CLICKED && OnClick) OnClick(this);
-        // The handler may have destroyed the button, its record with it.
-        if (!IsWindow(window) || ControlFromWindow(window) != this) {
+        if (!watch.Alive()) {
             Message.Result = 0;
             return;
         }
         DefaultHandler(Message);
         return;
-    }
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
+    case WM_LBUTTONDBLCLK:
         // The second press of a double click (the system class has
         // CS_DBLCLKS) is a press like the first.
-        HWND window = Message.Handle;
         PressOffset = 2;
         DefaultHandler(Message);
-        if (IsWindow(window) && ControlFromWindow(window) == this) Invalidate();
+        if (watch.Alive()) Invalidate();
         return;
-    }
-    case WM_LBUTTONUP: {
-        HWND window = Message.Handle;
+    case WM_LBUTTONUP:
         PressOffset = 0;
         DefaultHandler(Message);
-        if (IsWindow(window) && ControlFromWindow(window) == this) Invalidate();
+        if (watch.Alive()) Invalidate();
         return;
-    }
     case WM_MOUSEMOVE: {
         // A held button that the mouse leaves or enters is redrawn by the
         // system class at once, without the glyph and the caption.
-        HWND window = Message.Handle;
         LRESULT before = SendMessageA(window, BM_GETSTATE, 0, 0) & BST_PUSHED;
         DefaultHandler(Message);
-        if (!IsWindow(window) || ControlFromWindow(window) != this) return;
+        if (!watch.Alive()) return;
         if ((SendMessageA(window, BM_GETSTATE, 0, 0) & BST_PUSHED) != before) Invalidate();
         return;
     }
@@ -112,21 +106,19 @@ void TBitBtn::HandleMessage(TMessage& Message) {
         DefaultHandler(Message);
         Invalidate();
         return;
-    case WM_RBUTTONDOWN: {
-        HWND window = Message.Handle;
+    case WM_RBUTTONDOWN:
         if (PopupMenu.Handle) {
             POINT point = {static_cast<LONG>(LOWORD(Message.LParam)), static_cast<LONG>(HIWORD(Message.LParam))};
             ClientToScreen(&point);
             PopupMenu.Popup(point.x, point.y);
             // A command of the menu may have destroyed the button.
-            if (!IsWindow(window) || ControlFromWindow(window) != this) {
+            if (!watch.Alive()) {
                 Message.Result = 0;
                 return;
             }
         }
         DefaultHandler(Message);
         return;
-    }
     case WM_COMMAND:
         if (Message.LParam == 0) {
             // A command of the popup menu: the item's own OnClick.

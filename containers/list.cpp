@@ -9,12 +9,12 @@ namespace orvalis {
 
 namespace {
 
-constexpr int FirstCapacity = 4;
+constexpr int kFirstCapacity = 4;
 
 // The capacity to grow to for at least Needed entries: double the current
 // one, without passing the largest count an int can hold.
 int GrownCapacity(int Capacity, int Needed) {
-    int grown = Capacity < FirstCapacity ? FirstCapacity : (Capacity > INT_MAX / 2 ? INT_MAX : Capacity * 2);
+    int grown = Capacity < kFirstCapacity ? kFirstCapacity : (Capacity > INT_MAX / 2 ? INT_MAX : Capacity * 2);
     return grown < Needed ? Needed : grown;
 }
 
@@ -46,7 +46,7 @@ void TList::ReleaseSpare() {
         Clear();
         return;
     }
-    if (Capacity <= FirstCapacity || Count > Capacity / 4) return;
+    if (Capacity <= kFirstCapacity || Count > Capacity / 4) return;
     int capacity = Capacity / 2;
     auto* shrunk = static_cast<void**>(std::realloc(Items, sizeof(void*) * static_cast<size_t>(capacity)));
     if (!shrunk) return;

@@ -11,10 +11,10 @@ namespace orvalis {
 
 namespace {
 
-constexpr int FirstCapacity = 4;
+constexpr int kFirstCapacity = 4;
 
 int GrownCapacity(int Capacity, int Needed) {
-    int grown = Capacity < FirstCapacity ? FirstCapacity : (Capacity > INT_MAX / 2 ? INT_MAX : Capacity * 2);
+    int grown = Capacity < kFirstCapacity ? kFirstCapacity : (Capacity > INT_MAX / 2 ? INT_MAX : Capacity * 2);
     return grown < Needed ? Needed : grown;
 }
 
@@ -53,7 +53,7 @@ void TStringList::ReleaseSpare() {
         Clear();
         return;
     }
-    if (Capacity <= FirstCapacity || Count > Capacity / 4) return;
+    if (Capacity <= kFirstCapacity || Count > Capacity / 4) return;
     int capacity = Capacity / 2;
     auto* shrunk = new (std::nothrow) String[static_cast<size_t>(capacity)];
     if (!shrunk) return;

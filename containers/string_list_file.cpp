@@ -17,6 +17,7 @@
 #include <memory>
 #include <new>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -33,7 +34,7 @@ namespace orvalis {
 
 namespace {
 
-constexpr size_t ReadChunk = 64 * 1024;
+constexpr size_t kkReadChunk = 64 * 1024;
 
 // Splits a byte stream into lines that end at CR LF, LF or a lone CR. A CR
 // at the end of one chunk waits for the next to see whether LF follows.
@@ -96,7 +97,7 @@ class LineSplitter {
     // terminator right at the end adds nothing.
     void Finish() {
         if (pending_.empty() || !Hold(TStringList::kLoadLineCost)) return;
-        list_.Add(static_cast<String&&>(pending_));
+        list_.Add(std::move(pending_));
         pending_.clear();
     }
 
@@ -119,7 +120,7 @@ class LineSplitter {
             list_.Add(String(data, length));
         } else {
             pending_.append(data, length);
-            list_.Add(static_cast<String&&>(pending_));
+            list_.Add(std::move(pending_));
             pending_.clear();
         }
         if (list_.Count == before) over_ = true;  // no memory for the line
@@ -298,17 +299,17 @@ void TStringList::LoadFromFile(const String& FileName) {
     if (!file) return;
     bool failed = false;
     try {
-        std::unique_ptr<char[]> chunk(new (std::nothrow) char[ReadChunk]);
+        std::unique_ptr<char[]> chunk(new (std::nothrow) char[kReadChunk]);
         failed = !chunk;
         if (chunk) {
             LineSplitter lines(*this);
             for (;;) {
-                size_t got = std::fread(chunk.get(), 1, ReadChunk, file);
+                size_t got = std::fread(chunk.get(), 1, kReadChunk, file);
                 if (got > 0 && !lines.Feed(chunk.get(), got)) {
                     failed = true;  // beyond the limit, or out of memory
                     break;
                 }
-                if (got < ReadChunk) {
+                if (got < kReadChunk) {
                     failed = std::ferror(file) != 0;
                     break;
                 }

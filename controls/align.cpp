@@ -10,12 +10,7 @@ namespace orvalis {
 
 namespace {
 
-bool IsTabControl(const String& baseClass) {
-    String lower = baseClass;
-    for (char& ch : lower)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    return lower == "systabcontrol32";
-}
+bool IsTabControl(const String& baseClass) { return SameClassName(baseClass.c_str(), "SysTabControl32"); }
 
 // Moves a child and records exactly what was passed to MoveWindow. A child
 // without a window only has its fields updated.

@@ -1,10 +1,11 @@
-// TControl lifetime: the two constructors, Destroy, and the window link
-// through which library window procedures find their records.
+// TControl lifetime: the two constructors and Destroy; the comparison of
+// class names.
 #include "controls/control.h"
 
 #include "controls/record_watch.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace orvalis {
 
@@ -60,15 +61,15 @@ bool EqualNoCase(const char* a, const char* b) {
 TControl::TControl(String ClassName_, String BaseClassName_, String Caption_, int Left_, int Top_, int Width_,
                    int Height_, unsigned Style_, unsigned ExStyle_, TControl* Parent_) {
     ClearFields(*this);
-    ClassName = static_cast<String&&>(ClassName_);
-    BaseClassName = static_cast<String&&>(BaseClassName_);
+    ClassName = std::move(ClassName_);
+    BaseClassName = std::move(BaseClassName_);
     ExStyle = ExStyle_;
     Style = Style_;
     Left = Left_;
     Top = Top_;
     Width = Width_;
     Height = Height_;
-    Caption = static_cast<String&&>(Caption_);
+    Caption = std::move(Caption_);
     Enabled = 1;
     Visible = (Style & WS_VISIBLE) ? -1 : 0;
     // Only recorded: the window and the parent's child list come with the
@@ -143,24 +144,7 @@ void TControl::Destroy() {
 
 bool SameClassName(const char* A, const char* B) { return A && B && EqualNoCase(A, B); }
 
-bool IsLibraryClassName(const char* Name) {
-    if (!Name) return false;
-    return EqualNoCase(Name, "TForm") || EqualNoCase(Name, "TBitBtn");
-}
-
-TControl* ControlFromWindow(HWND Window) {
-    if (!Window || !IsWindow(Window)) return nullptr;
-    // Other classes keep something else in their last extra bytes, or have
-    // none at all, so their slots are never read.
-    char name[256] = {};
-    if (!GetClassNameA(Window, name, sizeof(name))) return nullptr;
-    if (!IsLibraryClassName(name)) return nullptr;
-    int index = LinkIndex(static_cast<int>(GetClassLongA(Window, GCL_CBWNDEXTRA)));
-    if (index < 0) return nullptr;
-    auto* record = reinterpret_cast<TControl*>(GetWindowLongPtrA(Window, index));
-    if (!record || record->Handle != Window) return nullptr;
-    return record;
-}
+bool IsLibraryClassName(const char* Name) { return SameClassName(Name, "TForm") || SameClassName(Name, "TBitBtn"); }
 
 int IsMouseMessage(UINT Msg) { return ((Msg >= WM_MOUSEFIRST && Msg <= 0x020D) || Msg == WM_SETCURSOR) ? 1 : 0; }
 

@@ -1,14 +1,15 @@
-// TControl: the base record of every window the library manages, the
-// message record handed to the library's message handlers, and the link
-// between a window and its record.
+// TControl: the base record of every window the library manages and the
+// message record handed to the library's message handlers.
 //
 // Sections: library-private messages; alignment values; TMessage;
 // TControl (fields, lifetime, creation and parenting, properties, window
-// operations, layout); the window link.
+// operations, layout); the record being created; class names; mouse
+// messages. The link between a window and its record is in window_link.h.
 #pragma once
 
 #include <string>
 
+#include "controls/window_link.h"
 #include "winapi.h"
 
 namespace orvalis {
@@ -169,13 +170,6 @@ struct TControl {
 // CreateWindowExA until that window's procedure handles WM_CREATE. Cleared
 // again once CreateWindowExA returns, so it never outlives the creation.
 extern TControl* CreatingControl;
-
-// The record linked to a library window, or null. Only windows of the
-// library's own classes whose linked record's Handle is that window count.
-TControl* ControlFromWindow(HWND Window);
-
-// Index of the link in a window of a class with the given extra bytes.
-inline int LinkIndex(int WindowExtraBytes) { return WindowExtraBytes - static_cast<int>(sizeof(LONG_PTR)); }
 
 // Class names compare without regard to ASCII case, as the system's do.
 bool SameClassName(const char* A, const char* B);

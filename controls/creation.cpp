@@ -11,16 +11,11 @@ namespace orvalis {
 
 namespace {
 
-constexpr int FirstAutomaticID = 1001;
-constexpr UINT_PTR MdiClientID = 0xCAC;
-constexpr UINT MdiFirstChildID = 0xFF00;
+constexpr int kFirstAutomaticID = 1001;
+constexpr UINT_PTR kMdiClientID = 0xCAC;
+constexpr UINT kMdiFirstChildID = 0xFF00;
 
-bool IsMdiClient(const String& baseClass) {
-    String upper = baseClass;
-    for (char& ch : upper)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return upper == "MDICLIENT";
-}
+bool IsMdiClient(const String& baseClass) { return SameClassName(baseClass.c_str(), "MDIClient"); }
 
 // The tooltip class belongs to the common controls, which register it when
 // they are initialised; the library does that once, before its first
@@ -36,7 +31,7 @@ void EnsureCommonControls() {
 }
 
 // The tool description up to and including lParam, as the tooltip expects.
-constexpr UINT ToolInfoSize = static_cast<UINT>(offsetof(TOOLINFOA, lParam) + sizeof(LPARAM));
+constexpr UINT kToolInfoSize = static_cast<UINT>(offsetof(TOOLINFOA, lParam) + sizeof(LPARAM));
 
 }  // namespace
 
@@ -52,9 +47,9 @@ void TControl::CreateHandle() {
     if (IsMdiClient(BaseClassName)) {
         CLIENTCREATESTRUCT client = {};
         client.hWindowMenu = nullptr;
-        client.idFirstChild = MdiFirstChildID;
+        client.idFirstChild = kMdiFirstChildID;
         window = CreateWindowExA(ExStyle, ClassName.c_str(), Caption.c_str(), Style, Left, Top, Width, Height,
-                                 ParentHandle, reinterpret_cast<HMENU>(MdiClientID), instance, &client);
+                                 ParentHandle, reinterpret_cast<HMENU>(kMdiClientID), instance, &client);
     } else {
         window = CreateWindowExA(ExStyle, ClassName.c_str(), Caption.c_str(), Style, Left, Top, Width, Height,
                                  ParentHandle, nullptr, instance, nullptr);
@@ -66,7 +61,7 @@ void TControl::CreateHandle() {
     Handle = window;
     if (!Handle) return;
 
-    if (ID == 0) ID = FirstAutomaticID + (Parent ? Parent->ChildCount : 0);
+    if (ID == 0) ID = kFirstAutomaticID + (Parent ? Parent->ChildCount : 0);
     // Only a child window has an identifier; in a top-level window the same
     // slot is its menu bar, which stays whatever the window was given.
     if (GetWindowLongA(Handle, GWL_STYLE) & WS_CHILD) SetWindowLongA(Handle, GWL_ID, ID);
@@ -108,7 +103,7 @@ void TControl::CreateHintWindow() {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     HintWindow =
         CreateWindowExA(0, "tooltips_class32", "", TTS_ALWAYSTIP, 0, 0, 0, 0, Handle, nullptr, instance, nullptr);
-    ToolInfo.cbSize = ToolInfoSize;
+    ToolInfo.cbSize = kToolInfoSize;
     ToolInfo.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     if (Parent) ToolInfo.hwnd = Parent->Handle;
     ToolInfo.hinst = instance;

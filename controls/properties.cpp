@@ -2,17 +2,19 @@
 // store the value first and touch the window only while it exists.
 #include "controls/control.h"
 
+#include <utility>
+
 namespace orvalis {
 
 namespace {
 
-constexpr UINT StyleChangeFlags =
+constexpr UINT kStyleChangeFlags =
     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER;
 
 // Writes a new style word and lets the system recompute the frame.
 void ApplyStyle(TControl& c, int index, unsigned value) {
     SetWindowLongA(c.Handle, index, static_cast<LONG>(value));
-    SetWindowPos(c.Handle, nullptr, 0, 0, 0, 0, StyleChangeFlags | (c.Visible ? SWP_SHOWWINDOW : 0));
+    SetWindowPos(c.Handle, nullptr, 0, 0, 0, 0, kStyleChangeFlags | (c.Visible ? SWP_SHOWWINDOW : 0));
     RedrawWindow(c.Handle, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE);
 }
 
@@ -63,7 +65,7 @@ String TControl::GetCaption() {
 }
 
 void TControl::SetCaption(String Value) {
-    Caption = static_cast<String&&>(Value);
+    Caption = std::move(Value);
     if (Handle) SetWindowTextA(Handle, Caption.c_str());
 }
 
@@ -160,7 +162,7 @@ String TControl::GetHint() { return Hint; }
 // Passes the new text to the tooltip (TTM_GETTOOLINFOA, TTM_UPDATETIPTEXTA).
 void TControl::SetHint(String Value) {
     size_t oldLength = Hint.size();
-    Hint = static_cast<String&&>(Value);
+    Hint = std::move(Value);
     if (!Handle || !HintWindow) return;
     // The tooltip copies the tool's current text into lpszText, which must
     // therefore point at room of our own, not at an old copy of Hint.

@@ -12,17 +12,18 @@ thread_local RecordWatch* innermostWatch = nullptr;
 
 }  // namespace
 
-RecordWatch::RecordWatch(const TControl* Record, HWND Window) : record(Record), window(Window), outer(innermostWatch) {
+RecordWatch::RecordWatch(const TControl* Record, HWND Window)
+    : record_(Record), window_(Window), outer_(innermostWatch) {
     innermostWatch = this;
 }
 
-RecordWatch::~RecordWatch() { innermostWatch = outer; }
+RecordWatch::~RecordWatch() { innermostWatch = outer_; }
 
-bool RecordWatch::Alive() const { return record && (!window || IsWindow(window)); }
+bool RecordWatch::Alive() const { return record_ && (!window_ || IsWindow(window_)); }
 
 void EndRecordWatches(const TControl* Record) {
-    for (RecordWatch* w = innermostWatch; w; w = w->outer)
-        if (w->record == Record) w->record = nullptr;
+    for (RecordWatch* w = innermostWatch; w; w = w->outer_)
+        if (w->record_ == Record) w->record_ = nullptr;
 }
 
 }  // namespace orvalis

@@ -28,9 +28,9 @@ class RecordWatch {
 
   private:
     friend void EndRecordWatches(const TControl* Record);
-    const TControl* record;
-    HWND window;
-    RecordWatch* outer;
+    const TControl* record_;
+    HWND window_;
+    RecordWatch* outer_;
 };
 
 // Called from the record's destructor: every watch on Record reports it gone.

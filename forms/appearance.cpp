@@ -13,22 +13,22 @@ struct BorderStyles {
 
 // Indexed by BorderStyle: bsNone, bsSingle, bsDialog, bsSizeable,
 // bsSizeToolWin, bsToolWindow.
-constexpr unsigned DialogFrame = 0x80;  // DS_MODALFRAME's value
-constexpr unsigned PopupBase = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-constexpr BorderStyles BorderTable[] = {
-    {WS_EX_CONTROLPARENT, PopupBase},
-    {WS_EX_CONTROLPARENT, PopupBase | WS_CAPTION},
-    {WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME, PopupBase | WS_CAPTION | WS_SYSMENU | DialogFrame},
-    {WS_EX_CONTROLPARENT, PopupBase | WS_OVERLAPPEDWINDOW},
-    {WS_EX_CONTROLPARENT | WS_EX_TOOLWINDOW, PopupBase | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME},
-    {WS_EX_CONTROLPARENT | WS_EX_TOOLWINDOW, PopupBase | WS_CAPTION | WS_SYSMENU},
+constexpr unsigned kDialogFrame = 0x80;  // DS_MODALFRAME's value
+constexpr unsigned kPopupBase = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+constexpr BorderStyles kBorderTable[] = {
+    {WS_EX_CONTROLPARENT, kPopupBase},
+    {WS_EX_CONTROLPARENT, kPopupBase | WS_CAPTION},
+    {WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME, kPopupBase | WS_CAPTION | WS_SYSMENU | kDialogFrame},
+    {WS_EX_CONTROLPARENT, kPopupBase | WS_OVERLAPPEDWINDOW},
+    {WS_EX_CONTROLPARENT | WS_EX_TOOLWINDOW, kPopupBase | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME},
+    {WS_EX_CONTROLPARENT | WS_EX_TOOLWINDOW, kPopupBase | WS_CAPTION | WS_SYSMENU},
 };
 
 // The bits a border style decides; the rest of the window's style (its
 // state: WS_VISIBLE, WS_DISABLED, WS_MINIMIZE, WS_MAXIMIZE; WS_EX_LAYERED,
 // WS_EX_TOPMOST and the like) stays as it is.
-constexpr unsigned FrameStyleBits = PopupBase | WS_OVERLAPPEDWINDOW | DialogFrame;
-constexpr unsigned FrameExStyleBits = WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW;
+constexpr unsigned kFrameStyleBits = kPopupBase | WS_OVERLAPPEDWINDOW | kDialogFrame;
+constexpr unsigned kFrameExStyleBits = WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW;
 
 }  // namespace
 
@@ -38,9 +38,9 @@ int TForm::GetBorderStyle() { return BorderStyle; }
 // translucent form stays so.
 void TForm::SetBorderStyle(int Value) {
     BorderStyle = Value;
-    if (Value >= 0 && Value < static_cast<int>(sizeof(BorderTable) / sizeof(BorderTable[0]))) {
-        SetExStyle((GetExStyle() & ~FrameExStyleBits) | BorderTable[Value].ExStyle);
-        SetStyle((GetStyle() & ~FrameStyleBits) | BorderTable[Value].Style);
+    if (Value >= 0 && Value < static_cast<int>(sizeof(kBorderTable) / sizeof(kBorderTable[0]))) {
+        SetExStyle((GetExStyle() & ~kFrameExStyleBits) | kBorderTable[Value].ExStyle);
+        SetStyle((GetStyle() & ~kFrameStyleBits) | kBorderTable[Value].Style);
     }
     UpdateSystemMenu();
 }

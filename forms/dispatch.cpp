@@ -1,6 +1,9 @@
 // HandleMessage: the form's message dispatch. Turns window messages into
 // event handler calls, keeps the record in step with the window, paints the
-// background and reflects child notifications back to the children.
+// background and reflects child notifications back to the children. The
+// mouse and key messages that become events are rows of one table handled
+// by one helper; the longer rows (commands, showing, activation, closing,
+// painting) are sequences of their own.
 //
 // Any event handler, and any call that may run one (a message sent to the
 // form's own window, a show or a redraw), may destroy the form's window
@@ -12,10 +15,6 @@
 #include "controls/record_watch.h"
 
 namespace orvalis {
-
-// Remembers the window of a heap form that deleted itself from WM_DESTROY
-// (form_class.cpp).
-void NoteReleasedFormWindow(HWND Window);
 
 namespace {
 
@@ -36,12 +35,7 @@ void ForgetLostWindows(TControl* Control) {
     }
 }
 
-bool IsButtonBase(const String& baseClass) {
-    String upper = baseClass;
-    for (char& ch : upper)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return upper == "BUTTON";
-}
+bool IsButtonBase(const String& baseClass) { return SameClassName(baseClass.c_str(), "Button"); }
 
 }  // namespace
 
@@ -93,7 +87,7 @@ void TForm::PaintSequence(TMessage& Message) {
     LOGBRUSH brush = {};
     if (Brush) GetObjectA(Brush, sizeof(brush), &brush);
     HGDIOBJ font = Font.Handle;
-    HGDIOBJ ownBrush = Brush == MadeBrush ? Brush : nullptr;
+    HGDIOBJ ownBrush = Brush == madeBrush_ ? Brush : nullptr;
     // A font or brush that failed to be made is not selected, so nothing
     // null is put back afterwards either.
     HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
@@ -124,16 +118,196 @@ void TForm::DestroyHeapForm(TMessage& Message) {
     if (!heapForm) return;
     RemovePropA(Message.Handle, "TForm");
     if (heapForm->Handle == Message.Handle) {
+        ReleaseWindowLink(Message.Handle, heapForm);
         heapForm->Handle = nullptr;
-        if (GetWindowLongPtrA(Message.Handle, 0) == reinterpret_cast<LONG_PTR>(heapForm)) {
-            SetWindowLongPtrA(Message.Handle, 0, 0);
-            NoteReleasedFormWindow(Message.Handle);
-        }
     }
     delete heapForm;
 }
 
+namespace {
+
+// The mouse and key messages that become events, one row each: the event
+// a row raises and, for a press or release, the mouse button it names.
+enum InputEvent : int {
+    ieMouseDown,
+    ieMouseUp,
+    ieMouseMove,
+    ieMouseWheel,
+    ieKeyPress,
+    ieKeyDown,
+    ieKeyUp,
+};
+
+struct InputRow {
+    UINT msg;
+    InputEvent event;
+    int button;          // mbLeft, mbRight or mbMiddle for a press or release, else 0
+    bool toMouseTarget;  // a MouseTarget set by the application takes the message instead of the event
+    bool popupFirst;     // the popup menu, if the form has one, opens before the event
+};
+
+constexpr InputRow kInputRows[] = {
+    {WM_LBUTTONDOWN, ieMouseDown, mbLeft, false, false},
+    {WM_LBUTTONUP, ieMouseUp, mbLeft, true, false},
+    {WM_RBUTTONDOWN, ieMouseDown, mbRight, false, true},
+    {WM_RBUTTONUP, ieMouseUp, mbRight, false, false},
+    {WM_MBUTTONDOWN, ieMouseDown, mbMiddle, false, false},
+    {WM_MBUTTONUP, ieMouseUp, mbMiddle, false, false},
+    {WM_MOUSEMOVE, ieMouseMove, 0, true, false},
+    {WM_MOUSEWHEEL, ieMouseWheel, 0, false, false},
+    {WM_CHAR, ieKeyPress, 0, false, false},
+    {WM_KEYDOWN, ieKeyDown, 0, false, false},
+    {WM_KEYUP, ieKeyUp, 0, false, false},
+};
+
+const InputRow* FindInputRow(UINT msg) {
+    for (const InputRow& row : kInputRows)
+        if (row.msg == msg) return &row;
+    return nullptr;
+}
+
+// Calls the row's event slot, when it is set, with the message's
+// parameters: the position and the key flags of a mouse message, the
+// wheel's direction, the character or the virtual key.
+void RaiseInputEvent(TForm& form, const InputRow& row, WPARAM wParam, LPARAM lParam) {
+    switch (row.event) {
+    case ieMouseDown:
+        if (form.OnMouseDown) form.OnMouseDown(&form, row.button, X(lParam), Y(lParam), Keys(wParam));
+        return;
+    case ieMouseUp:
+        if (form.OnMouseUp) form.OnMouseUp(&form, row.button, X(lParam), Y(lParam), Keys(wParam));
+        return;
+    case ieMouseMove:
+        if (form.OnMouseMove) form.OnMouseMove(&form, X(lParam), Y(lParam), Keys(wParam));
+        return;
+    case ieMouseWheel: {
+        short delta = static_cast<short>(HIWORD(wParam));
+        int direction = delta > 0 ? 1 : (delta < 0 ? -1 : 0);
+        if (form.OnMouseWheel) form.OnMouseWheel(&form, direction, X(lParam), Y(lParam), Keys(wParam));
+        return;
+    }
+    case ieKeyPress:
+        if (form.OnKeyPress) form.OnKeyPress(&form, static_cast<unsigned char>(wParam));
+        return;
+    case ieKeyDown:
+        if (form.OnKeyDown) form.OnKeyDown(&form, static_cast<unsigned short>(wParam), static_cast<int>(wParam));
+        return;
+    case ieKeyUp:
+        if (form.OnKeyUp) form.OnKeyUp(&form, static_cast<unsigned short>(wParam), static_cast<int>(wParam));
+        return;
+    }
+}
+
+}  // namespace
+
+bool TForm::InputSequence(TMessage& Message) {
+    const InputRow* row = FindInputRow(Message.Msg);
+    if (!row) return false;
+    HWND window = Message.Handle;
+    WPARAM wParam = Message.WParam;
+    LPARAM lParam = Message.LParam;
+    RecordWatch watch(this, window);
+    if (row->popupFirst && HasPopupMenu()) {
+        POINT point = {X(lParam), Y(lParam)};
+        ::ClientToScreen(window, &point);
+        PopupAt(point);  // a menu item's OnClick runs
+        if (!watch.Alive()) return true;
+    }
+    if (row->toMouseTarget && MouseTarget) {
+        SendMessageA(MouseTarget->Handle, Message.Msg, wParam, lParam);
+    } else {
+        RaiseInputEvent(*this, *row, wParam, lParam);
+    }
+    if (!watch.Alive()) return true;
+    DefaultHandler(Message);
+    return true;
+}
+
+// A command without a control window comes from a menu (kind 0) or an
+// accelerator (kind 1). A control's notification is reflected back to the
+// control; a button's click on a modal form first takes the button's
+// "ModalResult" property as the form's and closes the form.
+void TForm::CommandSequence(TMessage& Message) {
+    WPARAM wParam = Message.WParam;
+    if (Message.LParam == 0) {
+        WORD kind = HIWORD(wParam);
+        if (kind == 0) {
+            WORD identifier = LOWORD(wParam);
+            if (identifier < 0xFFFF) {
+                HandleMenuCommand(identifier);
+            } else {
+                DefaultHandler(Message);
+            }
+            Message.Result = 0;
+        } else if (kind == 1) {
+            DefaultHandler(Message);  // an accelerator
+        } else {
+            Message.Result = 0;
+        }
+        return;
+    }
+    HWND control = reinterpret_cast<HWND>(Message.LParam);
+    if (HIWORD(wParam) == 0 && Modal) {
+        TControl* record = ControlFromWindow(control);
+        if (record && IsButtonBase(record->BaseClassName)) {
+            ModalResult = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, "ModalResult")));
+            KeepModalResult();  // for ShowModal, should the close free the form
+            SendMessageA(Message.Handle, WM_CLOSE, 0, 0);
+        }
+    }
+    Message.Result = SendMessageA(control, WM_COMMANDREFLECT, HIWORD(wParam), LOWORD(wParam));
+}
+
+void TForm::ShowSequence(TMessage& Message) {
+    HWND window = Message.Handle;
+    RecordWatch watch(this, window);
+    if (Message.WParam) {
+        WindowState = SW_SHOW;
+        if (OnShow) OnShow(this);
+        if (!watch.Alive()) return;
+        if (AlphaBlend) {
+            SetLayeredWindowAttributes(window, 0, static_cast<BYTE>(AlphaBlendValue & 0xFF), LWA_ALPHA);
+            RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW);  // OnPaint runs
+            if (!watch.Alive()) return;
+        }
+    } else {
+        WindowState = SW_HIDE;
+        if (OnHide) OnHide(this);
+        if (!watch.Alive()) return;
+    }
+    if (Message.LParam == SW_PARENTOPENING) ShowWindow(window, WindowState);
+    if (!watch.Alive()) return;
+    DefaultHandler(Message);
+}
+
+void TForm::ActivateSequence(TMessage& Message) {
+    RecordWatch watch(this, Message.Handle);
+    switch (LOWORD(Message.WParam)) {
+    case WA_ACTIVE:
+    case WA_CLICKACTIVE:
+        // The default processing gives the focus to the form window itself,
+        // so it runs first and the active control takes the focus after it.
+        DefaultHandler(Message);
+        if (!watch.Alive()) return;
+        if (ActiveControl) ActiveControl->SetFocus();
+        if (!watch.Alive()) return;
+        if (OnActivate) OnActivate(this);
+        return;
+    case WA_INACTIVE:
+        if (OnDeactivate) OnDeactivate(this);
+        if (!watch.Alive()) return;
+        break;
+    default:
+        break;
+    }
+    DefaultHandler(Message);
+}
+
+// The mouse and key messages of the input table first; the rest by the
+// switch, each row either short or a sequence of its own.
 void TForm::HandleMessage(TMessage& Message) {
+    if (InputSequence(Message)) return;
+
     HWND window = Message.Handle;
     WPARAM wParam = Message.WParam;
     LPARAM lParam = Message.LParam;
@@ -141,7 +315,7 @@ void TForm::HandleMessage(TMessage& Message) {
 
     switch (Message.Msg) {
     case WM_CREATE:
-        SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(this));
+        SetWindowLink(window, this);
         SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon.Handle));
         CreatingControl = nullptr;
         Message.Result = 0;
@@ -154,35 +328,8 @@ void TForm::HandleMessage(TMessage& Message) {
         return;
 
     case WM_COMMAND:
-        if (lParam == 0) {
-            WORD kind = HIWORD(wParam);
-            if (kind == 0) {
-                WORD identifier = LOWORD(wParam);
-                if (identifier < 0xFFFF) {
-                    HandleMenuCommand(identifier);
-                } else {
-                    DefaultHandler(Message);
-                }
-                Message.Result = 0;
-            } else if (kind == 1) {
-                DefaultHandler(Message);  // an accelerator
-            } else {
-                Message.Result = 0;
-            }
-            return;
-        } else {
-            HWND control = reinterpret_cast<HWND>(lParam);
-            if (HIWORD(wParam) == 0 && Modal) {
-                TControl* record = ControlFromWindow(control);
-                if (record && IsButtonBase(record->BaseClassName)) {
-                    ModalResult = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, "ModalResult")));
-                    KeepModalResult();  // for ShowModal, should the close free the form
-                    SendMessageA(window, WM_CLOSE, 0, 0);
-                }
-            }
-            Message.Result = SendMessageA(control, WM_COMMANDREFLECT, HIWORD(wParam), LOWORD(wParam));
-            return;
-        }
+        CommandSequence(Message);
+        return;
 
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
@@ -233,23 +380,7 @@ void TForm::HandleMessage(TMessage& Message) {
         return;
 
     case WM_SHOWWINDOW:
-        if (wParam) {
-            WindowState = SW_SHOW;
-            if (OnShow) OnShow(this);
-            if (!watch.Alive()) return;
-            if (AlphaBlend) {
-                SetLayeredWindowAttributes(window, 0, static_cast<BYTE>(AlphaBlendValue & 0xFF), LWA_ALPHA);
-                RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW);  // OnPaint runs
-                if (!watch.Alive()) return;
-            }
-        } else {
-            WindowState = SW_HIDE;
-            if (OnHide) OnHide(this);
-            if (!watch.Alive()) return;
-        }
-        if (lParam == SW_PARENTOPENING) ShowWindow(window, WindowState);
-        if (!watch.Alive()) return;
-        DefaultHandler(Message);
+        ShowSequence(Message);
         return;
 
     case WM_DESTROY:
@@ -324,26 +455,7 @@ void TForm::HandleMessage(TMessage& Message) {
         return;
 
     case WM_ACTIVATE:
-        switch (LOWORD(wParam)) {
-        case WA_ACTIVE:
-        case WA_CLICKACTIVE:
-            // The default processing gives the focus to the form
-            // window itself, so it runs first and the active control
-            // takes the focus after it.
-            DefaultHandler(Message);
-            if (!watch.Alive()) return;
-            if (ActiveControl) ActiveControl->SetFocus();
-            if (!watch.Alive()) return;
-            if (OnActivate) OnActivate(this);
-            return;
-        case WA_INACTIVE:
-            if (OnDeactivate) OnDeactivate(this);
-            if (!watch.Alive()) return;
-            break;
-        default:
-            break;
-        }
-        DefaultHandler(Message);
+        ActivateSequence(Message);
         return;
 
     case WM_HSCROLL:
@@ -360,89 +472,6 @@ void TForm::HandleMessage(TMessage& Message) {
         DefaultHandler(Message);
         return;
     }
-
-    case WM_MOUSEWHEEL: {
-        short delta = static_cast<short>(HIWORD(wParam));
-        int direction = delta > 0 ? 1 : (delta < 0 ? -1 : 0);
-        if (OnMouseWheel) OnMouseWheel(this, direction, X(lParam), Y(lParam), Keys(wParam));
-        if (!watch.Alive()) return;
-        DefaultHandler(Message);
-        return;
-    }
-
-    case WM_LBUTTONDOWN:
-        if (OnMouseDown) OnMouseDown(this, mbLeft, X(lParam), Y(lParam), Keys(wParam));
-        if (!watch.Alive()) return;
-        DefaultHandler(Message);
-        return;
-
-    case WM_LBUTTONUP:
-        if (MouseTarget) {
-            SendMessageA(MouseTarget->Handle, WM_LBUTTONUP, wParam, lParam);
-        } else if (OnMouseUp) {
-            OnMouseUp(this, mbLeft, X(lParam), Y(lParam), Keys(wParam));
-        }
-        if (!watch.Alive()) return;
-        DefaultHandler(Message);
-        return;
-
-    case WM_RBUTTONDOWN:
-        if (HasPopupMenu()) {
-            POINT point = {X(lParam), Y(lParam)};
-            ::ClientToScreen(window, &point);
-            PopupAt(point);  // a menu item's OnClick runs
-            if (!watch.Alive()) return;
-        }
-        if (OnMouseDown) OnMouseDown(this, mbRight, X(lParam), Y(lParam), Keys(wParam));
-        if (!watch.Alive()) return;
-        DefaultHandler(Message);
-        return;
-
-    case WM_RBUTTONUP:
-        if (OnMouseUp) OnMouseUp(this, mbRight, X(lParam), Y(lParam), Keys(wParam));
-        if (!watch.Alive()) return;
-        DefaultHandler(Message);
-        return;
-
-    case WM_MBUTTONDOWN:
-        if (OnMouseDown) OnMouseDown(this, mbMiddle, X(lParam), Y(lParam), Keys(wParam));
-        if (!watch.Alive()) return;
-        DefaultHandler(Message);
-        return;
-
-    case WM_MBUTTONUP:
-        if (OnMouseUp) OnMouseUp(this, mbMiddle, X(lParam), Y(lParam), Keys(wParam));
-        if (!watch.Alive()) return;
-        DefaultHandler(Message);
-        return;
-
-    case WM_MOUSEMOVE:
-        if (MouseTarget) {
-            SendMessageA(MouseTarget->Handle, WM_MOUSEMOVE, wParam, lParam);
-        } else if (OnMouseMove) {
-            OnMouseMove(this, X(lParam), Y(lParam), Keys(wParam));
-        }
-        if (!watch.Alive()) return;
-        DefaultHandler(Message);
-        return;
-
-    case WM_CHAR:
-        if (OnKeyPress) OnKeyPress(this, static_cast<unsigned char>(wParam));
-        if (!watch.Alive()) return;
-        DefaultHandler(Message);
-        return;
-
-    case WM_KEYDOWN:
-        if (OnKeyDown) OnKeyDown(this, static_cast<unsigned short>(wParam), static_cast<int>(wParam));
-        if (!watch.Alive()) return;
-        DefaultHandler(Message);
-        return;
-
-    case WM_KEYUP:
-        if (OnKeyUp) OnKeyUp(this, static_cast<unsigned short>(wParam), static_cast<int>(wParam));
-        if (!watch.Alive()) return;
-        DefaultHandler(Message);
-        return;
 
     case WM_TIMER:
         if (OnTimer) OnTimer(this, wParam, lParam);

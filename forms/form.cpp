@@ -1,6 +1,8 @@
 // TForm lifetime and its plain properties.
 #include "forms/form.h"
 
+#include <utility>
+
 #include "controls/record_watch.h"
 
 namespace orvalis {
@@ -82,7 +84,7 @@ TForm::TForm()
 // the TControl part last.
 TForm::~TForm() {
     if (Handle) DestroyWindow(Handle);
-    if (Brush && Brush == MadeBrush) DeleteObject(Brush);
+    if (Brush && Brush == madeBrush_) DeleteObject(Brush);
     Brush = nullptr;
 }
 
@@ -111,14 +113,14 @@ String TForm::GetCaption() {
 
 void TForm::SetCaption(String Value) {
     Caption = Value;
-    TControl::SetCaption(static_cast<String&&>(Value));
+    TControl::SetCaption(std::move(Value));
 }
 
 COLORREF TForm::GetColor() { return TControl::GetColor(); }
 
 void TForm::SetColor(COLORREF Value) {
     TControl::SetColor(Value);
-    MadeBrush = Brush;
+    madeBrush_ = Brush;
 }
 
 HBRUSH TForm::GetBrush() { return Brush; }

@@ -151,7 +151,7 @@ struct TForm : TControl {
     void SetAlphaBlendValue(int Value);
 
   private:
-    HBRUSH MadeBrush = nullptr;  // the last brush SetColor made; owned while it is Brush
+    HBRUSH madeBrush_ = nullptr;  // the last brush SetColor made; owned while it is Brush
 
     // The menu rows of the dispatch (form_menus.cpp).
     void HandleMenuCommand(WORD Identifier);
@@ -163,6 +163,13 @@ struct TForm : TControl {
     // has it even if the close that follows destroys the record (modal.cpp).
     void KeepModalResult();
 
+    // Phases of the dispatch (dispatch.cpp). InputSequence handles the
+    // mouse and key messages that become events and says whether the
+    // message was one of them.
+    bool InputSequence(TMessage& Message);
+    void CommandSequence(TMessage& Message);
+    void ShowSequence(TMessage& Message);
+    void ActivateSequence(TMessage& Message);
     void CloseSequence(TMessage& Message);
     void PaintSequence(TMessage& Message);
     void DestroyHeapForm(TMessage& Message);

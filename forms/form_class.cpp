@@ -3,9 +3,6 @@
 // message.
 #include "forms/form.h"
 
-#include <cstddef>
-#include <vector>
-
 namespace orvalis {
 
 namespace {
@@ -13,22 +10,6 @@ namespace {
 bool IsFormClassRecord(const TControl* record) { return record && SameClassName(record->ClassName.c_str(), "TForm"); }
 
 }  // namespace
-
-namespace {
-
-// The windows of heap forms deleted from their own WM_DESTROY: each goes
-// without a link for the rest of its destruction and is answered quietly
-// until its WM_NCDESTROY. Releases nest (a heap form's child form goes
-// with it), so every window has an entry of its own. Never freed: windows
-// may still be destroyed while static records go at program end.
-std::vector<HWND>& ReleasedWindows() {
-    static auto* windows = new std::vector<HWND>;
-    return *windows;
-}
-
-}  // namespace
-
-void NoteReleasedFormWindow(HWND Window) { ReleasedWindows().push_back(Window); }
 
 void RegisterFormClass() {
     static bool registered = false;
@@ -56,22 +37,14 @@ LRESULT CALLBACK FormWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LPa
     // still being created takes the record from CreatingControl, and only
     // when that record is a form (a child of another class being created
     // makes its parent form receive WM_PARENTNOTIFY meanwhile).
-    TControl* record = reinterpret_cast<TControl*>(GetWindowLongPtrA(Window, 0));
+    TControl* record = WindowLink(Window);
     if (!record && IsFormClassRecord(CreatingControl)) record = CreatingControl;
+    // A heap form deleted from its own WM_DESTROY leaves its window
+    // released; the default processing answers the rest of its destruction.
+    if (!record) return AnswerUnlinked(Window, Msg, WParam, LParam, "TForm", DefWindowProcA);
 
-    if (!record) {
-        std::vector<HWND>& released = ReleasedWindows();
-        for (size_t i = 0; i < released.size(); ++i) {
-            if (released[i] != Window) continue;
-            if (Msg == WM_NCDESTROY) released.erase(released.begin() + static_cast<std::ptrdiff_t>(i));
-            return DefWindowProcA(Window, Msg, WParam, LParam);
-        }
-        MessageBoxA(nullptr, "Unlinked object.", "TForm", MB_ICONERROR);
-        return 0;
-    }
-
-    TMessage message = {Window, Msg, WParam, LParam, 0};
     if ((record->IgnoreMouse & 1) && IsMouseMessage(Msg)) return 0;
+    TMessage message = {Window, Msg, WParam, LParam, 0};
     static_cast<TForm*>(record)->HandleMessage(message);
     return message.Result;
 }

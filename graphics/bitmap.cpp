@@ -13,28 +13,28 @@ namespace {
 // section is copied as a DIB section of its own format; a device-dependent
 // bitmap is copied by a blit between two memory DCs.
 HBITMAP CopyPicture(HBITMAP Source) {
-    BITMAP Attributes = {};
-    if (!GetObjectA(Source, sizeof(Attributes), &Attributes)) return nullptr;
-    if (Attributes.bmBits) return static_cast<HBITMAP>(CopyImage(Source, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    HBITMAP Copy =
-        CreateBitmap(Attributes.bmWidth, Attributes.bmHeight, Attributes.bmPlanes, Attributes.bmBitsPixel, nullptr);
-    if (!Copy) return nullptr;
-    HDC SourceDC = CreateCompatibleDC(nullptr);
-    HDC CopyDC = CreateCompatibleDC(nullptr);
-    HGDIOBJ OldSource = SelectObject(SourceDC, Source);
-    HGDIOBJ OldCopy = SelectObject(CopyDC, Copy);
-    bool Copied =
-        OldSource && OldCopy && BitBlt(CopyDC, 0, 0, Attributes.bmWidth, Attributes.bmHeight, SourceDC, 0, 0, SRCCOPY);
-    if (OldSource) SelectObject(SourceDC, OldSource);
-    if (OldCopy) SelectObject(CopyDC, OldCopy);
-    DeleteDC(SourceDC);
-    DeleteDC(CopyDC);
-    if (!Copied) {
+    BITMAP attributes = {};
+    if (!GetObjectA(Source, sizeof(attributes), &attributes)) return nullptr;
+    if (attributes.bmBits) return static_cast<HBITMAP>(CopyImage(Source, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    HBITMAP copy =
+        CreateBitmap(attributes.bmWidth, attributes.bmHeight, attributes.bmPlanes, attributes.bmBitsPixel, nullptr);
+    if (!copy) return nullptr;
+    HDC sourceDC = CreateCompatibleDC(nullptr);
+    HDC copyDC = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldSource = SelectObject(sourceDC, Source);
+    HGDIOBJ oldCopy = SelectObject(copyDC, copy);
+    bool copied =
+        oldSource && oldCopy && BitBlt(copyDC, 0, 0, attributes.bmWidth, attributes.bmHeight, sourceDC, 0, 0, SRCCOPY);
+    if (oldSource) SelectObject(sourceDC, oldSource);
+    if (oldCopy) SelectObject(copyDC, oldCopy);
+    DeleteDC(sourceDC);
+    DeleteDC(copyDC);
+    if (!copied) {
         // A depth that no memory DC takes: let the system convert it.
-        DeleteObject(Copy);
+        DeleteObject(copy);
         return static_cast<HBITMAP>(CopyImage(Source, IMAGE_BITMAP, 0, 0, 0));
     }
-    return Copy;
+    return copy;
 }
 
 }  // namespace
@@ -49,10 +49,10 @@ TBitmap::TBitmap()
       Handle(nullptr),
       Owner(nullptr),
       OnChange(nullptr),
-      MaskedHandle(nullptr),
-      BuiltMask(nullptr),
-      MaskedColor(0),
-      MaskedCorner(0) {}
+      maskedHandle_(nullptr),
+      builtMask_(nullptr),
+      maskedColor_(0),
+      maskedCorner_(0) {}
 
 TBitmap::~TBitmap() {
     if (MaskHandle) DeleteObject(MaskHandle);
@@ -64,7 +64,7 @@ TBitmap::~TBitmap() {
 // destroyed when this was its last holder.
 void TBitmap::ReplaceHandle(HBITMAP NewHandle, bool MadeHere) {
     // The mask was built for the picture being replaced.
-    if (NewHandle != Handle) MaskedHandle = nullptr;
+    if (NewHandle != Handle) maskedHandle_ = nullptr;
     if (HBITMAP last = SwapHandle(HandleKind::Bitmap, Handle, NewHandle, MadeHere)) DeleteObject(last);
 }
 
@@ -81,16 +81,16 @@ void TBitmap::Loaded() {
 }
 
 void TBitmap::LoadFromFile(String Name) {
-    UINT Flags = LR_LOADFROMFILE | (LoadTransparent ? LR_LOADTRANSPARENT : 0);
-    auto Picture = static_cast<HBITMAP>(LoadImageA(nullptr, Name.c_str(), IMAGE_BITMAP, 0, 0, Flags));
-    ReplaceHandle(Picture, true);
+    UINT flags = LR_LOADFROMFILE | (LoadTransparent ? LR_LOADTRANSPARENT : 0);
+    auto picture = static_cast<HBITMAP>(LoadImageA(nullptr, Name.c_str(), IMAGE_BITMAP, 0, 0, flags));
+    ReplaceHandle(picture, true);
     Loaded();
 }
 
 void TBitmap::LoadFromResource(String Name) {
-    UINT Flags = LR_COPYFROMRESOURCE | (LoadTransparent ? LR_LOADTRANSPARENT : 0);
-    auto Picture = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_BITMAP, 0, 0, Flags));
-    ReplaceHandle(Picture, true);
+    UINT flags = LR_COPYFROMRESOURCE | (LoadTransparent ? LR_LOADTRANSPARENT : 0);
+    auto picture = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_BITMAP, 0, 0, flags));
+    ReplaceHandle(picture, true);
     Loaded();
 }
 
@@ -107,20 +107,20 @@ void TBitmap::LoadFromHandle(HBITMAP Source) {
 
 void TBitmap::Assign(const TBitmap& Source) {
     if (!Source.Handle) return;
-    HBITMAP Picture = CopyPicture(Source.Handle);
+    HBITMAP picture = CopyPicture(Source.Handle);
     // The source's picture is black under its mask; without the mask the
     // copy could not tell those pixels from its own black ones.
-    HBITMAP Mask = nullptr;
-    if (Picture && Source.MaskMatchesPicture()) Mask = CopyPicture(Source.MaskHandle);
-    COLORREF Color = Source.MaskedColor;
-    int Corner = Source.MaskedCorner;
-    ReplaceHandle(Picture, true);
-    if (Mask) {
-        ReplaceMask(Mask);
-        BuiltMask = Mask;
-        MaskedHandle = Picture;
-        MaskedColor = Color;
-        MaskedCorner = Corner;
+    HBITMAP mask = nullptr;
+    if (picture && Source.MaskMatchesPicture()) mask = CopyPicture(Source.MaskHandle);
+    COLORREF color = Source.maskedColor_;
+    int corner = Source.maskedCorner_;
+    ReplaceHandle(picture, true);
+    if (mask) {
+        ReplaceMask(mask);
+        builtMask_ = mask;
+        maskedHandle_ = picture;
+        maskedColor_ = color;
+        maskedCorner_ = corner;
     }
     Loaded();
 }

@@ -94,10 +94,10 @@ struct TBitmap {
   private:
     // The picture whose transparent pixels BuiltMask has turned black, and
     // the colour they had; 0 when no picture is in that state.
-    HBITMAP MaskedHandle;
-    HBITMAP BuiltMask;
-    COLORREF MaskedColor;
-    int MaskedCorner;  // pixel (0, 0) is under the mask
+    HBITMAP maskedHandle_;
+    HBITMAP builtMask_;
+    COLORREF maskedColor_;
+    int maskedCorner_;  // pixel (0, 0) is under the mask
 
     void ReplaceHandle(HBITMAP NewHandle, bool MadeHere);
     void ReplaceMask(HBITMAP NewMask);

@@ -11,9 +11,9 @@ namespace orvalis {
 
 namespace {
 
-constexpr std::uint32_t FileHeaderSize = 14;
-constexpr std::uint32_t InfoHeaderSize = 40;
-constexpr std::uint32_t PixelOffset = FileHeaderSize + InfoHeaderSize;
+constexpr std::uint32_t kFileHeaderSize = 14;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kPixelOffset = kFileHeaderSize + kInfoHeaderSize;
 
 void Put16(unsigned char* At, std::uint32_t Value) {
     At[0] = static_cast<unsigned char>(Value & 0xFF);
@@ -26,11 +26,11 @@ void Put32(unsigned char* At, std::uint32_t Value) {
 }
 
 void WriteHeader(unsigned char* Header, int Width, int Height, std::uint32_t ImageSize) {
-    for (std::uint32_t Index = 0; Index < PixelOffset; ++Index) Header[Index] = 0;
+    for (std::uint32_t index = 0; index < kPixelOffset; ++index) Header[index] = 0;
     Put16(Header + 0, 0x4D42);  // "BM"
-    Put32(Header + 2, PixelOffset + ImageSize);
-    Put32(Header + 10, PixelOffset);
-    Put32(Header + 14, InfoHeaderSize);
+    Put32(Header + 2, kPixelOffset + ImageSize);
+    Put32(Header + 10, kPixelOffset);
+    Put32(Header + 14, kInfoHeaderSize);
     Put32(Header + 18, static_cast<std::uint32_t>(Width));
     Put32(Header + 22, static_cast<std::uint32_t>(Height));
     Put16(Header + 26, 1);   // planes
@@ -45,34 +45,34 @@ void TBitmap::SaveToFile(String Name) {
     if (!Handle || Width <= 0 || Height <= 0) return;
     // Rows are padded to a multiple of 4 bytes; the whole file must stay
     // within the 32-bit sizes of its header.
-    std::uint64_t RowSize = (3 * static_cast<std::uint64_t>(Width) + 3) / 4 * 4;
-    std::uint64_t ImageSize = RowSize * static_cast<std::uint64_t>(Height);
-    if (ImageSize > 0xFFFFFFFFull - PixelOffset || ImageSize > SIZE_MAX - PixelOffset) return;
-    std::unique_ptr<unsigned char[]> File(
-        new (std::nothrow) unsigned char[static_cast<std::size_t>(PixelOffset + ImageSize)]);
-    if (!File) return;
+    std::uint64_t rowSize = (3 * static_cast<std::uint64_t>(Width) + 3) / 4 * 4;
+    std::uint64_t imageSize = rowSize * static_cast<std::uint64_t>(Height);
+    if (imageSize > 0xFFFFFFFFull - kPixelOffset || imageSize > SIZE_MAX - kPixelOffset) return;
+    std::unique_ptr<unsigned char[]> file(
+        new (std::nothrow) unsigned char[static_cast<std::size_t>(kPixelOffset + imageSize)]);
+    if (!file) return;
 
-    HDC MemoryDC = CreateCompatibleDC(nullptr);
-    HGDIOBJ Previous = SelectObject(MemoryDC, Handle);
-    unsigned char* Out = File.get() + PixelOffset;
+    HDC memoryDC = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memoryDC, Handle);
+    unsigned char* out = file.get() + kPixelOffset;
     for (int Y = Height - 1; Y >= 0; --Y) {
-        unsigned char* Row = Out;
+        unsigned char* row = out;
         for (int X = 0; X < Width; ++X) {
-            COLORREF Pixel = GetPixel(MemoryDC, X, Y);
-            *Out++ = static_cast<unsigned char>((Pixel >> 16) & 0xFF);
-            *Out++ = static_cast<unsigned char>((Pixel >> 8) & 0xFF);
-            *Out++ = static_cast<unsigned char>(Pixel & 0xFF);
+            COLORREF pixel = GetPixel(memoryDC, X, Y);
+            *out++ = static_cast<unsigned char>((pixel >> 16) & 0xFF);
+            *out++ = static_cast<unsigned char>((pixel >> 8) & 0xFF);
+            *out++ = static_cast<unsigned char>(pixel & 0xFF);
         }
-        while (static_cast<std::uint64_t>(Out - Row) < RowSize) *Out++ = 0;
+        while (static_cast<std::uint64_t>(out - row) < rowSize) *out++ = 0;
     }
-    if (Previous) SelectObject(MemoryDC, Previous);
-    DeleteDC(MemoryDC);
+    if (previous) SelectObject(memoryDC, previous);
+    DeleteDC(memoryDC);
 
-    WriteHeader(File.get(), Width, Height, static_cast<std::uint32_t>(ImageSize));
-    std::FILE* Stream = std::fopen(Name.c_str(), "wb");
-    if (!Stream) return;
-    std::fwrite(File.get(), 1, static_cast<std::size_t>(PixelOffset + ImageSize), Stream);
-    std::fclose(Stream);
+    WriteHeader(file.get(), Width, Height, static_cast<std::uint32_t>(imageSize));
+    std::FILE* stream = std::fopen(Name.c_str(), "wb");
+    if (!stream) return;
+    std::fwrite(file.get(), 1, static_cast<std::size_t>(kPixelOffset + imageSize), stream);
+    std::fclose(stream);
 }
 
 }  // namespace orvalis

@@ -13,11 +13,11 @@ TBrush::~TBrush() {
 
 HBRUSH TBrush::Recreate() {
     if (Handle) DeleteObject(Handle);
-    LOGBRUSH Attributes = {};
-    Attributes.lbStyle = static_cast<UINT>(Style);
-    Attributes.lbColor = Color;
-    Attributes.lbHatch = static_cast<ULONG_PTR>(static_cast<LONG_PTR>(Hatch));
-    Handle = CreateBrushIndirect(&Attributes);
+    LOGBRUSH attributes = {};
+    attributes.lbStyle = static_cast<UINT>(Style);
+    attributes.lbColor = Color;
+    attributes.lbHatch = static_cast<ULONG_PTR>(static_cast<LONG_PTR>(Hatch));
+    Handle = CreateBrushIndirect(&attributes);
     return Handle;
 }
 
@@ -41,11 +41,11 @@ void TBrush::SetHatch(int Value) {
 
 void TBrush::LoadFromHandle(HBRUSH Source) {
     if (!Source) return;
-    LOGBRUSH Attributes = {};
-    GetObjectA(Source, sizeof(Attributes), &Attributes);
-    Color = Attributes.lbColor;
-    Style = static_cast<int>(Attributes.lbStyle);
-    Hatch = static_cast<int>(Attributes.lbHatch);
+    LOGBRUSH attributes = {};
+    GetObjectA(Source, sizeof(attributes), &attributes);
+    Color = attributes.lbColor;
+    Style = static_cast<int>(attributes.lbStyle);
+    Hatch = static_cast<int>(attributes.lbHatch);
     Recreate();
 }
 

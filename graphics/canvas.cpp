@@ -17,15 +17,15 @@ TCanvas::TCanvas(TControl* Owner)
       Font(),
       Pen(PS_SOLID, RGB(0, 0, 0), 1),
       Brush(BS_SOLID, GetSysColor(COLOR_WINDOW), 0),
-      DrawDepth(0),
-      DrawWindow(nullptr) {
+      drawDepth_(0),
+      drawWindow_(nullptr) {
     this->Owner = Owner;
 }
 
 TCanvas::~TCanvas() {
     // A BeginDraw left open still gives its DC back.
-    if (DrawDepth > 0) {
-        DrawDepth = 1;
+    if (drawDepth_ > 0) {
+        drawDepth_ = 1;
         EndDraw();
     }
     Owner = nullptr;
@@ -45,74 +45,74 @@ void TCanvas::Deselect(HGDIOBJ Previous, HGDIOBJ Current, HGDIOBJ& Selected) {
 // Selects the current font, brush and pen again, in case they were
 // re-created since they were selected.
 void TCanvas::SelectMembers() {
-    Deselect(SelectObject(DC, Font.Handle), Font.Handle, SelectedFont);
-    Deselect(SelectObject(DC, Brush.Handle), Brush.Handle, SelectedBrush);
-    Deselect(SelectObject(DC, Pen.Handle), Pen.Handle, SelectedPen);
+    Deselect(SelectObject(DC, Font.Handle), Font.Handle, selectedFont_);
+    Deselect(SelectObject(DC, Brush.Handle), Brush.Handle, selectedBrush_);
+    Deselect(SelectObject(DC, Pen.Handle), Pen.Handle, selectedPen_);
 }
 
 void TCanvas::BeginDraw() {
-    if (DrawDepth > 0) {
+    if (drawDepth_ > 0) {
         // Already drawing: the DC stays.
-        ++DrawDepth;
+        ++drawDepth_;
         SelectMembers();
         return;
     }
-    HWND Target = Window();
-    if (!Target) return;
-    DC = GetDC(Target);
+    HWND target = Window();
+    if (!target) return;
+    DC = GetDC(target);
     if (!DC) return;
     SavedFont = SelectObject(DC, Font.Handle);
     SavedBrush = SelectObject(DC, Brush.Handle);
     SavedPen = SelectObject(DC, Pen.Handle);
-    SelectedFont = Font.Handle;
-    SelectedBrush = Brush.Handle;
-    SelectedPen = Pen.Handle;
-    DrawWindow = Target;
-    DrawDepth = 1;
+    selectedFont_ = Font.Handle;
+    selectedBrush_ = Brush.Handle;
+    selectedPen_ = Pen.Handle;
+    drawWindow_ = target;
+    drawDepth_ = 1;
 }
 
 void TCanvas::EndDraw() {
-    if (DrawDepth <= 0 || !DC) return;
-    if (--DrawDepth > 0) return;
-    Deselect(SelectObject(DC, SavedFont), Font.Handle, SelectedFont);
-    Deselect(SelectObject(DC, SavedBrush), Brush.Handle, SelectedBrush);
-    Deselect(SelectObject(DC, SavedPen), Pen.Handle, SelectedPen);
-    SelectedFont = SelectedBrush = SelectedPen = nullptr;
-    ReleaseDC(DrawWindow, DC);
-    DrawWindow = nullptr;
+    if (drawDepth_ <= 0 || !DC) return;
+    if (--drawDepth_ > 0) return;
+    Deselect(SelectObject(DC, SavedFont), Font.Handle, selectedFont_);
+    Deselect(SelectObject(DC, SavedBrush), Brush.Handle, selectedBrush_);
+    Deselect(SelectObject(DC, SavedPen), Pen.Handle, selectedPen_);
+    selectedFont_ = selectedBrush_ = selectedPen_ = nullptr;
+    ReleaseDC(drawWindow_, DC);
+    drawWindow_ = nullptr;
 }
 
 // BeginDraw, and the DC to draw into, or 0 when there is nothing to draw on.
 HDC TCanvas::Begin() {
     BeginDraw();
-    return DrawDepth > 0 ? DC : nullptr;
+    return drawDepth_ > 0 ? DC : nullptr;
 }
 
 void TCanvas::MoveTo(int X, int Y) {
-    if (HDC Target = Begin()) {
-        MoveToEx(Target, X, Y, nullptr);
+    if (HDC target = Begin()) {
+        MoveToEx(target, X, Y, nullptr);
         EndDraw();
     }
 }
 
 void TCanvas::LineTo(int X, int Y) {
-    if (HDC Target = Begin()) {
-        ::LineTo(Target, X, Y);
+    if (HDC target = Begin()) {
+        ::LineTo(target, X, Y);
         EndDraw();
     }
 }
 
 void TCanvas::Line(int X1, int Y1, int X2, int Y2) {
-    if (HDC Target = Begin()) {
-        MoveToEx(Target, X1, Y1, nullptr);
-        ::LineTo(Target, X2, Y2);
+    if (HDC target = Begin()) {
+        MoveToEx(target, X1, Y1, nullptr);
+        ::LineTo(target, X2, Y2);
         EndDraw();
     }
 }
 
 void TCanvas::Rectangle(int Left, int Top, int Right, int Bottom) {
-    if (HDC Target = Begin()) {
-        ::Rectangle(Target, Left, Top, Right, Bottom);
+    if (HDC target = Begin()) {
+        ::Rectangle(target, Left, Top, Right, Bottom);
         EndDraw();
     }
 }
@@ -122,8 +122,8 @@ void TCanvas::Rectangle(const RECT* Rect) {
 }
 
 void TCanvas::RoundRect(int Left, int Top, int Right, int Bottom, int CornerWidth, int CornerHeight) {
-    if (HDC Target = Begin()) {
-        ::RoundRect(Target, Left, Top, Right, Bottom, CornerWidth, CornerHeight);
+    if (HDC target = Begin()) {
+        ::RoundRect(target, Left, Top, Right, Bottom, CornerWidth, CornerHeight);
         EndDraw();
     }
 }
@@ -133,8 +133,8 @@ void TCanvas::RoundRect(const RECT* Rect, int CornerWidth, int CornerHeight) {
 }
 
 void TCanvas::Ellipse(int Left, int Top, int Right, int Bottom) {
-    if (HDC Target = Begin()) {
-        ::Ellipse(Target, Left, Top, Right, Bottom);
+    if (HDC target = Begin()) {
+        ::Ellipse(target, Left, Top, Right, Bottom);
         EndDraw();
     }
 }
@@ -144,18 +144,18 @@ void TCanvas::Ellipse(const RECT* Rect) {
 }
 
 void TCanvas::TextOut(int X, int Y, String Text, COLORREF Background) {
-    HDC Target = Begin();
-    if (!Target) return;
-    int Length = static_cast<int>(Text.size());
+    HDC target = Begin();
+    if (!target) return;
+    int length = static_cast<int>(Text.size());
     if (Background == CLR_INVALID) {
-        SetBkMode(Target, TRANSPARENT);
-        SetTextColor(Target, Font.Color);
-        ::TextOutA(Target, X, Y, Text.c_str(), Length);
-        SetBkMode(Target, OPAQUE);
+        SetBkMode(target, TRANSPARENT);
+        SetTextColor(target, Font.Color);
+        ::TextOutA(target, X, Y, Text.c_str(), length);
+        SetBkMode(target, OPAQUE);
     } else {
-        SetBkColor(Target, Background);
-        SetTextColor(Target, Font.Color);
-        ::TextOutA(Target, X, Y, Text.c_str(), Length);
+        SetBkColor(target, Background);
+        SetTextColor(target, Font.Color);
+        ::TextOutA(target, X, Y, Text.c_str(), length);
     }
     EndDraw();
 }
@@ -163,15 +163,15 @@ void TCanvas::TextOut(int X, int Y, String Text, COLORREF Background) {
 // The metrics of the font the window's DC starts with (the canvas font is
 // not selected for measuring); zero without a window.
 TEXTMETRICA TCanvas::WindowTextMetrics() {
-    TEXTMETRICA Metrics;
-    std::memset(&Metrics, 0, sizeof(Metrics));
-    HWND Target = Window();
-    if (!Target) return Metrics;
-    HDC Fresh = GetDC(Target);
-    if (DrawDepth == 0) DC = Fresh;
-    GetTextMetricsA(Fresh, &Metrics);
-    ReleaseDC(Target, Fresh);
-    return Metrics;
+    TEXTMETRICA metrics;
+    std::memset(&metrics, 0, sizeof(metrics));
+    HWND target = Window();
+    if (!target) return metrics;
+    HDC fresh = GetDC(target);
+    if (drawDepth_ == 0) DC = fresh;
+    GetTextMetricsA(fresh, &metrics);
+    ReleaseDC(target, fresh);
+    return metrics;
 }
 
 int TCanvas::TextHeight(String) { return WindowTextMetrics().tmHeight; }
@@ -179,15 +179,15 @@ int TCanvas::TextHeight(String) { return WindowTextMetrics().tmHeight; }
 int TCanvas::TextWidth(String) { return WindowTextMetrics().tmMaxCharWidth; }
 
 void TCanvas::Draw(int X, int Y, TBitmap& Bitmap) {
-    if (HDC Target = Begin()) {
-        Bitmap.Draw(Target, X, Y);
+    if (HDC target = Begin()) {
+        Bitmap.Draw(target, X, Y);
         EndDraw();
     }
 }
 
 void TCanvas::DrawTransparent(int X, int Y, TBitmap& Bitmap) {
-    if (HDC Target = Begin()) {
-        Bitmap.DrawTransparent(Target, X, Y);
+    if (HDC target = Begin()) {
+        Bitmap.DrawTransparent(target, X, Y);
         EndDraw();
     }
 }

@@ -84,12 +84,12 @@ struct TCanvas {
     void Assign(const TCanvas& Source);
 
   private:
-    int DrawDepth;    // BeginDraw calls not yet matched by EndDraw
-    HWND DrawWindow;  // the window whose DC is held while DrawDepth > 0
+    int drawDepth_;    // BeginDraw calls not yet matched by EndDraw
+    HWND drawWindow_;  // the window whose DC is held while DrawDepth > 0
     // The font, brush and pen handles this canvas last selected into DC. One
     // that its record re-created while it was selected could not be deleted
     // then; the canvas deletes it once it has taken it out of the DC.
-    HGDIOBJ SelectedFont = nullptr, SelectedBrush = nullptr, SelectedPen = nullptr;
+    HGDIOBJ selectedFont_ = nullptr, selectedBrush_ = nullptr, selectedPen_ = nullptr;
     void SelectMembers();
     void Deselect(HGDIOBJ Previous, HGDIOBJ Current, HGDIOBJ& Selected);
     HWND Window() const;

@@ -23,11 +23,11 @@ void TCursor::Take(HCURSOR NewHandle, bool MadeHere) {
 }
 
 void TCursor::Loaded() {
-    IconFacts Facts = ReadIconFacts(reinterpret_cast<HICON>(Handle));
-    Width = Facts.Width;
-    Height = Facts.Height;
-    HotSpotX = Facts.HotSpotX;
-    HotSpotY = Facts.HotSpotY;
+    IconFacts facts = ReadIconFacts(reinterpret_cast<HICON>(Handle));
+    Width = facts.Width;
+    Height = facts.Height;
+    HotSpotX = facts.HotSpotX;
+    HotSpotY = facts.HotSpotY;
     if (OnChange) OnChange(this);
 }
 

@@ -16,11 +16,11 @@ int RoundHalfEven(double Value) {
     if (!(Value == Value)) return 0;
     if (Value >= 2147483647.0) return 2147483647;
     if (Value <= -2147483648.0) return -2147483647 - 1;
-    double Floor = std::floor(Value);
-    double Fraction = Value - Floor;
-    double Result = Floor;
-    if (Fraction > 0.5 || (Fraction == 0.5 && std::fmod(Floor, 2.0) != 0.0)) Result = Floor + 1.0;
-    return static_cast<int>(Result);
+    double floor = std::floor(Value);
+    double fraction = Value - floor;
+    double result = floor;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0)) result = floor + 1.0;
+    return static_cast<int>(result);
 }
 
 int ScreenDpi(HDC ScreenDC) { return GetDeviceCaps(ScreenDC, LOGPIXELSY); }
@@ -51,46 +51,46 @@ TFont::~TFont() {
 // from the fields alone.
 void TFont::CreateFromFields() {
     if (Handle) DeleteObject(Handle);
-    LOGFONTA Attributes;
-    std::memset(&Attributes, 0, sizeof(Attributes));
-    HDC ScreenDC = GetDC(nullptr);
-    int Dpi = ScreenDpi(ScreenDC);
-    Attributes.lfHeight = -MulDiv(Size, Dpi, 72);
-    Attributes.lfWeight = Bold ? FW_BOLD : FW_NORMAL;
-    Attributes.lfItalic = static_cast<BYTE>(Italic & 0xFF);
-    Attributes.lfUnderline = static_cast<BYTE>(Underline & 0xFF);
-    Attributes.lfStrikeOut = static_cast<BYTE>(StrikeOut & 0xFF);
-    Attributes.lfCharSet = DEFAULT_CHARSET;
-    std::strncpy(Attributes.lfFaceName, Name.c_str(), sizeof(Attributes.lfFaceName) - 1);
-    Attributes.lfFaceName[sizeof(Attributes.lfFaceName) - 1] = '\0';
-    ReleaseDC(nullptr, ScreenDC);
-    Handle = CreateFontIndirectA(&Attributes);
+    LOGFONTA attributes;
+    std::memset(&attributes, 0, sizeof(attributes));
+    HDC screenDC = GetDC(nullptr);
+    int dpi = ScreenDpi(screenDC);
+    attributes.lfHeight = -MulDiv(Size, dpi, 72);
+    attributes.lfWeight = Bold ? FW_BOLD : FW_NORMAL;
+    attributes.lfItalic = static_cast<BYTE>(Italic & 0xFF);
+    attributes.lfUnderline = static_cast<BYTE>(Underline & 0xFF);
+    attributes.lfStrikeOut = static_cast<BYTE>(StrikeOut & 0xFF);
+    attributes.lfCharSet = DEFAULT_CHARSET;
+    std::strncpy(attributes.lfFaceName, Name.c_str(), sizeof(attributes.lfFaceName) - 1);
+    attributes.lfFaceName[sizeof(attributes.lfFaceName) - 1] = '\0';
+    ReleaseDC(nullptr, screenDC);
+    Handle = CreateFontIndirectA(&attributes);
 }
 
 // Reads the attributes of Source into the fields and makes Handle a font
 // with Source's complete LOGFONTA.
 void TFont::ReadBack(HFONT Source) {
-    HDC ScreenDC = GetDC(nullptr);
-    LOGFONTA Attributes;
-    std::memset(&Attributes, 0, sizeof(Attributes));
-    GetObjectA(Source, sizeof(Attributes), &Attributes);
-    int Dpi = ScreenDpi(ScreenDC);
+    HDC screenDC = GetDC(nullptr);
+    LOGFONTA attributes;
+    std::memset(&attributes, 0, sizeof(attributes));
+    GetObjectA(Source, sizeof(attributes), &attributes);
+    int dpi = ScreenDpi(screenDC);
     // The product wraps as a 32-bit integer would; the quotient is taken in
     // floating point.
-    auto Points =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(Attributes.lfHeight) * -72));
-    Size = Dpi ? RoundHalfEven(static_cast<double>(Points) / Dpi) : 0;
-    Bold = Attributes.lfWeight == FW_NORMAL ? 0 : 1;
-    Italic = Attributes.lfItalic;
-    Underline = Attributes.lfUnderline;
-    StrikeOut = Attributes.lfStrikeOut;
-    CharSet = Attributes.lfCharSet;
-    const void* End = std::memchr(Attributes.lfFaceName, 0, sizeof(Attributes.lfFaceName));
-    Name.assign(Attributes.lfFaceName,
-                End ? static_cast<const char*>(End) - Attributes.lfFaceName : sizeof(Attributes.lfFaceName));
+    auto points =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(attributes.lfHeight) * -72));
+    Size = dpi ? RoundHalfEven(static_cast<double>(points) / dpi) : 0;
+    Bold = attributes.lfWeight == FW_NORMAL ? 0 : 1;
+    Italic = attributes.lfItalic;
+    Underline = attributes.lfUnderline;
+    StrikeOut = attributes.lfStrikeOut;
+    CharSet = attributes.lfCharSet;
+    const void* end = std::memchr(attributes.lfFaceName, 0, sizeof(attributes.lfFaceName));
+    Name.assign(attributes.lfFaceName,
+                end ? static_cast<const char*>(end) - attributes.lfFaceName : sizeof(attributes.lfFaceName));
     if (Handle) DeleteObject(Handle);
-    Handle = CreateFontIndirectA(&Attributes);
-    ReleaseDC(nullptr, ScreenDC);
+    Handle = CreateFontIndirectA(&attributes);
+    ReleaseDC(nullptr, screenDC);
 }
 
 void TFont::Announce() {

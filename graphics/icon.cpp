@@ -23,9 +23,9 @@ void TIcon::Take(HICON NewHandle, bool MadeHere) {
 }
 
 void TIcon::Loaded() {
-    IconFacts Facts = ReadIconFacts(Handle);
-    Width = Facts.Width;
-    Height = Facts.Height;
+    IconFacts facts = ReadIconFacts(Handle);
+    Width = facts.Width;
+    Height = facts.Height;
     if (OnChange) OnChange(this);
 }
 

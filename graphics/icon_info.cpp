@@ -4,13 +4,13 @@
 namespace orvalis {
 
 IconFacts ReadIconFacts(HICON Icon) {
-    ICONINFO Info = {};
-    GetIconInfo(Icon, &Info);
-    BITMAP Attributes = {};
-    GetObjectA(Info.hbmColor, sizeof(Attributes), &Attributes);
-    if (Info.hbmColor) DeleteObject(Info.hbmColor);
-    if (Info.hbmMask) DeleteObject(Info.hbmMask);
-    return {Attributes.bmWidth, Attributes.bmHeight, static_cast<int>(Info.xHotspot), static_cast<int>(Info.yHotspot)};
+    ICONINFO info = {};
+    GetIconInfo(Icon, &info);
+    BITMAP attributes = {};
+    GetObjectA(info.hbmColor, sizeof(attributes), &attributes);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
+    return {attributes.bmWidth, attributes.bmHeight, static_cast<int>(info.xHotspot), static_cast<int>(info.yHotspot)};
 }
 
 }  // namespace orvalis

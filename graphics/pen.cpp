@@ -14,12 +14,12 @@ TPen::~TPen() {
 
 HPEN TPen::Recreate() {
     if (Handle) DeleteObject(Handle);
-    LOGPEN Attributes = {};
-    Attributes.lopnStyle = static_cast<UINT>(Style);
-    Attributes.lopnWidth.x = Width;
-    Attributes.lopnWidth.y = 0;
-    Attributes.lopnColor = Color;
-    Handle = CreatePenIndirect(&Attributes);
+    LOGPEN attributes = {};
+    attributes.lopnStyle = static_cast<UINT>(Style);
+    attributes.lopnWidth.x = Width;
+    attributes.lopnWidth.y = 0;
+    attributes.lopnColor = Color;
+    Handle = CreatePenIndirect(&attributes);
     return Handle;
 }
 
@@ -46,11 +46,11 @@ void TPen::SetWidth(int Value) {
 
 void TPen::LoadFromHandle(HPEN Source) {
     if (!Source) return;
-    LOGPEN Attributes = {};
-    GetObjectA(Source, sizeof(Attributes), &Attributes);
-    Color = Attributes.lopnColor;
-    Style = static_cast<int>(Attributes.lopnStyle);
-    Width = Attributes.lopnWidth.x;
+    LOGPEN attributes = {};
+    GetObjectA(Source, sizeof(attributes), &attributes);
+    Color = attributes.lopnColor;
+    Style = static_cast<int>(attributes.lopnStyle);
+    Width = attributes.lopnWidth.x;
     Recreate();
 }
 

@@ -6,10 +6,10 @@ namespace orvalis {
 namespace {
 
 void MemberChanged(void* Owner, int Kind, void* Member) {
-    auto* Picture = static_cast<TPicture*>(Owner);
-    if (!Picture) return;
-    Picture->LastChanged = Kind;
-    if (Picture->OnChange) Picture->OnChange(Picture, Member);
+    auto* picture = static_cast<TPicture*>(Owner);
+    if (!picture) return;
+    picture->LastChanged = Kind;
+    if (picture->OnChange) picture->OnChange(picture, Member);
 }
 
 void BitmapChanged(TBitmap* Sender) { MemberChanged(Sender->Owner, pcBitmap, Sender); }

@@ -15,8 +15,8 @@ using Key = std::pair<int, std::uintptr_t>;
 // Created on first use and never destroyed, so records with static storage
 // can still release their handles while the program shuts down.
 std::map<Key, int>* Holds() {
-    static std::map<Key, int>* Table = new (std::nothrow) std::map<Key, int>();
-    return Table;
+    static std::map<Key, int>* table = new (std::nothrow) std::map<Key, int>();
+    return table;
 }
 
 Key MakeKey(HandleKind Kind, void* Handle) {
@@ -26,29 +26,29 @@ Key MakeKey(HandleKind Kind, void* Handle) {
 }  // namespace
 
 void AdoptHandle(HandleKind Kind, void* Handle) {
-    std::map<Key, int>* Table = Holds();
-    if (!Handle || !Table) return;
+    std::map<Key, int>* table = Holds();
+    if (!Handle || !table) return;
     try {
-        Table->emplace(MakeKey(Kind, Handle), 1);
+        table->emplace(MakeKey(Kind, Handle), 1);
     } catch (...) {
         // Out of memory: the handle stays unregistered and is never destroyed.
     }
 }
 
 void RetainHandle(HandleKind Kind, void* Handle) {
-    std::map<Key, int>* Table = Holds();
-    if (!Handle || !Table) return;
-    auto Found = Table->find(MakeKey(Kind, Handle));
-    if (Found != Table->end()) ++Found->second;
+    std::map<Key, int>* table = Holds();
+    if (!Handle || !table) return;
+    auto found = table->find(MakeKey(Kind, Handle));
+    if (found != table->end()) ++found->second;
 }
 
 bool ReleaseHandle(HandleKind Kind, void* Handle) {
-    std::map<Key, int>* Table = Holds();
-    if (!Handle || !Table) return false;
-    auto Found = Table->find(MakeKey(Kind, Handle));
-    if (Found == Table->end()) return false;
-    if (--Found->second > 0) return false;
-    Table->erase(Found);
+    std::map<Key, int>* table = Holds();
+    if (!Handle || !table) return false;
+    auto found = table->find(MakeKey(Kind, Handle));
+    if (found == table->end()) return false;
+    if (--found->second > 0) return false;
+    table->erase(found);
     return true;
 }
 
