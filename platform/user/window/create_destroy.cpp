@@ -4,7 +4,8 @@
 // WM_NCCALCSIZE, WM_CREATE; children and popups then get WM_SIZE and
 // WM_MOVE (a child's parent WM_PARENTNOTIFY), while an overlapped window
 // gets them at its first showing; WS_VISIBLE is applied last through
-// ShowWindow.
+// ShowWindow, with the show command y carries when an overlapped window is
+// given a default x.
 // Destruction: WM_PARENTNOTIFY, the window hidden, owned windows destroyed,
 // another window activated,
 // WM_DESTROY from the window down to its descendants, then WM_NCDESTROY
@@ -20,6 +21,7 @@
 #include "display/screen.h"
 
 #include <cstring>
+#include <optional>
 
 namespace orvx::user {
 namespace {
@@ -144,13 +146,15 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
     FixCreationStyles(style, exStyle);
 
     // CW_USEDEFAULT: overlapped windows get a cascaded position and a default
-    // size; for other windows it means 0.
+    // size; for other windows it means 0. With a default x, an overlapped
+    // window's y is no position: made visible, the window is shown with
+    // ShowWindow(y), or as always when y is CW_USEDEFAULT too.
     bool overlapped = !(style & (WS_CHILD | WS_POPUP));
-    int showDefault = -1;
+    std::optional<int> showCommand;
     if (X == CW_USEDEFAULT) {
         if (overlapped) {
             POINT p = NextDefaultPosition();
-            if (Y != CW_USEDEFAULT && (style & WS_VISIBLE)) showDefault = Y;
+            if (Y != CW_USEDEFAULT && (style & WS_VISIBLE)) showCommand = Y;
             X = p.x;
             Y = p.y;
         } else {
@@ -167,7 +171,6 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
             nWidth = nHeight = 0;
         }
     }
-    (void)showDefault;
 
     Window* w = AllocateWindow();
     if (!w) return nullptr;
@@ -250,7 +253,8 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
 
     if (style & WS_VISIBLE) {
         int show = SW_SHOW;
-        if (style & WS_MINIMIZE) show = SW_SHOWMINIMIZED;
+        if (showCommand) show = *showCommand;
+        else if (style & WS_MINIMIZE) show = SW_SHOWMINIMIZED;
         else if (style & WS_MAXIMIZE) show = SW_SHOWMAXIMIZED;
         ShowWindow(hwnd, show);
         if (!Alive(w, hwnd)) return nullptr;
