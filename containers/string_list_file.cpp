@@ -34,7 +34,7 @@ namespace orvalis {
 
 namespace {
 
-constexpr size_t kkReadChunk = 64 * 1024;
+constexpr size_t kReadChunk = 64 * 1024;
 
 // Splits a byte stream into lines that end at CR LF, LF or a lone CR. A CR
 // at the end of one chunk waits for the next to see whether LF follows.

@@ -1,5 +1,11 @@
-// Bitmap objects: CreateBitmap, CreateCompatibleBitmap, CreateDIBSection and
-// their descriptions for GetObjectA.
+// Bitmap objects: CreateBitmap, CreateBitmapIndirect and
+// CreateCompatibleBitmap, and what every bitmap of the GDI is made with:
+// the row sizes of device bitmaps and DIBs, the default colour tables,
+// NewBitmap (which DIB sections, icons and loaded images use too), the
+// 1x1 monochrome stock bitmap a fresh memory DC holds and a zero size
+// gives, and a bitmap's description for GetObjectA (a BITMAP, or a
+// DIBSECTION for a DIB section). CreateDIBSection, GetDIBits and SetDIBits
+// are in dib.cpp.
 #include "gdi/bitmap.h"
 
 #include <climits>

@@ -1,7 +1,16 @@
-// Mouse capture, keyboard focus and activation, kept per process (one GUI
-// thread). Activation is the minimal part the library needs: showing or
-// choosing a top-level window activates it (WM_NCACTIVATE, WM_ACTIVATE,
-// and through default processing the focus); hiding it activates another.
+// Mouse capture, keyboard focus, activation and the cursor position: one
+// of each for the whole process, where Windows keeps capture, focus and the
+// active window per thread. Activating a top-level window sends
+// WM_ACTIVATEAPP when nothing of ours was active, then WM_NCACTIVATE and
+// WM_ACTIVATE to the window that loses activation and to the one that
+// gains it (default processing of WM_ACTIVATE moves the focus). A window
+// giving up activation (hidden, minimised, destroyed, SetActiveWindow(NULL))
+// hands it to its owner if that is visible and enabled, else to the topmost
+// other such window of its thread; with none, nothing is active and the
+// focus goes, as it does when another program takes the foreground of a
+// live display. SetFocus activates the top-level window of the window it
+// focuses first. A destroyed window is forgotten here, and its timers,
+// posted messages and menus go with it.
 #include "user/input/input.h"
 #include "user/menus/menu_internal.h"
 #include "user/message/queue.h"
@@ -220,7 +229,8 @@ HWND GetActiveWindow() {
     return FindWindowRecord(a) ? a : nullptr;
 }
 
-// The cursor stays at its start position until mouse input exists.
+// Where SendInput, SetCursorPos or a live display's mouse left the cursor,
+// within the screen.
 BOOL GetCursorPos(LPPOINT lpPoint) {
     if (!lpPoint) {
         SetLastError(ERROR_NOACCESS);

@@ -130,8 +130,14 @@ void ChangeShowState(Window* w, int command) {
     if (!Alive(w, h)) return;
     if (w->needSizeMove) SendSizeMove(w);
     if (!Alive(w, h)) return;
-    if (activate && ActiveWindow() != h) ActivateWindow(w);
-    else if (target == ShowState::Minimized && ActiveWindow() == h && OtherWindowToActivate(w)) DeactivateWindow(w);
+    // A command that activates leaves the window active, minimised or not;
+    // the others minimise it away from the activation when another window
+    // can take it.
+    if (activate) {
+        if (ActiveWindow() != h) ActivateWindow(w);
+    } else if (target == ShowState::Minimized && ActiveWindow() == h && OtherWindowToActivate(w)) {
+        DeactivateWindow(w);
+    }
 }
 
 // A window created with WS_MINIMIZE or WS_MAXIMIZE takes that state's

@@ -113,154 +113,211 @@ Window* LastTopmost(Window* parent) {
     return lowest;
 }
 
-BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
-    HWND h = w->handle;
-    ScreenChanged();
-    RECT current = ToParentClient(w, w->windowRect);
-    bool visible = (w->style & WS_VISIBLE) != 0;
-    if (visible) flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
+namespace {
+
+// One SetWindowPos call on its way through the phases below: what the
+// window asked for and was told, and how it stood before.
+struct PosChange {
+    Window* w = nullptr;
+    HWND h = nullptr;
+    int x = 0, y = 0, cx = 0, cy = 0;  // in the parent's client coordinates
+    UINT flags = 0;
+    WINDOWPOS pos{};       // what WM_WINDOWPOSCHANGING and WM_NCCALCSIZE are handed
+    RECT current{};        // the window rectangle before, in the parent's client coordinates
+    bool visible = false;  // WS_VISIBLE before
+    RECT oldWindow{};      // screen coordinates before reshaping
+    RECT oldClient{};
+};
+
+// SWP_NOMOVE and SWP_NOSIZE for what does not change after all.
+void MarkUnchanged(PosChange& c) {
+    if (c.x == c.current.left && c.y == c.current.top) c.flags |= SWP_NOMOVE;
+    if (c.cx == Width(c.current) && c.cy == Height(c.current)) c.flags |= SWP_NOSIZE;
+}
+
+// The request made consistent: show or hide only what is not so already,
+// no negative size, the place and size kept where the flags say so or the
+// window is minimised, no activation for children.
+PosChange Normalise(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    PosChange c;
+    c.w = w;
+    c.h = w->handle;
+    c.current = ToParentClient(w, w->windowRect);
+    c.visible = (w->style & WS_VISIBLE) != 0;
+    if (c.visible) flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
     else flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
     if (cx < 0) cx = 0;
     if (cy < 0) cy = 0;
     // A minimised window keeps its place and size until its state changes.
     if ((w->style & WS_MINIMIZE) && !(flags & kSwpStateChanged)) flags |= SWP_NOMOVE | SWP_NOSIZE;
     if (flags & SWP_NOMOVE) {
-        x = current.left;
-        y = current.top;
+        x = c.current.left;
+        y = c.current.top;
     }
     if (flags & SWP_NOSIZE) {
-        cx = Width(current);
-        cy = Height(current);
+        cx = Width(c.current);
+        cy = Height(c.current);
     }
-    if (x == current.left && y == current.top) flags |= SWP_NOMOVE;
-    if (cx == Width(current) && cy == Height(current)) flags |= SWP_NOSIZE;
-    if (!IsTopLevel(w) || (w->style & WS_CHILD)) flags |= SWP_NOACTIVATE;
+    c.x = x;
+    c.y = y;
+    c.cx = cx;
+    c.cy = cy;
+    c.flags = flags;
+    MarkUnchanged(c);
+    if (!IsTopLevel(w) || (w->style & WS_CHILD)) c.flags |= SWP_NOACTIVATE;
+    c.pos = WINDOWPOS{c.h, insertAfter, c.x, c.y, c.cx, c.cy, c.flags};
+    return c;
+}
 
-    WINDOWPOS pos{h, insertAfter, x, y, cx, cy, flags};
-    if (!(flags & SWP_NOSENDCHANGING)) {
-        Send(w, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-        if (!Alive(w, h)) return FALSE;
-        pos.hwnd = h;
-        flags = pos.flags;
-        if (!(flags & SWP_NOMOVE)) {
-            x = pos.x;
-            y = pos.y;
-        }
-        if (!(flags & SWP_NOSIZE)) {
-            cx = pos.cx < 0 ? 0 : pos.cx;
-            cy = pos.cy < 0 ? 0 : pos.cy;
-        }
-        if (x == current.left && y == current.top) flags |= SWP_NOMOVE;
-        if (cx == Width(current) && cy == Height(current)) flags |= SWP_NOSIZE;
+// WM_WINDOWPOSCHANGING (unless SWP_NOSENDCHANGING): the window may change
+// the place, the size, the flags and where it goes in the z-order. False
+// when the window did not survive it.
+bool AskWindow(PosChange& c) {
+    if (c.flags & SWP_NOSENDCHANGING) return true;
+    Send(c.w, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&c.pos));
+    if (!Alive(c.w, c.h)) return false;
+    c.pos.hwnd = c.h;
+    c.flags = c.pos.flags;
+    if (!(c.flags & SWP_NOMOVE)) {
+        c.x = c.pos.x;
+        c.y = c.pos.y;
     }
-
-    // Z-order among siblings. Top-level windows keep the topmost ones
-    // (WS_EX_TOPMOST) above the others: HWND_TOPMOST makes a window
-    // topmost, HWND_NOTOPMOST, HWND_BOTTOM and a place after a window that
-    // is not topmost end it.
-    if (!(flags & SWP_NOZORDER) && w->parent) {
-        Window* parent = w->parent;
-        Window* after = nullptr;
-        bool move = true;
-        bool topLevel = parent == Desktop();
-        HWND insert = pos.hwndInsertAfter;
-        // HWND_NOTOPMOST leaves a window that is not topmost where it is.
-        if (insert == HWND_NOTOPMOST && !(w->exStyle & WS_EX_TOPMOST)) move = false;
-        if (topLevel && insert == HWND_TOPMOST) w->exStyle |= WS_EX_TOPMOST;
-        if (topLevel && (insert == HWND_NOTOPMOST || insert == HWND_BOTTOM))
-            w->exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
-        if (insert == HWND_TOP || insert == HWND_TOPMOST || insert == HWND_NOTOPMOST) {
-            after = nullptr;
-        } else if (insert == HWND_BOTTOM) {
-            after = parent->lastChild == w ? w->prev : parent->lastChild;
-        } else {
-            after = FindWindowRecord(insert);
-            if (!after || after->parent != parent || after == w) move = false;
-            else if (topLevel && !(after->exStyle & WS_EX_TOPMOST)) w->exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
-        }
-        if (move && topLevel && !(w->exStyle & WS_EX_TOPMOST) && (!after || (after->exStyle & WS_EX_TOPMOST))) {
-            // Never above a topmost window.
-            Window* lowest = nullptr;
-            for (Window* t = parent->firstChild; t && (t == w || (t->exStyle & WS_EX_TOPMOST)); t = t->next)
-                if (t != w) lowest = t;
-            if (lowest) after = lowest;
-        }
-        if (move && after != w && !(after == nullptr && parent->firstChild == w) && !(after && after->next == w)) {
-            UnlinkChild(w);
-            LinkChild(parent, w, after);
-        }
+    if (!(c.flags & SWP_NOSIZE)) {
+        c.cx = c.pos.cx < 0 ? 0 : c.pos.cx;
+        c.cy = c.pos.cy < 0 ? 0 : c.pos.cy;
     }
+    MarkUnchanged(c);
+    return true;
+}
 
+// Z-order among siblings. Top-level windows keep the topmost ones
+// (WS_EX_TOPMOST) above the others: HWND_TOPMOST makes a window topmost,
+// HWND_NOTOPMOST, HWND_BOTTOM and a place after a window that is not
+// topmost end it.
+void Restack(PosChange& c) {
+    Window* w = c.w;
+    if ((c.flags & SWP_NOZORDER) || !w->parent) return;
+    Window* parent = w->parent;
+    Window* after = nullptr;
+    bool move = true;
+    bool topLevel = parent == Desktop();
+    HWND insert = c.pos.hwndInsertAfter;
+    // HWND_NOTOPMOST leaves a window that is not topmost where it is.
+    if (insert == HWND_NOTOPMOST && !(w->exStyle & WS_EX_TOPMOST)) move = false;
+    if (topLevel && insert == HWND_TOPMOST) w->exStyle |= WS_EX_TOPMOST;
+    if (topLevel && (insert == HWND_NOTOPMOST || insert == HWND_BOTTOM))
+        w->exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
+    if (insert == HWND_TOP || insert == HWND_TOPMOST || insert == HWND_NOTOPMOST) {
+        after = nullptr;
+    } else if (insert == HWND_BOTTOM) {
+        after = parent->lastChild == w ? w->prev : parent->lastChild;
+    } else {
+        after = FindWindowRecord(insert);
+        if (!after || after->parent != parent || after == w) move = false;
+        else if (topLevel && !(after->exStyle & WS_EX_TOPMOST)) w->exStyle &= ~static_cast<DWORD>(WS_EX_TOPMOST);
+    }
+    if (move && topLevel && !(w->exStyle & WS_EX_TOPMOST) && (!after || (after->exStyle & WS_EX_TOPMOST))) {
+        // Never above a topmost window.
+        Window* lowest = nullptr;
+        for (Window* t = parent->firstChild; t && (t == w || (t->exStyle & WS_EX_TOPMOST)); t = t->next)
+            if (t != w) lowest = t;
+        if (lowest) after = lowest;
+    }
+    if (move && after != w && !(after == nullptr && parent->firstChild == w) && !(after && after->next == w)) {
+        UnlinkChild(w);
+        LinkChild(parent, w, after);
+    }
+}
+
+// The new rectangles: a new size (or frame) asks the window for its client
+// area with WM_NCCALCSIZE, a plain move carries the client area along, and
+// the descendants move with the client area. Marks whether the client
+// area moved or changed size. False when the window did not survive it.
+bool Reshape(PosChange& c) {
+    Window* w = c.w;
     POINT o = ClientOrigin(w->parent ? w->parent : Desktop());
-    RECT oldWindow = w->windowRect;
-    RECT oldClient = w->clientRect;
-    RECT newWindow{o.x + x, o.y + y, o.x + x + cx, o.y + y + cy};
-    bool resized = Width(oldWindow) != cx || Height(oldWindow) != cy;
-    if (resized || (flags & SWP_FRAMECHANGED)) {
-        // A new size (or frame) asks the window for its client area.
+    c.oldWindow = w->windowRect;
+    c.oldClient = w->clientRect;
+    RECT newWindow{o.x + c.x, o.y + c.y, o.x + c.x + c.cx, o.y + c.y + c.cy};
+    bool resized = Width(c.oldWindow) != c.cx || Height(c.oldWindow) != c.cy;
+    if (resized || (c.flags & SWP_FRAMECHANGED)) {
         w->windowRect = newWindow;
         NCCALCSIZE_PARAMS nc{};
         nc.rgrc[0] = ToParentClient(w, newWindow);
-        nc.rgrc[1] = ToParentClient(w, oldWindow);
-        nc.rgrc[2] = ToParentClient(w, oldClient);
-        nc.lppos = &pos;
+        nc.rgrc[1] = ToParentClient(w, c.oldWindow);
+        nc.rgrc[2] = ToParentClient(w, c.oldClient);
+        nc.lppos = &c.pos;
         Send(w, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&nc));
-        if (!Alive(w, h)) return FALSE;
+        if (!Alive(w, c.h)) return false;
         w->clientRect =
             RECT{nc.rgrc[0].left + o.x, nc.rgrc[0].top + o.y, nc.rgrc[0].right + o.x, nc.rgrc[0].bottom + o.y};
-    } else if (!SameRect(oldWindow, newWindow)) {
-        // A plain move carries the client area along.
-        int dx = newWindow.left - oldWindow.left, dy = newWindow.top - oldWindow.top;
+    } else if (!SameRect(c.oldWindow, newWindow)) {
+        int dx = newWindow.left - c.oldWindow.left, dy = newWindow.top - c.oldWindow.top;
         w->windowRect = newWindow;
         OffsetRect(&w->clientRect, dx, dy);
     }
-    OffsetTree(w, w->clientRect.left - oldClient.left, w->clientRect.top - oldClient.top);
-    if (Width(w->clientRect) == Width(oldClient) && Height(w->clientRect) == Height(oldClient))
-        flags |= kSwpNoClientSize;
-    if (w->clientRect.left == oldClient.left && w->clientRect.top == oldClient.top) flags |= kSwpNoClientMove;
+    OffsetTree(w, w->clientRect.left - c.oldClient.left, w->clientRect.top - c.oldClient.top);
+    if (Width(w->clientRect) == Width(c.oldClient) && Height(w->clientRect) == Height(c.oldClient))
+        c.flags |= kSwpNoClientSize;
+    if (w->clientRect.left == c.oldClient.left && w->clientRect.top == c.oldClient.top) c.flags |= kSwpNoClientMove;
+    return true;
+}
 
+// The visibility change and what has to be painted again: the window
+// itself, and for a child the part of its parent it uncovered. As on
+// Windows, what the change uncovered is erased before the window hears of
+// it: a window that shows itself, a top-level window that changed, and for
+// a child its parent (and the child with it when the parent clips its
+// children). False when the window did not survive the erasing.
+bool Expose(PosChange& c) {
+    Window* w = c.w;
+    UINT flags = c.flags;
     bool redraw = !(flags & SWP_NOREDRAW);
-    bool moved = !SameRect(oldWindow, w->windowRect);
+    bool moved = !SameRect(c.oldWindow, w->windowRect);
     if (flags & SWP_SHOWWINDOW) {
         w->style |= WS_VISIBLE;
         if (redraw) InvalidateTree(w, true, true);
-    } else if (redraw && visible && (moved || (flags & SWP_FRAMECHANGED))) {
-        InvalidateChanged(w, oldWindow, oldClient, (flags & SWP_FRAMECHANGED) != 0);
+    } else if (redraw && c.visible && (moved || (flags & SWP_FRAMECHANGED))) {
+        InvalidateChanged(w, c.oldWindow, c.oldClient, (flags & SWP_FRAMECHANGED) != 0);
     }
     if (flags & SWP_HIDEWINDOW) w->style &= ~static_cast<DWORD>(WS_VISIBLE);
-    if (redraw && visible && !IsTopLevel(w) && ((flags & SWP_HIDEWINDOW) || moved))
-        ExposeParent(w, oldWindow, (flags & SWP_HIDEWINDOW) != 0);
-    // As on Windows, what the change uncovered is erased before the window
-    // hears of it: a window that shows itself, a top-level window that
-    // changed, and for a child its parent (and the child with it when the
-    // parent clips its children).
+    if (redraw && c.visible && !IsTopLevel(w) && ((flags & SWP_HIDEWINDOW) || moved))
+        ExposeParent(w, c.oldWindow, (flags & SWP_HIDEWINDOW) != 0);
     if (redraw && ((flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || moved || (flags & SWP_FRAMECHANGED))) {
         Window* target = ((flags & SWP_SHOWWINDOW) || IsTopLevel(w)) ? w : w->parent;
         if (target && target != Desktop()) {
             EraseTreeNow(target);
-            if (!Alive(w, h)) return FALSE;
+            if (!Alive(w, c.h)) return false;
         }
     }
+    return true;
+}
 
+// Activation of a window that shows itself, WM_WINDOWPOSCHANGED when
+// anything changed, and for a window that hides itself the activation and
+// the focus handed on.
+void Notify(PosChange& c) {
+    Window* w = c.w;
+    UINT flags = c.flags;
     if ((flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE)) {
         ActivateWindow(w);
-        if (!Alive(w, h)) return TRUE;
+        if (!Alive(w, c.h)) return;
     }
     UINT statusFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED;
     UINT unchanged = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER;
     if ((flags & statusFlags) != unchanged) {
-        pos.x = x;
-        pos.y = y;
-        pos.cx = cx;
-        pos.cy = cy;
-        pos.flags = flags;
-        Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
-        if (!Alive(w, h)) return TRUE;
+        c.pos.x = c.x;
+        c.pos.y = c.y;
+        c.pos.cx = c.cx;
+        c.pos.cy = c.cy;
+        c.pos.flags = flags;
+        Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&c.pos));
+        if (!Alive(w, c.h)) return;
     }
     if ((flags & SWP_HIDEWINDOW) && !w->destroying) {
-        if (ActiveWindow() == h) {
+        if (ActiveWindow() == c.h) {
             DeactivateWindow(w);
-            if (!Alive(w, h)) return TRUE;
+            if (!Alive(w, c.h)) return;
         }
         Window* fw = FindWindowRecord(FocusWindow());
         if (fw && (fw == w || IsDescendant(w, fw))) {
@@ -268,6 +325,23 @@ BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int
             else SetFocus(nullptr);
         }
     }
+}
+
+}  // namespace
+
+// The request is made consistent, the window asked about it, then put in
+// its place in the z-order, given its new rectangles, painted where the
+// change needs it and told what happened. FALSE when the window is
+// destroyed while it is asked, reshaped or erased; TRUE once it is being
+// told, whatever its handlers do then.
+BOOL SetWindowPosInternal(Window* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    ScreenChanged();
+    PosChange change = Normalise(w, insertAfter, x, y, cx, cy, flags);
+    if (!AskWindow(change)) return FALSE;
+    Restack(change);
+    if (!Reshape(change)) return FALSE;
+    if (!Expose(change)) return FALSE;
+    Notify(change);
     return TRUE;
 }
 
