@@ -70,9 +70,15 @@ void TrackCaptionButton(Window* w, LRESULT hit) {
     POINT release{};
     bool inside = false;
     for (;;) {
-        // Only mouse messages are read here; the rest wait for the caller's loop.
+        // Only mouse messages are read here; the rest wait for the caller's
+        // loop. WM_QUIT passes the filter: it ends the press without a
+        // command and stays for the caller's loop.
         MSG m;
-        if (GetMessageA(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST) <= 0) break;
+        BOOL got = GetMessageA(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST);
+        if (got <= 0) {
+            if (got == 0) PostQuitMessage(static_cast<int>(m.wParam));
+            break;
+        }
         if (!Alive(w, h) || GetCapture() != h) break;
         if (m.message == WM_LBUTTONUP) {
             release = m.pt;
