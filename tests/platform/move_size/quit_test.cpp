@@ -1,6 +1,8 @@
-// WM_QUIT during the press on a caption button: the button's own loop,
-// which reads only mouse messages, ends and leaves the quit with its code
-// for the program's loop, and no command comes of the press.
+// WM_QUIT during DefWindowProcA's own loops: the press on a caption
+// button (a loop that reads only mouse messages) ends without a command,
+// and a move or size begun from the window menu ends where the window is;
+// the quit reaches the program's loop with its code. (A drag on the
+// caption meeting a quit is in window_kinds_test.cpp.)
 #include "move_size_fixture.h"
 
 #include <atomic>
@@ -103,6 +105,53 @@ TEST_F(CaptionButtonQuit, QuitEndsThePressAndReachesTheProgramsLoop) {
     SKIP_ON_WINE("Wine's caption-button loop takes the WM_QUIT for a release: it drops the quit and sends SC_CLOSE");
     EXPECT_EQ(4, QuitCode()) << "the program's loop sees the quit";
     EXPECT_EQ(0, closes) << "no command comes of the press";
+}
+
+// The keyboard's move and size meet the quit at each stage: after the
+// window moved or sized, and before the arrows chose an edge to size
+// (the loop has then not begun for the window, which hears neither
+// WM_ENTERSIZEMOVE nor WM_EXITSIZEMOVE).
+TEST_F(MoveSize, QuitEndsAKeyboardMoveOrSize) {
+    struct Case {
+        const char* name;
+        WPARAM command;
+        std::vector<WORD> keys;  // before the quit
+        RECT want;
+        bool entered;
+    };
+    const Case cases[] = {
+        {"moved", SC_MOVE, {VK_RIGHT}, {108, 100, 408, 300}, true},
+        {"sized", SC_SIZE, {VK_RIGHT, VK_RIGHT}, {100, 100, 408, 300}, true},
+        {"no edge chosen yet", SC_SIZE, {}, kStart, false},
+    };
+    std::vector<int> codes;  // what the program's loop saw, case by case
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetWindowPos(window_, nullptr, kStart.left, kStart.top, Width(kStart), Height(kStart),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        Flush();
+        Log().Clear();
+        QuitCode() = -1;
+        HWND h = window_;
+        RECT want = c.want;
+        std::vector<Step> steps{[h, &c] { return PostMessageA(h, WM_SYSCOMMAND, c.command, 0) != FALSE; },
+                                WaitFor([h] { return GetCapture() == h; })};
+        for (WORD key : c.keys) steps.push_back(Press(key));
+        steps.push_back(WaitFor([h, want] { return WindowRect(h) == want; }));
+        steps.push_back(Do([] { PostQuitMessage(9); }));
+        steps.push_back(WaitFor([h] { return GetCapture() != h; }));
+        Run(steps);
+        codes.push_back(QuitCode());
+        EXPECT_EQ(c.want, WindowRect(window_)) << "the window stays where the quit found it";
+        EXPECT_EQ(c.entered, Entered());
+        bool exited = false;
+        for (const auto& e : Log().Entries())
+            if (e.message == WM_EXITSIZEMOVE) exited = true;
+        EXPECT_EQ(c.entered, exited);
+    }
+    SKIP_ON_WINE("Wine's loop ends on WM_QUIT but drops it, so the program's own loop never sees it");
+    for (size_t i = 0; i < codes.size(); ++i)
+        EXPECT_EQ(9, codes[i]) << cases[i].name << ": the program's loop sees the quit";
 }
 
 }  // namespace
