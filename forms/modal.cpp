@@ -40,6 +40,20 @@ void EnableOthers(const TForm* Form, int Enabled) {
     }
 }
 
+// What a display's loop found in the thread's queue.
+enum class Taken { Nothing, Message, Quit };
+
+// Takes the thread's next message without waiting. A WM_QUIT is not
+// handed on: it ends the display and is posted again at once with its
+// code, so that the loop around the display (the program's, or an outer
+// display's) sees it and ends too, as the system's own modal loops do.
+Taken TakeMessage(MSG& Message) {
+    if (!PeekMessageA(&Message, nullptr, 0, 0, PM_REMOVE)) return Taken::Nothing;
+    if (Message.message != WM_QUIT) return Taken::Message;
+    PostQuitMessage(static_cast<int>(Message.wParam));
+    return Taken::Quit;
+}
+
 }  // namespace
 
 void TForm::DisableOtherWindows() { EnableOthers(this, 0); }
@@ -60,12 +74,11 @@ void TForm::KeepModalResult() {
 // The loop handles every message of the thread: it dispatches a message
 // and then translates it, and tests after each one whether the form is
 // still visible. With nothing to do it sleeps in WaitMessage instead of
-// polling. A WM_QUIT ends the display and is posted again once the loop is
-// over, as the system's own modal loops do, so that the program's loop
-// still sees it. A heap form may be destroyed by its own handlers during
-// the display (through its "TForm" window property); the display then
-// ends without touching the record and returns the last ModalResult it
-// had.
+// polling. A WM_QUIT ends the display, which hides the form, and is posted
+// again for the loop around it (TakeMessage). A heap form may be destroyed
+// by its own handlers during the display (through its "TForm" window
+// property); the display then ends without touching the record and
+// returns the last ModalResult it had.
 int TForm::ShowModal() {
     HWND previous = GetActiveWindow();
     if (GetVisible()) return 0;
@@ -86,23 +99,21 @@ int TForm::ShowModal() {
     }
 
     bool quit = false;
-    WPARAM exitCode = 0;
     while (watch.Alive()) {
         MSG message;
-        bool got = PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) != FALSE;
-        if (got) {
-            if (message.message == WM_QUIT) {
-                quit = true;
-                exitCode = message.wParam;
-                break;
-            }
+        Taken taken = TakeMessage(message);
+        if (taken == Taken::Quit) {
+            quit = true;
+            break;
+        }
+        if (taken == Taken::Message) {
             DispatchMessageA(&message);
             TranslateMessage(&message);
             if (!watch.Alive()) break;
             display.Result = ModalResult;
         }
         if (!GetVisible()) break;
-        if (!got) WaitMessage();
+        if (taken == Taken::Nothing) WaitMessage();
     }
 
     if (quit && watch.Alive() && GetVisible()) SetVisible(0);
@@ -117,7 +128,6 @@ int TForm::ShowModal() {
     }
     innermostDisplay = display.Outer;
     SetActiveWindow(previous);
-    if (quit) PostQuitMessage(static_cast<int>(exitCode));
     return display.Result;
 }
 

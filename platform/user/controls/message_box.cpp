@@ -3,6 +3,7 @@
 // while the box runs its own message loop. The box ends when it receives
 // the WM_COMMAND of one of its buttons (a click, Enter, Escape) and returns
 // that button's id.
+#include "user/message/modal_loop.h"
 #include "user/nonclient/nonclient.h"
 #include "user/window/classes.h"
 #include "user/window/window.h"
@@ -265,27 +266,21 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     ShowWindow(box, SW_SHOW);
     if (defaultButton && IsWindow(defaultButton)) SetFocus(defaultButton);
 
-    MSG msg;
-    bool quit = false;
-    WPARAM quitCode = 0;
-    while (!state.done && IsWindow(box)) {
-        BOOL r = GetMessageA(&msg, nullptr, 0, 0);
-        if (r == 0) {
-            quit = true;
-            quitCode = msg.wParam;
-            break;
+    ModalLoop loop;
+    loop.ready = [&state, box] { return !state.done && IsWindow(box); };
+    loop.handle = [box](const MSG& msg) {
+        if (!BoxKey(box, msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
         }
-        if (r == -1) break;
-        if (BoxKey(box, msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+        return true;
+    };
+    RunModalLoop(loop);
     int result = state.done ? state.result : 0;
     if (disabledOwner && IsWindow(ownerHandle)) EnableWindow(ownerHandle, TRUE);
     if (IsWindow(box)) {
         SetWindowLongPtrA(box, DWLP_DLGPROC, 0);
         DestroyWindow(box);
     }
-    if (quit) PostQuitMessage(static_cast<int>(quitCode));
     return result;
 }

@@ -7,6 +7,7 @@
 // WM_EXITMENULOOP; the chosen command is posted after the loop as
 // WM_COMMAND, or WM_SYSCOMMAND for the window menu.
 #include "user/menus/menu_internal.h"
+#include "user/message/modal_loop.h"
 #include "user/nonclient/nonclient.h"
 #include "user/window/window.h"
 
@@ -508,33 +509,32 @@ bool PressOutside(const Loop& l, const MSG& m) {
     return !w || BarItemAt(w, m.pt) < 0;
 }
 
-// Reads the thread's messages until the loop is done.
+// Reads the thread's messages until the loop is done; a WM_QUIT ends it
+// and stays for the caller's loop.
 void Run(Loop& l) {
     HWND owner = l.owner;
     HWND capture = l.levels.empty() ? owner : l.levels.front().window;
     SetCapture(capture);
     bool idleSent = false;
-    while (!l.done) {
+    ModalLoop loop;
+    loop.ready = [&] {
+        if (l.done) return false;
         MSG m;
         // The owner hears once each time the loop runs out of messages.
         if (!idleSent && !PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE)) {
             idleSent = true;
             Notify(l, WM_ENTERIDLE, MSGF_MENU,
                    reinterpret_cast<LPARAM>(l.levels.empty() ? nullptr : l.levels.back().window));
-            if (l.done || !IsWindow(owner)) break;
-            continue;
+            if (l.done || !IsWindow(owner)) return false;
         }
         if (PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE) && PressOutside(l, m)) {
             l.done = true;
-            break;
+            return false;
         }
-        BOOL got = GetMessageA(&m, nullptr, 0, 0);
-        if (got <= 0) {
-            // WM_QUIT ends the loop and stays for the caller's loop.
-            if (got == 0) PostQuitMessage(static_cast<int>(m.wParam));
-            break;
-        }
-        if (!IsWindow(owner)) break;
+        return true;
+    };
+    loop.handle = [&](const MSG& m) {
+        if (!IsWindow(owner)) return false;
         if (m.message == WM_TIMER && m.wParam == kShowTimer) {
             KillTimer(m.hwnd, kShowTimer);
             int level = l.pendingLevel;
@@ -542,18 +542,20 @@ void Run(Loop& l) {
             if (level >= 0 && static_cast<size_t>(level) + 1 == l.levels.size() &&
                 l.levels[static_cast<size_t>(level)].window == m.hwnd)
                 OpenSelectedSubmenu(l, static_cast<size_t>(level), false);
-            continue;
+            return true;
         }
         // Only input counts as activity that ends an idle time.
         if (IsMouseMessage(m.message) || IsKeyMessage(m.message)) idleSent = false;
         if (IsMouseMessage(m.message)) OnMouse(l, m);
         else if (IsKeyMessage(m.message)) OnKey(l, m);
         else DispatchMessageA(&m);
-        if (!IsWindow(owner)) break;
+        if (!IsWindow(owner)) return false;
         // Keep the mouse while the loop runs, on whichever menu window exists.
         HWND want = l.levels.empty() ? owner : l.levels.front().window;
         if (!l.done && GetCapture() != want && IsWindow(want)) SetCapture(want);
-    }
+        return true;
+    };
+    RunModalLoop(loop);
     l.done = true;
 }
 

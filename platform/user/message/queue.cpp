@@ -3,7 +3,8 @@
 // DispatchMessageA, TranslateMessage and PostQuitMessage. Retrieval order
 // is Windows': messages sent from other threads are handled first, then
 // posted messages in order, then WM_QUIT, then input (mouse and keyboard),
-// then WM_PAINT, then due timers.
+// then WM_PAINT, then due timers. A filter holds back any of these but
+// WM_QUIT.
 #include "user/input/input.h"
 #include "user/message/queue.h"
 #include "user/message/send.h"
@@ -83,7 +84,10 @@ bool TryTake(ThreadQueue& q, MSG* out, HWND filter, UINT first, UINT last, bool 
             q.messageTime = out->time;
             return true;
         }
-        if (q.quitPending && InRange(WM_QUIT, first, last)) {
+        // WM_QUIT passes every filter, of messages and of windows alike: a
+        // loop that reads only some messages still learns that the program
+        // is to end.
+        if (q.quitPending) {
             MSG m{};
             m.message = WM_QUIT;
             m.wParam = static_cast<WPARAM>(q.quitCode);

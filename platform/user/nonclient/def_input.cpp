@@ -5,6 +5,7 @@
 // the caption, the wheel passed up to the parent, WM_CANCELMODE
 // releasing the capture, and Alt+F4.
 #include "user/input/input.h"
+#include "user/message/modal_loop.h"
 #include "user/message/send.h"
 #include "user/nonclient/nonclient.h"
 #include "user/window/window.h"
@@ -69,17 +70,19 @@ void TrackCaptionButton(Window* w, LRESULT hit) {
     SetCapture(h);
     POINT release{};
     bool inside = false;
-    for (;;) {
-        // Only mouse messages are read here; the rest wait for the caller's loop.
-        MSG m;
-        if (GetMessageA(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST) <= 0) break;
-        if (!Alive(w, h) || GetCapture() != h) break;
-        if (m.message == WM_LBUTTONUP) {
-            release = m.pt;
-            inside = HitTest(w, m.pt) == hit;
-            break;
-        }
-    }
+    // Only mouse messages are read here; the rest wait for the caller's
+    // loop. A WM_QUIT ends the press without a command.
+    ModalLoop loop;
+    loop.first = WM_MOUSEFIRST;
+    loop.last = WM_MOUSELAST;
+    loop.handle = [&](const MSG& m) {
+        if (!Alive(w, h) || GetCapture() != h) return false;
+        if (m.message != WM_LBUTTONUP) return true;
+        release = m.pt;
+        inside = HitTest(w, m.pt) == hit;
+        return false;
+    };
+    RunModalLoop(loop);
     if (!Alive(w, h)) return;
     if (GetCapture() == h) ReleaseCapture();
     if (inside && Alive(w, h))

@@ -10,6 +10,7 @@
 // the window back after WM_EXITSIZEMOVE. The loop reads the thread's
 // messages itself and dispatches everything that is not mouse or key
 // input, so windows keep painting and timers keep running.
+#include "user/message/modal_loop.h"
 #include "user/message/send.h"
 #include "user/nonclient/nonclient.h"
 #include "user/window/operations.h"
@@ -228,28 +229,25 @@ void OnMouse(Window* w, Drag& d, const MSG& m) {
     }
 }
 
-// Reads the thread's messages until the loop ends.
+// Reads the thread's messages until the loop ends. WM_QUIT ends the loop
+// where the window is and stays for the caller's loop.
 void Run(Window* w, Drag& d) {
-    while (!d.done) {
-        MSG m;
-        BOOL got = GetMessageA(&m, nullptr, 0, 0);
-        if (got <= 0) {
-            // WM_QUIT ends the loop where the window is and stays for the
-            // caller's loop.
-            if (got == 0) PostQuitMessage(static_cast<int>(m.wParam));
-            return;
-        }
-        if (!Alive(w, d.hwnd)) return;
+    ModalLoop loop;
+    loop.ready = [&d] { return !d.done; };
+    loop.handle = [w, &d](const MSG& m) {
+        if (!Alive(w, d.hwnd)) return false;
         if (IsMouseMessage(m.message)) OnMouse(w, d, m);
         else if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) OnKey(w, d, m.wParam);
         // The window hears its keys come up, but no Alt key that would
         // open the menu bar in the middle of the drag.
         else if (m.message != WM_SYSKEYUP && m.message != WM_SYSCHAR) DispatchMessageA(&m);
-        if (!Alive(w, d.hwnd)) return;
+        if (!Alive(w, d.hwnd)) return false;
         // Another window took the mouse (WM_CANCELMODE, say): the loop
         // gives up and the window goes back.
         if (d.captured && !d.done && GetCapture() != d.hwnd) d.done = d.cancelled = true;
-    }
+        return true;
+    };
+    RunModalLoop(loop);
 }
 
 }  // namespace
