@@ -85,6 +85,22 @@ void TBitBtn::SetParent(TControl* NewParent) {
     Font.SetWindow(Handle);
 }
 
+int TBitBtn::GetModalResult() { return modalResult_; }
+
+void TBitBtn::SetModalResult(int Value) {
+    modalResult_ = Value;
+    if (Handle) ApplyModalResult(Handle);
+}
+
+// The form reads the property of the button that was clicked (a window's
+// properties go with the window only once removed, so the button removes
+// its own when its window is destroyed).
+void TBitBtn::ApplyModalResult(HWND Window) {
+    if (modalResult_ != 0)
+        SetPropA(Window, "ModalResult", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(modalResult_)));
+    else RemovePropA(Window, "ModalResult");
+}
+
 void RegisterBitBtnClass(const char* ClassName, const char* BaseClassName) {
     WNDCLASSEXA cls = {};
     cls.cbSize = sizeof(cls);

@@ -57,6 +57,14 @@ struct TBitBtn : TControl {
     // Creates the window when needed, then makes the window the popup
     // menu's owner and attaches the font to it.
     void SetParent(TControl* NewParent);
+    int GetModalResult();
+    // What a click on the button answers the form it is on while that form
+    // is shown with ShowModal: any button's click closes such a form, which
+    // takes the value as its ModalResult, and ShowModal returns it. The
+    // value is the window's "ModalResult" property, set while the window
+    // exists (a window made later gets it when it is made) and taken away
+    // with it; 0, the default, sets none, and the click answers 0.
+    void SetModalResult(int Value);
 
     // The TControl properties, unchanged.
     int GetAlign() { return TControl::GetAlign(); }
@@ -95,6 +103,10 @@ struct TBitBtn : TControl {
 
     // Draws the glyph and the caption over the face (bitbtn_paint.cpp).
     void PaintContents();
+
+  private:
+    void ApplyModalResult(HWND Window);
+    int modalResult_ = 0;
 };
 
 // Registers a superclass of the system class BaseClassName under ClassName

@@ -52,9 +52,11 @@ void TBitBtn::HandleMessage(TMessage& Message) {
     case WM_CREATE:
         SetWindowLink(window, this);
         CreatingControl = nullptr;
+        if (modalResult_ != 0) ApplyModalResult(window);
         DefaultHandler(Message);
         return;
     case WM_DESTROY:
+        RemovePropA(window, "ModalResult");
         ReleaseAttachedRecord(window);
         Message.Result = 0;
         return;

@@ -1,9 +1,9 @@
 // modal: a dialog shown with ShowModal. The main form's button opens a
 // second form as a modal dialog. While a form is shown modally, a click on
-// one of its buttons sets the form's ModalResult from the button window's
-// "ModalResult" property and closes the form, which ends the display;
-// ShowModal hands the result back. Closing the dialog from its caption
-// leaves ModalResult as it was (0 here).
+// one of its buttons sets the form's ModalResult from the button's
+// ModalResult and closes the form, which ends the display; ShowModal hands
+// the result back. Closing the dialog from its caption leaves ModalResult
+// as it was (0 here).
 #include <orvalis/orvalis.h>
 
 using namespace orvalis;
@@ -28,7 +28,7 @@ static void AskClick(TBitBtn*) {
         OkButton.SetCaption("OK");
         OkButton.SetLeft(70);
         OkButton.SetTop(30);
-        SetPropA(OkButton.GetHandle(), "ModalResult", reinterpret_cast<HANDLE>(IDOK));
+        OkButton.SetModalResult(IDOK);
         Dialog.OnClose = DialogClose;
     }
     Dialog.SetModalResult(0);
@@ -52,7 +52,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    // A window's properties are removed by whoever set them.
-    if (OkButton.GetHandle()) RemovePropA(OkButton.GetHandle(), "ModalResult");
     return 0;
 }
