@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_GASP_H
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -144,6 +145,36 @@ void SizeAndMeasure(SizedFace& f, LONG height) {
     out.strikePosition = std::max(1, out.ascent / 3);
 }
 
+// How a font's quality asks for its edges: NONANTIALIASED_QUALITY never
+// smooths; ANTIALIASED_QUALITY and the ClearType qualities always do (drawn
+// as greyscale: the layer has no subpixel rendering); the others leave it
+// to the system, whose standard smoothing follows each face's own wishes
+// by size (below).
+enum class Smoothing { Never, Always, BySize };
+
+Smoothing SmoothingOf(BYTE quality) {
+    switch (quality) {
+    case NONANTIALIASED_QUALITY:
+        return Smoothing::Never;
+    case ANTIALIASED_QUALITY:
+    case CLEARTYPE_QUALITY:
+    case CLEARTYPE_NATURAL_QUALITY:
+        return Smoothing::Always;
+    default:
+        return Smoothing::BySize;
+    }
+}
+
+// Whether standard smoothing smooths the face at that pixel size: as the
+// face's "gasp" table says (interface faces are crisp at interface sizes
+// and smooth when large), and for a face without one, from 18 pixels up,
+// where such tables commonly turn it on.
+bool FaceSmoothsAt(FT_Face face, int ppem) {
+    FT_Int gasp = FT_Get_Gasp(face, static_cast<FT_UInt>(ppem));
+    if (gasp == FT_GASP_NO_TABLE) return ppem >= 18;
+    return (gasp & FT_GASP_DO_GRAY) != 0;
+}
+
 FT_Int32 LoadFlags(const SizedFace& f) {
     return FT_LOAD_DEFAULT | (f.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
 }
@@ -170,11 +201,11 @@ SizedFace* FaceFor(const LOGFONTA& log) {
     bool fixed;
     std::string family = FamilyFor(log, &fixed);
     bool bold = log.lfWeight >= FW_SEMIBOLD, italic = log.lfItalic != 0;
-    bool mono = log.lfQuality == NONANTIALIASED_QUALITY;
+    Smoothing smoothing = SmoothingOf(log.lfQuality);
     LONG height = log.lfHeight;
-    using Key = std::tuple<std::string, bool, bool, bool, bool, LONG>;
+    using Key = std::tuple<std::string, bool, bool, bool, Smoothing, LONG>;
     static auto* cache = new std::map<Key, SizedFace*>;
-    Key key{family, bold, italic, fixed, mono, height};
+    Key key{family, bold, italic, fixed, smoothing, height};
     auto it = cache->find(key);
     if (it != cache->end()) return it->second;
 
@@ -186,10 +217,11 @@ SizedFace* FaceFor(const LOGFONTA& log) {
         if (FT_New_Face(Library(), file.path.c_str(), file.index, &face) == 0) {
             auto* f = new SizedFace;
             f->face = face;
-            f->mono = mono;
             f->embolden = bold && !(face->style_flags & FT_STYLE_FLAG_BOLD);
             f->slant = italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
             SizeAndMeasure(*f, height == 0 ? 16 : height);
+            f->mono = smoothing == Smoothing::Never ||
+                      (smoothing == Smoothing::BySize && !FaceSmoothsAt(face, face->size->metrics.y_ppem));
             // The widest character is the widest glyph of the code page.
             f->metrics.maxCharWidth = WidestAdvance(*f);
             f->metrics.aveCharWidth = GlyphOf(f, 'x').advance;
