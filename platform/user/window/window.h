@@ -128,9 +128,6 @@ Window* AllocateWindow();       // fresh record with a new handle
 void ReleaseWindow(Window* w);  // handle becomes invalid, slot reusable
 DWORD WindowThread(HWND hwnd);  // any thread may ask; 0 if invalid
 Window* Desktop();
-size_t LiveWindowCount();
-Window* WindowAtSlot(size_t index);  // for enumeration; may return null
-size_t SlotCapacity();
 
 // ---- the tree ---------------------------------------------------------------
 void LinkChild(Window* parent, Window* child, Window* insertAfter);  // null = top
