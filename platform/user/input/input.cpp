@@ -14,6 +14,7 @@
 #include "user/window/operations.h"
 #include "user/window/window.h"
 
+#include "base/messages.h"
 #include "display/keyboard.h"
 
 #include <cstdlib>
@@ -249,10 +250,6 @@ void KeyEvent(const KEYBDINPUT& ki) {
     Enqueue(KeyboardTarget(), e);
 }
 
-bool IsPress(UINT m) {
-    return m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN || m == WM_XBUTTONDOWN;
-}
-
 // The message an event makes, without side effects but the hit test.
 // False when it goes nowhere (no window, or another thread's).
 bool Cook(const InputEvent& e, MSG* m, Window** target, LRESULT* hit) {
@@ -310,7 +307,7 @@ bool Cook(const InputEvent& e, MSG* m, Window** target, LRESULT* hit) {
         m->wParam = MAKEWPARAM(e.keys, x);
     } else {
         // WM_NCMOUSEMOVE and the WM_NC*BUTTON* messages keep the client ones' order.
-        m->message = e.message >= WM_XBUTTONDOWN ? e.message - WM_XBUTTONDOWN + 0x00AB
+        m->message = e.message >= WM_XBUTTONDOWN ? e.message - WM_XBUTTONDOWN + WM_NCXBUTTONDOWN
                                                  : e.message - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
         m->lParam = MAKELPARAM(static_cast<WORD>(e.pt.x), static_cast<WORD>(e.pt.y));
         m->wParam = x ? MAKEWPARAM(static_cast<WORD>(*hit), x) : static_cast<WPARAM>(*hit);
@@ -324,7 +321,7 @@ bool Cook(const InputEvent& e, MSG* m, Window** target, LRESULT* hit) {
 // in the client area for classes with CS_DBLCLKS.
 void DoubleClick(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
     ThreadInput& local = Local();
-    bool press = IsPress(e.message);
+    bool press = base::IsButtonDown(e.message);
     if (!press) return;
     int cx = GetSystemMetrics(SM_CXDOUBLECLK) / 2, cy = GetSystemMetrics(SM_CYDOUBLECLK) / 2;
     bool nearby = local.lastValid && local.lastWindow == m->hwnd && local.lastMessage == m->message &&
@@ -356,7 +353,7 @@ bool Accept(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
         return false;
     }
     bool eat = false;
-    if (IsPress(e.message) && !captured) {
+    if (base::IsButtonDown(e.message) && !captured) {
         HWND top = TopLevelHandle(w);
         if (top != ActiveWindow()) {
             LRESULT r =

@@ -138,7 +138,6 @@ bool IsChildStyle(const Window* w);     // WS_CHILD with a real parent
 bool VisibleOnScreen(const Window* w);  // visible and every ancestor visible
 POINT ClientOrigin(const Window* w);    // screen coordinates
 
-bool EqualNoCase(const std::string& a, const char* b);
 inline LONG Width(const RECT& r) { return r.right - r.left; }
 inline LONG Height(const RECT& r) { return r.bottom - r.top; }
 

@@ -10,8 +10,6 @@
 #include "base/handle_table.h"
 #include "display/screen.h"
 
-#include <strings.h>
-
 #include <memory>
 
 namespace orvx::user {
@@ -155,7 +153,5 @@ bool VisibleOnScreen(const Window* w) {
 }
 
 POINT ClientOrigin(const Window* w) { return POINT{w->clientRect.left, w->clientRect.top}; }
-
-bool EqualNoCase(const std::string& a, const char* b) { return b && strcasecmp(a.c_str(), b) == 0; }
 
 }  // namespace orvx::user
