@@ -56,6 +56,17 @@ struct NoLock {
     void unlock() {}
 };
 
+// A value made before any code runs (constant initialisation) and never
+// destroyed: the home of a table that objects made by static constructors
+// before main, and released by static destructors after it, must find.
+// Reaching it costs no check of whether it exists yet.
+template <class T>
+union Immortal {
+    constexpr Immortal() : value() {}
+    ~Immortal() {}
+    T value;
+};
+
 template <class T, HandleTag kTag, class Lock = NoLock>
 class HandleTable {
   public:
@@ -64,7 +75,7 @@ class HandleTable {
     static constexpr std::uint32_t kMaxGeneration = (1u << kGenerationBits) - 1;
     static constexpr std::size_t kMaxSlots = (std::size_t{1} << kIndexBits) - 1;  // index 0 is never used
 
-    HandleTable() = default;
+    constexpr HandleTable() = default;
     ~HandleTable() {
         for (auto& chunk : chunks_) delete chunk.load(std::memory_order_relaxed);
     }

@@ -10,12 +10,11 @@ namespace {
 
 using Table = base::HandleTable<ImageList*, base::HandleTag::ImageList>;
 
-// Created on first use and never destroyed, so lists made and destroyed by
-// static constructors and destructors always find it.
-Table& TheTable() {
-    static Table* table = new Table;
-    return *table;
-}
+// Never destroyed, so lists made and destroyed by static constructors and
+// destructors always find it.
+constinit base::Immortal<Table> table;
+
+Table& TheTable() { return table.value; }
 
 }  // namespace
 

@@ -9,13 +9,11 @@ namespace {
 
 using Table = base::HandleTable<Object*, base::HandleTag::Gdi>;
 
-// Created on first use and never destroyed, so objects made by static
-// constructors before main and released by static destructors after it
-// always find the table.
-Table& TheTable() {
-    static Table* table = new Table;
-    return *table;
-}
+// Never destroyed, so objects made by static constructors before main and
+// released by static destructors after it always find the table.
+constinit base::Immortal<Table> table;
+
+Table& TheTable() { return table.value; }
 
 int liveObjects = 0;  // not counting stock objects
 

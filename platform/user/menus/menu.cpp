@@ -16,10 +16,9 @@ namespace {
 // Menus in a base::HandleTable; the table owns them.
 using Table = base::HandleTable<std::unique_ptr<Menu>, base::HandleTag::Menu>;
 
-Table& TheTable() {
-    static Table* table = new Table;  // never destroyed: menus may outlive static records
-    return *table;
-}
+constinit base::Immortal<Table> table;  // never destroyed: menus may outlive static records
+
+Table& TheTable() { return table.value; }
 
 void FreeMenu(Menu* m) {
     TheTable().Remove(reinterpret_cast<std::uintptr_t>(m->handle), [](std::unique_ptr<Menu>& slot) { slot.reset(); });

@@ -22,10 +22,9 @@ struct Slot {
 
 using Table = base::HandleTable<Slot, base::HandleTag::Window, std::mutex>;
 
-Table& TheTable() {
-    static Table* table = new Table;  // never destroyed
-    return *table;
-}
+constinit base::Immortal<Table> table;  // never destroyed
+
+Table& TheTable() { return table.value; }
 
 Slot* SlotOf(HWND hwnd) { return TheTable().Find(reinterpret_cast<std::uintptr_t>(hwnd)); }
 
