@@ -44,7 +44,7 @@
 namespace orvx::base {
 
 enum class HandleTag : std::uint32_t {
-    Window = 0,  // window handles look like Windows' own: 0x00GGIIII
+    Window = 0,  // window handles: 0x0GGGIIII, small numbers as HWNDs usually are
     Gdi = 1,
     Menu = 2,
     ImageList = 3,
