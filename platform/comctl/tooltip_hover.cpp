@@ -3,6 +3,8 @@
 // automatic-pop delays, and showing, sizing and painting the tip.
 #include "comctl/tooltip.h"
 
+#include "base/messages.h"
+
 #include <algorithm>
 
 namespace orvx::comctl::tooltip {
@@ -22,13 +24,15 @@ struct Watch {
     std::vector<HWND> tips;
 };
 
-bool IsMouseMessage(UINT msg) { return (msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK) || msg == WM_MOUSELEAVE; }
+// The messages a tooltip reads from its tools (TTM_RELAYEVENT): the client
+// area's mouse messages of the three classic buttons, and the mouse leaving.
+bool IsRelayedMessage(UINT msg) { return (msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK) || msg == WM_MOUSELEAVE; }
 
 LRESULT CALLBACK WatchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* watch = static_cast<Watch*>(GetPropA(hwnd, kSubclassProp));
     if (!watch) return DefWindowProcA(hwnd, msg, wp, lp);
     WNDPROC previous = watch->previous;
-    if (IsMouseMessage(msg)) {
+    if (IsRelayedMessage(msg)) {
         MSG relayed{};
         relayed.hwnd = hwnd;
         relayed.message = msg;
@@ -176,12 +180,10 @@ std::string ToolText(State& s, int index) {
 }
 
 void Relay(State& s, const MSG& msg) {
-    if (!IsMouseMessage(msg.message)) return;
+    if (!IsRelayedMessage(msg.message)) return;
     POINT client{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
     int tool = msg.message == WM_MOUSELEAVE ? -1 : ToolAt(s, msg.hwnd, client);
-    bool press = msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN || msg.message == WM_MBUTTONDOWN ||
-                 msg.message == WM_LBUTTONDBLCLK || msg.message == WM_RBUTTONDBLCLK || msg.message == WM_MBUTTONDBLCLK;
-    if (press) {
+    if (base::IsButtonDown(msg.message)) {
         // A click puts the tip away; the next move starts the delay again.
         Cancel(s);
         return;

@@ -1,164 +1,19 @@
-// SDL scancodes and keycodes to Windows virtual keys and set-1 scan codes:
-// one table by scancode (the key's place), letters and digits by keycode.
+// SDL keys to Windows virtual keys and set-1 scan codes. SDL's scancodes
+// count keys by their USB HID usage, so the key is found in the keyboard
+// table (display/keyboard.h) by its place; letters and digits then take
+// their virtual key from the keycode.
 #include "display/sdl_keys.h"
 
+#include "display/keyboard.h"
 #include "winapi.h"
 
 namespace orvx::display {
-namespace {
-
-constexpr BYTE kOem102 = 0xE2;  // the extra key beside the left Shift of ISO keyboards
-
-struct KeyRow {
-    SDL_Scancode code;
-    BYTE vk;
-    WORD scan;
-    bool extended;
-};
-
-// The keypad keys give digits with Num Lock on and cursor keys without it;
-// those are listed apart (kKeypad).
-constexpr KeyRow kKeys[] = {
-    {SDL_SCANCODE_A, 'A', 0x1E, false},
-    {SDL_SCANCODE_B, 'B', 0x30, false},
-    {SDL_SCANCODE_C, 'C', 0x2E, false},
-    {SDL_SCANCODE_D, 'D', 0x20, false},
-    {SDL_SCANCODE_E, 'E', 0x12, false},
-    {SDL_SCANCODE_F, 'F', 0x21, false},
-    {SDL_SCANCODE_G, 'G', 0x22, false},
-    {SDL_SCANCODE_H, 'H', 0x23, false},
-    {SDL_SCANCODE_I, 'I', 0x17, false},
-    {SDL_SCANCODE_J, 'J', 0x24, false},
-    {SDL_SCANCODE_K, 'K', 0x25, false},
-    {SDL_SCANCODE_L, 'L', 0x26, false},
-    {SDL_SCANCODE_M, 'M', 0x32, false},
-    {SDL_SCANCODE_N, 'N', 0x31, false},
-    {SDL_SCANCODE_O, 'O', 0x18, false},
-    {SDL_SCANCODE_P, 'P', 0x19, false},
-    {SDL_SCANCODE_Q, 'Q', 0x10, false},
-    {SDL_SCANCODE_R, 'R', 0x13, false},
-    {SDL_SCANCODE_S, 'S', 0x1F, false},
-    {SDL_SCANCODE_T, 'T', 0x14, false},
-    {SDL_SCANCODE_U, 'U', 0x16, false},
-    {SDL_SCANCODE_V, 'V', 0x2F, false},
-    {SDL_SCANCODE_W, 'W', 0x11, false},
-    {SDL_SCANCODE_X, 'X', 0x2D, false},
-    {SDL_SCANCODE_Y, 'Y', 0x15, false},
-    {SDL_SCANCODE_Z, 'Z', 0x2C, false},
-    {SDL_SCANCODE_1, '1', 0x02, false},
-    {SDL_SCANCODE_2, '2', 0x03, false},
-    {SDL_SCANCODE_3, '3', 0x04, false},
-    {SDL_SCANCODE_4, '4', 0x05, false},
-    {SDL_SCANCODE_5, '5', 0x06, false},
-    {SDL_SCANCODE_6, '6', 0x07, false},
-    {SDL_SCANCODE_7, '7', 0x08, false},
-    {SDL_SCANCODE_8, '8', 0x09, false},
-    {SDL_SCANCODE_9, '9', 0x0A, false},
-    {SDL_SCANCODE_0, '0', 0x0B, false},
-    {SDL_SCANCODE_RETURN, VK_RETURN, 0x1C, false},
-    {SDL_SCANCODE_ESCAPE, VK_ESCAPE, 0x01, false},
-    {SDL_SCANCODE_BACKSPACE, VK_BACK, 0x0E, false},
-    {SDL_SCANCODE_TAB, VK_TAB, 0x0F, false},
-    {SDL_SCANCODE_SPACE, VK_SPACE, 0x39, false},
-    {SDL_SCANCODE_MINUS, VK_OEM_MINUS, 0x0C, false},
-    {SDL_SCANCODE_EQUALS, VK_OEM_PLUS, 0x0D, false},
-    {SDL_SCANCODE_LEFTBRACKET, VK_OEM_4, 0x1A, false},
-    {SDL_SCANCODE_RIGHTBRACKET, VK_OEM_6, 0x1B, false},
-    {SDL_SCANCODE_BACKSLASH, VK_OEM_5, 0x2B, false},
-    {SDL_SCANCODE_NONUSHASH, VK_OEM_5, 0x2B, false},
-    {SDL_SCANCODE_SEMICOLON, VK_OEM_1, 0x27, false},
-    {SDL_SCANCODE_APOSTROPHE, VK_OEM_7, 0x28, false},
-    {SDL_SCANCODE_GRAVE, VK_OEM_3, 0x29, false},
-    {SDL_SCANCODE_COMMA, VK_OEM_COMMA, 0x33, false},
-    {SDL_SCANCODE_PERIOD, VK_OEM_PERIOD, 0x34, false},
-    {SDL_SCANCODE_SLASH, VK_OEM_2, 0x35, false},
-    {SDL_SCANCODE_NONUSBACKSLASH, kOem102, 0x56, false},
-    {SDL_SCANCODE_CAPSLOCK, VK_CAPITAL, 0x3A, false},
-    {SDL_SCANCODE_F1, VK_F1, 0x3B, false},
-    {SDL_SCANCODE_F2, VK_F2, 0x3C, false},
-    {SDL_SCANCODE_F3, VK_F3, 0x3D, false},
-    {SDL_SCANCODE_F4, VK_F4, 0x3E, false},
-    {SDL_SCANCODE_F5, VK_F5, 0x3F, false},
-    {SDL_SCANCODE_F6, VK_F6, 0x40, false},
-    {SDL_SCANCODE_F7, VK_F7, 0x41, false},
-    {SDL_SCANCODE_F8, VK_F8, 0x42, false},
-    {SDL_SCANCODE_F9, VK_F9, 0x43, false},
-    {SDL_SCANCODE_F10, VK_F10, 0x44, false},
-    {SDL_SCANCODE_F11, VK_F11, 0x57, false},
-    {SDL_SCANCODE_F12, VK_F12, 0x58, false},
-    {SDL_SCANCODE_F13, VK_F12 + 1, 0x64, false},
-    {SDL_SCANCODE_F14, VK_F12 + 2, 0x65, false},
-    {SDL_SCANCODE_F15, VK_F12 + 3, 0x66, false},
-    {SDL_SCANCODE_F16, VK_F12 + 4, 0x67, false},
-    {SDL_SCANCODE_F17, VK_F12 + 5, 0x68, false},
-    {SDL_SCANCODE_F18, VK_F12 + 6, 0x69, false},
-    {SDL_SCANCODE_F19, VK_F12 + 7, 0x6A, false},
-    {SDL_SCANCODE_F20, VK_F12 + 8, 0x6B, false},
-    {SDL_SCANCODE_F21, VK_F12 + 9, 0x6C, false},
-    {SDL_SCANCODE_F22, VK_F12 + 10, 0x6D, false},
-    {SDL_SCANCODE_F23, VK_F12 + 11, 0x6E, false},
-    {SDL_SCANCODE_F24, VK_F12 + 12, 0x76, false},
-    {SDL_SCANCODE_PRINTSCREEN, VK_SNAPSHOT, 0x37, true},
-    {SDL_SCANCODE_SCROLLLOCK, VK_SCROLL, 0x46, false},
-    {SDL_SCANCODE_PAUSE, VK_PAUSE, 0x45, false},
-    {SDL_SCANCODE_INSERT, VK_INSERT, 0x52, true},
-    {SDL_SCANCODE_HOME, VK_HOME, 0x47, true},
-    {SDL_SCANCODE_PAGEUP, VK_PRIOR, 0x49, true},
-    {SDL_SCANCODE_DELETE, VK_DELETE, 0x53, true},
-    {SDL_SCANCODE_END, VK_END, 0x4F, true},
-    {SDL_SCANCODE_PAGEDOWN, VK_NEXT, 0x51, true},
-    {SDL_SCANCODE_RIGHT, VK_RIGHT, 0x4D, true},
-    {SDL_SCANCODE_LEFT, VK_LEFT, 0x4B, true},
-    {SDL_SCANCODE_DOWN, VK_DOWN, 0x50, true},
-    {SDL_SCANCODE_UP, VK_UP, 0x48, true},
-    {SDL_SCANCODE_NUMLOCKCLEAR, VK_NUMLOCK, 0x45, true},
-    {SDL_SCANCODE_KP_DIVIDE, VK_DIVIDE, 0x35, true},
-    {SDL_SCANCODE_KP_MULTIPLY, VK_MULTIPLY, 0x37, false},
-    {SDL_SCANCODE_KP_MINUS, VK_SUBTRACT, 0x4A, false},
-    {SDL_SCANCODE_KP_PLUS, VK_ADD, 0x4E, false},
-    {SDL_SCANCODE_KP_ENTER, VK_RETURN, 0x1C, true},
-    {SDL_SCANCODE_APPLICATION, VK_APPS, 0x5D, true},
-    {SDL_SCANCODE_LCTRL, VK_CONTROL, 0x1D, false},
-    {SDL_SCANCODE_RCTRL, VK_CONTROL, 0x1D, true},
-    {SDL_SCANCODE_LSHIFT, VK_SHIFT, 0x2A, false},
-    {SDL_SCANCODE_RSHIFT, VK_SHIFT, 0x36, false},
-    {SDL_SCANCODE_LALT, VK_MENU, 0x38, false},
-    {SDL_SCANCODE_RALT, VK_MENU, 0x38, true},
-    {SDL_SCANCODE_LGUI, VK_LWIN, 0x5B, true},
-    {SDL_SCANCODE_RGUI, VK_RWIN, 0x5C, true},
-};
-
-struct KeypadRow {
-    SDL_Scancode code;
-    BYTE digit;   // with Num Lock on
-    BYTE cursor;  // with Num Lock off
-    WORD scan;
-};
-
-constexpr KeypadRow kKeypad[] = {
-    {SDL_SCANCODE_KP_0, VK_NUMPAD0, VK_INSERT, 0x52},      {SDL_SCANCODE_KP_1, VK_NUMPAD0 + 1, VK_END, 0x4F},
-    {SDL_SCANCODE_KP_2, VK_NUMPAD0 + 2, VK_DOWN, 0x50},    {SDL_SCANCODE_KP_3, VK_NUMPAD0 + 3, VK_NEXT, 0x51},
-    {SDL_SCANCODE_KP_4, VK_NUMPAD0 + 4, VK_LEFT, 0x4B},    {SDL_SCANCODE_KP_5, VK_NUMPAD0 + 5, VK_CLEAR, 0x4C},
-    {SDL_SCANCODE_KP_6, VK_NUMPAD0 + 6, VK_RIGHT, 0x4D},   {SDL_SCANCODE_KP_7, VK_NUMPAD0 + 7, VK_HOME, 0x47},
-    {SDL_SCANCODE_KP_8, VK_NUMPAD0 + 8, VK_UP, 0x48},      {SDL_SCANCODE_KP_9, VK_NUMPAD0 + 9, VK_PRIOR, 0x49},
-    {SDL_SCANCODE_KP_PERIOD, VK_DECIMAL, VK_DELETE, 0x53},
-};
-
-}  // namespace
 
 bool WindowsKeyOf(const SDL_Keysym& key, bool numLock, WindowsKey* out) {
-    const KeyRow* row = nullptr;
-    for (const KeyRow& r : kKeys)
-        if (r.code == key.scancode) row = &r;
-    if (!row) {
-        for (const KeypadRow& k : kKeypad) {
-            if (k.code != key.scancode) continue;
-            *out = WindowsKey{numLock ? k.digit : k.cursor, k.scan, false};
-            return true;
-        }
-        return false;
-    }
-    *out = WindowsKey{row->vk, row->scan, row->extended};
+    const Key* row = KeyOfUsage(static_cast<unsigned>(key.scancode));
+    if (!row) return false;
+    BYTE vk = numLock && row->numLockVk ? row->numLockVk : GenericKey(row->vk);
+    *out = WindowsKey{vk, row->scan, row->extended};
     // The layout's letter or digit on this key, where it has one.
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) out->vk = static_cast<BYTE>('A' + (key.sym - SDLK_a));
     else if (key.sym >= SDLK_0 && key.sym <= SDLK_9) out->vk = static_cast<BYTE>(key.sym);

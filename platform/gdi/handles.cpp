@@ -1,97 +1,55 @@
-// The GDI handle table: slots reused oldest-first so that a handle's
-// generation takes as long as possible to come round again.
+// The GDI handle table: one base::HandleTable for every kind of object; the
+// kind is the object's own, checked on each lookup.
 #include "gdi/handles.h"
 
-#include <deque>
-#include <vector>
+#include "base/handle_table.h"
 
 namespace orvx::gdi {
 namespace {
 
-// Handle layout: bits 0-15 slot index (never 0), 16-23 generation,
-// 24-29 kind. Windows keeps GDI handles within 32 bits as well.
-constexpr std::uint32_t kIndexBits = 16;
-constexpr std::uint32_t kMaxSlots = (1u << kIndexBits) - 1;
+using Table = base::HandleTable<Object*, base::HandleTag::Gdi>;
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint8_t generation = 0;
-};
+// Never destroyed, so objects made by static constructors before main and
+// released by static destructors after it always find the table.
+constinit base::Immortal<Table> table;
 
-struct Table {
-    std::vector<Slot> slots{1};  // slot 0 is never used: no handle is 0
-    std::deque<std::uint32_t> free;
-    int live = 0;
-};
+Table& TheTable() { return table.value; }
 
-// Created on first use and never destroyed, so objects made by static
-// constructors before main and released by static destructors after it
-// always find the table.
-Table& TheTable() {
-    static Table* table = new Table;
-    return *table;
-}
+int liveObjects = 0;  // not counting stock objects
 
-std::uint32_t Encode(std::uint32_t index, std::uint8_t generation, Kind kind) {
-    return index | (std::uint32_t{generation} << 16) | (static_cast<std::uint32_t>(kind) << 24);
-}
-
-Slot* Find(HANDLE handle) {
-    auto value = reinterpret_cast<std::uintptr_t>(handle);
-    if (value > 0xFFFFFFFFu) return nullptr;
-    std::uint32_t index = value & kMaxSlots;
-    Table& table = TheTable();
-    if (index == 0 || index >= table.slots.size()) return nullptr;
-    Slot& slot = table.slots[index];
-    if (!slot.object) return nullptr;
-    if (Encode(index, slot.generation, slot.object->kind) != value) return nullptr;
-    return &slot;
+Object* Find(HANDLE handle) {
+    Object** slot = TheTable().Find(reinterpret_cast<std::uintptr_t>(handle));
+    return slot ? *slot : nullptr;
 }
 
 }  // namespace
 
 HANDLE Register(Object* object) {
-    Table& table = TheTable();
-    std::uint32_t index;
-    if (!table.free.empty()) {
-        index = table.free.front();
-        table.free.pop_front();
-    } else if (table.slots.size() <= kMaxSlots) {
-        index = static_cast<std::uint32_t>(table.slots.size());
-        table.slots.emplace_back();
-    } else {
+    std::uint32_t handle = TheTable().Add([object](Object*& slot, std::uint32_t) { slot = object; });
+    if (!handle) {
         delete object;
         return nullptr;
     }
-    Slot& slot = table.slots[index];
-    slot.object = object;
-    if (!object->stock) ++table.live;
-    return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(Encode(index, slot.generation, object->kind)));
+    if (!object->stock) ++liveObjects;
+    return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(handle));
 }
 
 Object* Lookup(HANDLE handle, Kind kind) {
-    Slot* slot = Find(handle);
-    return slot && slot->object->kind == kind ? slot->object : nullptr;
+    Object* object = Find(handle);
+    return object && object->kind == kind ? object : nullptr;
 }
 
-Object* LookupAny(HANDLE handle) {
-    Slot* slot = Find(handle);
-    return slot ? slot->object : nullptr;
-}
+Object* LookupAny(HANDLE handle) { return Find(handle); }
 
 bool Destroy(HANDLE handle) {
-    Slot* slot = Find(handle);
-    if (!slot || slot->object->stock) return false;
-    Table& table = TheTable();
-    Object* object = slot->object;
-    slot->object = nullptr;
-    ++slot->generation;
-    table.free.push_back(static_cast<std::uint32_t>(slot - table.slots.data()));
-    --table.live;
+    Object* object = Find(handle);
+    if (!object || object->stock) return false;
+    TheTable().Remove(reinterpret_cast<std::uintptr_t>(handle), [](Object*& slot) { slot = nullptr; });
+    --liveObjects;
     delete object;
     return true;
 }
 
-int LiveCount() { return TheTable().live; }
+int LiveCount() { return liveObjects; }
 
 }  // namespace orvx::gdi

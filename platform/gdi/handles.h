@@ -1,8 +1,8 @@
 // The GDI handle table. Every pen, brush, font, bitmap, palette, device
-// context, icon and cursor lives in one slot; its handle carries the slot
-// index, a generation that changes each time the slot is reused, and the
-// kind of object, so a stale or foreign handle is recognised and rejected
-// instead of reaching freed memory.
+// context, icon and cursor lives in one slot of a base::HandleTable, so a
+// stale or foreign handle is recognised and rejected instead of reaching
+// freed memory; a handle of the wrong kind for a call is rejected by the
+// object's own kind.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,6 @@
 namespace orvx::gdi {
 
 enum class Kind : std::uint8_t {
-    Free = 0,
     Pen,
     Brush,
     Font,

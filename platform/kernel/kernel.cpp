@@ -2,7 +2,8 @@
 // per-thread last error, time and MulDiv.
 #include "winapi/kernel.h"
 
-#include <strings.h>
+#include "base/text.h"
+
 #include <sched.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -73,19 +75,19 @@ HMODULE GetModuleHandleA(LPCSTR lpModuleName) {
     std::string name(lpModuleName);
     size_t slash = name.find_last_of("/\\");
     if (slash != std::string::npos) name = name.substr(slash + 1);
-    if (!ExecutableName().empty() && strcasecmp(name.c_str(), ExecutableName().c_str()) == 0)
+    if (!ExecutableName().empty() && orvx::base::EqualNoCase(name, ExecutableName()))
         return reinterpret_cast<HMODULE>(kExecutableModule);
     std::string base = name;
     size_t dot = base.rfind('.');
     if (dot != std::string::npos) {
-        if (strcasecmp(base.c_str() + dot, ".dll") != 0) {
+        if (!orvx::base::EqualNoCase(std::string_view(base).substr(dot), ".dll")) {
             SetLastError(ERROR_MOD_NOT_FOUND);
             return nullptr;
         }
         base.resize(dot);
     }
     for (const KnownModule& m : kModules)
-        if (strcasecmp(base.c_str(), m.name) == 0) return reinterpret_cast<HMODULE>(m.handle);
+        if (orvx::base::EqualNoCase(base, m.name)) return reinterpret_cast<HMODULE>(m.handle);
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
 }

@@ -14,11 +14,16 @@
 #include "user/window/operations.h"
 #include "user/window/window.h"
 
+#include "base/messages.h"
+#include "display/keyboard.h"
+
 #include <cstdlib>
 #include <cstring>
 
 namespace orvx::user {
 namespace {
+
+using display::GenericKey;
 
 struct AsyncState {
     std::mutex lock;
@@ -50,22 +55,6 @@ ThreadInput& Local() {
 bool Down(const BYTE* keys, int vk) { return (keys[vk & 0xFF] & 0x80) != 0; }
 
 // The generic key of a left or right one, and back.
-BYTE GenericKey(BYTE vk) {
-    switch (vk) {
-    case VK_LSHIFT:
-    case VK_RSHIFT:
-        return VK_SHIFT;
-    case VK_LCONTROL:
-    case VK_RCONTROL:
-        return VK_CONTROL;
-    case VK_LMENU:
-    case VK_RMENU:
-        return VK_MENU;
-    default:
-        return vk;
-    }
-}
-
 BYTE SidedKey(BYTE vk, WORD scan, bool extended) {
     switch (vk) {
     case VK_SHIFT:
@@ -218,124 +207,12 @@ void MouseEvent(const MOUSEINPUT& mi) {
     }
 }
 
-// Set-1 scan codes of the US keyboard, by virtual key.
-WORD ScanOf(UINT vk) {
-    static const char kLetters[] =
-        "\x1E\x30\x2E\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32\x31\x18\x19\x10\x13\x1F"
-        "\x14\x16\x2F\x11\x2D\x15\x2C";
-    if (vk >= 'A' && vk <= 'Z') return static_cast<BYTE>(kLetters[vk - 'A']);
-    if (vk >= '1' && vk <= '9') return static_cast<WORD>(vk - '1' + 0x02);
-    if (vk >= VK_F1 && vk <= VK_F10) return static_cast<WORD>(vk - VK_F1 + 0x3B);
-    static const BYTE kPad[] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
-    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return kPad[vk - VK_NUMPAD0];
-    switch (vk) {
-    case '0':
-        return 0x0B;
-    case VK_ESCAPE:
-        return 0x01;
-    case VK_OEM_MINUS:
-        return 0x0C;
-    case VK_OEM_PLUS:
-        return 0x0D;
-    case VK_BACK:
-        return 0x0E;
-    case VK_TAB:
-        return 0x0F;
-    case VK_OEM_4:
-        return 0x1A;
-    case VK_OEM_6:
-        return 0x1B;
-    case VK_RETURN:
-        return 0x1C;
-    case VK_CONTROL:
-    case VK_LCONTROL:
-    case VK_RCONTROL:
-        return 0x1D;
-    case VK_OEM_1:
-        return 0x27;
-    case VK_OEM_7:
-        return 0x28;
-    case VK_OEM_3:
-        return 0x29;
-    case VK_SHIFT:
-    case VK_LSHIFT:
-        return 0x2A;
-    case VK_OEM_5:
-        return 0x2B;
-    case VK_OEM_COMMA:
-        return 0x33;
-    case VK_OEM_PERIOD:
-        return 0x34;
-    case VK_OEM_2:
-        return 0x35;
-    case VK_RSHIFT:
-        return 0x36;
-    case VK_MULTIPLY:
-        return 0x37;
-    case VK_MENU:
-    case VK_LMENU:
-    case VK_RMENU:
-        return 0x38;
-    case VK_SPACE:
-        return 0x39;
-    case VK_CAPITAL:
-        return 0x3A;
-    case VK_NUMLOCK:
-        return 0x45;
-    case VK_SCROLL:
-        return 0x46;
-    case VK_HOME:
-        return 0x47;
-    case VK_UP:
-        return 0x48;
-    case VK_PRIOR:
-        return 0x49;
-    case VK_SUBTRACT:
-        return 0x4A;
-    case VK_LEFT:
-        return 0x4B;
-    case VK_RIGHT:
-        return 0x4D;
-    case VK_ADD:
-        return 0x4E;
-    case VK_END:
-        return 0x4F;
-    case VK_DOWN:
-        return 0x50;
-    case VK_NEXT:
-        return 0x51;
-    case VK_INSERT:
-        return 0x52;
-    case VK_DELETE:
-        return 0x53;
-    case VK_DECIMAL:
-        return 0x53;
-    case VK_F11:
-        return 0x57;
-    case VK_F12:
-        return 0x58;
-    default:
-        return 0;
-    }
-}
-
-// The virtual key of a scan code; the keypad's codes give the navigation
-// keys, as with Num Lock off.
-UINT KeyOfScan(WORD scan) {
-    static const UINT kOrder[] = {
-        VK_ESCAPE,   '1',       '2',       '3',          '4',         '5',          '6',           '7',
-        '8',         '9',       '0',       VK_OEM_MINUS, VK_OEM_PLUS, VK_BACK,      VK_TAB,        VK_RETURN,
-        VK_LCONTROL, VK_LSHIFT, VK_RSHIFT, VK_LMENU,     VK_SPACE,    VK_CAPITAL,   VK_NUMLOCK,    VK_SCROLL,
-        VK_HOME,     VK_UP,     VK_PRIOR,  VK_SUBTRACT,  VK_LEFT,     VK_RIGHT,     VK_ADD,        VK_END,
-        VK_DOWN,     VK_NEXT,   VK_INSERT, VK_DELETE,    VK_MULTIPLY, VK_F11,       VK_F12,        VK_OEM_4,
-        VK_OEM_6,    VK_OEM_1,  VK_OEM_7,  VK_OEM_3,     VK_OEM_5,    VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2};
-    for (UINT vk : kOrder)
-        if (ScanOf(vk) == scan) return vk;
-    for (UINT vk = 'A'; vk <= 'Z'; ++vk)
-        if (ScanOf(vk) == scan) return vk;
-    for (UINT vk = VK_F1; vk <= VK_F10; ++vk)
-        if (ScanOf(vk) == scan) return vk;
-    return 0;
+// The virtual key of the key that sends `scan` (with the extended prefix
+// or without); a prefix that no key takes with that code is ignored.
+UINT KeyOfScan(WORD scan, bool extended) {
+    const display::Key* key = extended ? display::KeyOfCode(static_cast<WORD>(0xE000 | scan)) : nullptr;
+    if (!key) key = display::KeyOfCode(scan);
+    return key ? key->vk : 0;
 }
 
 void KeyEvent(const KEYBDINPUT& ki) {
@@ -352,9 +229,7 @@ void KeyEvent(const KEYBDINPUT& ki) {
     if (ki.dwFlags & KEYEVENTF_UNICODE) {
         vk = VK_PACKET;
     } else if (ki.dwFlags & KEYEVENTF_SCANCODE) {
-        vk = KeyOfScan(ki.wScan & 0xFF);
-        if (e.extended && vk == VK_LCONTROL) vk = VK_RCONTROL;
-        if (e.extended && vk == VK_LMENU) vk = VK_RMENU;
+        vk = KeyOfScan(ki.wScan & 0xFF, e.extended);
     }
     if (!vk || vk > 0xFE) return;
     e.stateVk = SidedKey(static_cast<BYTE>(vk), e.scan, e.extended);
@@ -373,10 +248,6 @@ void KeyEvent(const KEYBDINPUT& ki) {
         if (!up) a.lastPressed = e.vk;
     }
     Enqueue(KeyboardTarget(), e);
-}
-
-bool IsPress(UINT m) {
-    return m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN || m == WM_XBUTTONDOWN;
 }
 
 // The message an event makes, without side effects but the hit test.
@@ -436,7 +307,7 @@ bool Cook(const InputEvent& e, MSG* m, Window** target, LRESULT* hit) {
         m->wParam = MAKEWPARAM(e.keys, x);
     } else {
         // WM_NCMOUSEMOVE and the WM_NC*BUTTON* messages keep the client ones' order.
-        m->message = e.message >= WM_XBUTTONDOWN ? e.message - WM_XBUTTONDOWN + 0x00AB
+        m->message = e.message >= WM_XBUTTONDOWN ? e.message - WM_XBUTTONDOWN + WM_NCXBUTTONDOWN
                                                  : e.message - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
         m->lParam = MAKELPARAM(static_cast<WORD>(e.pt.x), static_cast<WORD>(e.pt.y));
         m->wParam = x ? MAKEWPARAM(static_cast<WORD>(*hit), x) : static_cast<WPARAM>(*hit);
@@ -450,7 +321,7 @@ bool Cook(const InputEvent& e, MSG* m, Window** target, LRESULT* hit) {
 // in the client area for classes with CS_DBLCLKS.
 void DoubleClick(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
     ThreadInput& local = Local();
-    bool press = IsPress(e.message);
+    bool press = base::IsButtonDown(e.message);
     if (!press) return;
     int cx = GetSystemMetrics(SM_CXDOUBLECLK) / 2, cy = GetSystemMetrics(SM_CYDOUBLECLK) / 2;
     bool nearby = local.lastValid && local.lastWindow == m->hwnd && local.lastMessage == m->message &&
@@ -482,7 +353,7 @@ bool Accept(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
         return false;
     }
     bool eat = false;
-    if (IsPress(e.message) && !captured) {
+    if (base::IsButtonDown(e.message) && !captured) {
         HWND top = TopLevelHandle(w);
         if (top != ActiveWindow()) {
             LRESULT r =
@@ -632,16 +503,25 @@ BOOL GetKeyboardState(PBYTE lpKeyState) {
     return TRUE;
 }
 
-// The US keyboard layout. MAPVK_VK_TO_CHAR gives the unshifted character
-// (capital letters); 0 where there is no mapping.
+// The US keyboard layout (display/keyboard.h). MAPVK_VK_TO_CHAR gives the
+// unshifted character (capital letters); 0 where there is no mapping.
 UINT MapVirtualKeyA(UINT uCode, UINT uMapType) {
     switch (uMapType) {
     case MAPVK_VK_TO_VSC:
-        return ScanOf(uCode);
+    case MAPVK_VK_TO_VSC_EX: {
+        const orvx::display::Key* key = orvx::display::KeyOfVirtualKey(uCode);
+        if (!key) return 0;
+        WORD code = orvx::display::CodeOf(*key);
+        if (uMapType == MAPVK_VK_TO_VSC_EX) return code;
+        // Without its prefix; a code that needs 0xE1 has no plain form.
+        return (code >> 8) == 0xE1 ? 0 : code & 0xFF;
+    }
     case MAPVK_VSC_TO_VK:
-        return GenericKey(static_cast<BYTE>(KeyOfScan(static_cast<WORD>(uCode))));
-    case MAPVK_VSC_TO_VK_EX:
-        return KeyOfScan(static_cast<WORD>(uCode));
+    case MAPVK_VSC_TO_VK_EX: {
+        const orvx::display::Key* key = uCode <= 0xFFFF ? orvx::display::KeyOfCode(static_cast<WORD>(uCode)) : nullptr;
+        if (!key) return 0;
+        return uMapType == MAPVK_VSC_TO_VK ? orvx::display::GenericKey(key->vk) : key->vk;
+    }
     case MAPVK_VK_TO_CHAR: {
         if ((uCode >= 'A' && uCode <= 'Z') || (uCode >= '0' && uCode <= '9')) return uCode;
         static const struct {
@@ -652,7 +532,7 @@ UINT MapVirtualKeyA(UINT uCode, UINT uMapType) {
                       {VK_OEM_5, '\\'},     {VK_OEM_6, ']'},    {VK_OEM_7, '\''},    {VK_SPACE, ' '},
                       {VK_RETURN, '\r'},    {VK_BACK, '\b'},    {VK_TAB, '\t'},      {VK_ESCAPE, 0x1B},
                       {VK_MULTIPLY, '*'},   {VK_ADD, '+'},      {VK_SUBTRACT, '-'},  {VK_DECIMAL, '.'},
-                      {VK_DIVIDE, '/'}};
+                      {VK_DIVIDE, '/'},     {VK_OEM_102, '\\'}, {VK_CANCEL, 0x03}};
         for (const auto& k : kChars)
             if (k.vk == uCode) return static_cast<UINT>(static_cast<unsigned char>(k.c));
         if (uCode >= VK_NUMPAD0 && uCode <= VK_NUMPAD9) return '0' + (uCode - VK_NUMPAD0);

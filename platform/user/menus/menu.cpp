@@ -2,6 +2,8 @@
 // MF_* calls that add, remove and query items.
 #include "user/menus/menu_internal.h"
 
+#include "base/handle_table.h"
+
 #include "winapi/kernel.h"
 
 #include <cstdint>
@@ -11,38 +13,15 @@
 namespace orvx::user::menus {
 namespace {
 
-// Handle values: the slot in the low 16 bits, a 12-bit generation above
-// it, and a tag bit that keeps them apart from most window handles.
-constexpr std::uintptr_t kMenuTag = 0x20000000;
-constexpr std::uint32_t kGenerationMask = 0xFFF;
-constexpr size_t kMaxMenus = 0xFFFF;
+// Menus in a base::HandleTable; the table owns them.
+using Table = base::HandleTable<std::unique_ptr<Menu>, base::HandleTag::Menu>;
 
-struct Slot {
-    std::unique_ptr<Menu> menu;  // null while free
-    std::uint32_t generation = 0;
-};
+constinit base::Immortal<Table> table;  // never destroyed: menus may outlive static records
 
-struct Table {
-    std::vector<Slot> slots{1};  // slot 0 is never handed out
-    std::vector<size_t> freeSlots;
-};
-
-Table& TheTable() {
-    static Table* table = new Table;  // never destroyed: menus may outlive static records
-    return *table;
-}
-
-HMENU MakeHandle(size_t slot, std::uint32_t generation) {
-    return reinterpret_cast<HMENU>(kMenuTag | (static_cast<std::uintptr_t>(generation & kGenerationMask) << 16) | slot);
-}
+Table& TheTable() { return table.value; }
 
 void FreeMenu(Menu* m) {
-    auto value = reinterpret_cast<std::uintptr_t>(m->handle);
-    Table& t = TheTable();
-    size_t slot = value & 0xFFFF;
-    t.slots[slot].menu.reset();
-    t.slots[slot].generation = (t.slots[slot].generation + 1) & kGenerationMask;
-    t.freeSlots.push_back(slot);
+    TheTable().Remove(reinterpret_cast<std::uintptr_t>(m->handle), [](std::unique_ptr<Menu>& slot) { slot.reset(); });
 }
 
 // Item flags split into what describes the item and what is its state.
@@ -143,14 +122,8 @@ BOOL TakeItem(HMENU hMenu, UINT uPosition, UINT uFlags, bool destroySubmenu) {
 }  // namespace
 
 Menu* FindMenu(HMENU handle) {
-    auto value = reinterpret_cast<std::uintptr_t>(handle);
-    if ((value & ~static_cast<std::uintptr_t>(0x0FFFFFFF)) != kMenuTag) return nullptr;
-    size_t slot = value & 0xFFFF;
-    Table& t = TheTable();
-    if (slot == 0 || slot >= t.slots.size()) return nullptr;
-    Slot& s = t.slots[slot];
-    if (!s.menu || s.menu->handle != handle) return nullptr;
-    return s.menu.get();
+    std::unique_ptr<Menu>* slot = TheTable().Find(reinterpret_cast<std::uintptr_t>(handle));
+    return slot ? slot->get() : nullptr;
 }
 
 Menu* CheckMenu(HMENU handle) {
@@ -160,21 +133,14 @@ Menu* CheckMenu(HMENU handle) {
 }
 
 Menu* NewMenu(bool popup) {
-    Table& t = TheTable();
-    size_t slot;
-    if (!t.freeSlots.empty()) {
-        slot = t.freeSlots.back();
-        t.freeSlots.pop_back();
-    } else {
-        if (t.slots.size() >= kMaxMenus) return nullptr;
-        slot = t.slots.size();
-        t.slots.emplace_back();
-    }
-    Slot& s = t.slots[slot];
-    s.menu = std::make_unique<Menu>();
-    s.menu->handle = MakeHandle(slot, s.generation);
-    s.menu->popup = popup;
-    return s.menu.get();
+    Menu* m = nullptr;
+    TheTable().Add([&m, popup](std::unique_ptr<Menu>& slot, std::uint32_t handle) {
+        slot = std::make_unique<Menu>();
+        slot->handle = reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(handle));
+        slot->popup = popup;
+        m = slot.get();
+    });
+    return m;
 }
 
 void DestroyMenuTree(Menu* m) { DestroyTree(m, 0); }

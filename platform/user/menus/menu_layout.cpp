@@ -3,8 +3,9 @@
 // menu bar, which wrap when the items do not fit the window's width.
 #include "user/menus/menu_internal.h"
 
+#include "base/text.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace orvx::user::menus {
 namespace {
@@ -97,7 +98,7 @@ void SplitAtTab(const std::string& text, std::string* label, std::string* accele
 int FindMnemonic(const Menu* m, char ch, int from, int* matches) {
     int first = -1, next = -1;
     *matches = 0;
-    auto wanted = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(ch)));
+    char wanted = base::LowerAscii(ch);
     for (size_t i = 0; i < m->items.size(); ++i) {
         const MenuItem& it = m->items[i];
         if (!it.hasText) continue;
@@ -108,7 +109,7 @@ int FindMnemonic(const Menu* m, char ch, int from, int* matches) {
                 ++k;
                 continue;
             }
-            if (std::tolower(static_cast<unsigned char>(s[k + 1])) == wanted) {
+            if (base::LowerAscii(s[k + 1]) == wanted) {
                 ++*matches;
                 if (first < 0) first = static_cast<int>(i);
                 if (next < 0 && static_cast<int>(i) > from) next = static_cast<int>(i);

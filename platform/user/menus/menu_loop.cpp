@@ -11,6 +11,8 @@
 #include "user/nonclient/nonclient.h"
 #include "user/window/window.h"
 
+#include "base/messages.h"
+
 #include <algorithm>
 
 namespace orvx::user::menus {
@@ -477,34 +479,11 @@ void OnKey(Loop& l, const MSG& m) {
     }
 }
 
-bool IsMouseMessage(UINT msg) {
-    return (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || (msg >= WM_NCMOUSEMOVE && msg <= WM_NCMBUTTONDBLCLK);
-}
-
-bool IsKeyMessage(UINT msg) { return msg >= WM_KEYFIRST && msg <= WM_KEYLAST; }
-
-bool IsPress(UINT msg) {
-    switch (msg) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-    case WM_NCRBUTTONDBLCLK:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A press that lands on no menu window and no bar item ends the loop and
 // stays in the queue, so the window under the pointer gets it afterwards.
+// The X buttons leave the menu open.
 bool PressOutside(const Loop& l, const MSG& m) {
-    if (!IsPress(m.message) || LevelAt(l, m.pt) >= 0) return false;
+    if (!base::IsButtonDown(m.message) || base::IsXButtonMessage(m.message) || LevelAt(l, m.pt) >= 0) return false;
     Window* w = l.bar ? FindWindowRecord(l.owner) : nullptr;
     return !w || BarItemAt(w, m.pt) < 0;
 }
@@ -545,9 +524,9 @@ void Run(Loop& l) {
             return true;
         }
         // Only input counts as activity that ends an idle time.
-        if (IsMouseMessage(m.message) || IsKeyMessage(m.message)) idleSent = false;
-        if (IsMouseMessage(m.message)) OnMouse(l, m);
-        else if (IsKeyMessage(m.message)) OnKey(l, m);
+        if (base::IsMouseMessage(m.message) || base::IsKeyMessage(m.message)) idleSent = false;
+        if (base::IsMouseMessage(m.message)) OnMouse(l, m);
+        else if (base::IsKeyMessage(m.message)) OnKey(l, m);
         else DispatchMessageA(&m);
         if (!IsWindow(owner)) return false;
         // Keep the mouse while the loop runs, on whichever menu window exists.

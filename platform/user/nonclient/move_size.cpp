@@ -16,6 +16,8 @@
 #include "user/window/operations.h"
 #include "user/window/window.h"
 
+#include "base/messages.h"
+
 #include <algorithm>
 
 namespace orvx::user {
@@ -195,10 +197,6 @@ void OnKey(Window* w, Drag& d, WPARAM vk) {
     Follow(w, d, p);
 }
 
-bool IsMouseMessage(UINT msg) {
-    return (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || (msg >= WM_NCMOUSEMOVE && msg <= WM_NCMBUTTONDBLCLK);
-}
-
 void OnMouse(Window* w, Drag& d, const MSG& m) {
     switch (m.message) {
     case WM_MOUSEMOVE:
@@ -236,7 +234,7 @@ void Run(Window* w, Drag& d) {
     loop.ready = [&d] { return !d.done; };
     loop.handle = [w, &d](const MSG& m) {
         if (!Alive(w, d.hwnd)) return false;
-        if (IsMouseMessage(m.message)) OnMouse(w, d, m);
+        if (base::IsMouseMessage(m.message)) OnMouse(w, d, m);
         else if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) OnKey(w, d, m.wParam);
         // The window hears its keys come up, but no Alt key that would
         // open the menu bar in the middle of the drag.

@@ -9,7 +9,7 @@
 
 #include "comctl/register.h"
 
-#include <strings.h>
+#include "base/text.h"
 
 #include <cstring>
 #include <memory>
@@ -31,7 +31,7 @@ Registry& TheRegistry() {
 
 bool NameMatches(const WindowClass& c, LPCSTR name) {
     if (IS_INTRESOURCE(name)) return c.atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name));
-    return strcasecmp(c.name.c_str(), name) == 0;
+    return base::EqualNoCase(c.name, name);
 }
 
 WindowClass* Lookup(LPCSTR name, HINSTANCE instance, bool exactModule) {
@@ -92,7 +92,7 @@ ATOM Register(const WNDCLASSEXA& wc) {
         // An atom already given to a class of that name (say, after
         // UnregisterClassA) is handed out again, as the atom table would.
         for (auto& old : r.classes)
-            if (!old->system && strcasecmp(old->name.c_str(), c->name.c_str()) == 0) c->atom = old->atom;
+            if (!old->system && base::EqualNoCase(old->name, c->name)) c->atom = old->atom;
         if (!c->atom) c->atom = r.nextAtom++;
     }
     c->style = wc.style;

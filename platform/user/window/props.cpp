@@ -2,7 +2,7 @@
 // without case; an integer atom (MAKEINTATOM) is its own key.
 #include "user/window/window.h"
 
-#include <strings.h>
+#include "base/text.h"
 
 namespace orvx::user {
 namespace {
@@ -11,7 +11,7 @@ Property* FindProperty(Window* w, LPCSTR name) {
     for (Property& p : w->props) {
         if (IS_INTRESOURCE(name)) {
             if (!p.isString && p.atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name))) return &p;
-        } else if (p.isString && strcasecmp(p.name.c_str(), name) == 0) {
+        } else if (p.isString && base::EqualNoCase(p.name, name)) {
             return &p;
         }
     }

@@ -125,9 +125,6 @@ Window* AllocateWindow();       // fresh record with a new handle
 void ReleaseWindow(Window* w);  // handle becomes invalid, slot reusable
 DWORD WindowThread(HWND hwnd);  // any thread may ask; 0 if invalid
 Window* Desktop();
-size_t LiveWindowCount();
-Window* WindowAtSlot(size_t index);  // for enumeration; may return null
-size_t SlotCapacity();
 
 // ---- the tree ---------------------------------------------------------------
 void LinkChild(Window* parent, Window* child, Window* insertAfter);  // null = top
@@ -138,7 +135,6 @@ bool IsChildStyle(const Window* w);     // WS_CHILD with a real parent
 bool VisibleOnScreen(const Window* w);  // visible and every ancestor visible
 POINT ClientOrigin(const Window* w);    // screen coordinates
 
-bool EqualNoCase(const std::string& a, const char* b);
 inline LONG Width(const RECT& r) { return r.right - r.left; }
 inline LONG Height(const RECT& r) { return r.bottom - r.top; }
 

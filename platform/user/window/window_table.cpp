@@ -1,61 +1,49 @@
-// The handle table: HWND values are slot indexes with a generation, looked
-// up in O(1) and checked on every call. Slots live in fixed chunks that are
-// never moved, so other threads (PostMessageA) may look a handle up while
-// the GUI thread creates windows.
+// The window table: HWND values are entries of a base::HandleTable, looked
+// up in O(1) and checked on every call. Its lookups need no lock, so other
+// threads (PostMessageA) may look a handle up and read its thread while the
+// GUI threads create and destroy windows; those take the table's mutex.
 #include "user/window/classes.h"
 #include "user/window/window.h"
 
 #include <atomic>
 
+#include "base/handle_table.h"
 #include "display/screen.h"
-
-#include <strings.h>
 
 #include <memory>
 
 namespace orvx::user {
 namespace {
 
-constexpr size_t kChunkSize = 256;
-constexpr size_t kMaxChunks = 256;  // 65536 slots: the index fits the low 16 bits
-constexpr std::uint32_t kGenerationMask = 0x7FFF;
-
 struct Slot {
-    std::atomic<std::uintptr_t> handle{0};  // 0 while free
-    std::atomic<DWORD> thread{0};
+    std::atomic<DWORD> thread{0};  // the owner's thread, readable from any thread
     Window record;
-    std::uint32_t generation = 0;
 };
 
-struct Chunk {
-    Slot slots[kChunkSize];
-};
+using Table = base::HandleTable<Slot, base::HandleTag::Window, std::mutex>;
 
-struct Table {
-    std::atomic<Chunk*> chunks[kMaxChunks] = {};
-    std::mutex growLock;  // taken only to add a chunk or change the free list
-    std::vector<std::uint32_t> freeSlots;
-    std::atomic<size_t> used{1};  // slot 0 is never handed out
-    std::atomic<size_t> live{0};
-};
+constinit base::Immortal<Table> table;  // never destroyed
 
-Table& TheTable() {
-    static Table* table = new Table;  // never destroyed
-    return *table;
-}
+Table& TheTable() { return table.value; }
 
-Slot* SlotAt(size_t index) {
-    if (index >= kChunkSize * kMaxChunks) return nullptr;
-    Chunk* c = TheTable().chunks[index / kChunkSize].load(std::memory_order_acquire);
-    return c ? &c->slots[index % kChunkSize] : nullptr;
-}
+Slot* SlotOf(HWND hwnd) { return TheTable().Find(reinterpret_cast<std::uintptr_t>(hwnd)); }
 
-Slot* SlotOf(HWND hwnd) {
-    auto value = reinterpret_cast<std::uintptr_t>(hwnd);
-    if ((value >> 16) == 0 || (value >> 31) != 0) return nullptr;
-    Slot* s = SlotAt(value & 0xFFFF);
-    if (!s || s->handle.load(std::memory_order_acquire) != value) return nullptr;
-    return s;
+// Makes a reused record new again, keeping the capacity of its strings and
+// vectors.
+void Renew(Window& w) {
+    std::string text = std::move(w.text);
+    std::vector<BYTE> extra = std::move(w.extra);
+    std::vector<Property> props = std::move(w.props);
+    std::vector<std::uint32_t> surface = std::move(w.surface);
+    w = Window{};
+    surface.clear();
+    w.surface = std::move(surface);
+    text.clear();
+    extra.clear();
+    props.clear();
+    w.text = std::move(text);
+    w.extra = std::move(extra);
+    w.props = std::move(props);
 }
 
 }  // namespace
@@ -77,74 +65,25 @@ DWORD WindowThread(HWND hwnd) {
 }
 
 Window* AllocateWindow() {
-    Table& t = TheTable();
-    std::uint32_t index;
-    {
-        std::lock_guard<std::mutex> lock(t.growLock);
-        if (!t.freeSlots.empty()) {
-            index = t.freeSlots.back();
-            t.freeSlots.pop_back();
-        } else {
-            size_t next = t.used.load();
-            if (next >= kChunkSize * kMaxChunks) {
-                SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-                return nullptr;
-            }
-            if (!t.chunks[next / kChunkSize].load())
-                t.chunks[next / kChunkSize].store(new Chunk, std::memory_order_release);
-            index = static_cast<std::uint32_t>(next);
-            t.used.store(next + 1);
-        }
-    }
-    Slot* s = SlotAt(index);
-    s->generation = (s->generation % kGenerationMask) + 1;
-    std::uintptr_t value = (static_cast<std::uintptr_t>(s->generation) << 16) | index;
-    if (value == 0xFFFF) value = (static_cast<std::uintptr_t>(++s->generation) << 16) | index;
-    Window& w = s->record;
-    // Reset the reused record but keep the capacity of its strings and vectors.
-    std::string text = std::move(w.text);
-    std::vector<BYTE> extra = std::move(w.extra);
-    std::vector<Property> props = std::move(w.props);
-    std::vector<std::uint32_t> surface = std::move(w.surface);
-    w = Window{};
-    surface.clear();
-    w.surface = std::move(surface);
-    text.clear();
-    extra.clear();
-    props.clear();
-    w.text = std::move(text);
-    w.extra = std::move(extra);
-    w.props = std::move(props);
-    w.handle = reinterpret_cast<HWND>(value);
-    w.thread = GetCurrentThreadId();
-    s->thread.store(w.thread, std::memory_order_release);
-    s->handle.store(value, std::memory_order_release);
-    t.live.fetch_add(1);
-    return &w;
+    Window* w = nullptr;
+    TheTable().Add([&w](Slot& s, std::uint32_t handle) {
+        Renew(s.record);
+        s.record.handle = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle));
+        s.record.thread = GetCurrentThreadId();
+        s.thread.store(s.record.thread, std::memory_order_release);
+        w = &s.record;
+    });
+    if (!w) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return w;
 }
 
 void ReleaseWindow(Window* w) {
-    Slot* s = SlotOf(w->handle);
-    if (!s) return;
-    auto index = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(w->handle) & 0xFFFF);
-    s->handle.store(0, std::memory_order_release);
-    s->thread.store(0, std::memory_order_release);
-    w->handle = nullptr;
-    w->props.clear();
-    w->surface.clear();
-    Table& t = TheTable();
-    t.live.fetch_sub(1);
-    std::lock_guard<std::mutex> lock(t.growLock);
-    t.freeSlots.push_back(index);
-}
-
-size_t LiveWindowCount() { return TheTable().live.load(); }
-size_t SlotCapacity() { return TheTable().used.load(); }
-
-Window* WindowAtSlot(size_t index) {
-    Slot* s = SlotAt(index);
-    if (!s || s->handle.load(std::memory_order_acquire) == 0) return nullptr;
-    return &s->record;
+    TheTable().Remove(reinterpret_cast<std::uintptr_t>(w->handle), [](Slot& s) {
+        s.thread.store(0, std::memory_order_release);
+        s.record.handle = nullptr;
+        s.record.props.clear();
+        s.record.surface.clear();
+    });
 }
 
 Window* Desktop() {
@@ -213,7 +152,5 @@ bool VisibleOnScreen(const Window* w) {
 }
 
 POINT ClientOrigin(const Window* w) { return POINT{w->clientRect.left, w->clientRect.top}; }
-
-bool EqualNoCase(const std::string& a, const char* b) { return b && strcasecmp(a.c_str(), b) == 0; }
 
 }  // namespace orvx::user

@@ -4,7 +4,7 @@
 #include "user/window/operations.h"
 #include "user/window/window.h"
 
-#include <strings.h>
+#include "base/text.h"
 
 namespace orvx::user {
 namespace {
@@ -25,10 +25,10 @@ void CollectDescendants(const Window* w, std::vector<HWND>& out) {
 bool ClassMatches(const Window* w, LPCSTR cls) {
     if (!cls) return true;
     if (IS_INTRESOURCE(cls)) return w->windowClass->atom == static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(cls));
-    return strcasecmp(w->windowClass->name.c_str(), cls) == 0;
+    return base::EqualNoCase(w->windowClass->name, cls);
 }
 
-bool TitleMatches(const Window* w, LPCSTR title) { return !title || strcasecmp(w->text.c_str(), title) == 0; }
+bool TitleMatches(const Window* w, LPCSTR title) { return !title || base::EqualNoCase(w->text, title); }
 
 HWND Search(Window* parent, HWND after, LPCSTR cls, LPCSTR title) {
     Window* start = parent->firstChild;

@@ -307,7 +307,7 @@ TEST(ImageListHandles, DeadAndNullHandlesFailEverywhere) {
     std::vector<HIMAGELIST> handles = {nullptr, dead};
     // A value that was never a list: our table refuses it; Windows and Wine
     // would read through it as a pointer.
-    if (testsupport::RunningOnOurLayer()) handles.push_back(reinterpret_cast<HIMAGELIST>(0x49012345));
+    if (testsupport::RunningOnOurLayer()) handles.push_back(reinterpret_cast<HIMAGELIST>(0x60012345));
     HBITMAP bitmap = Solid(4, 4, kRed);
     HICON icon = LoadIconA(nullptr, IDI_WINLOGO);
     DibCanvas canvas(8, 8);
