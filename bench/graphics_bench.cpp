@@ -61,7 +61,7 @@ void DrawTransparent16(benchmark::State& state) {
     Glyph.LoadFromHandle(Picture);
     DeleteObject(Picture);
     Target Surface(64, 64);
-    for (auto _ : state) Glyph.DrawTransparent(Surface.DC, 8, 8);
+    for ([[maybe_unused]] auto _ : state) Glyph.DrawTransparent(Surface.DC, 8, 8);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(DrawTransparent16);
@@ -72,7 +72,7 @@ void MaskAndImageDraw16(benchmark::State& state) {
     Glyph.LoadFromHandle(Picture);  // builds the mask and blackens the picture
     DeleteObject(Picture);
     Target Surface(64, 64);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         HDC MemoryDC = CreateCompatibleDC(Surface.DC);
         HGDIOBJ Previous = SelectObject(MemoryDC, Glyph.MaskHandle);
         BitBlt(Surface.DC, 8, 8, 16, 16, MemoryDC, 0, 0, SRCAND);
@@ -90,7 +90,7 @@ void SaveToFile1024x768(benchmark::State& state) {
     orvalis::TBitmap Bitmap;
     Bitmap.SetHandle(Picture);
     const char* Name = "graphics_bench_save.bmp";
-    for (auto _ : state) Bitmap.SaveToFile(Name);
+    for ([[maybe_unused]] auto _ : state) Bitmap.SaveToFile(Name);
     state.SetBytesProcessed(state.iterations() * (54 + 1024 * 768 * 3));
     std::remove(Name);
     Bitmap.SetHandle(nullptr);
@@ -101,7 +101,7 @@ BENCHMARK(SaveToFile1024x768)->MinTime(1.0)->Repetitions(3);
 void GetPixelOne(benchmark::State& state) {
     Target Surface(64, 64);
     int X = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(GetPixel(Surface.DC, X & 63, 5));
         ++X;
     }

@@ -7,7 +7,7 @@
 //
 //   static void SendRaw(benchmark::State& state) {
 //       ...set-up...
-//       for (auto _ : state) benchmark::DoNotOptimize(SendMessageA(w, m, 0, 0));
+//       for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(SendMessageA(w, m, 0, 0));
 //       ...tear-down...
 //   }
 //   BENCHMARK(SendRaw);
@@ -75,7 +75,7 @@ class State {
   public:
     State(std::vector<int64_t> args, int64_t iterations) : args_(std::move(args)), max_iterations_(iterations) {}
 
-    // The range-for protocol: `for (auto _ : state)` runs the body
+    // The range-for protocol: `for ([[maybe_unused]] auto _ : state)` runs the body
     // max_iterations_ times, with the clock running from the first test of
     // the loop to the last.
     struct Value {};

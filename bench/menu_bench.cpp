@@ -53,7 +53,7 @@ void TrackPopupToFirstPaint(benchmark::State& state) {
     if (!owner) return state.SkipWithError("CreateWindowExA failed");
     HMENU menu = TwentyItems();
     g_state = &state;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         g_paused = false;
         BOOL r = TrackPopupMenuEx(menu, TPM_RETURNCMD, 100, 100, owner, nullptr);
         benchmark::DoNotOptimize(r);
@@ -79,7 +79,7 @@ void AppendThousandItems(benchmark::State& state) {
     mi.fMask = MIIM_ID | MIIM_STATE | MIIM_TYPE | MIIM_DATA;
     mi.dwTypeData = const_cast<char*>("&Item");
     mi.cch = 5;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         HMENU m = CreatePopupMenu();
         for (UINT i = 0; i < 1000; ++i) {
             mi.wID = i + 1;

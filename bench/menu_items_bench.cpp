@@ -51,7 +51,7 @@ void PopupAdd(benchmark::State& state) {
         return;
     }
     std::unique_ptr<TMenuItem[]> items = CaptionedItems(count);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         auto popup = std::make_unique<TPopupMenu>();
         state.ResumeTiming();
@@ -94,14 +94,14 @@ struct Tree {
 
 void FindItemLast(benchmark::State& state) {
     Tree tree;
-    for (auto _ : state) benchmark::DoNotOptimize(tree.popup.FindItem(Tree::Total));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(tree.popup.FindItem(Tree::Total));
     if (!tree.popup.FindItem(Tree::Total)) state.SkipWithError("the last item was not found");
 }
 BENCHMARK(FindItemLast);
 
 void FindItemMissing(benchmark::State& state) {
     Tree tree;
-    for (auto _ : state) benchmark::DoNotOptimize(tree.popup.FindItem(-1));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(tree.popup.FindItem(-1));
 }
 BENCHMARK(FindItemMissing);
 
