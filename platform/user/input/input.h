@@ -18,6 +18,6 @@ void MoveCursor(POINT p);        // clamped to the screen
 HWND TopLevelHandle(Window* w);  // the window itself, or its top-level ancestor
 Window* WindowAt(POINT screen, LRESULT* hit, DWORD thread);  // the input target at a screen point
 Window* GeometricWindowAt(POINT screen);                     // no messages: the window whose rectangle holds the point
-void OnWindowDestroyed(Window* w);  // capture, focus, active, timers, queue
+void OnWindowDestroyed(Window* w);                           // capture, focus, active, timers, queue
 
 }  // namespace orvx::user

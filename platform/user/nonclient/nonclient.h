@@ -12,10 +12,10 @@ void FixCreationStyles(DWORD& style, DWORD& exStyle);
 int OuterFrame(DWORD style, DWORD exStyle);  // frame thickness around caption and client
 RECT FrameInsets(DWORD style, DWORD exStyle);
 RECT ClientFromWindow(const RECT& window, DWORD style, DWORD exStyle);
-LRESULT HitTest(const Window* w, POINT screen);  // the default WM_NCHITTEST
-void PaintFrame(Window* w, bool active);         // the default WM_NCPAINT
-void TrackCaptionButton(Window* w, LRESULT hit);             // the press on a caption button, until release
-void MoveSizeLoop(Window* w, WPARAM command);                // SC_MOVE/SC_SIZE: drags the window until done
+LRESULT HitTest(const Window* w, POINT screen);   // the default WM_NCHITTEST
+void PaintFrame(Window* w, bool active);          // the default WM_NCPAINT
+void TrackCaptionButton(Window* w, LRESULT hit);  // the press on a caption button, until release
+void MoveSizeLoop(Window* w, WPARAM command);     // SC_MOVE/SC_SIZE: drags the window until done
 bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);  // DefWindowProcA's input part
 
 }  // namespace orvx::user

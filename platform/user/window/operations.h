@@ -16,7 +16,7 @@ bool ShowCommandChangesState(const Window* w, int command);  // SW_* that minimi
 void ChangeShowState(Window* w, int command);
 void ApplyCreationState(Window* w);  // WS_MINIMIZE/WS_MAXIMIZE given to CreateWindowExA
 void ComputeMinMaxInfo(Window* w, MINMAXINFO* info);
-void RecalcClient(Window* w);  // WM_NCCALCSIZE for the current window rect
+void RecalcClient(Window* w);         // WM_NCCALCSIZE for the current window rect
 Window* LastTopmost(Window* parent);  // the lowest WS_EX_TOPMOST child, or null
 
 }  // namespace orvx::user
