@@ -32,10 +32,10 @@ namespace {
 constexpr UINT kBenchMessage = WM_USER + 0x100;
 constexpr char kRawClass[] = "OrvalisBenchRaw";
 
-UINT g_clicks = 0;  // BN_CLICKED notifications seen by the raw parent
+UINT clicks = 0;  // BN_CLICKED notifications seen by the raw parent
 
 LRESULT CALLBACK RawProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
-    if (msg == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) ++g_clicks;
+    if (msg == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) ++clicks;
     return DefWindowProcA(window, msg, wparam, lparam);
 }
 
@@ -225,17 +225,17 @@ void ButtonClick(benchmark::State& state) {
     inputs[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
 
     for ([[maybe_unused]] auto _ : state) {
-        UINT before = g_clicks;
+        UINT before = clicks;
         if (SendInput(2, inputs, sizeof(INPUT)) != 2) {
             state.SkipWithError("SendInput refused the click");
             break;
         }
         DWORD start = GetTickCount();
-        while (g_clicks == before) {
+        while (clicks == before) {
             DrainQueue();
-            if (g_clicks == before && GetTickCount() - start > 1000) break;
+            if (clicks == before && GetTickCount() - start > 1000) break;
         }
-        if (g_clicks == before) {
+        if (clicks == before) {
             state.SkipWithError("no BN_CLICKED within a second");
             break;
         }

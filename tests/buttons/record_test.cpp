@@ -121,7 +121,7 @@ TEST_F(Windowed, WindowWithoutARecordIsUnlinked) {
                              GetModuleHandleA(nullptr), nullptr);
     EXPECT_EQ(nullptr, w);
     ASSERT_FALSE(fixtures::BoxAnswerer::Seen().empty());
-    EXPECT_EQ("TBitBtn", fixtures::BoxAnswerer::Seen()[0].Caption);
+    EXPECT_EQ("TBitBtn", fixtures::BoxAnswerer::Seen()[0].caption);
     EXPECT_TRUE(fixtures::HasText(fixtures::BoxAnswerer::Seen()[0], "Unlinked object."));
 }
 

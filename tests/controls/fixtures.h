@@ -13,9 +13,9 @@ namespace fixtures {
 
 // One message box seen by the answerer.
 struct SeenBox {
-    std::string Caption;
-    std::vector<std::string> Texts;  // the texts of its child windows
-    HWND Owner;
+    std::string caption;
+    std::vector<std::string> texts;  // the texts of its child windows
+    HWND owner;
 };
 
 // Answers every "#32770" window of this thread with WM_COMMAND and the
@@ -59,12 +59,12 @@ class BoxAnswerer {
         SeenBox seen;
         char text[256] = {};
         GetWindowTextA(box, text, sizeof(text));
-        seen.Caption = text;
-        seen.Owner = GetWindow(box, GW_OWNER);
+        seen.caption = text;
+        seen.owner = GetWindow(box, GW_OWNER);
         for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             char childText[256] = {};
             GetWindowTextA(child, childText, sizeof(childText));
-            seen.Texts.push_back(childText);
+            seen.texts.push_back(childText);
         }
         Seen().push_back(seen);
         SendMessageA(box, WM_COMMAND, static_cast<WPARAM>(Answer()), 0);
@@ -74,7 +74,7 @@ class BoxAnswerer {
 };
 
 inline bool HasText(const SeenBox& box, const std::string& text) {
-    for (const auto& t : box.Texts)
+    for (const auto& t : box.texts)
         if (t == text) return true;
     return false;
 }
@@ -95,10 +95,10 @@ class MessageLog {
     MessageLog(const MessageLog&) = delete;
     MessageLog& operator=(const MessageLog&) = delete;
 
-    std::vector<UINT> Messages;
+    std::vector<UINT> messages;
     int Count(UINT msg) const {
         int n = 0;
-        for (UINT m : Messages) n += (m == msg);
+        for (UINT m : messages) n += (m == msg);
         return n;
     }
 
@@ -110,10 +110,10 @@ class MessageLog {
     static LRESULT CALLBACK Proc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
         MessageLog* log = Current();
         if (log->interesting_.empty()) {
-            log->Messages.push_back(msg);
+            log->messages.push_back(msg);
         } else {
             for (UINT m : log->interesting_)
-                if (m == msg) log->Messages.push_back(msg);
+                if (m == msg) log->messages.push_back(msg);
         }
         return CallWindowProcA(log->old_, window, msg, wParam, lParam);
     }

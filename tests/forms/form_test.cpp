@@ -132,9 +132,9 @@ TEST(Form, MessageWithoutRecordShowsTheUnlinkedBox) {
     const auto& seen = fixtures::BoxAnswerer::Seen();
     ASSERT_FALSE(seen.empty());
     for (const auto& box : seen) {
-        EXPECT_EQ(box.Caption, "TForm");
+        EXPECT_EQ(box.caption, "TForm");
         EXPECT_TRUE(fixtures::HasText(box, "Unlinked object."));
-        EXPECT_EQ(box.Owner, nullptr);
+        EXPECT_EQ(box.owner, nullptr);
     }
 }
 

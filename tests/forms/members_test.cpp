@@ -148,7 +148,7 @@ TEST(FormMembers, CursorIsShownOverTheClientAreaOnly) {
     {
         fixtures::MessageLog log(form.Handle);
         form.SetCursor(source);
-        EXPECT_TRUE(log.Messages.empty()) << "the window learns of the cursor only at WM_SETCURSOR";
+        EXPECT_TRUE(log.messages.empty()) << "the window learns of the cursor only at WM_SETCURSOR";
     }
     EXPECT_EQ(form.Cursor.Handle, cross);
     WPARAM self = reinterpret_cast<WPARAM>(form.Handle);

@@ -212,7 +212,7 @@ TEST(FormMenus, ChangesToTheBarsOwnEntriesRedrawTheBar) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        log.Messages.clear();
+        log.messages.clear();
         c.change(&file);
         settle();
         EXPECT_GE(log.Count(WM_NCPAINT), 1);

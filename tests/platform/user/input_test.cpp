@@ -26,7 +26,7 @@ std::vector<Seen>& Record() {
 int XOf(LPARAM l) { return static_cast<short>(LOWORD(l)); }
 int YOf(LPARAM l) { return static_cast<short>(HIWORD(l)); }
 
-LRESULT g_mouseActivateAnswer = 0;  // 0: default processing
+LRESULT mouseActivateAnswer = 0;  // 0: default processing
 
 bool Interesting(UINT m) {
     return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK) ||
@@ -36,7 +36,7 @@ bool Interesting(UINT m) {
 
 LRESULT CALLBACK RecordingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (Interesting(m)) Record().push_back(Seen{h, m, w, l});
-    if (m == WM_MOUSEACTIVATE && g_mouseActivateAnswer) return g_mouseActivateAnswer;
+    if (m == WM_MOUSEACTIVATE && mouseActivateAnswer) return mouseActivateAnswer;
     // The caption's move loop is not under test.
     if (m == WM_NCLBUTTONDOWN && w == HTCAPTION) return 0;
     // A close from the caption button is recorded, not carried out.
@@ -142,13 +142,13 @@ class InputTest : public ::testing::Test {
         MoveTo(POINT{GetSystemMetrics(SM_CXSCREEN) - 20, GetSystemMetrics(SM_CYSCREEN) - 20});
         Pump();
         Record().clear();
-        g_mouseActivateAnswer = 0;
+        mouseActivateAnswer = 0;
     }
     void TearDown() override {
         if (IsWindow(top_)) DestroyWindow(top_);
         if (IsWindow(other_)) DestroyWindow(other_);
         Pump();
-        g_mouseActivateAnswer = 0;
+        mouseActivateAnswer = 0;
     }
 
     HWND top_ = nullptr;
@@ -439,7 +439,7 @@ TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
     SetForegroundWindow(other_);
     Pump();
     Record().clear();
-    g_mouseActivateAnswer = MA_NOACTIVATEANDEAT;
+    mouseActivateAnswer = MA_NOACTIVATEANDEAT;
     ClickAt(ClientPoint(child_, 30, 5));
     Pump();
     EXPECT_EQ(other_, GetActiveWindow());

@@ -23,12 +23,12 @@ std::vector<Seen>& Messages() {
     return seen;
 }
 // Whether WM_SHOWWINDOW goes on to default processing.
-bool g_defaultShowWindow = true;
+bool defaultShowWindow = true;
 
 LRESULT CALLBACK MinimizedProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_SIZE || m == WM_PAINT || m == WM_ACTIVATE || m == WM_SHOWWINDOW || m == WM_MOVE)
         Messages().push_back(Seen{h, m, w, l});
-    if (m == WM_SHOWWINDOW && !g_defaultShowWindow) return 0;
+    if (m == WM_SHOWWINDOW && !defaultShowWindow) return 0;
     return DefWindowProcA(h, m, w, l);
 }
 
@@ -48,11 +48,11 @@ class Minimized : public ::testing::Test {
         RegisterClassExA(&wc);
     }
     void SetUp() override {
-        g_defaultShowWindow = true;
+        defaultShowWindow = true;
         Messages().clear();
     }
     void TearDown() override {
-        g_defaultShowWindow = true;
+        defaultShowWindow = true;
         for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
             if (IsWindow(*it)) DestroyWindow(*it);
         Drain();
@@ -266,7 +266,7 @@ TEST_F(Minimized, ShowOwnedPopupsLeavesItToDefaultProcessing) {
     ASSERT_TRUE(owner && popup);
     Drain();
     Messages().clear();
-    g_defaultShowWindow = false;
+    defaultShowWindow = false;
     EXPECT_TRUE(ShowOwnedPopups(owner, FALSE));
     EXPECT_EQ(1, Count(popup, WM_SHOWWINDOW));
     EXPECT_TRUE(IsWindowVisible(popup));
