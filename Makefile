@@ -7,9 +7,9 @@
 #                    scripted session (screenshots in build/;
 #                    ORVX_SCREENSHOT_DIR=docs refreshes the README's)
 #   make demo-wine   the same session with the Windows build under Wine
-#   make test        the layout checked, every preset built (warnings as
-#                    errors), every test preset run, fuzzing, the installed
-#                    package checked (scripts/test-all)
+#   make test        the layout and the names checked, every preset built
+#                    (warnings as errors), every test preset run, fuzzing,
+#                    the installed package checked (scripts/test-all)
 #   make demo-size   the size of the shipped i686 demo (scripts/demo-size)
 #   make bench       benchmarks on our layer and under Wine, side by side
 #   make fuzz        only the fuzz targets (FUZZ_SECONDS in all, default 60)
