@@ -7,13 +7,16 @@
 #                    scripted session (screenshots in build/;
 #                    ORVX_SCREENSHOT_DIR=docs refreshes the README's)
 #   make demo-wine   the same session with the Windows build under Wine
-#   make test        every preset built, every test preset run, fuzzing,
+#   make test        the layout and the names checked, every preset built
+#                    (warnings as errors), every test preset run, fuzzing,
 #                    the installed package checked (scripts/test-all)
 #   make demo-size   the size of the shipped i686 demo (scripts/demo-size)
 #   make bench       benchmarks on our layer and under Wine, side by side
 #   make fuzz        only the fuzz targets (FUZZ_SECONDS in all, default 60)
 #   make format      format every C/C++ file with .clang-format (scripts/format;
 #                    scripts/format --check lists the unformatted ones)
+#   make tidy        the naming rules of CONTRIBUTING.md checked by clang-tidy
+#                    (.clang-tidy; scripts/tidy [--fix] [folder ...])
 #   make examples    build the linux preset's examples and run each one's
 #                    session (screenshots in build/examples/;
 #                    EXAMPLES_SCREENSHOT_DIR=docs/examples refreshes the README's)
@@ -29,7 +32,7 @@ ORVX_SCREENSHOT_DIR ?= $(CURDIR)/build
 FUZZ_SECONDS ?= 60
 PREFIX       ?= /usr/local
 
-.PHONY: all deps demo demo-wine demo-size examples docs test bench fuzz format install clean
+.PHONY: all deps demo demo-wine demo-size examples docs test bench fuzz format tidy install clean
 
 all: demo
 
@@ -94,6 +97,9 @@ fuzz: deps
 
 format:
 	@scripts/format
+
+tidy: deps
+	@scripts/tidy
 
 # Only what is installed is built (the target orvalis_package).
 install: deps

@@ -153,7 +153,7 @@ void InputToPixels(benchmark::State& state) {
     int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
     std::vector<double> took;
     int missed = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::atomic<bool> done{false};
         std::thread driver([&] {
             xtest.motion(d, -1, cx, cy, 0);
@@ -221,7 +221,7 @@ void IdleDemoCpu(benchmark::State& state) {
     setenv("ORVX_DISPLAY", "windows", 1);
     double share = -1;
     long long ticks = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         pid_t pid = 0;
         char* argv[] = {const_cast<char*>(ORVALIS_DEMO_PATH), nullptr};
         if (posix_spawn(&pid, ORVALIS_DEMO_PATH, nullptr, nullptr, argv, environ) != 0) break;
@@ -288,7 +288,7 @@ void DragUpdates(benchmark::State& state) {
     const int steps = 300, stepPx = 2;  // 600 pixels in 1.2 s
     double seconds = 0;
     Clock::time_point lastMotion;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::atomic<bool> done{false}, watching{false};
         std::thread watcher([&] {
             watching = true;
@@ -348,7 +348,7 @@ void MoveUpdates(benchmark::State& state) {
     MoveCounter counter;
     double seconds = 0;
     int asked = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::atomic<bool> done{false};
         std::thread watcher([&] { counter.Run(d, target, done); });
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -381,7 +381,7 @@ BENCHMARK(MoveUpdates)->Iterations(1)->Repetitions(1);
 // The desktop display is our layer's own: nothing to measure on Windows.
 static void DesktopDisplayOnly(benchmark::State& state) {
     state.SkipWithError("the desktop display belongs to our layer on Linux");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
     }
 }
 BENCHMARK(DesktopDisplayOnly)->Iterations(1);

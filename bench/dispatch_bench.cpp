@@ -32,10 +32,10 @@ namespace {
 constexpr UINT kBenchMessage = WM_USER + 0x100;
 constexpr char kRawClass[] = "OrvalisBenchRaw";
 
-UINT g_clicks = 0;  // BN_CLICKED notifications seen by the raw parent
+UINT clicks = 0;  // BN_CLICKED notifications seen by the raw parent
 
 LRESULT CALLBACK RawProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
-    if (msg == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) ++g_clicks;
+    if (msg == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) ++clicks;
     return DefWindowProcA(window, msg, wparam, lparam);
 }
 
@@ -72,7 +72,7 @@ void DrainQueue() {
 void SendRaw(benchmark::State& state) {
     HWND window = CreateRawTopLevel();
     if (!window) return state.SkipWithError("CreateWindowExA failed");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(SendMessageA(window, kBenchMessage, 1, 2));
     }
     DestroyWindow(window);
@@ -99,7 +99,7 @@ void SendRawTooltip(benchmark::State& state) {
         DestroyWindow(window);
         return state.SkipWithError("no tooltip");
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(SendMessageA(window, kBenchMessage, 1, 2));
     }
     DestroyWindow(window);
@@ -117,7 +117,7 @@ void SendForm(benchmark::State& state) {
         delete form;
         return state.SkipWithError("the form has no window");
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(SendMessageA(window, kBenchMessage, 1, 2));
     }
     delete form;
@@ -131,7 +131,7 @@ void PostPeekDispatch(benchmark::State& state) {
     if (!window) return state.SkipWithError("CreateWindowExA failed");
     DrainQueue();
     MSG msg;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         PostMessageA(window, kBenchMessage, 1, 2);
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     }
@@ -151,7 +151,7 @@ void ChildCreateDestroy(benchmark::State& state) {
     char const* cls = state.range(0) ? "Button" : kRawClass;
     state.SetLabel(cls);
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         HWND child = CreateWindowExA(0, cls, "child", WS_CHILD | WS_VISIBLE, 8, 8, 75, 25, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(1)), instance, nullptr);
         if (!child) {
@@ -182,7 +182,7 @@ void FormPaint(benchmark::State& state) {
     ShowWindow(window, SW_SHOWNORMAL);
     DrainQueue();
     if (!button) state.SkipWithError("button creation failed");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         RedrawWindow(window, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
@@ -224,18 +224,18 @@ void ButtonClick(benchmark::State& state) {
     inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
     inputs[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
 
-    for (auto _ : state) {
-        UINT before = g_clicks;
+    for ([[maybe_unused]] auto _ : state) {
+        UINT before = clicks;
         if (SendInput(2, inputs, sizeof(INPUT)) != 2) {
             state.SkipWithError("SendInput refused the click");
             break;
         }
         DWORD start = GetTickCount();
-        while (g_clicks == before) {
+        while (clicks == before) {
             DrainQueue();
-            if (g_clicks == before && GetTickCount() - start > 1000) break;
+            if (clicks == before && GetTickCount() - start > 1000) break;
         }
-        if (g_clicks == before) {
+        if (clicks == before) {
             state.SkipWithError("no BN_CLICKED within a second");
             break;
         }

@@ -38,7 +38,7 @@ void Keystroke(benchmark::State& state, DWORD style) {
     SetFocus(e);
     SendMessageA(e, EM_SETSEL, text.size() / 2, text.size() / 2);
     UpdateWindow(parent);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         SendMessageA(e, WM_CHAR, 'x', 0);
         UpdateWindow(e);
         SendMessageA(e, WM_CHAR, 0x08, 0);
@@ -57,7 +57,7 @@ void SetText(benchmark::State& state) {
                              460, 340, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!e) return state.SkipWithError("no Edit class");
     std::string text = Words(static_cast<size_t>(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         SendMessageA(e, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
         UpdateWindow(e);
     }

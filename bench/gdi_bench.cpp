@@ -40,7 +40,7 @@ void BitBltCopy1024x768(benchmark::State& state) {
     void* b;
     HBITMAP sa = Dib(src, 1024, 768, &a), da = Dib(dst, 1024, 768, &b);
     HGDIOBJ os = SelectObject(src, sa), od = SelectObject(dst, da);
-    for (auto _ : state) BitBlt(dst, 0, 0, 1024, 768, src, 0, 0, SRCCOPY);
+    for ([[maybe_unused]] auto _ : state) BitBlt(dst, 0, 0, 1024, 768, src, 0, 0, SRCCOPY);
     state.SetBytesProcessed(static_cast<long long>(state.iterations()) * 1024 * 768 * 4);
     SelectObject(src, os);
     SelectObject(dst, od);
@@ -53,7 +53,7 @@ BENCHMARK(BitBltCopy1024x768);
 
 void Memcpy1024x768(benchmark::State& state) {
     std::vector<char> a(1024 * 768 * 4, 1), b(1024 * 768 * 4);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::memcpy(b.data(), a.data(), a.size());
         benchmark::ClobberMemory();
     }
@@ -88,14 +88,14 @@ struct FillTarget {
 void FillRect992x703(benchmark::State& state) {
     FillTarget t;
     RECT r{8, 30, 1000, 733};
-    for (auto _ : state) FillRect(t.dc, &r, t.brush);
+    for ([[maybe_unused]] auto _ : state) FillRect(t.dc, &r, t.brush);
     state.SetBytesProcessed(static_cast<long long>(state.iterations()) * 992 * 703 * 4);
 }
 BENCHMARK(FillRect992x703);
 
 void PatBltPatCopy992x703(benchmark::State& state) {
     FillTarget t;
-    for (auto _ : state) PatBlt(t.dc, 8, 30, 992, 703, PATCOPY);
+    for ([[maybe_unused]] auto _ : state) PatBlt(t.dc, 8, 30, 992, 703, PATCOPY);
     state.SetBytesProcessed(static_cast<long long>(state.iterations()) * 992 * 703 * 4);
 }
 BENCHMARK(PatBltPatCopy992x703);
@@ -108,7 +108,7 @@ void MaskAndImage16(benchmark::State& state) {
     HBITMAP picture = CreateCompatibleBitmap(screen, 16, 16);
     ReleaseDC(nullptr, screen);
     HGDIOBJ o1 = SelectObject(dst, target), o2 = SelectObject(mask, maskBits), o3 = SelectObject(image, picture);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         BitBlt(dst, 8, 8, 16, 16, mask, 0, 0, SRCAND);
         BitBlt(dst, 8, 8, 16, 16, image, 0, 0, SRCPAINT);
     }
@@ -139,7 +139,7 @@ void TextOut40(benchmark::State& state) {
     HFONT font = EightPoint();
     HGDIOBJ ob = SelectObject(dc, b), of = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
-    for (auto _ : state) TextOutA(dc, 0, 0, kText, 40);
+    for ([[maybe_unused]] auto _ : state) TextOutA(dc, 0, 0, kText, 40);
     SelectObject(dc, ob);
     SelectObject(dc, of);
     DeleteObject(b);
@@ -153,7 +153,7 @@ void TextExtent40(benchmark::State& state) {
     HFONT font = EightPoint();
     HGDIOBJ of = SelectObject(dc, font);
     SIZE size;
-    for (auto _ : state) benchmark::DoNotOptimize(GetTextExtentPoint32A(dc, kText, 40, &size));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(GetTextExtentPoint32A(dc, kText, 40, &size));
     SelectObject(dc, of);
     DeleteObject(font);
     DeleteDC(dc);
@@ -165,7 +165,7 @@ void GetPixelOne(benchmark::State& state) {
     void* bits;
     HBITMAP b = Dib(dc, 16, 16, &bits);
     HGDIOBJ ob = SelectObject(dc, b);
-    for (auto _ : state) benchmark::DoNotOptimize(GetPixel(dc, 5, 7));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(GetPixel(dc, 5, 7));
     SelectObject(dc, ob);
     DeleteObject(b);
     DeleteDC(dc);

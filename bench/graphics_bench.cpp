@@ -17,93 +17,93 @@
 
 namespace {
 
-HBITMAP MakePicture(int Width, int Height) {
-    HDC Screen = GetDC(nullptr);
-    HBITMAP Picture = CreateCompatibleBitmap(Screen, Width, Height);
-    HDC DC = CreateCompatibleDC(Screen);
-    ReleaseDC(nullptr, Screen);
-    HGDIOBJ Previous = SelectObject(DC, Picture);
-    HBRUSH Grey = CreateSolidBrush(RGB(128, 128, 128));
-    HBRUSH Red = CreateSolidBrush(RGB(255, 0, 0));
-    RECT All = {0, 0, Width, Height};
-    RECT Inner = {Width / 4, Height / 4, Width * 3 / 4, Height * 3 / 4};
-    FillRect(DC, &All, Grey);
-    FillRect(DC, &Inner, Red);
-    DeleteObject(Grey);
-    DeleteObject(Red);
-    SelectObject(DC, Previous);
-    DeleteDC(DC);
-    return Picture;
+HBITMAP MakePicture(int width, int height) {
+    HDC screen = GetDC(nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(screen, width, height);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(dc, picture);
+    HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT all = {0, 0, width, height};
+    RECT inner = {width / 4, height / 4, width * 3 / 4, height * 3 / 4};
+    FillRect(dc, &all, grey);
+    FillRect(dc, &inner, red);
+    DeleteObject(grey);
+    DeleteObject(red);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return picture;
 }
 
 // A memory DC with a 32-bpp bitmap to draw on.
 struct Target {
-    HDC DC;
-    HBITMAP Bitmap;
-    HGDIOBJ Previous;
-    Target(int Width, int Height) {
-        HDC Screen = GetDC(nullptr);
-        DC = CreateCompatibleDC(Screen);
-        Bitmap = CreateCompatibleBitmap(Screen, Width, Height);
-        ReleaseDC(nullptr, Screen);
-        Previous = SelectObject(DC, Bitmap);
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ previous;
+    Target(int width, int height) {
+        HDC screen = GetDC(nullptr);
+        dc = CreateCompatibleDC(screen);
+        bitmap = CreateCompatibleBitmap(screen, width, height);
+        ReleaseDC(nullptr, screen);
+        previous = SelectObject(dc, bitmap);
     }
     ~Target() {
-        SelectObject(DC, Previous);
-        DeleteDC(DC);
-        DeleteObject(Bitmap);
+        SelectObject(dc, previous);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
     }
 };
 
 void DrawTransparent16(benchmark::State& state) {
-    HBITMAP Picture = MakePicture(16, 16);
-    orvalis::TBitmap Glyph;
-    Glyph.LoadFromHandle(Picture);
-    DeleteObject(Picture);
-    Target Surface(64, 64);
-    for (auto _ : state) Glyph.DrawTransparent(Surface.DC, 8, 8);
+    HBITMAP picture = MakePicture(16, 16);
+    orvalis::TBitmap glyph;
+    glyph.LoadFromHandle(picture);
+    DeleteObject(picture);
+    Target surface(64, 64);
+    for ([[maybe_unused]] auto _ : state) glyph.DrawTransparent(surface.dc, 8, 8);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(DrawTransparent16);
 
 void MaskAndImageDraw16(benchmark::State& state) {
-    HBITMAP Picture = MakePicture(16, 16);
-    orvalis::TBitmap Glyph;
-    Glyph.LoadFromHandle(Picture);  // builds the mask and blackens the picture
-    DeleteObject(Picture);
-    Target Surface(64, 64);
-    for (auto _ : state) {
-        HDC MemoryDC = CreateCompatibleDC(Surface.DC);
-        HGDIOBJ Previous = SelectObject(MemoryDC, Glyph.MaskHandle);
-        BitBlt(Surface.DC, 8, 8, 16, 16, MemoryDC, 0, 0, SRCAND);
-        SelectObject(MemoryDC, Glyph.Handle);
-        BitBlt(Surface.DC, 8, 8, 16, 16, MemoryDC, 0, 0, SRCPAINT);
-        SelectObject(MemoryDC, Previous);
-        DeleteDC(MemoryDC);
+    HBITMAP picture = MakePicture(16, 16);
+    orvalis::TBitmap glyph;
+    glyph.LoadFromHandle(picture);  // builds the mask and blackens the picture
+    DeleteObject(picture);
+    Target surface(64, 64);
+    for ([[maybe_unused]] auto _ : state) {
+        HDC memoryDc = CreateCompatibleDC(surface.dc);
+        HGDIOBJ previous = SelectObject(memoryDc, glyph.MaskHandle);
+        BitBlt(surface.dc, 8, 8, 16, 16, memoryDc, 0, 0, SRCAND);
+        SelectObject(memoryDc, glyph.Handle);
+        BitBlt(surface.dc, 8, 8, 16, 16, memoryDc, 0, 0, SRCPAINT);
+        SelectObject(memoryDc, previous);
+        DeleteDC(memoryDc);
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(MaskAndImageDraw16);
 
 void SaveToFile1024x768(benchmark::State& state) {
-    HBITMAP Picture = MakePicture(1024, 768);
-    orvalis::TBitmap Bitmap;
-    Bitmap.SetHandle(Picture);
-    const char* Name = "graphics_bench_save.bmp";
-    for (auto _ : state) Bitmap.SaveToFile(Name);
+    HBITMAP picture = MakePicture(1024, 768);
+    orvalis::TBitmap bitmap;
+    bitmap.SetHandle(picture);
+    const char* name = "graphics_bench_save.bmp";
+    for ([[maybe_unused]] auto _ : state) bitmap.SaveToFile(name);
     state.SetBytesProcessed(state.iterations() * (54 + 1024 * 768 * 3));
-    std::remove(Name);
-    Bitmap.SetHandle(nullptr);
-    DeleteObject(Picture);
+    std::remove(name);
+    bitmap.SetHandle(nullptr);
+    DeleteObject(picture);
 }
 BENCHMARK(SaveToFile1024x768)->MinTime(1.0)->Repetitions(3);
 
 void GetPixelOne(benchmark::State& state) {
-    Target Surface(64, 64);
-    int X = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(GetPixel(Surface.DC, X & 63, 5));
-        ++X;
+    Target surface(64, 64);
+    int x = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(GetPixel(surface.dc, x & 63, 5));
+        ++x;
     }
 }
 BENCHMARK(GetPixelOne)->Name("GetPixel");

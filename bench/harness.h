@@ -7,7 +7,7 @@
 //
 //   static void SendRaw(benchmark::State& state) {
 //       ...set-up...
-//       for (auto _ : state) benchmark::DoNotOptimize(SendMessageA(w, m, 0, 0));
+//       for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(SendMessageA(w, m, 0, 0));
 //       ...tear-down...
 //   }
 //   BENCHMARK(SendRaw);
@@ -73,9 +73,9 @@ class State {
     using Clock = std::chrono::steady_clock;
 
   public:
-    State(std::vector<int64_t> args, int64_t iterations) : args_(std::move(args)), max_iterations_(iterations) {}
+    State(std::vector<int64_t> args, int64_t iterations) : args_(std::move(args)), maxIterations_(iterations) {}
 
-    // The range-for protocol: `for (auto _ : state)` runs the body
+    // The range-for protocol: `for ([[maybe_unused]] auto _ : state)` runs the body
     // max_iterations_ times, with the clock running from the first test of
     // the loop to the last.
     struct Value {};
@@ -97,15 +97,17 @@ class State {
         State* state_;
         int64_t left_;
     };
+    // NOLINTBEGIN(readability-identifier-naming): the names of Google Benchmark
     Iterator begin() {
         started_ = true;
         ResumeTiming();
-        return Iterator(this, error_ ? 0 : max_iterations_);
+        return Iterator(this, error_ ? 0 : maxIterations_);
     }
     Iterator end() { return Iterator(this, 0); }
 
     int64_t range(std::size_t index = 0) const { return index < args_.size() ? args_[index] : 0; }
-    int64_t iterations() const { return max_iterations_; }
+    int64_t iterations() const { return maxIterations_; }
+    // NOLINTEND(readability-identifier-naming)
 
     void PauseTiming() {
         if (running_) {
@@ -125,7 +127,7 @@ class State {
     void SetLabel(std::string const& label) { label_ = label; }
     void SkipWithError(char const* message) {
         error_ = true;
-        error_message_ = message ? message : "error";
+        errorMessage_ = message ? message : "error";
     }
 
     std::map<std::string, double> counters;
@@ -134,7 +136,7 @@ class State {
     double Seconds() const { return std::chrono::duration<double>(elapsed_).count(); }
     bool Started() const { return started_; }
     bool Failed() const { return error_; }
-    std::string const& ErrorMessage() const { return error_message_; }
+    std::string const& ErrorMessage() const { return errorMessage_; }
     int64_t Bytes() const { return bytes_; }
     int64_t Items() const { return items_; }
     std::string const& Label() const { return label_; }
@@ -143,13 +145,13 @@ class State {
     void Finish() { PauseTiming(); }
 
     std::vector<int64_t> args_;
-    int64_t max_iterations_;
+    int64_t maxIterations_;
     Clock::time_point start_{};
     Clock::duration elapsed_{};
     bool running_ = false;
     bool started_ = false;
     bool error_ = false;
-    std::string error_message_;
+    std::string errorMessage_;
     int64_t bytes_ = 0;
     int64_t items_ = 0;
     std::string label_;
@@ -163,11 +165,11 @@ class Benchmark {
     Benchmark(char const* name, Function fn) : name_(name), fn_(fn) {}
 
     Benchmark* Arg(int64_t x) {
-        arg_sets_.push_back({x});
+        argSets_.push_back({x});
         return this;
     }
     Benchmark* Args(std::initializer_list<int64_t> xs) {
-        arg_sets_.push_back(xs);
+        argSets_.push_back(xs);
         return this;
     }
     Benchmark* RangeMultiplier(int multiplier) {
@@ -176,23 +178,23 @@ class Benchmark {
     }
     // lo, then every power of the multiplier strictly between, then hi.
     Benchmark* Range(int64_t lo, int64_t hi) {
-        arg_sets_.push_back({lo});
+        argSets_.push_back({lo});
         int64_t power = 1;
         while (power <= lo) power *= multiplier_;
-        for (; power < hi; power *= multiplier_) arg_sets_.push_back({power});
-        if (hi != lo) arg_sets_.push_back({hi});
+        for (; power < hi; power *= multiplier_) argSets_.push_back({power});
+        if (hi != lo) argSets_.push_back({hi});
         return this;
     }
     Benchmark* DenseRange(int64_t lo, int64_t hi, int64_t step = 1) {
-        for (int64_t x = lo; x <= hi; x += (step > 0 ? step : 1)) arg_sets_.push_back({x});
+        for (int64_t x = lo; x <= hi; x += (step > 0 ? step : 1)) argSets_.push_back({x});
         return this;
     }
     Benchmark* Iterations(int64_t n) {
-        fixed_iterations_ = n;
+        fixedIterations_ = n;
         return this;
     }
     Benchmark* MinTime(double seconds) {
-        min_time_ = seconds;
+        minTime_ = seconds;
         return this;
     }
     Benchmark* Repetitions(int n) {
@@ -207,18 +209,18 @@ class Benchmark {
 
     std::string const& BaseName() const { return name_; }
     Function Fn() const { return fn_; }
-    std::vector<std::vector<int64_t>> const& ArgSets() const { return arg_sets_; }
-    int64_t FixedIterations() const { return fixed_iterations_; }
-    double MinTimeOr(double fallback) const { return min_time_ > 0 ? min_time_ : fallback; }
+    std::vector<std::vector<int64_t>> const& ArgSets() const { return argSets_; }
+    int64_t FixedIterations() const { return fixedIterations_; }
+    double MinTimeOr(double fallback) const { return minTime_ > 0 ? minTime_ : fallback; }
     int RepetitionsOr(int fallback) const { return repetitions_ > 0 ? repetitions_ : fallback; }
 
   private:
     std::string name_;
     Function fn_;
-    std::vector<std::vector<int64_t>> arg_sets_;
+    std::vector<std::vector<int64_t>> argSets_;
     int multiplier_ = 8;
-    int64_t fixed_iterations_ = 0;
-    double min_time_ = 0;
+    int64_t fixedIterations_ = 0;
+    double minTime_ = 0;
     int repetitions_ = 0;
 };
 
@@ -237,9 +239,9 @@ inline Benchmark* Register(char const* name, Function fn) {
 }
 
 struct Result {
-    double ns_per_op = 0;
-    double bytes_per_second = 0;
-    double items_per_second = 0;
+    double nsPerOp = 0;
+    double bytesPerSecond = 0;
+    double itemsPerSecond = 0;
     int64_t iterations = 0;
     std::string label;
     std::map<std::string, double> counters;
@@ -248,7 +250,7 @@ struct Result {
 
 struct Options {
     std::string filter;
-    double min_time = 0.2;
+    double minTime = 0.2;
     int repetitions = 3;
     bool csv = false;
     bool list = false;
@@ -268,7 +270,7 @@ inline bool ParseOptions(int argc, char** argv, Options* options) {
         if (TakeValue(a, "--filter", &v) || TakeValue(a, "--benchmark_filter", &v)) {
             options->filter = v;
         } else if (TakeValue(a, "--min-time", &v) || TakeValue(a, "--benchmark_min_time", &v)) {
-            options->min_time = std::atof(v);  // a trailing "s" is ignored by atof
+            options->minTime = std::atof(v);  // a trailing "s" is ignored by atof
         } else if (TakeValue(a, "--repetitions", &v) || TakeValue(a, "--benchmark_repetitions", &v)) {
             options->repetitions = std::max(1, std::atoi(v));
         } else if (std::strcmp(a, "--csv") == 0) {
@@ -285,14 +287,14 @@ inline bool ParseOptions(int argc, char** argv, Options* options) {
 
 // One alternative of a filter: a substring, or anchored with ^ and $.
 inline bool MatchesPattern(std::string const& name, std::string pattern) {
-    bool at_start = !pattern.empty() && pattern.front() == '^';
-    if (at_start) pattern.erase(0, 1);
-    bool at_end = !pattern.empty() && pattern.back() == '$';
-    if (at_end) pattern.pop_back();
+    bool atStart = !pattern.empty() && pattern.front() == '^';
+    if (atStart) pattern.erase(0, 1);
+    bool atEnd = !pattern.empty() && pattern.back() == '$';
+    if (atEnd) pattern.pop_back();
     if (pattern.size() > name.size()) return false;
-    if (at_start && at_end) return name == pattern;
-    if (at_start) return name.compare(0, pattern.size(), pattern) == 0;
-    if (at_end) return name.compare(name.size() - pattern.size(), pattern.size(), pattern) == 0;
+    if (atStart && atEnd) return name == pattern;
+    if (atStart) return name.compare(0, pattern.size(), pattern) == 0;
+    if (atEnd) return name.compare(name.size() - pattern.size(), pattern.size(), pattern) == 0;
     return name.find(pattern) != std::string::npos;
 }
 
@@ -324,7 +326,7 @@ inline std::string InstanceName(Benchmark const& b, std::vector<int64_t> const& 
 // the median of the measured runs.
 inline Result RunInstance(Benchmark const& b, std::vector<int64_t> const& args, Options const& options) {
     Result result;
-    double min_time = b.MinTimeOr(options.min_time);
+    double minTime = b.MinTimeOr(options.minTime);
     int64_t iterations = b.FixedIterations();
     if (iterations <= 0) {
         iterations = 1;
@@ -340,16 +342,16 @@ inline Result RunInstance(Benchmark const& b, std::vector<int64_t> const& args, 
                 return result;
             }
             double seconds = state.Seconds();
-            if (seconds >= min_time || iterations >= (int64_t(1) << 40)) break;
+            if (seconds >= minTime || iterations >= (int64_t(1) << 40)) break;
             // Aim 40 % past the minimum from the rate seen so far, growing
             // at most tenfold per step while runs are too short to trust.
-            double factor = seconds > 0 ? min_time * 1.4 / seconds : 10.0;
-            if (seconds < min_time / 100) factor = std::min(factor, 10.0);
+            double factor = seconds > 0 ? minTime * 1.4 / seconds : 10.0;
+            if (seconds < minTime / 100) factor = std::min(factor, 10.0);
             factor = std::clamp(factor, 1.5, 100.0);
             iterations = static_cast<int64_t>(static_cast<double>(iterations) * factor) + 1;
         }
     }
-    std::vector<std::pair<double, int>> per_op;  // (ns per op, run index)
+    std::vector<std::pair<double, int>> perOp;  // (ns per op, run index)
     std::vector<State> runs;
     int repetitions = b.RepetitionsOr(options.repetitions);
     for (int r = 0; r < repetitions; ++r) {
@@ -359,30 +361,30 @@ inline Result RunInstance(Benchmark const& b, std::vector<int64_t> const& args, 
             result.error = runs.back().ErrorMessage();
             return result;
         }
-        per_op.emplace_back(runs.back().Seconds() * 1e9 / static_cast<double>(iterations), r);
+        perOp.emplace_back(runs.back().Seconds() * 1e9 / static_cast<double>(iterations), r);
     }
-    std::sort(per_op.begin(), per_op.end());
-    State const& median = runs[per_op[per_op.size() / 2].second];
+    std::sort(perOp.begin(), perOp.end());
+    State const& median = runs[perOp[perOp.size() / 2].second];
     double seconds = median.Seconds();
-    result.ns_per_op = per_op[per_op.size() / 2].first;
+    result.nsPerOp = perOp[perOp.size() / 2].first;
     result.iterations = iterations;
     if (seconds > 0) {
-        result.bytes_per_second = static_cast<double>(median.Bytes()) / seconds;
-        result.items_per_second = static_cast<double>(median.Items()) / seconds;
+        result.bytesPerSecond = static_cast<double>(median.Bytes()) / seconds;
+        result.itemsPerSecond = static_cast<double>(median.Items()) / seconds;
     }
     result.label = median.Label();
     result.counters = median.counters;
     return result;
 }
 
-inline void PrintRate(double per_second, char const* unit) {
+inline void PrintRate(double perSecond, char const* unit) {
     char const* prefixes[] = {"", "k", "M", "G", "T"};
     int p = 0;
-    while (per_second >= 1000 && p < 4) {
-        per_second /= 1000;
+    while (perSecond >= 1000 && p < 4) {
+        perSecond /= 1000;
         ++p;
     }
-    std::printf("  %.3g %s%s/s", per_second, prefixes[p], unit);
+    std::printf("  %.3g %s%s/s", perSecond, prefixes[p], unit);
 }
 
 inline int RunAll(int argc, char** argv) {
@@ -394,9 +396,9 @@ inline int RunAll(int argc, char** argv) {
     }
     int failures = 0;
     for (Benchmark* b : Registry()) {
-        std::vector<std::vector<int64_t>> arg_sets = b->ArgSets();
-        if (arg_sets.empty()) arg_sets.push_back({});
-        for (auto const& args : arg_sets) {
+        std::vector<std::vector<int64_t>> argSets = b->ArgSets();
+        if (argSets.empty()) argSets.push_back({});
+        for (auto const& args : argSets) {
             std::string name = InstanceName(*b, args);
             if (!MatchesFilter(name, options.filter)) continue;
             if (options.list) {
@@ -412,12 +414,12 @@ inline int RunAll(int argc, char** argv) {
                 continue;
             }
             if (options.csv) {
-                std::printf("%s,%.2f,%.0f,%.0f,%s\n", name.c_str(), r.ns_per_op, r.bytes_per_second, r.items_per_second,
+                std::printf("%s,%.2f,%.0f,%.0f,%s\n", name.c_str(), r.nsPerOp, r.bytesPerSecond, r.itemsPerSecond,
                             r.label.c_str());
             } else {
-                std::printf("%-48s %14.1f %14lld", name.c_str(), r.ns_per_op, static_cast<long long>(r.iterations));
-                if (r.bytes_per_second > 0) PrintRate(r.bytes_per_second, "B");
-                if (r.items_per_second > 0) PrintRate(r.items_per_second, "items");
+                std::printf("%-48s %14.1f %14lld", name.c_str(), r.nsPerOp, static_cast<long long>(r.iterations));
+                if (r.bytesPerSecond > 0) PrintRate(r.bytesPerSecond, "B");
+                if (r.itemsPerSecond > 0) PrintRate(r.itemsPerSecond, "items");
                 for (auto const& [key, value] : r.counters) std::printf("  %s=%g", key.c_str(), value);
                 if (!r.label.empty()) std::printf("  %s", r.label.c_str());
                 std::printf("\n");

@@ -41,7 +41,7 @@ HBITMAP FrameMask(int w, int h) {
 void AddOneByOne(benchmark::State& state) {
     int n = static_cast<int>(state.range(0));
     HBITMAP image = Picture(16, 16), mask = FrameMask(16, 16);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         HIMAGELIST list = ImageList_Create(16, 16, ILC_COLORDDB | ILC_MASK, 4, 4);
         for (int i = 0; i < n; ++i) ImageList_Add(list, image, mask);
         if (ImageList_GetImageCount(list) != n) state.SkipWithError("images were lost");
@@ -80,7 +80,7 @@ void DrawOne(benchmark::State& state, UINT style) {
     HIMAGELIST list = ImageList_Create(16, 16, ILC_COLORDDB | ILC_MASK, 4, 4);
     ImageList_Add(list, image, mask);
     Target target;
-    for (auto _ : state) benchmark::DoNotOptimize(ImageList_Draw(list, 0, target.dc, 8, 8, style));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(ImageList_Draw(list, 0, target.dc, 8, 8, style));
     ImageList_Destroy(list);
     DeleteObject(image);
     DeleteObject(mask);

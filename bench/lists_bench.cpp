@@ -70,7 +70,7 @@ int64_t FileBytes(const std::string& path) {
 void LoadFromFile(benchmark::State& state) {
     const std::string& path = BigFile::Path(static_cast<int>(state.range(0)));
     int count = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         orvalis::TStringList list;
         list.LoadFromFile(path);
         count = list.GetCount();
@@ -86,7 +86,7 @@ BENCHMARK(LoadFromFile)->Arg(0)->Arg(1)->Arg(2);
 void GetlineIntoVector(benchmark::State& state) {
     const std::string& path = BigFile::Path(static_cast<int>(state.range(0)));
     size_t count = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::ifstream in(path, std::ios::binary);
         std::vector<std::string> lines;
         std::string line;
@@ -107,7 +107,7 @@ void SaveToFile(benchmark::State& state) {
     orvalis::TStringList list;
     Fill(list, kLines);
     std::string path = BigFile::Path(0) + ".saved";
-    for (auto _ : state) list.SaveToFile(path);
+    for ([[maybe_unused]] auto _ : state) list.SaveToFile(path);
     state.SetBytesProcessed(FileBytes(path) * state.iterations());
     std::remove(path.c_str());
 }
@@ -116,7 +116,7 @@ BENCHMARK(SaveToFile);
 void Add(benchmark::State& state) {
     int lines = static_cast<int>(state.range(0));
     std::string line = LineNumber(1);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         orvalis::TStringList list;
         for (int i = 0; i < lines; ++i) list.Add(line);
         benchmark::DoNotOptimize(list.Strings);
@@ -128,7 +128,7 @@ BENCHMARK(Add)->Arg(100000)->Arg(1000000);
 void PointerListAdd(benchmark::State& state) {
     int count = static_cast<int>(state.range(0));
     static int value;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         orvalis::TList list;
         for (int i = 0; i < count; ++i) list.Add(&value);
         benchmark::DoNotOptimize(list.Items);
@@ -140,7 +140,7 @@ BENCHMARK(PointerListAdd)->Arg(100000)->Arg(1000000);
 void TextGet(benchmark::State& state) {
     orvalis::TStringList list;
     Fill(list, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(list.GetText().size());
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(list.GetText().size());
     state.SetItemsProcessed(state.range(0) * state.iterations());
 }
 BENCHMARK(TextGet)->Arg(10000)->Arg(100000)->Arg(1000000);
@@ -151,7 +151,7 @@ void JoinVector(benchmark::State& state) {
     std::vector<std::string> lines;
     for (int i = 0; i < state.range(0); ++i) lines.push_back(LineNumber(i));
     std::string kept;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         size_t length = 0;
         for (const auto& line : lines) length += line.size() + 1;
         kept.clear();
@@ -171,7 +171,7 @@ void TextSet(benchmark::State& state) {
     orvalis::TStringList source;
     Fill(source, static_cast<int>(state.range(0)));
     std::string text = source.GetText();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         orvalis::TStringList* list = new orvalis::TStringList;
         state.ResumeTiming();
@@ -190,7 +190,7 @@ void SplitIntoVector(benchmark::State& state) {
     orvalis::TStringList source;
     Fill(source, static_cast<int>(state.range(0)));
     std::string text = source.GetText();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         auto* lines = new std::vector<std::string>;
         state.ResumeTiming();

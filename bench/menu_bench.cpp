@@ -13,13 +13,13 @@
 
 namespace {
 
-benchmark::State* g_state = nullptr;
-bool g_paused = false;
+benchmark::State* timedState = nullptr;
+bool paused = false;
 
 LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_ENTERIDLE && wp == MSGF_MENU && g_state && !g_paused) {
-        g_state->PauseTiming();
-        g_paused = true;
+    if (msg == WM_ENTERIDLE && wp == MSGF_MENU && timedState && !paused) {
+        timedState->PauseTiming();
+        paused = true;
         EndMenu();
         return 0;
     }
@@ -52,12 +52,12 @@ void TrackPopupToFirstPaint(benchmark::State& state) {
     HWND owner = MakeOwner();
     if (!owner) return state.SkipWithError("CreateWindowExA failed");
     HMENU menu = TwentyItems();
-    g_state = &state;
-    for (auto _ : state) {
-        g_paused = false;
+    timedState = &state;
+    for ([[maybe_unused]] auto _ : state) {
+        paused = false;
         BOOL r = TrackPopupMenuEx(menu, TPM_RETURNCMD, 100, 100, owner, nullptr);
         benchmark::DoNotOptimize(r);
-        if (!g_paused) {
+        if (!paused) {
             state.SkipWithError("the menu loop never went idle");
             break;
         }
@@ -66,7 +66,7 @@ void TrackPopupToFirstPaint(benchmark::State& state) {
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
         state.ResumeTiming();
     }
-    g_state = nullptr;
+    timedState = nullptr;
     DestroyMenu(menu);
     DestroyWindow(owner);
 }
@@ -79,7 +79,7 @@ void AppendThousandItems(benchmark::State& state) {
     mi.fMask = MIIM_ID | MIIM_STATE | MIIM_TYPE | MIIM_DATA;
     mi.dwTypeData = const_cast<char*>("&Item");
     mi.cch = 5;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         HMENU m = CreatePopupMenu();
         for (UINT i = 0; i < 1000; ++i) {
             mi.wID = i + 1;

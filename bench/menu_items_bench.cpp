@@ -26,9 +26,9 @@ namespace {
 using orvalis::TMenuItem;
 using orvalis::TPopupMenu;
 
-std::unique_ptr<TMenuItem[]> CaptionedItems(int Count) {
-    std::unique_ptr<TMenuItem[]> items(new TMenuItem[static_cast<size_t>(Count)]);
-    for (int i = 0; i < Count; ++i) {
+std::unique_ptr<TMenuItem[]> CaptionedItems(int count) {
+    std::unique_ptr<TMenuItem[]> items(new TMenuItem[static_cast<size_t>(count)]);
+    for (int i = 0; i < count; ++i) {
         items[static_cast<size_t>(i)].Caption = "Item " + std::to_string(i);
         items[static_cast<size_t>(i)].Command = i + 1;
     }
@@ -51,7 +51,7 @@ void PopupAdd(benchmark::State& state) {
         return;
     }
     std::unique_ptr<TMenuItem[]> items = CaptionedItems(count);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         auto popup = std::make_unique<TPopupMenu>();
         state.ResumeTiming();
@@ -68,9 +68,9 @@ BENCHMARK(PopupAdd)->Arg(10000)->Arg(100000)->MinTime(0.5);
 // The tree of 10 000 items in a popup menu; the identifiers follow the
 // search order, so the last one is found after every other item.
 struct Tree {
-    static constexpr int Top = 10, Middle = 9, Leaves = 110;
-    static constexpr int Total = Top + Top * Middle + Top * Middle * Leaves;
-    std::unique_ptr<TMenuItem[]> items{new TMenuItem[Total]};
+    static constexpr int kTop = 10, kMiddle = 9, kLeaves = 110;
+    static constexpr int kTotal = kTop + kTop * kMiddle + kTop * kMiddle * kLeaves;
+    std::unique_ptr<TMenuItem[]> items{new TMenuItem[kTotal]};
     TPopupMenu popup;
 
     Tree() {
@@ -80,13 +80,13 @@ struct Tree {
             item->Command = ++next;
             return item;
         };
-        for (int t = 0; t < Top; ++t) {
+        for (int t = 0; t < kTop; ++t) {
             TMenuItem* top = take();
             popup.Add(top);
-            for (int m = 0; m < Middle; ++m) {
+            for (int m = 0; m < kMiddle; ++m) {
                 TMenuItem* middle = take();
                 top->Add(middle);
-                for (int l = 0; l < Leaves; ++l) middle->Add(take());
+                for (int l = 0; l < kLeaves; ++l) middle->Add(take());
             }
         }
     }
@@ -94,14 +94,14 @@ struct Tree {
 
 void FindItemLast(benchmark::State& state) {
     Tree tree;
-    for (auto _ : state) benchmark::DoNotOptimize(tree.popup.FindItem(Tree::Total));
-    if (!tree.popup.FindItem(Tree::Total)) state.SkipWithError("the last item was not found");
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(tree.popup.FindItem(Tree::kTotal));
+    if (!tree.popup.FindItem(Tree::kTotal)) state.SkipWithError("the last item was not found");
 }
 BENCHMARK(FindItemLast);
 
 void FindItemMissing(benchmark::State& state) {
     Tree tree;
-    for (auto _ : state) benchmark::DoNotOptimize(tree.popup.FindItem(-1));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(tree.popup.FindItem(-1));
 }
 BENCHMARK(FindItemMissing);
 

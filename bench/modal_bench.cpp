@@ -56,7 +56,7 @@ void MeasureIdle(benchmark::State& state, bool polling) {
     form.SetParent(nullptr);
     shownForm = &form;
     double cpu = 0, wall = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         UINT_PTR timer = SetTimer(nullptr, 0, kIdleMilliseconds, &HideForm);
         double cpuBefore = ProcessCpuSeconds();
         auto wallBefore = std::chrono::steady_clock::now();

@@ -52,7 +52,7 @@ void BuildContents(TForm* form) {
 
 void FirstPaintedForm(benchmark::State& state) {
     picture = MakePicture();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto* form = new TForm;
         building = new TBitBtn;
         form->OnCreate = BuildContents;

@@ -10,8 +10,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -125,11 +125,13 @@ void SizeAndMeasure(SizedFace& f, LONG height) {
     long designAscent, designDescent;
     DesignExtent(face, &designAscent, &designDescent);
     long units = designAscent + designDescent;
-    // Heights beyond any screen are brought in: glyphs are rendered whole
-    // and cached, and one of 4096 pixels already takes 16 MB.
-    constexpr long kLargest = 4096;
-    long asked = height < 0 ? (height == LONG_MIN ? kLargest : -static_cast<long>(height)) : height;
-    asked = std::min(asked, kLargest);
+    // A negative height asks for its absolute value, which for the most
+    // negative LONG is out of LONG's range: it is taken in 64 bits. Heights
+    // beyond any screen are brought in: glyphs are rendered whole and
+    // cached, and one of 4096 pixels already takes 16 MB.
+    constexpr std::int64_t kLargest = 4096;
+    std::int64_t magnitude = height < 0 ? -static_cast<std::int64_t>(height) : height;
+    long asked = static_cast<long>(std::min(magnitude, kLargest));
     long em = height < 0 ? asked : std::lround(static_cast<double>(asked) * face->units_per_EM / units);
     em = std::max(em, 1L);
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(em));

@@ -59,16 +59,16 @@ struct StockTable {
         objects[WHITE_PEN] = StockPen(PS_SOLID, 0, RGB(255, 255, 255));
         objects[BLACK_PEN] = StockPen(PS_SOLID, 0, RGB(0, 0, 0));
         objects[NULL_PEN] = StockPen(PS_NULL, 1, 0);
-        constexpr BYTE fixed = FIXED_PITCH | FF_MODERN;
-        constexpr BYTE variable = VARIABLE_PITCH | FF_SWISS;
-        objects[OEM_FIXED_FONT] = StockFont(12, 0, FW_NORMAL, OEM_CHARSET, fixed, "");
-        objects[ANSI_FIXED_FONT] = StockFont(12, 0, FW_NORMAL, ANSI_CHARSET, fixed, "Courier");
-        objects[ANSI_VAR_FONT] = StockFont(12, 0, FW_NORMAL, ANSI_CHARSET, variable, "MS Sans Serif");
-        objects[SYSTEM_FONT] = StockFont(16, 7, FW_BOLD, ANSI_CHARSET, variable, "System");
-        objects[DEVICE_DEFAULT_FONT] = StockFont(16, 0, FW_BOLD, ANSI_CHARSET, variable, "System");
+        constexpr BYTE kFixed = FIXED_PITCH | FF_MODERN;
+        constexpr BYTE kVariable = VARIABLE_PITCH | FF_SWISS;
+        objects[OEM_FIXED_FONT] = StockFont(12, 0, FW_NORMAL, OEM_CHARSET, kFixed, "");
+        objects[ANSI_FIXED_FONT] = StockFont(12, 0, FW_NORMAL, ANSI_CHARSET, kFixed, "Courier");
+        objects[ANSI_VAR_FONT] = StockFont(12, 0, FW_NORMAL, ANSI_CHARSET, kVariable, "MS Sans Serif");
+        objects[SYSTEM_FONT] = StockFont(16, 7, FW_BOLD, ANSI_CHARSET, kVariable, "System");
+        objects[DEVICE_DEFAULT_FONT] = StockFont(16, 0, FW_BOLD, ANSI_CHARSET, kVariable, "System");
         objects[DEFAULT_PALETTE] = StockPalette();
-        objects[SYSTEM_FIXED_FONT] = StockFont(16, 0, FW_NORMAL, ANSI_CHARSET, fixed, "Courier");
-        objects[DEFAULT_GUI_FONT] = StockFont(-11, 0, FW_NORMAL, ANSI_CHARSET, variable, "MS Shell Dlg");
+        objects[SYSTEM_FIXED_FONT] = StockFont(16, 0, FW_NORMAL, ANSI_CHARSET, kFixed, "Courier");
+        objects[DEFAULT_GUI_FONT] = StockFont(-11, 0, FW_NORMAL, ANSI_CHARSET, kVariable, "MS Shell Dlg");
         // The DC brush and pen start as white and black; a DC's own
         // colours for them are kept in the DC.
         objects[DC_BRUSH] = StockBrush(BS_SOLID, RGB(255, 255, 255));

@@ -61,6 +61,8 @@ struct Ink {
     }
 };
 
+#if !defined(__SSE2__)
+// One pixel at a time, where there is no SSE2 for four.
 inline std::uint32_t Blend(const Ink& ink, std::uint32_t t, std::uint32_t a) {
     std::uint32_t rb = ink.rb * a + (t & 0xFF00FF) * (255 - a) + 0x7F007F;
     std::uint32_t g = ink.g * a + ((t >> 8) & 0xFF) * (255 - a) + 0x7F;
@@ -68,6 +70,7 @@ inline std::uint32_t Blend(const Ink& ink, std::uint32_t t, std::uint32_t a) {
     g = ((g + 1 + (g >> 8)) >> 8) & 0xFF;
     return rb | (g << 8);
 }
+#endif
 
 #if defined(__SSE2__)
 // Two pixels' channels `t` under coverage `a`, both in 16-bit lanes.

@@ -151,7 +151,9 @@ TEST(Demo, ClickWithoutAPastePicture) {
                           "expect-exit 0\n"));
     for (const Case& c : cases) {
         std::remove("paste.bmp");
-        if (c.present) ASSERT_TRUE(WriteFile("paste.bmp", c.bytes)) << c.what;
+        if (c.present) {
+            ASSERT_TRUE(WriteFile("paste.bmp", c.bytes)) << c.what;
+        }
         apptest::ChildResult run = RunDemo(path);
         std::remove("paste.bmp");
         ASSERT_TRUE(run.started);

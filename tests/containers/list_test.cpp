@@ -82,7 +82,9 @@ TEST(List, OperationsAndTheirRanges) {
         c.change(list);
         EXPECT_EQ(Entries(list), c.expected) << c.what;
         EXPECT_EQ(list.GetCount(), static_cast<int>(c.expected.size())) << c.what;
-        if (c.expected.empty()) EXPECT_EQ(list.Items, nullptr) << c.what << ": an empty list keeps no storage";
+        if (c.expected.empty()) {
+            EXPECT_EQ(list.Items, nullptr) << c.what << ": an empty list keeps no storage";
+        }
     }
 }
 

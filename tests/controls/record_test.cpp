@@ -94,7 +94,9 @@ TEST(ControlRecord, DestroyTakesTheWindowsAndLeavesTheParent) {
 
     delete child;
     EXPECT_FALSE(IsWindow(window));
-    if (hint) EXPECT_FALSE(IsWindow(hint));
+    if (hint) {
+        EXPECT_FALSE(IsWindow(hint));
+    }
     EXPECT_EQ(form.ChildCount, 0) << "a destroyed child must not stay in its parent's list";
     EXPECT_EQ(form.Children, nullptr);
     form.AlignChildren();  // reaches no freed record
@@ -150,7 +152,9 @@ TEST(ControlLink, OnlyLibraryWindowsWithTheirOwnRecordCount) {
                                  nullptr);
     EXPECT_EQ(ControlFromWindow(plain), nullptr);
     EXPECT_EQ(ControlFromWindow(nullptr), nullptr);
-    if (form.HintWindow) EXPECT_EQ(ControlFromWindow(form.HintWindow), nullptr);
+    if (form.HintWindow) {
+        EXPECT_EQ(ControlFromWindow(form.HintWindow), nullptr);
+    }
 
     // A record whose Handle is another window does not claim this one.
     HWND window = form.Handle;

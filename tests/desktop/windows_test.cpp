@@ -141,7 +141,9 @@ TEST_F(Desktop, CaptionButtonsAndDoubleClickResizeTheXWindow) {
         PumpUntil([&] { return (IsZoomed(form) != FALSE) == s.zoomed; }, 2000);
         ShowNow();
         EXPECT_EQ(s.zoomed, IsZoomed(form) != FALSE);
-        if (!s.zoomed) EXPECT_EQ(normal, LayerGeometry(form));
+        if (!s.zoomed) {
+            EXPECT_EQ(normal, LayerGeometry(form));
+        }
         EXPECT_EQ(LayerGeometry(form), XGeometryOf("Desktop caption"));
         EXPECT_EQ("", ScreenVersusLayer(form));
     }

@@ -113,7 +113,9 @@ TEST(FormAppearance, DialogTrimsTheSystemMenu) {
     size_t standardSeparators = 0;
     for (UINT id : standard) standardSeparators += (id == 0);
     EXPECT_EQ(separators, standardSeparators > 2 ? standardSeparators - 2 : 0);
-    if (standard.size() == 7) EXPECT_EQ(trimmed, (std::vector<UINT>{SC_MOVE, SC_CLOSE}));
+    if (standard.size() == 7) {
+        EXPECT_EQ(trimmed, (std::vector<UINT>{SC_MOVE, SC_CLOSE}));
+    }
     EXPECT_EQ(SendMessageA(form.Handle, WM_GETICON, ICON_BIG, 0), 0) << "the big icon is cleared";
     DWORD classStyle = GetClassLongA(form.Handle, GCL_STYLE);
     EXPECT_EQ(classStyle & (CS_SAVEBITS | CS_BYTEALIGNWINDOW), static_cast<DWORD>(CS_SAVEBITS | CS_BYTEALIGNWINDOW));
@@ -160,8 +162,12 @@ TEST(FormAppearance, PositionCentresOnTheWorkArea) {
         int top = (static_cast<int>(work.bottom) - c.height) / 2;
         EXPECT_EQ(form.Left, left) << c.width;
         EXPECT_EQ(form.Top, top) << c.height;
-        if (c.width == work.right + 5) EXPECT_EQ(form.Left, -2);
-        if (c.height == work.bottom + 7) EXPECT_EQ(form.Top, -3);
+        if (c.width == work.right + 5) {
+            EXPECT_EQ(form.Left, -2);
+        }
+        if (c.height == work.bottom + 7) {
+            EXPECT_EQ(form.Top, -3);
+        }
         if (c.window) {
             RECT r = {};
             GetWindowRect(form.Handle, &r);

@@ -52,7 +52,9 @@ TEST(FormClose, EachCloseAction) {
         actionToWrite = c.action;
 
         SendMessageA(window, WM_CLOSE, 0, 0);
-        if (c.handler) EXPECT_EQ(actionSeen, caClose) << c.name;
+        if (c.handler) {
+            EXPECT_EQ(actionSeen, caClose) << c.name;
+        }
         EXPECT_EQ(calls, c.calls) << c.name;
         EXPECT_EQ(IsWindow(window) != 0, c.windowRemains) << c.name;
         if (c.windowRemains) {

@@ -169,9 +169,10 @@ TEST(FormMembers, CursorIsShownOverTheClientAreaOnly) {
         ::SetCursor(wait);
         LRESULT answer = SendMessageA(form.Handle, WM_SETCURSOR, c.window, MAKELPARAM(c.hit, WM_MOUSEMOVE));
         EXPECT_EQ(GetCursor(), c.expected) << c.name;
-        if (c.hit == HTCLIENT)
+        if (c.hit == HTCLIENT) {
             EXPECT_EQ(answer, c.formCursor ? reinterpret_cast<LRESULT>(wait) : 0)
                 << c.name << ": the previous cursor, or 0 without one";
+        }
     }
     form.Cursor.Handle = cross;
 }

@@ -133,7 +133,9 @@ TEST_P(FormReentrancy, HandlerDestroysItsOwnHeapForm) {
     }
     Pump();
     EXPECT_EQ(plan.calls, 1);
-    if (window) EXPECT_FALSE(IsWindow(window));
+    if (window) {
+        EXPECT_FALSE(IsWindow(window));
+    }
     // The record's brush, font and icon went with it.
     EXPECT_EQ(OrvxGdiLiveObjectCount(), liveBefore);
 }

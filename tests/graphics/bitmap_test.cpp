@@ -423,11 +423,15 @@ TEST(Bitmap, RepeatedLoadsLeaveNoObjectBehind) {
     for (int Round = 0; Round < 50; ++Round) {
         HBITMAP Previous = Bitmap.Handle;
         Bitmap.LoadFromFile(File.Name);
-        if (Bitmap.Handle != Previous) ASSERT_FALSE(IsGdiObject(Previous));
+        if (Bitmap.Handle != Previous) {
+            ASSERT_FALSE(IsGdiObject(Previous));
+        }
         TBitmap Copy;
         Copy.Assign(Bitmap);
     }
-    if (Before >= 0) EXPECT_EQ(LiveGdiObjects(), Before);
+    if (Before >= 0) {
+        EXPECT_EQ(LiveGdiObjects(), Before);
+    }
 }
 
 namespace {

@@ -187,9 +187,15 @@ TEST_F(CanvasOnWindow, ObjectsCanBeRecreatedBetweenOperations) {
         Canvas.Brush.SetColor(Color);
         Canvas.Font.SetColor(Color);
         // The previous objects were no longer selected, so they are gone.
-        if (Canvas.Pen.Handle != OldPen) EXPECT_FALSE(IsGdiObject(OldPen));
-        if (Canvas.Brush.Handle != OldBrush) EXPECT_FALSE(IsGdiObject(OldBrush));
-        if (Canvas.Font.Handle != OldFont) EXPECT_FALSE(IsGdiObject(OldFont));
+        if (Canvas.Pen.Handle != OldPen) {
+            EXPECT_FALSE(IsGdiObject(OldPen));
+        }
+        if (Canvas.Brush.Handle != OldBrush) {
+            EXPECT_FALSE(IsGdiObject(OldBrush));
+        }
+        if (Canvas.Font.Handle != OldFont) {
+            EXPECT_FALSE(IsGdiObject(OldFont));
+        }
         Canvas.Rectangle(0, 0, 20, 20);
         Canvas.TextOut(30, 0, "x", CLR_INVALID);
         EXPECT_EQ(At(10, 10), Color);
@@ -265,11 +271,15 @@ TEST_F(CanvasOnWindow, ObjectsRecreatedInsideBeginDrawLeaveNothingBehind) {
     Canvas.EndDraw();
     EXPECT_EQ(At(45, 40), RGB(0, 0, 200));
     EXPECT_EQ(At(20, 20), RGB(0, 49, 0));
-    if (Before >= 0) EXPECT_EQ(LiveGdiObjects(), Before);
+    if (Before >= 0) {
+        EXPECT_EQ(LiveGdiObjects(), Before);
+    }
     // Re-created after the last operation and before EndDraw too.
     Canvas.BeginDraw();
     Canvas.Line(40, 50, 60, 50);
     Canvas.Pen.SetColor(RGB(0, 200, 0));
     Canvas.EndDraw();
-    if (Before >= 0) EXPECT_EQ(LiveGdiObjects(), Before);
+    if (Before >= 0) {
+        EXPECT_EQ(LiveGdiObjects(), Before);
+    }
 }

@@ -60,7 +60,9 @@ TEST(Font, DefaultIsEightPointRegularTahomaInBlack) {
     ASSERT_NE(Font.Handle, nullptr);
     LOGFONTA Attributes = FontOf(Font.Handle);
     EXPECT_EQ(Attributes.lfHeight, -MulDiv(8, ScreenDpi(), 72));
-    if (ScreenDpi() == 96) EXPECT_EQ(Attributes.lfHeight, -11);
+    if (ScreenDpi() == 96) {
+        EXPECT_EQ(Attributes.lfHeight, -11);
+    }
     EXPECT_EQ(Attributes.lfWidth, 0);
     EXPECT_EQ(Attributes.lfEscapement, 0);
     EXPECT_EQ(Attributes.lfWeight, FW_NORMAL);
@@ -111,7 +113,9 @@ TEST(Font, SettersRecreateTheFontFromTheFields) {
         C.Apply(Font);
         ASSERT_NE(Font.Handle, nullptr);
         C.Check(FontOf(Font.Handle));
-        if (Font.Handle != Old) EXPECT_FALSE(IsGdiObject(Old));
+        if (Font.Handle != Old) {
+            EXPECT_FALSE(IsGdiObject(Old));
+        }
         EXPECT_EQ(Changes, 1);
         ASSERT_EQ(FontMessages().size(), 1u);
         EXPECT_EQ(FontMessages()[0].Font, reinterpret_cast<WPARAM>(Font.Handle));

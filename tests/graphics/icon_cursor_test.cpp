@@ -228,10 +228,14 @@ TEST(Cursor, ReloadingReleasesTheCursorLoadedBefore) {
     Cursor.LoadFromFile(Files.Cursor.Name);
     HCURSOR First = Cursor.Handle;
     Cursor.LoadFromFile(Files.MonoCursor.Name);
-    if (Cursor.Handle != First) EXPECT_FALSE(IsIconAlive(First));
+    if (Cursor.Handle != First) {
+        EXPECT_FALSE(IsIconAlive(First));
+    }
     HCURSOR Second = Cursor.Handle;
     Cursor.SetHandle(LoadCursorA(nullptr, IDC_CROSS));
-    if (Cursor.Handle != Second) EXPECT_FALSE(IsIconAlive(Second));
+    if (Cursor.Handle != Second) {
+        EXPECT_FALSE(IsIconAlive(Second));
+    }
 }
 
 TEST(Picture, ReportsWhichMemberChangedLast) {

@@ -39,7 +39,9 @@ void ExpectBrushMatchesFields(TBrush& Brush) {
     LOGBRUSH Attributes = BrushOf(Brush.Handle);
     EXPECT_EQ(Attributes.lbStyle, static_cast<UINT>(Brush.Style));
     EXPECT_EQ(Attributes.lbColor, Brush.Color);
-    if (Brush.Style == BS_HATCHED) EXPECT_EQ(Attributes.lbHatch, static_cast<ULONG_PTR>(Brush.Hatch));
+    if (Brush.Style == BS_HATCHED) {
+        EXPECT_EQ(Attributes.lbHatch, static_cast<ULONG_PTR>(Brush.Hatch));
+    }
 }
 
 }  // namespace
@@ -73,10 +75,14 @@ TEST(Pen, EverySetterButModeRecreatesThePenFromTheFields) {
         C.Apply(Pen);
         ExpectPenMatchesFields(Pen);
         // The old pen is gone (unless the new one got the same handle value).
-        if (Pen.Handle != Old) EXPECT_FALSE(IsGdiObject(Old));
+        if (Pen.Handle != Old) {
+            EXPECT_FALSE(IsGdiObject(Old));
+        }
         // A null pen is the stock one, which is not counted.
         bool Stock = Pen.Handle == GetStockObject(NULL_PEN);
-        if (Before >= 0) EXPECT_EQ(LiveGdiObjects(), Before - (Stock ? 1 : 0));
+        if (Before >= 0) {
+            EXPECT_EQ(LiveGdiObjects(), Before - (Stock ? 1 : 0));
+        }
     }
 }
 
@@ -168,8 +174,12 @@ TEST(Brush, EverySetterRecreatesTheBrushFromTheFields) {
         long Before = LiveGdiObjects();
         C.Apply(Brush);
         ExpectBrushMatchesFields(Brush);
-        if (Brush.Handle != Old) EXPECT_FALSE(IsGdiObject(Old));
-        if (Before >= 0) EXPECT_EQ(LiveGdiObjects(), Before);
+        if (Brush.Handle != Old) {
+            EXPECT_FALSE(IsGdiObject(Old));
+        }
+        if (Before >= 0) {
+            EXPECT_EQ(LiveGdiObjects(), Before);
+        }
     }
 }
 

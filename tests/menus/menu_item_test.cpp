@@ -409,7 +409,9 @@ TEST(MenuItem, AddingAnItemToItsOwnSubtreeIsRefused) {
         SCOPED_TRACE(c.added->Caption + " into " + c.owner->Caption);
         int before = c.owner->Count;
         EXPECT_EQ(c.owner->Add(c.added), -1);
-        if (before > 0) EXPECT_EQ(c.owner->Insert(0, c.added), -1);
+        if (before > 0) {
+            EXPECT_EQ(c.owner->Insert(0, c.added), -1);
+        }
         EXPECT_EQ(c.owner->Count, before);
     }
     // Storing through Items is refused the same way.

@@ -39,7 +39,7 @@ struct MsgEntry {
     int window = 0;     // tag of the receiving window, 0 = do not compare
     WPARAM wParam = 0;  // compared when checkWParam is set
     bool checkWParam = false;
-    std::string text;  // kText entries
+    std::string text{};  // kText entries
 };
 
 inline MsgEntry Sent(UINT m, int window = 0) { return MsgEntry{m, kSent, window}; }
@@ -267,7 +267,8 @@ class MsgLog {
         }
         if (ok) return;
         std::string table = std::string("message sequence differs: ") + what + "\n";
-        table += Pad("expected", 40) + "got\n";
+        table += Pad("expected", 40);
+        table += "got\n";
         size_t rows = want.size() > entries_.size() ? want.size() : entries_.size();
         for (size_t r = 0; r < rows; ++r) {
             std::string left = r < want.size() ? Describe(want[r]) : "";

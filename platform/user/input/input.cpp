@@ -343,7 +343,7 @@ void DoubleClick(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
 // The side effects of removing a mouse message: activation on a press,
 // WM_SETCURSOR. Both name the client-area message in their high word, for
 // non-client hits too. False when the message is eaten.
-bool Accept(const InputEvent& e, Window* w, MSG* m, LRESULT hit) {
+bool Accept(const InputEvent& e, Window* w, LRESULT hit) {
     HWND h = w->handle;
     bool captured = CaptureWindow() != nullptr;
     bool wheel = e.message == WM_MOUSEWHEEL || e.message == WM_MOUSEHWHEEL;
@@ -428,7 +428,7 @@ bool TakeInput(ThreadQueue& q, MSG* out, HWND filter, UINT first, UINT last, boo
         if (!routed) continue;
         if (e.mouse) {
             DoubleClick(e, w, &m, hit);
-            if (!Accept(e, w, &m, hit)) continue;
+            if (!Accept(e, w, hit)) continue;
         }
         *out = m;
         return true;

@@ -331,7 +331,9 @@ TEST(ImageListHandles, DeadAndNullHandlesFailEverywhere) {
         EXPECT_EQ(cy, -7);
         EXPECT_EQ(ImageList_SetBkColor(h, kRed), CLR_NONE);
         // Wine reads a destroyed list's colour from freed memory.
-        if (!h || !testsupport::RunningOnWine()) EXPECT_EQ(ImageList_GetBkColor(h), CLR_NONE);
+        if (!h || !testsupport::RunningOnWine()) {
+            EXPECT_EQ(ImageList_GetBkColor(h), CLR_NONE);
+        }
         IMAGEINFO info{};
         EXPECT_FALSE(ImageList_GetImageInfo(h, 0, &info));
         EXPECT_EQ(ImageList_GetIcon(h, 0, ILD_NORMAL), nullptr);
@@ -352,7 +354,9 @@ TEST(ImageListHandles, IndexesOutsideTheListFail) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(ImageList_Remove(list, i));
         // Wine reports success for a free cell of its bitmap, and adds no image.
-        if (i != 2 || !testsupport::RunningOnWine()) EXPECT_EQ(ImageList_ReplaceIcon(list, i, icon), -1);
+        if (i != 2 || !testsupport::RunningOnWine()) {
+            EXPECT_EQ(ImageList_ReplaceIcon(list, i, icon), -1);
+        }
         EXPECT_FALSE(ImageList_GetImageInfo(list, i, &info));
         EXPECT_EQ(ImageList_GetIcon(list, i, ILD_NORMAL), nullptr);
         EXPECT_FALSE(ImageList_Draw(list, i, canvas.dc, 0, 0, ILD_NORMAL));
@@ -454,7 +458,9 @@ TEST(ImageListAdd, AddMaskedTakesTheColourOutOfTheCallersBitmap) {
         IMAGEINFO info{};
         ASSERT_TRUE(ImageList_GetImageInfo(list, 0, &info));
         EXPECT_EQ(Pixels(info.hbmImage).Rows(info.rcImage), (Rows{"kklk", "kklk"}));
-        if (c.flags & ILC_MASK) EXPECT_EQ(Pixels(info.hbmMask).Rows(info.rcImage), (Rows{"wwkw", "wkkw"}));
+        if (c.flags & ILC_MASK) {
+            EXPECT_EQ(Pixels(info.hbmMask).Rows(info.rcImage), (Rows{"wwkw", "wkkw"}));
+        }
     }
     List list(4, 2, ILC_COLOR24 | ILC_MASK);
     EXPECT_EQ(ImageList_AddMasked(list, nullptr, kMagenta), -1);

@@ -252,10 +252,15 @@ TEST_F(EditTest, Alignment) {
         int second = static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 4, 0)));
         int end = static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 1, 0))) +
                   (static_cast<short>(LOWORD(SendMessageA(e, EM_POSFROMCHAR, 1, 0))) - starts[i]);
-        if (cases[i].style == ES_LEFT) EXPECT_EQ(second, starts[i]) << "lines start together";
-        if (cases[i].style == ES_RIGHT) EXPECT_NEAR(199 - 4 - 1, end, 2) << "the short line ends at the right";
-        if (cases[i].style != ES_LEFT)
+        if (cases[i].style == ES_LEFT) {
+            EXPECT_EQ(second, starts[i]) << "lines start together";
+        }
+        if (cases[i].style == ES_RIGHT) {
+            EXPECT_NEAR(199 - 4 - 1, end, 2) << "the short line ends at the right";
+        }
+        if (cases[i].style != ES_LEFT) {
             EXPECT_LT(second, starts[i]) << cases[i].what << ": the longer line starts first";
+        }
         DestroyWindow(e);
     }
     EXPECT_LT(starts[0], starts[1]);

@@ -64,9 +64,12 @@ TEST(HostileImages, LoadDrawCopyAndDeleteEveryOne) {
                 for (SIZE size : sizes) {
                     HANDLE image = LoadImageA(nullptr, path.c_str(), type, size.cx, size.cy, LR_LOADFROMFILE | flags);
                     if (type == own && flags == 0 && size.cx == 0) {
-                        if (sample.expect == hostile::Expect::Refused && testsupport::RunningOnOurLayer())
+                        if (sample.expect == hostile::Expect::Refused && testsupport::RunningOnOurLayer()) {
                             EXPECT_EQ(image, nullptr) << "refused";  // Wine is lenient with some of them
-                        if (sample.expect == hostile::Expect::Loads) EXPECT_NE(image, nullptr) << "loads";
+                        }
+                        if (sample.expect == hostile::Expect::Loads) {
+                            EXPECT_NE(image, nullptr) << "loads";
+                        }
                     }
                     if (image) UseAndDelete(image, type, dc);
                 }

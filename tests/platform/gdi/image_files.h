@@ -2,6 +2,7 @@
 // writes them where LoadImageA can read them.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -81,12 +82,12 @@ inline Bytes MakeBmp(const DibSpec& s, std::uint8_t fill = 0) {
     int entries = s.bpp <= 8 ? (s.colors < 0 ? 1 << s.bpp : s.colors) : 0;
     size_t offBits = 14 + static_cast<size_t>(header) + static_cast<size_t>(entries) * (s.core ? 3 : 4) +
                      (s.compression == 3 ? 12 : 0);
-    Bytes file(14, 0);
+    Bytes file(14 + dib.size(), 0);
     file[0] = 'B';
     file[1] = 'M';
-    Put32(file, 2, static_cast<std::uint32_t>(14 + dib.size()));
+    Put32(file, 2, static_cast<std::uint32_t>(file.size()));
     Put32(file, 10, static_cast<std::uint32_t>(offBits));
-    file.insert(file.end(), dib.begin(), dib.end());
+    std::copy(dib.begin(), dib.end(), file.begin() + 14);
     return file;
 }
 
@@ -120,7 +121,8 @@ inline Bytes MakeIconFile(const std::vector<IconImage>& images, bool cursor, std
 }
 
 inline std::string WriteTemp(const Bytes& bytes, const char* name) {
-    std::string path = std::string("orvalis_gdi_") + name;
+    std::string path = "orvalis_gdi_";
+    path += name;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f) {
         if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);

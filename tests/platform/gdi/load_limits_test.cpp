@@ -72,7 +72,9 @@ TEST(GdiLoadDepth, ABlackAndWhiteFileStaysMonochrome) {
         // The pixels survive: 0x5A is 0,1,0,1,1 on the first five columns.
         HGDIOBJ old = SelectObject(dc, l.handle);
         EXPECT_EQ(GetPixel(dc, 0, 0), c.zero);
-        if (!c.cx) EXPECT_EQ(GetPixel(dc, 1, 0), c.one);
+        if (!c.cx) {
+            EXPECT_EQ(GetPixel(dc, 1, 0), c.one);
+        }
         SelectObject(dc, old);
         DeleteObject(l.handle);
         std::remove(path.c_str());

@@ -121,7 +121,9 @@ TEST(GdiRle, UnusualCodes) {
         if (!c.loads && testsupport::RunningOnWine()) continue;
         auto rows = LoadIndexes(RleFile(4, 2, 8, BI_RLE8, c.codes), 4, 2);
         ASSERT_EQ(!rows.empty(), c.loads);
-        if (c.loads) EXPECT_EQ(rows[1], c.bottom);
+        if (c.loads) {
+            EXPECT_EQ(rows[1], c.bottom);
+        }
     }
 }
 

@@ -187,7 +187,9 @@ TEST(GdiLines, WidePensCoverTheirWidth) {
         EXPECT_EQ(rows, c.rows);
         // Column 9 is covered around row 6 without holes.
         for (int y = 0; y < 12; ++y)
-            if (s.At(9, y) == kInk) EXPECT_LE(std::abs(y - 6), c.width / 2) << y;
+            if (s.At(9, y) == kInk) {
+                EXPECT_LE(std::abs(y - 6), c.width / 2) << y;
+            }
         // Both end points are covered.
         EXPECT_EQ(s.At(6, 6), kInk);
         EXPECT_EQ(s.At(13, 6), kInk);
@@ -541,7 +543,9 @@ void ExpectRoundFigure(const Scene& s, const RECT& box, bool filled) {
     for (int y = 0; y < s.height; ++y)
         for (int x = 0; x < s.width; ++x) {
             bool in = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
-            if (!in) EXPECT_EQ(s.At(x, y), kWhite) << x << "," << y;
+            if (!in) {
+                EXPECT_EQ(s.At(x, y), kWhite) << x << "," << y;
+            }
             if (in) {
                 int mirrorX = box.left + box.right - 1 - x, mirrorY = box.top + box.bottom - 1 - y;
                 EXPECT_EQ(s.At(x, y), s.At(mirrorX, y)) << x << "," << y;
@@ -603,7 +607,9 @@ TEST(GdiShapes, EllipseOutlineIsClosed) {
     // Everything inside is brush.
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 24; ++x)
-            if (seen[static_cast<size_t>(y * 24 + x)]) EXPECT_EQ(s.At(x, y), kPaint) << x << "," << y;
+            if (seen[static_cast<size_t>(y * 24 + x)]) {
+                EXPECT_EQ(s.At(x, y), kPaint) << x << "," << y;
+            }
 }
 
 // Unlike a rectangle, a round figure without a pen keeps its full size:
@@ -628,7 +634,9 @@ TEST(GdiShapes, InsideFramePenKeepsWideOutlinesInTheBox) {
         ASSERT_TRUE(draw(s.dc));
         for (int y = 0; y < 18; ++y)
             for (int x = 0; x < 22; ++x)
-                if (x < 3 || x >= 19 || y < 3 || y >= 15) EXPECT_EQ(s.At(x, y), kWhite) << x << "," << y;
+                if (x < 3 || x >= 19 || y < 3 || y >= 15) {
+                    EXPECT_EQ(s.At(x, y), kWhite) << x << "," << y;
+                }
         // The outline is at least three pixels thick at the middle of each
         // side, and the brush fills the middle.
         EXPECT_EQ(s.At(3, 9), kInk);
