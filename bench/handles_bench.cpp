@@ -37,7 +37,7 @@ void IsWindowLive(benchmark::State& state) {
     std::vector<HWND> windows;
     for (int i = 0; i < kCrowd; ++i) windows.push_back(NewWindow());
     HWND probe = windows[kCrowd / 2];
-    for (auto _ : state) benchmark::DoNotOptimize(IsWindow(probe));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(IsWindow(probe));
     for (HWND w : windows) DestroyWindow(w);
 }
 BENCHMARK(IsWindowLive);
@@ -46,7 +46,7 @@ void IsMenuLive(benchmark::State& state) {
     std::vector<HMENU> menus;
     for (int i = 0; i < kCrowd; ++i) menus.push_back(CreatePopupMenu());
     HMENU probe = menus[kCrowd / 2];
-    for (auto _ : state) benchmark::DoNotOptimize(IsMenu(probe));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(IsMenu(probe));
     for (HMENU m : menus) DestroyMenu(m);
 }
 BENCHMARK(IsMenuLive);
@@ -55,7 +55,7 @@ void ObjectTypeLive(benchmark::State& state) {
     std::vector<HBRUSH> brushes;
     for (int i = 0; i < kCrowd; ++i) brushes.push_back(CreateSolidBrush(RGB(i, 0, 0)));
     HBRUSH probe = brushes[kCrowd / 2];
-    for (auto _ : state) benchmark::DoNotOptimize(GetObjectType(probe));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(GetObjectType(probe));
     for (HBRUSH b : brushes) DeleteObject(b);
 }
 BENCHMARK(ObjectTypeLive);
@@ -64,7 +64,7 @@ void ImageCountLive(benchmark::State& state) {
     std::vector<HIMAGELIST> lists;
     for (int i = 0; i < kCrowd; ++i) lists.push_back(ImageList_Create(16, 16, ILC_COLOR32, 1, 1));
     HIMAGELIST probe = lists[kCrowd / 2];
-    for (auto _ : state) benchmark::DoNotOptimize(ImageList_GetImageCount(probe));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(ImageList_GetImageCount(probe));
     for (HIMAGELIST l : lists) ImageList_Destroy(l);
 }
 BENCHMARK(ImageCountLive);
@@ -72,14 +72,14 @@ BENCHMARK(ImageCountLive);
 void IsWindowStale(benchmark::State& state) {
     HWND stale = NewWindow();
     DestroyWindow(stale);
-    for (auto _ : state) benchmark::DoNotOptimize(IsWindow(stale));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(IsWindow(stale));
 }
 BENCHMARK(IsWindowStale);
 
 void BrushCreateDelete(benchmark::State& state) {
     std::vector<HBRUSH> brushes;
     for (int i = 0; i < 1000; ++i) brushes.push_back(CreateSolidBrush(RGB(0, i, 0)));
-    for (auto _ : state) DeleteObject(CreateSolidBrush(RGB(1, 2, 3)));
+    for ([[maybe_unused]] auto _ : state) DeleteObject(CreateSolidBrush(RGB(1, 2, 3)));
     for (HBRUSH b : brushes) DeleteObject(b);
 }
 BENCHMARK(BrushCreateDelete);

@@ -86,7 +86,9 @@ TEST(ScanCodeInput, TheScanCodeAndTheExtendedFlagChooseTheVirtualKey) {
         const MSG& m = KeyDowns()[0];
         // Wine leaves the virtual key of a scan-code event 0 (seen with its
         // null display driver); Windows takes it from the layout.
-        if (!testsupport::RunningOnWine()) EXPECT_EQ(m.wParam, c.vk);
+        if (!testsupport::RunningOnWine()) {
+            EXPECT_EQ(m.wParam, c.vk);
+        }
         EXPECT_EQ((static_cast<DWORD>(m.lParam) >> 16) & 0xFF, c.scan);
         EXPECT_EQ(((static_cast<DWORD>(m.lParam) >> 24) & 1) != 0, c.extended);
     }
