@@ -3,6 +3,7 @@
 // is blanked; a transparent caption background; the disabled face with a
 // full-colour glyph; bad glyph files and very long captions.
 #include "button_fixture.h"
+#include "tests/support/wine.h"
 
 #include <cstdio>
 

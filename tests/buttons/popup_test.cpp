@@ -2,6 +2,7 @@
 // point, a chosen entry calls that item's OnClick (not the button's), and
 // commands that match no item, or an item without a handler, do nothing.
 #include "button_fixture.h"
+#include "tests/support/input.h"
 
 using namespace orvalis;
 using namespace buttontest;
@@ -36,12 +37,9 @@ struct MenuKeys {
         EnumThreadWindows(GetCurrentThreadId(), Find, reinterpret_cast<LPARAM>(&menu));
         if (!menu || keys.empty()) return;
         if (ticksOpen++ == 0) GetWindowRect(menu, &openedAt);
-        INPUT in[2] = {};
-        in[0].type = in[1].type = INPUT_KEYBOARD;
-        in[0].ki.wVk = in[1].ki.wVk = keys.front();
-        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        WORD key = keys.front();
         keys.erase(keys.begin());
-        SendInput(2, in, sizeof(INPUT));
+        testsupport::Tap(key);
     }
 };
 
@@ -124,20 +122,9 @@ namespace {
 TEST_F(Popup, RealRightClickLeavesTheMenuOpen) {
     POINT at = {10, 7};
     ClientToScreen(button.GetHandle(), &at);
-    INPUT in[3] = {};
-    for (INPUT& i : in) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx =
-            static_cast<LONG>((at.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
-        i.mi.dy =
-            static_cast<LONG>((at.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
-    }
-    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    in[1].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_ABSOLUTE;
-    in[2].mi.dwFlags = MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_ABSOLUTE;
     {
         MenuKeys keys({VK_ESCAPE});
-        ASSERT_EQ(3u, SendInput(3, in, sizeof(INPUT)));
+        ASSERT_NO_FATAL_FAILURE(testsupport::ClickAt(at, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP));
         for (int i = 0; i < 20 && MenuKeys::ticksOpen == 0; ++i) {
             Settle();
             Sleep(20);

@@ -6,6 +6,7 @@
 
 #include "controls/fixtures.h"
 #include "support/wine.h"
+#include "tests/support/msg_log.h"
 
 using namespace orvalis;
 
@@ -74,7 +75,8 @@ TEST(FormAppearance, UnknownBorderStyleIsOnlyStored) {
     unsigned style = form.Style;
     unsigned ex = form.ExStyle;
     {
-        fixtures::MessageLog log(form.Handle, {WM_STYLECHANGING, WM_SETICON});
+        testsupport::MsgLog log;
+        log.Watch(form.Handle, {WM_STYLECHANGING, WM_SETICON});
         form.SetBorderStyle(7);
         EXPECT_EQ(log.Count(WM_STYLECHANGING), 0);
         EXPECT_EQ(log.Count(WM_SETICON), 1) << "the form's icon is still sent";
@@ -96,7 +98,8 @@ TEST(FormAppearance, DialogTrimsTheSystemMenu) {
     TForm form;
     form.SetParent(nullptr);
     {
-        fixtures::MessageLog log(form.Handle, {WM_SETICON});
+        testsupport::MsgLog log;
+        log.Watch(form.Handle, {WM_SETICON});
         form.SetBorderStyle(bsDialog);
         EXPECT_EQ(log.Count(WM_SETICON), 1);
     }

@@ -1,6 +1,6 @@
 // Shared pieces of the menu tests: reading an entry of a Windows menu back,
 // and a driver that works an open menu from a thread timer (the menu loop
-// dispatches it) with keys sent through SendInput.
+// dispatches it) with keys sent through SendInput (tests/support/input.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "orvalis.h"
 #include "support/wine.h"
+#include "tests/support/input.h"
 
 namespace menutest {
 
@@ -72,50 +73,6 @@ struct Item : orvalis::TMenuItem {
     }
 };
 
-inline INPUT Key(WORD vk, bool up) {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return in;
-}
-
-inline void Press(WORD vk) {
-    INPUT keys[2] = {Key(vk, false), Key(vk, true)};
-    SendInput(2, keys, sizeof(INPUT));
-}
-
-// Mouse input through SendInput: an absolute move to a screen point in the
-// normalised 0..65535 coordinates (the smallest value whose pixel is the
-// point, so truncating and rounding systems both land on it), a left click
-// where the cursor is, or both.
-inline void MoveTo(POINT screen) {
-    int width = GetSystemMetrics(SM_CXSCREEN);
-    int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
-    in.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
-    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof(INPUT));
-}
-
-inline void Click() {
-    INPUT in[2] = {};
-    for (INPUT& i : in) i.type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
-}
-
-inline void ClickAt(POINT screen) {
-    MoveTo(screen);
-    Click();
-}
-
-inline POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
 // Works the next menu that opens on this thread: once a drop-down ("#32768")
 // is shown, runs the given steps one per timer tick (the menu loop
 // dispatches the timer); should the menu stay open beyond that, presses
@@ -130,7 +87,7 @@ class MenuDriver {
 
     explicit MenuDriver(std::vector<WORD> keys) {
         std::vector<Step> steps;
-        for (WORD key : keys) steps.push_back([key] { Press(key); });
+        for (WORD key : keys) steps.push_back([key] { testsupport::Tap(key); });
         Start(std::move(steps));
     }
     explicit MenuDriver(Steps steps) { Start(std::move(steps.list)); }
@@ -190,23 +147,11 @@ class MenuDriver {
             Step step = s.steps[s.next++];
             step();
         } else if (++s.extra > 3) {
-            Press(VK_ESCAPE);
+            testsupport::Tap(VK_ESCAPE);
         }
     }
 
     UINT_PTR timer_;
 };
-
-// Lets posted messages (a chosen entry's WM_COMMAND) arrive.
-inline void Pump() {
-    MSG msg;
-    for (int round = 0; round < 3; ++round) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    }
-}
 
 }  // namespace menutest

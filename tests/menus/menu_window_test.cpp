@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menus/menu_support.h"
+#include "tests/support/pump.h"
 
 using namespace orvalis;
 using menutest::CaptionsOf;
@@ -30,7 +31,7 @@ class Owner {
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         Commands().clear();
         SetForegroundWindow(window);
-        menutest::Pump();
+        testsupport::PumpRounds(3, 5);  // lets posted messages (a chosen entry's WM_COMMAND) arrive
     }
     ~Owner() { DestroyWindow(window); }
     Owner(const Owner&) = delete;
@@ -101,7 +102,7 @@ TEST(Menus, ChosenPopupEntryReachesTheOwnerWindow) {
         popup.Popup(150, 150);
         EXPECT_GT(driver.TicksOpen(), 0);
     }
-    menutest::Pump();
+    testsupport::PumpRounds(3, 5);
     EXPECT_EQ(menutest::MenuDriver::OpenDropDown(), nullptr);
     ASSERT_EQ(Owner::Commands().size(), 1u);
     EXPECT_EQ(LOWORD(Owner::Commands()[0].first), 42);
@@ -114,6 +115,6 @@ TEST(Menus, ChosenPopupEntryReachesTheOwnerWindow) {
         menutest::MenuDriver driver({VK_ESCAPE});
         popup.Popup(150, 150);
     }
-    menutest::Pump();
+    testsupport::PumpRounds(3, 5);
     EXPECT_TRUE(Owner::Commands().empty());
 }

@@ -9,7 +9,7 @@
 // (Note) and the messages of windows it watches by subclassing them
 // (Watch), described with the arguments that matter. Those are compared
 // with a table of strings (ExpectTexts), where an entry that starts with
-// '?' may be missing.
+// '?' may be missing, or counted by message (Count).
 #pragma once
 
 #include "winapi.h"
@@ -31,6 +31,7 @@ enum MsgFlags : unsigned {
     kDefWinProc = 0x4,  // received while the window's DefWindowProcA ran
     kOptional = 0x8,    // may be absent (not compared for presence)
     kText = 0x10,       // a noted or watched entry, compared by its text
+    kWatched = 0x20,    // a watched window's message (its text entry keeps the message)
 };
 
 struct MsgEntry {
@@ -161,10 +162,10 @@ class MsgLog {
     // and arguments>", by subclassing it until Unwatch or the end of the log;
     // its own procedure still handles them.
     void Watch(HWND hwnd, std::vector<UINT> messages, const std::string& name = "") {
-        WNDPROC old =
-            reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchProc)));
-        Watched().push_back(WatchedWindow{hwnd, name, old, std::move(messages), this});
+        Subclass(hwnd, std::move(messages), false, name);
     }
+    // Records every message of a window the same way, noise included.
+    void WatchAll(HWND hwnd, const std::string& name = "") { Subclass(hwnd, {}, true, name); }
     void Unwatch() {
         auto& list = Watched();
         for (size_t i = list.size(); i-- > 0;) {
@@ -238,6 +239,14 @@ class MsgLog {
 
     const std::vector<MsgEntry>& Entries() const { return entries_; }
 
+    // How many recorded or watched entries are of this message (noted
+    // entries do not count).
+    int Count(UINT m) const {
+        int n = 0;
+        for (const MsgEntry& e : entries_) n += (!(e.flags & kText) || (e.flags & kWatched)) && e.message == m;
+        return n;
+    }
+
     // Compares the record with a table of texts; '?' starts an entry that
     // may be missing.
     void ExpectTexts(const std::vector<std::string>& want, const std::string& what) const {
@@ -284,8 +293,14 @@ class MsgLog {
         std::string name;
         WNDPROC old;
         std::vector<UINT> messages;
+        bool all;
         MsgLog* log;
     };
+    void Subclass(HWND hwnd, std::vector<UINT> messages, bool all, const std::string& name) {
+        WNDPROC old =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchProc)));
+        Watched().push_back(WatchedWindow{hwnd, name, old, std::move(messages), all, this});
+    }
     static std::vector<WatchedWindow>& Watched() {
         static std::vector<WatchedWindow> list;
         return list;
@@ -293,8 +308,12 @@ class MsgLog {
     static LRESULT CALLBACK WatchProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         for (const WatchedWindow& w : Watched()) {
             if (w.hwnd != hwnd) continue;
-            for (UINT m : w.messages)
-                if (m == msg) w.log->Note((w.name.empty() ? "" : w.name + " ") + DescribeWatched(msg, wParam, lParam));
+            bool wanted = w.all;
+            for (UINT m : w.messages) wanted = wanted || m == msg;
+            if (wanted)
+                w.log->entries_.push_back(
+                    MsgEntry{msg, kText | kWatched, 0, wParam, false,
+                             (w.name.empty() ? "" : w.name + " ") + DescribeWatched(msg, wParam, lParam)});
             return CallWindowProcA(w.old, hwnd, msg, wParam, lParam);
         }
         return DefWindowProcA(hwnd, msg, wParam, lParam);

@@ -1,0 +1,49 @@
+// Window classes of the tests: a test names its class, its window procedure
+// and the few fields it cares about, and the class is registered once for
+// the program (a later call with the same name finds it there).
+#pragma once
+
+#include "winapi.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct TestClass {
+    const char* name;
+    WNDPROC proc;
+    UINT style = 0;
+    HBRUSH background = nullptr;
+    HCURSOR cursor = nullptr;
+    int windowExtra = 0;  // cbWndExtra
+    int classExtra = 0;   // cbClsExtra
+};
+
+// Registers the class unless this program already has it; fails the test
+// when the system refuses a class it does not have. Returns the name, for
+// CreateWindowExA.
+inline const char* RegisterTestClass(const TestClass& c) {
+    static std::vector<std::string> registered;
+    for (const std::string& name : registered)
+        if (name == c.name) return c.name;
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = c.style;
+    wc.lpfnWndProc = c.proc;
+    wc.cbClsExtra = c.classExtra;
+    wc.cbWndExtra = c.windowExtra;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = c.cursor;
+    wc.hbrBackground = c.background;
+    wc.lpszClassName = c.name;
+    if (!RegisterClassExA(&wc)) {
+        EXPECT_EQ(static_cast<DWORD>(ERROR_CLASS_ALREADY_EXISTS), GetLastError()) << "registering " << c.name;
+    }
+    registered.push_back(c.name);
+    return c.name;
+}
+
+}  // namespace testsupport
