@@ -2,6 +2,7 @@
 // the selection, text and line queries, limits, modification, password
 // characters, read-only state, fonts and margins.
 #include "edit_fixture.h"
+#include "tests/support/wine.h"
 
 #include <cstring>
 

@@ -4,6 +4,7 @@
 // when disabled, password characters and the caret. Glyphs differ between
 // platforms; the checks look at colours and where they are.
 #include "edit_fixture.h"
+#include "tests/support/wine.h"
 
 #include <algorithm>
 

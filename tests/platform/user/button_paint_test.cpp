@@ -4,6 +4,7 @@
 // static's text.
 #include "support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,9 @@ void Pump() {
 class ButtonPaint : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = Parent;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1);
-        wc.lpszClassName = "OrvxButtonPaintParent";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass({.name = "OrvxButtonPaintParent",
+                                        .proc = Parent,
+                                        .background = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1)});
         parent_ = CreateWindowExA(0, "OrvxButtonPaintParent", "", WS_POPUP | WS_VISIBLE, 30, 30, 300, 120, nullptr,
                                   nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(parent_);

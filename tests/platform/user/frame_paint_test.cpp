@@ -3,6 +3,7 @@
 // active and an inactive window, the client edge, and DrawEdge itself.
 #include "support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,8 @@ void Pump() {
 class FramePaint : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = Plain;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "OrvxFramePaint";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass(
+            {.name = "OrvxFramePaint", .proc = Plain, .background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)});
     }
     void TearDown() override {
         for (HWND h : windows_)

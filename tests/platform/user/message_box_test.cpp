@@ -2,6 +2,7 @@
 // the way a user would, by sending the dialog a button's WM_COMMAND.
 #include "support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +62,7 @@ struct BoxCase {
 };
 
 TEST(MessageBox, AnswersWithTheButtonsId) {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = OwnerProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "OrvxBoxOwner";
-    RegisterClassExA(&wc);
+    testsupport::RegisterTestClass({.name = "OrvxBoxOwner", .proc = OwnerProc});
     HWND owner = CreateWindowExA(0, "OrvxBoxOwner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300, 200,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_TRUE(owner);

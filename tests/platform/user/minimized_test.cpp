@@ -4,6 +4,7 @@
 // pop-ups with WM_SHOWWINDOW, and minimising an owner leaves them alone.
 #include "support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,8 @@ bool SameRect(const RECT& a, const RECT& b) {
 class Minimized : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = MinimizedProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "OrvxMinimized";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass(
+            {.name = "OrvxMinimized", .proc = MinimizedProc, .background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)});
     }
     void SetUp() override {
         g_defaultShowWindow = true;

@@ -3,6 +3,7 @@
 #include "support/msg_log.h"
 #include "support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,8 @@ LRESULT CALLBACK PaintProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 class Painting : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = PaintProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = "OrvxPaint";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass(
+            {.name = "OrvxPaint", .proc = PaintProc, .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
         hwnd_ = CreateWindowExA(0, "OrvxPaint", "", WS_POPUP | WS_VISIBLE, 0, 0, 120, 80, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(hwnd_);

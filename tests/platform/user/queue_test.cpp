@@ -3,6 +3,7 @@
 #include "support/msg_log.h"
 #include "support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,7 @@ LRESULT CALLBACK QueueProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 class Queue : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = QueueProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrvxQueue";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass({.name = "OrvxQueue", .proc = QueueProc});
         hwnd_ = CreateWindowExA(0, "OrvxQueue", "", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(hwnd_);

@@ -3,6 +3,7 @@
 #include "support/msg_log.h"
 #include "support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,7 @@ BOOL CALLBACK StopAtFirst(HWND h, LPARAM l) {
 class Tree : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = TreeProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrvxTree";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass({.name = "OrvxTree", .proc = TreeProc});
         top_ = Create("Top Window", WS_OVERLAPPEDWINDOW, nullptr, 0);
         first_ = Create("first", WS_CHILD, top_, 11);
         second_ = Create("second", WS_CHILD, top_, 12);

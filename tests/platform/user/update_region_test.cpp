@@ -3,6 +3,7 @@
 // DC, and RedrawWindow's flags.
 #include "support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -50,13 +51,9 @@ class UpdateRegion : public ::testing::Test {
   protected:
     void SetUp() override {
         for (int i = 0; i < 2; ++i) {
-            WNDCLASSEXA wc{};
-            wc.cbSize = sizeof wc;
-            wc.lpfnWndProc = Proc;
-            wc.hInstance = GetModuleHandleA(nullptr);
-            wc.hbrBackground = i ? reinterpret_cast<HBRUSH>(COLOR_HIGHLIGHT + 1) : nullptr;
-            wc.lpszClassName = i ? "OrvxUpdateBrush" : "OrvxUpdatePlain";
-            RegisterClassExA(&wc);
+            testsupport::RegisterTestClass({.name = i ? "OrvxUpdateBrush" : "OrvxUpdatePlain",
+                                            .proc = Proc,
+                                            .background = i ? reinterpret_cast<HBRUSH>(COLOR_HIGHLIGHT + 1) : nullptr});
         }
         top_ = CreateWindowExA(0, "OrvxUpdateBrush", "", WS_POPUP | WS_BORDER | WS_VISIBLE, 10, 10, 200, 150, nullptr,
                                nullptr, GetModuleHandleA(nullptr), nullptr);

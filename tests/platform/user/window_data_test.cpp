@@ -4,6 +4,7 @@
 #include "support/msg_log.h"
 #include "support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,7 @@ LRESULT CALLBACK OtherProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 class WindowData : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = LoggingProc;
-        wc.cbWndExtra = 2 * sizeof(LONG_PTR);
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrvxData";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass({.name = "OrvxData", .proc = LoggingProc, .windowExtra = 2 * sizeof(LONG_PTR)});
         top_ = CreateWindowExA(0, "OrvxData", "initial", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(top_);
