@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
 #include "orvalis.h"
 #include "tests/support/pump.h"
 

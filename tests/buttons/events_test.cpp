@@ -2,7 +2,7 @@
 // once, real mouse clicks through SendInput, the cursor over the client
 // area, and buttons destroyed from their own click or owned by their
 // window.
-#include "button_fixture.h"
+#include "tests/buttons/button_fixture.h"
 #include "tests/support/message_box.h"
 #include "tests/support/input.h"
 

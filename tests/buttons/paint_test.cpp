@@ -2,7 +2,7 @@
 // moved by the shared press offset, over the system's face, whose own text
 // is blanked; a transparent caption background; the disabled face with a
 // full-colour glyph; bad glyph files and very long captions.
-#include "button_fixture.h"
+#include "tests/buttons/button_fixture.h"
 #include "tests/support/wine.h"
 
 #include <cstdio>

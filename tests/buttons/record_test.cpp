@@ -1,7 +1,7 @@
 // The bitmap button's record and class: defaults after construction, the
 // "TBitBtn" class built on "Button", the link, the properties with their
 // own behaviour and the rounding the layout uses.
-#include "button_fixture.h"
+#include "tests/buttons/button_fixture.h"
 #include "tests/support/message_box.h"
 
 using namespace orvalis;

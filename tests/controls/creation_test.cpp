@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "fixtures.h"
+#include "tests/controls/fixtures.h"
 #include "tests/support/msg_log.h"
 #include "tests/support/pump.h"
 

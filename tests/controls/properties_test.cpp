@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "fixtures.h"
+#include "tests/controls/fixtures.h"
 #include "tests/support/msg_log.h"
 
 using namespace orvalis;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "controls/fixtures.h"
-#include "support/wine.h"
+#include "tests/controls/fixtures.h"
+#include "tests/support/wine.h"
 #include "tests/support/msg_log.h"
 
 using namespace orvalis;

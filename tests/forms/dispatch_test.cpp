@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
 #include "tests/support/msg_log.h"
 #include "tests/support/pump.h"
 #include "tests/support/test_window.h"

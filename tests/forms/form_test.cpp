@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
 #include "tests/support/message_box.h"
 #include "tests/support/pump.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "controls/fixtures.h"
-#include "forms/sequence.h"
+#include "tests/controls/fixtures.h"
+#include "tests/forms/sequence.h"
 #include "tests/support/pump.h"
 #include "tests/support/input.h"
 

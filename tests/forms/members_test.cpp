@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
 #include "tests/support/msg_log.h"
 #include "tests/support/pump.h"
 

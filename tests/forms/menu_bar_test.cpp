@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/menu_form.h"
-#include "menus/menu_support.h"
+#include "tests/forms/menu_form.h"
+#include "tests/menus/menu_support.h"
 #include "tests/support/pump.h"
 #include "tests/support/input.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
 #include "tests/support/pump.h"
 
 namespace menuform {

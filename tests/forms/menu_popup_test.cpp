@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/menu_form.h"
-#include "forms/sequence.h"
-#include "menus/menu_support.h"
+#include "tests/forms/menu_form.h"
+#include "tests/forms/sequence.h"
+#include "tests/menus/menu_support.h"
 #include "tests/support/msg_log.h"
 #include "tests/support/pump.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
-#include "forms/menu_form.h"
-#include "menus/menu_support.h"
+#include "tests/controls/fixtures.h"
+#include "tests/forms/menu_form.h"
+#include "tests/menus/menu_support.h"
 #include "tests/support/msg_log.h"
 #include "tests/support/pump.h"
 

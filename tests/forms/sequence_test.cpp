@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
-#include "forms/sequence.h"
+#include "tests/controls/fixtures.h"
+#include "tests/forms/sequence.h"
 #include "tests/support/pump.h"
 
 using namespace orvalis;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "menus/menu_support.h"
+#include "tests/menus/menu_support.h"
 #include "tests/support/pump.h"
 
 using namespace orvalis;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "orvx.h"
-#include "platform/gdi/gdi_fixture.h"
-#include "support/wine.h"
+#include "tests/platform/gdi/gdi_fixture.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {
@@ -741,21 +741,23 @@ TEST(ImageListDraw, BlendsDitherTheBlendColourOverOpaquePixels) {
 }
 
 TEST(ImageListDraw, BlendWithNoColourShowsTheDestination) {
-    SKIP_ON_WINE("Wine paints the dither black for CLR_NONE instead of blending with the destination");
     List list(4, 2, ILC_COLOR24 | ILC_MASK);
     AddAndDelete(list, Solid(4, 2, kGreen));
     DibCanvas canvas(4, 2, kBlue);
     ASSERT_TRUE(ImageList_DrawEx(list, 0, canvas.dc, 0, 0, 0, 0, CLR_NONE, CLR_NONE, ILD_BLEND50));
-    EXPECT_EQ(CanvasRows(canvas, 0, 0, 4, 2), (Rows{"gbgb", "bgbg"}));
+    WINE_DIFFERS("Wine paints the dither black for CLR_NONE instead of blending with the destination") {
+        EXPECT_EQ(CanvasRows(canvas, 0, 0, 4, 2), (Rows{"gbgb", "bgbg"}));
+    };
 }
 
 TEST(ImageListDraw, BlendsNeedAMask) {
-    SKIP_ON_WINE("Wine blends lists without a mask too, where Windows documents no effect");
     List list(4, 2, ILC_COLOR24);
     AddAndDelete(list, Solid(4, 2, kGreen));
     DibCanvas canvas(4, 2);
     ASSERT_TRUE(ImageList_DrawEx(list, 0, canvas.dc, 0, 0, 0, 0, CLR_NONE, kRed, ILD_BLEND50));
-    EXPECT_EQ(CanvasRows(canvas, 0, 0, 4, 2), Rows(2, "gggg"));
+    WINE_DIFFERS("Wine blends lists without a mask too, where Windows documents no effect") {
+        EXPECT_EQ(CanvasRows(canvas, 0, 0, 4, 2), Rows(2, "gggg"));
+    };
 }
 
 // Colours a list of few bits cannot hold become the nearest it has.

@@ -2,8 +2,8 @@
 // item rectangles and the display area, clicks with their notifications,
 // and the classic painting. Geometry is checked by its structure only: the
 // font decides the sizes.
-#include "comctl_fixture.h"
-#include "support/wine.h"
+#include "tests/platform/comctl/comctl_fixture.h"
+#include "tests/support/wine.h"
 
 #include <cstring>
 #include <string>

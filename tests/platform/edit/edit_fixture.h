@@ -2,8 +2,8 @@
 // controls, and helpers for typing and clicking through SendInput.
 #pragma once
 
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/input.h"
 #include "tests/support/pump.h"

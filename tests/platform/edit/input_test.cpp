@@ -1,7 +1,7 @@
 // The edit control driven like a user drives it: keys through SendInput
 // and TranslateMessage, mouse presses, drags and double clicks, and the
 // notifications the parent receives for each change, in order.
-#include "edit_fixture.h"
+#include "tests/platform/edit/edit_fixture.h"
 #include "tests/support/msg_log.h"
 
 namespace {

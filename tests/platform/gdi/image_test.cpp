@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "gdi_fixture.h"
-#include "image_files.h"
+#include "tests/platform/gdi/gdi_fixture.h"
+#include "tests/platform/gdi/image_files.h"
 #include "orvx.h"
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "orvx.h"
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "image_files.h"
-#include "support/wine.h"
+#include "tests/platform/gdi/image_files.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {

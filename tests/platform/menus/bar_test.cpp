@@ -2,7 +2,7 @@
 // the client area below the last row, AdjustWindowRectEx's bMenu,
 // WM_NCHITTEST's HTMENU, GetMenuItemRect and MenuItemFromPoint, the menu
 // font of SPI_GETNONCLIENTMETRICS, and SetMenu's failures.
-#include "menu_fixture.h"
+#include "tests/platform/menus/menu_fixture.h"
 
 namespace {
 

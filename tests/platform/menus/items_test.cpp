@@ -3,7 +3,7 @@
 // buffers, insertion by position and by command, radio checks, ModifyMenuA,
 // default items, submenu ownership, and the failures of wrong handles,
 // sizes and positions.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>

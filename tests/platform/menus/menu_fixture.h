@@ -4,9 +4,9 @@
 // waits until it can act, so it never races the drop-down's showing).
 #pragma once
 
-#include "support/msg_log.h"
-#include "support/timed_steps.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/timed_steps.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/input.h"
 #include "tests/support/test_window.h"

@@ -1,7 +1,7 @@
 // TrackPopupMenuEx driven through SendInput: what it returns and posts
 // for keys, clicks and cancelling, the owner's messages in order, the
 // TPM_* flags, cascading submenus, and placement near the screen's edges.
-#include "menu_fixture.h"
+#include "tests/platform/menus/menu_fixture.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // starts the loop, the window follows the pointer and the release ends it;
 // the window's answers to WM_MOVING, WM_SIZING and WM_GETMINMAXINFO take
 // effect, and the messages come in Windows' order.
-#include "move_size_fixture.h"
+#include "tests/platform/move_size/move_size_fixture.h"
 
 namespace {
 

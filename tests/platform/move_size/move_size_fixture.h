@@ -5,9 +5,9 @@
 // the messages itself, so the test's own code only runs from the timer).
 #pragma once
 
-#include "support/msg_log.h"
-#include "support/timed_steps.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/timed_steps.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/input.h"
 #include "tests/support/test_window.h"

@@ -1,7 +1,7 @@
 // The system "Button" class as a push button: capture and pushed state
 // while the mouse is down, BN_CLICKED to the parent on a release inside.
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/test_window.h"
 

@@ -1,6 +1,6 @@
 // Window classes: registration failures, class information, class longs
 // and the pre-registered system classes.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // The z-order of top-level windows (topmost ones kept above the rest) and
 // the screen composed from the windows in that order, layered windows
 // blended with their alpha.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@
 namespace {
 
 LRESULT CALLBACK Plain(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
-void Pump() {
-    MSG m;
-    for (int guard = 0; guard < 200 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++guard) DispatchMessageA(&m);
-}
 
 // Whether `upper` comes before `lower` among the top-level windows.
 bool Above(HWND upper, HWND lower) {
@@ -46,7 +42,7 @@ class Composition : public ::testing::Test {
     void TearDown() override {
         for (HWND h : windows_)
             if (IsWindow(h)) DestroyWindow(h);
-        Pump();
+        testsupport::DispatchWaiting(200);
     }
     HWND Make(int kind, int x, int y, DWORD ex = 0) {
         HWND h = CreateWindowExA(ex, names_[kind], "", WS_POPUP | WS_VISIBLE, x, y, 120, 90, nullptr, nullptr,
@@ -55,7 +51,7 @@ class Composition : public ::testing::Test {
         return h;
     }
     static COLORREF ScreenPixel(int x, int y) {
-        Pump();
+        testsupport::DispatchWaiting(200);
         HDC dc = GetDC(nullptr);
         COLORREF c = GetPixel(dc, x, y);
         ReleaseDC(nullptr, dc);

@@ -1,7 +1,7 @@
 // A window created with WS_MAXIMIZE or WS_MINIMIZE: it takes that state's
 // rectangle right after WM_CREATE, whether it is shown or not, and goes
 // back to the rectangle it was created with when restored.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>

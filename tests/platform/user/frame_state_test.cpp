@@ -2,7 +2,7 @@
 // windows really get, the default hit test over frame, caption, caption
 // buttons and menu bar, minimising, maximising and restoring through
 // ShowWindow and the system commands.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/test_window.h"
 

@@ -1,5 +1,5 @@
 // Creation geometry: CW_USEDEFAULT and the default WM_GETMINMAXINFO.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/test_window.h"
 

@@ -2,7 +2,7 @@
 // test to the window under the cursor or the capture window, the messages
 // and their parameters, activation on a click, double clicks, the wheel,
 // key messages, TranslateMessage and the key states.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/input.h"
 #include "tests/support/pump.h"

@@ -1,7 +1,7 @@
 // Menus: the window menu's standard items and their states per style,
 // reverting it, deleting and removing items by command and by position,
 // menu bars taking their line from the client area, and handle checks.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>

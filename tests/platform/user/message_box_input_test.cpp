@@ -1,6 +1,6 @@
 // MessageBoxA answered with the keyboard and the mouse through SendInput,
 // from a timer that runs inside the box's own message loop.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/input.h"
 #include "tests/support/pump.h"

@@ -1,6 +1,6 @@
 // MessageBoxA as a modal "#32770" dialog: the test answers it from a timer
 // the way a user would, by sending the dialog a button's WM_COMMAND.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/test_window.h"
 

@@ -2,9 +2,10 @@
 // minimising the only window keeps it active, an iconic window does not
 // paint its client area; ShowOwnedPopups hides and shows again the owned
 // pop-ups with WM_SHOWWINDOW, and minimising an owner leaves them alone.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/test_window.h"
+#include "tests/support/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ class Minimized : public ::testing::Test {
         g_defaultShowWindow = true;
         for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
             if (IsWindow(*it)) DestroyWindow(*it);
-        Drain();
+        testsupport::DispatchWaiting(200);
         Messages().clear();
     }
     HWND Make(DWORD style, HWND owner = nullptr, int x = 60, int y = 70, int cx = 300, int cy = 200) {
@@ -59,11 +60,6 @@ class Minimized : public ::testing::Test {
                                  GetModuleHandleA(nullptr), nullptr);
         if (h) windows_.push_back(h);
         return h;
-    }
-    static void Drain() {
-        MSG msg;
-        for (int guard = 0; guard < 200 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++guard)
-            DispatchMessageA(&msg);
     }
     static int Count(HWND h, UINT msg) {
         int n = 0;
@@ -104,7 +100,7 @@ TEST_F(Minimized, MovingOrSizingKeepsTheMinimisedRectangle) {
         ASSERT_TRUE(IsIconic(h));
         RECT iconic;
         GetWindowRect(h, &iconic);
-        Drain();
+        testsupport::DispatchWaiting(200);
         Messages().clear();
         if (c.useMoveWindow) EXPECT_TRUE(MoveWindow(h, 100, 110, 250, 180, TRUE));
         else EXPECT_TRUE(SetWindowPos(h, nullptr, 100, 110, 250, 180, c.flags));
@@ -160,7 +156,7 @@ TEST_F(Minimized, OnlyWindowStaysActiveWhenMinimised) {
     ASSERT_TRUE(h);
     SetForegroundWindow(h);
     ASSERT_EQ(h, GetActiveWindow());
-    Drain();
+    testsupport::DispatchWaiting(200);
     Messages().clear();
     ShowWindow(h, SW_MINIMIZE);
     EXPECT_TRUE(IsIconic(h));
@@ -176,10 +172,10 @@ TEST_F(Minimized, OnlyWindowStaysActiveWhenMinimised) {
 TEST_F(Minimized, IconicWindowDoesNotPaint) {
     HWND h = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     ASSERT_TRUE(h);
-    Drain();
+    testsupport::DispatchWaiting(200);
     Messages().clear();
     ShowWindow(h, SW_MINIMIZE);
-    Drain();
+    testsupport::DispatchWaiting(200);
     EXPECT_EQ(0, Count(h, WM_PAINT)) << "minimising paints no client area";
     RECT client{1, 1, 1, 1};
     GetClientRect(h, &client);
@@ -187,10 +183,10 @@ TEST_F(Minimized, IconicWindowDoesNotPaint) {
     RECT update;
     EXPECT_FALSE(GetUpdateRect(h, &update, FALSE)) << "client " << client.right << "x" << client.bottom;
     UpdateWindow(h);
-    Drain();
+    testsupport::DispatchWaiting(200);
     EXPECT_EQ(0, Count(h, WM_PAINT));
     ShowWindow(h, SW_RESTORE);
-    Drain();
+    testsupport::DispatchWaiting(200);
     EXPECT_EQ(1, Count(h, WM_PAINT)) << "restored, it paints again";
 }
 
@@ -203,7 +199,7 @@ TEST_F(Minimized, ShowOwnedPopupsHidesAndShowsAgain) {
     HWND hidden = Make(WS_POPUP, owner, 80, 90, 60, 40);
     HWND other = Make(WS_POPUP | WS_VISIBLE, nullptr, 80, 90, 60, 40);
     ASSERT_TRUE(owner && shown && hidden && other);
-    Drain();
+    testsupport::DispatchWaiting(200);
     Messages().clear();
 
     EXPECT_TRUE(ShowOwnedPopups(owner, FALSE));
@@ -260,7 +256,7 @@ TEST_F(Minimized, ShowOwnedPopupsLeavesItToDefaultProcessing) {
     HWND owner = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     HWND popup = Make(WS_POPUP | WS_VISIBLE, owner, 80, 90, 60, 40);
     ASSERT_TRUE(owner && popup);
-    Drain();
+    testsupport::DispatchWaiting(200);
     Messages().clear();
     g_defaultShowWindow = false;
     EXPECT_TRUE(ShowOwnedPopups(owner, FALSE));
@@ -269,13 +265,15 @@ TEST_F(Minimized, ShowOwnedPopupsLeavesItToDefaultProcessing) {
 }
 
 TEST_F(Minimized, ShowOwnedPopupsRejectsABadHandle) {
-    SKIP_ON_WINE("Wine answers TRUE for a handle that names no window; Windows fails with ERROR_INVALID_WINDOW_HANDLE");
     HWND gone = Make(WS_POPUP);
     ASSERT_TRUE(gone);
     DestroyWindow(gone);
     SetLastError(0);
-    EXPECT_FALSE(ShowOwnedPopups(gone, FALSE));
-    EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE), GetLastError());
+    WINE_DIFFERS(
+        "Wine answers TRUE for a handle that names no window; Windows fails with ERROR_INVALID_WINDOW_HANDLE") {
+        EXPECT_FALSE(ShowOwnedPopups(gone, FALSE));
+        EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE), GetLastError());
+    };
 }
 
 // Minimising an owner with ShowWindow leaves its owned windows visible;
@@ -286,7 +284,7 @@ TEST_F(Minimized, MinimisingTheOwner) {
     HWND popup = Make(WS_POPUP | WS_VISIBLE, owner, 80, 90, 60, 40);
     HWND owned = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, owner, 90, 100, 160, 140);
     ASSERT_TRUE(owner && popup && owned);
-    Drain();
+    testsupport::DispatchWaiting(200);
     Messages().clear();
     ShowWindow(owner, SW_MINIMIZE);
     EXPECT_TRUE(IsIconic(owner));
@@ -333,13 +331,14 @@ TEST_F(Minimized, MinimisingTheOwner) {
 // SW_MINIMIZE hands activation to the next top-level window when there is
 // one.
 TEST_F(Minimized, MinimisingActivatesTheNextWindow) {
-    SKIP_ON_WINE("Wine leaves the minimised window active; Windows activates the next top-level window");
     HWND first = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     HWND second = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     ASSERT_TRUE(first && second);
     ASSERT_EQ(second, GetActiveWindow());
     ShowWindow(second, SW_MINIMIZE);
-    EXPECT_EQ(first, GetActiveWindow());
+    WINE_DIFFERS("Wine leaves the minimised window active; Windows activates the next top-level window") {
+        EXPECT_EQ(first, GetActiveWindow());
+    };
 }
 
 }  // namespace

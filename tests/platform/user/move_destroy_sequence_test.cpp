@@ -1,6 +1,6 @@
 // Position changes, closing and destruction: the message sequences and the
 // state they leave behind.
-#include "platform/user/sequence_fixture.h"
+#include "tests/platform/user/sequence_fixture.h"
 #include "tests/support/wine.h"
 #include "tests/support/test_window.h"
 

@@ -1,9 +1,10 @@
 // The message queue: posting from this and other threads, retrieval order
 // and filters, WM_QUIT, timers, and the re-entrancy of SendMessageA.
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/test_window.h"
+#include "tests/support/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,7 @@ class Queue : public ::testing::Test {
         hwnd_ = CreateWindowExA(0, "OrvxQueue", "", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(hwnd_);
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-        }
+        testsupport::DiscardWaiting();
         Log().Clear();
         Log().Tag(hwnd_, 1);
     }

@@ -2,8 +2,8 @@
 // the creation, showing, moving and destruction sequence tests.
 #pragma once
 
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace seqtest {

@@ -1,7 +1,7 @@
 // System values and kernel helpers: MulDiv's rounding and failures, the
 // screen metrics against the work area, shared cursors and icons, module
 // handles.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/test_window.h"
 

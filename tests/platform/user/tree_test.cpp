@@ -1,7 +1,7 @@
 // The window tree: z-order of siblings, owners, enumeration and searching,
 // re-parenting, and the state functions (enable, capture, focus).
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/test_window.h"
 
@@ -96,9 +96,10 @@ TEST_F(Tree, Enumeration) {
 }
 
 TEST_F(Tree, EnumThreadWindowsOfAThreadWithoutWindows) {
-    SKIP_ON_WINE("Wine answers TRUE when the thread has no windows");
     std::vector<HWND> none;
-    EXPECT_FALSE(EnumThreadWindows(0x7FFFFFF0, Collect, reinterpret_cast<LPARAM>(&none)));
+    WINE_DIFFERS("Wine answers TRUE when the thread has no windows") {
+        EXPECT_FALSE(EnumThreadWindows(0x7FFFFFF0, Collect, reinterpret_cast<LPARAM>(&none)));
+    };
     EXPECT_TRUE(none.empty());
 }
 

@@ -1,9 +1,10 @@
 // Update areas in detail: pieces that add up and validate separately, the
 // children's share, BeginPaint's rectangle, fErase and the clipped paint
 // DC, and RedrawWindow's flags.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/test_window.h"
+#include "tests/support/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ class UpdateRegion : public ::testing::Test {
         child_ = CreateWindowExA(0, "OrvxUpdatePlain", "", WS_CHILD | WS_VISIBLE, 100, 50, 60, 40, top_, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(top_ && child_);
-        Drain();
+        testsupport::DispatchWaiting(100);
         Seen().clear();
         g_fillOnPaint = false;
         g_eraseAnswer = -1;
@@ -69,11 +70,6 @@ class UpdateRegion : public ::testing::Test {
         DestroyWindow(top_);
         g_fillOnPaint = false;
         g_eraseAnswer = -1;
-    }
-    static void Drain() {
-        MSG msg;
-        for (int guard = 0; guard < 100 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++guard)
-            DispatchMessageA(&msg);
     }
     HWND top_ = nullptr;
     HWND child_ = nullptr;
@@ -111,17 +107,17 @@ TEST_F(UpdateRegion, ChildrenShareUnlessClipped) {
     EXPECT_EQ(0, got.top);
     EXPECT_EQ(30, got.right);
     EXPECT_EQ(20, got.bottom);
-    Drain();
+    testsupport::DispatchWaiting(100);
     SetWindowLongA(top_, GWL_STYLE, GetWindowLongA(top_, GWL_STYLE) | WS_CLIPCHILDREN);
     InvalidateRect(top_, &over, FALSE);
     EXPECT_FALSE(GetUpdateRect(child_, &got, FALSE)) << "WS_CLIPCHILDREN keeps the child out";
     RedrawWindow(top_, &over, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     EXPECT_TRUE(GetUpdateRect(child_, &got, FALSE)) << "RDW_ALLCHILDREN brings it in";
-    Drain();
+    testsupport::DispatchWaiting(100);
     SetWindowLongA(top_, GWL_STYLE, GetWindowLongA(top_, GWL_STYLE) & ~WS_CLIPCHILDREN);
     RedrawWindow(top_, &over, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
     EXPECT_FALSE(GetUpdateRect(child_, &got, FALSE)) << "RDW_NOCHILDREN keeps it out";
-    Drain();
+    testsupport::DispatchWaiting(100);
 }
 
 TEST_F(UpdateRegion, BeginPaintTakesTheBoundsAndErases) {
@@ -182,7 +178,7 @@ TEST_F(UpdateRegion, RedrawWindowFlags) {
         EXPECT_EQ(c.erases, Count(top_, WM_ERASEBKGND)) << c.what;
         EXPECT_EQ(c.paints, Count(top_, WM_PAINT)) << c.what;
         EXPECT_EQ(c.stillDue, GetUpdateRect(top_, nullptr, FALSE) != FALSE) << c.what;
-        Drain();
+        testsupport::DispatchWaiting(100);
     }
 }
 

@@ -1,8 +1,8 @@
 // Window attributes: GetWindowLongA/SetWindowLongA with the GWL_* fields
 // and extra bytes, the window text through its messages, properties and
 // dialog-item helpers.
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/test_window.h"
 
