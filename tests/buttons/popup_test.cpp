@@ -1,8 +1,9 @@
 // The bitmap button's popup menu: a right-click opens it at the click
 // point, a chosen entry calls that item's OnClick (not the button's), and
 // commands that match no item, or an item without a handler, do nothing.
-#include "button_fixture.h"
+#include "tests/buttons/button_fixture.h"
 #include "tests/support/input.h"
+#include "tests/support/timed_steps.h"
 
 using namespace orvalis;
 using namespace buttontest;
@@ -10,36 +11,25 @@ using namespace buttontest;
 namespace {
 
 // Watches for the open drop-down ("#32768") from a thread timer, which the
-// menu's own loop dispatches, notes where it opened and types the keys.
+// menu's own loop dispatches (testsupport::TimedSteps), notes where it
+// opened and types the keys, one a tick while it is open.
 struct MenuKeys {
-    static inline std::vector<WORD> keys;
     static inline RECT openedAt = {};
     static inline int ticksOpen = 0;
-    UINT_PTR timer;
-    explicit MenuKeys(std::vector<WORD> k) {
-        keys = std::move(k);
+    testsupport::TimedSteps steps{[] { EndMenu(); }};
+    explicit MenuKeys(std::vector<WORD> keys) {
         openedAt = RECT{};
         ticksOpen = 0;
-        timer = SetTimer(nullptr, 0, 30, Tick);
-    }
-    ~MenuKeys() { KillTimer(nullptr, timer); }
-    static BOOL CALLBACK Find(HWND h, LPARAM found) {
-        char name[16] = {};
-        GetClassNameA(h, name, sizeof(name));
-        if (std::string(name) == "#32768" && IsWindowVisible(h)) {
-            *reinterpret_cast<HWND*>(found) = h;
-            return FALSE;
-        }
-        return TRUE;
-    }
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        HWND menu = nullptr;
-        EnumThreadWindows(GetCurrentThreadId(), Find, reinterpret_cast<LPARAM>(&menu));
-        if (!menu || keys.empty()) return;
-        if (ticksOpen++ == 0) GetWindowRect(menu, &openedAt);
-        WORD key = keys.front();
-        keys.erase(keys.begin());
-        testsupport::Tap(key);
+        std::vector<testsupport::Step> list;
+        for (WORD key : keys)
+            list.push_back([key] {
+                HWND menu = testsupport::FindThreadWindow("#32768");
+                if (!menu) return false;
+                if (ticksOpen++ == 0) GetWindowRect(menu, &openedAt);
+                testsupport::Tap(key);
+                return true;
+            });
+        steps.Start(std::move(list));
     }
 };
 

@@ -3,6 +3,7 @@
 // loop.
 #pragma once
 
+#include "tests/support/test_window.h"
 #include "winapi.h"
 
 #include <string>
@@ -10,22 +11,8 @@
 
 namespace testsupport {
 
-inline BOOL CALLBACK FindThreadBoxStep(HWND window, LPARAM found) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof(name));
-    if (std::string(name) == "#32770" && IsWindowVisible(window)) {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // The visible dialog-class ("#32770") window of this thread, if any.
-inline HWND FindThreadBox() {
-    HWND found = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), &FindThreadBoxStep, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
+inline HWND FindThreadBox() { return FindThreadWindow("#32770"); }
 
 // One message box seen by the answerer.
 struct SeenBox {

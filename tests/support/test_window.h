@@ -1,6 +1,7 @@
 // Window classes of the tests: a test names its class, its window procedure
 // and the few fields it cares about, and the class is registered once for
-// the program (a later call with the same name finds it there).
+// the program (a later call with the same name finds it there). And the
+// search for a window of a class among this thread's.
 #pragma once
 
 #include "winapi.h"
@@ -44,6 +45,30 @@ inline const char* RegisterTestClass(const TestClass& c) {
     }
     registered.push_back(c.name);
     return c.name;
+}
+
+struct ThreadWindowSearch {
+    const char* className;
+    HWND found;
+};
+
+inline BOOL CALLBACK FindThreadWindowStep(HWND window, LPARAM search) {
+    auto* s = reinterpret_cast<ThreadWindowSearch*>(search);
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof(name));
+    if (std::string(name) == s->className && IsWindowVisible(window)) {
+        s->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The first visible top-level window of this thread of a class ("#32768"
+// for a drop-down menu, "#32770" for a dialog box), if any.
+inline HWND FindThreadWindow(const char* className) {
+    ThreadWindowSearch search{className, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), &FindThreadWindowStep, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 }  // namespace testsupport

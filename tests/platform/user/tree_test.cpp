@@ -16,11 +16,6 @@ testsupport::MsgLog& Log() {
     return log;
 }
 
-LRESULT CALLBACK TreeProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    Log().Record(h, m, w, l);
-    return Log().Default(h, m, w, l);
-}
-
 BOOL CALLBACK Collect(HWND h, LPARAM l) {
     reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
     return TRUE;
@@ -34,7 +29,7 @@ BOOL CALLBACK StopAtFirst(HWND h, LPARAM l) {
 class Tree : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::RegisterTestClass({.name = "OrvxTree", .proc = TreeProc});
+        testsupport::RegisterTestClass({.name = "OrvxTree", .proc = testsupport::RecordingProc<Log>});
         top_ = Create("Top Window", WS_OVERLAPPEDWINDOW, nullptr, 0);
         first_ = Create("first", WS_CHILD, top_, 11);
         second_ = Create("second", WS_CHILD, top_, 12);
