@@ -7,6 +7,7 @@
 
 #include "tests/menus/menu_support.h"
 #include "tests/support/pump.h"
+#include "tests/support/test_window.h"
 
 using namespace orvalis;
 using menutest::CaptionsOf;
@@ -18,15 +19,7 @@ namespace {
 class Owner {
   public:
     Owner() {
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSA wc = {};
-            wc.lpfnWndProc = &Owner::Proc;
-            wc.hInstance = GetModuleHandleA(nullptr);
-            wc.lpszClassName = "OrvxMenuOwner";
-            RegisterClassA(&wc);
-            registered = true;
-        }
+        testsupport::RegisterTestClass({.name = "OrvxMenuOwner", .proc = &Owner::Proc});
         window = CreateWindowExA(0, "OrvxMenuOwner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         Commands().clear();

@@ -277,7 +277,9 @@ TEST_F(MenuLoop, NestedTrackingNeedsRecurse) {
     TrackPopupMenuEx(outer, TPM_RETURNCMD, 150, 150, owner_, nullptr);
     steps_.Stop();
     EXPECT_FALSE(nested);
-    if (!testsupport::RunningOnWine()) EXPECT_EQ(static_cast<DWORD>(ERROR_POPUP_ALREADY_ACTIVE), error);
+    WINE_DIFFERS("Wine refuses the second loop without ERROR_POPUP_ALREADY_ACTIVE") {
+        EXPECT_EQ(static_cast<DWORD>(ERROR_POPUP_ALREADY_ACTIVE), error);
+    };
     DestroyMenu(outer);
     DestroyMenu(inner);
 }

@@ -4,6 +4,7 @@
 #include "tests/support/wine.h"
 #include "winapi.h"
 #include "tests/support/pump.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,14 @@ class Composition : public ::testing::Test {
     void SetUp() override {
         const int colors[] = {COLOR_HIGHLIGHT, COLOR_INFOBK, COLOR_ACTIVECAPTION};
         for (int i = 0; i < 3; ++i) {
-            WNDCLASSEXA wc{};
-            wc.cbSize = sizeof wc;
-            wc.lpfnWndProc = Plain;
-            wc.hInstance = GetModuleHandleA(nullptr);
-            wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colors[i] + 1));
             names_[i][0] = 'O';
             names_[i][1] = 'C';
             names_[i][2] = static_cast<char>('0' + i);
             names_[i][3] = 0;
-            wc.lpszClassName = names_[i];
-            RegisterClassExA(&wc);
+            testsupport::RegisterTestClass(
+                {.name = names_[i],
+                 .proc = Plain,
+                 .background = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colors[i] + 1))});
             colors_[i] = GetSysColor(colors[i]);
         }
     }

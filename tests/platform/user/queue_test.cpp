@@ -195,10 +195,9 @@ TEST_F(Queue, ThreadTimerCallsItsProcedureThroughDispatch) {
         if (msg.message == WM_TIMER) {
             EXPECT_EQ(nullptr, msg.hwnd);
             EXPECT_EQ(id, msg.wParam);
-            // Wine passes a procedure handle of its own instead of the address.
-            if (!testsupport::RunningOnWine()) {
+            WINE_DIFFERS("Wine passes a procedure handle of its own instead of the address") {
                 EXPECT_EQ(reinterpret_cast<LPARAM>(CountingTimerProc), msg.lParam);
-            }
+            };
         }
         DispatchMessageA(&msg);
     }
