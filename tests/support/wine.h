@@ -11,6 +11,9 @@
 //       compared with Wine in full. (A warning would be read by nobody; the
 //       Wine of the test machine changes only when someone changes it, and
 //       that is when the marks have to be looked at.)
+//   WINE_DIFFERS_IF(condition, reason) { ...checks... };
+//       The same for the rows of a table of cases where Wine differs: when
+//       the condition is false the checks count as usual everywhere.
 //   SKIP_ON_WINE(reason);
 //       For a case that cannot run under Wine at all (it would hang, crash
 //       or leave the desktop in a state that spoils the next case).
@@ -46,10 +49,11 @@ inline bool RunningOnOurLayer() {
 // Runs the checks of a WINE_DIFFERS block (see above).
 class WineDiffers {
   public:
-    WineDiffers(const char* reason, const char* file, int line) : reason_(reason), file_(file), line_(line) {}
+    WineDiffers(const char* reason, const char* file, int line, bool applies = true)
+        : reason_(reason), file_(file), line_(line), applies_(applies) {}
     template <typename Checks>
     void operator=(Checks checks) {
-        if (!RunningOnWine()) {
+        if (!applies_ || !RunningOnWine()) {
             checks();
             return;
         }
@@ -75,6 +79,7 @@ class WineDiffers {
     const char* reason_;
     const char* file_;
     int line_;
+    bool applies_;
 };
 
 }  // namespace testsupport
@@ -86,3 +91,4 @@ class WineDiffers {
 
 // WINE_DIFFERS("what Wine does instead") { checks };
 #define WINE_DIFFERS(reason) ::testsupport::WineDiffers(reason, __FILE__, __LINE__) = [&]()
+#define WINE_DIFFERS_IF(condition, reason) ::testsupport::WineDiffers(reason, __FILE__, __LINE__, (condition)) = [&]()

@@ -145,8 +145,6 @@ TEST(GdiLoadImage, LoadTransparentTakesTheFirstStoredPixel) {
         {"bottom-up", 2, 2, 1, true}, {"top-down", -2, 2, 1, true}, {"index past the table", 2, 200, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Wine reads the pixels of top-down files as black (as in the table above).
-        if (c.height < 0 && testsupport::RunningOnWine()) continue;
         Bytes file = gditest::MakeBmp({2, c.height, 8, 0, 3, false});
         size_t pixels = file.size() - 8;  // two rows of four bytes
         file[pixels] = c.first;
@@ -159,9 +157,11 @@ TEST(GdiLoadImage, LoadTransparentTakesTheFirstStoredPixel) {
         HGDIOBJ old = SelectObject(dc, bitmap);
         int firstRow = c.height > 0 ? 1 : 0;
         COLORREF expected = c.replaced ? GetSysColor(COLOR_WINDOW) : RGB(0, 0, 0);
-        EXPECT_EQ(GetPixel(dc, 0, firstRow), expected);
-        EXPECT_EQ(GetPixel(dc, 0, 1 - firstRow), Entry(c.other));
-        EXPECT_EQ(GetPixel(dc, 1, firstRow), Entry(0));
+        WINE_DIFFERS_IF(c.height < 0, "Wine reads the pixels of top-down files as black (as in the table above)") {
+            EXPECT_EQ(GetPixel(dc, 0, firstRow), expected);
+            EXPECT_EQ(GetPixel(dc, 0, 1 - firstRow), Entry(c.other));
+            EXPECT_EQ(GetPixel(dc, 1, firstRow), Entry(0));
+        };
         SelectObject(dc, old);
         DeleteObject(bitmap);
         DeleteDC(dc);

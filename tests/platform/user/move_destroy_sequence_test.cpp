@@ -160,8 +160,9 @@ TEST_F(SequenceTest, DestroyedHandleFailsEverywhere) {
     for (const Call& c : calls) {
         SetLastError(0xdeadbeef);
         EXPECT_FALSE(c.call(top, &r, text)) << c.name;
-        if (c.wineDiffers && RunningOnWine()) continue;
-        EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE), GetLastError()) << c.name;
+        WINE_DIFFERS_IF(c.wineDiffers, "Wine answers ERROR_ACCESS_DENIED; Windows ERROR_INVALID_WINDOW_HANDLE") {
+            EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE), GetLastError()) << c.name;
+        };
     }
     EXPECT_EQ(0, text[0]);
     SetLastError(0xdeadbeef);

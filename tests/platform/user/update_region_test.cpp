@@ -170,14 +170,15 @@ TEST_F(UpdateRegion, RedrawWindowFlags) {
         {"internal paint", 0, RDW_INTERNALPAINT | RDW_UPDATENOW, 0, 0, 1, false},
     };
     for (const Case& c : cases) {
-        if (c.wineDiffers && testsupport::RunningOnWine()) continue;
         if (c.before) RedrawWindow(top_, nullptr, nullptr, c.before | RDW_NOCHILDREN);
         Seen().clear();
         RedrawWindow(top_, nullptr, nullptr, c.flags | RDW_NOCHILDREN);
-        EXPECT_EQ(c.ncPaints, Count(top_, WM_NCPAINT)) << c.what;
-        EXPECT_EQ(c.erases, Count(top_, WM_ERASEBKGND)) << c.what;
-        EXPECT_EQ(c.paints, Count(top_, WM_PAINT)) << c.what;
-        EXPECT_EQ(c.stillDue, GetUpdateRect(top_, nullptr, FALSE) != FALSE) << c.what;
+        WINE_DIFFERS_IF(c.wineDiffers, "Wine still erases after RDW_NOERASE given on its own") {
+            EXPECT_EQ(c.ncPaints, Count(top_, WM_NCPAINT)) << c.what;
+            EXPECT_EQ(c.erases, Count(top_, WM_ERASEBKGND)) << c.what;
+            EXPECT_EQ(c.paints, Count(top_, WM_PAINT)) << c.what;
+            EXPECT_EQ(c.stillDue, GetUpdateRect(top_, nullptr, FALSE) != FALSE) << c.what;
+        };
         testsupport::DispatchWaiting(100);
     }
 }
