@@ -549,9 +549,6 @@ TEST_F(InputTest, TranslateMessageFollowsShiftAndCapsLock) {
 }
 
 TEST_F(InputTest, ShiftUndoesCapsLock) {
-    SKIP_ON_WINE(
-        "its keyboard layout gives capitals for Shift with Caps Lock on; Windows' US layout gives "
-        "small letters");
     SetFocus(child_);
     const WORD keys[][2] = {{VK_CAPITAL, 0}, {VK_CAPITAL, 1}, {VK_SHIFT, 0},   {'A', 0},
                             {'A', 1},        {VK_SHIFT, 1},   {VK_CAPITAL, 0}, {VK_CAPITAL, 1}};
@@ -559,7 +556,10 @@ TEST_F(InputTest, ShiftUndoesCapsLock) {
     testsupport::PumpUntilIdle();
     std::vector<Seen> chars = Only(WM_CHAR);
     ASSERT_EQ(1u, chars.size());
-    EXPECT_EQ(static_cast<WPARAM>('a'), chars[0].wParam);
+    WINE_DIFFERS(
+        "its keyboard layout gives capitals for Shift with Caps Lock on; Windows' US layout gives small letters") {
+        EXPECT_EQ(static_cast<WPARAM>('a'), chars[0].wParam);
+    };
 }
 
 TEST_F(InputTest, KeyStateFollowsTheMessagesRead) {
