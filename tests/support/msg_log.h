@@ -40,7 +40,9 @@ struct MsgEntry {
     int window = 0;     // tag of the receiving window, 0 = do not compare
     WPARAM wParam = 0;  // compared when checkWParam is set
     bool checkWParam = false;
-    std::string text;  // kText entries
+    std::string text;     // kText entries
+    HWND hwnd = nullptr;  // recorded entries: the receiving window
+    LPARAM lParam = 0;    // recorded entries
 };
 
 inline MsgEntry Sent(UINT m, int window = 0) { return MsgEntry{m, kSent, window}; }
@@ -205,7 +207,7 @@ class MsgLog {
         }
         for (HWND h : inDefault_)
             if (h == hwnd) flags |= kDefWinProc;
-        entries_.push_back(MsgEntry{m, flags, TagOf(hwnd), wp, false});
+        entries_.push_back(MsgEntry{m, flags, TagOf(hwnd), wp, false, {}, hwnd, lp});
     }
 
     // Default processing that marks what it sends back to the same window.
@@ -237,7 +239,30 @@ class MsgLog {
         }
     }
 
+    // A program's own loop over everything waiting, through the log: keys
+    // become characters, and a WM_QUIT is taken out like any other message.
+    // Returns the exit code of the last WM_QUIT taken, -1 if none came.
+    int PumpTranslated() {
+        int quitCode = -1;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) quitCode = static_cast<int>(msg.wParam);
+            TranslateMessage(&msg);
+            Dispatch(msg);
+        }
+        return quitCode;
+    }
+
     const std::vector<MsgEntry>& Entries() const { return entries_; }
+
+    // The recorded entries of this message that this window received.
+    std::vector<MsgEntry> Of(HWND hwnd, UINT m) const {
+        std::vector<MsgEntry> out;
+        for (const MsgEntry& e : entries_)
+            if (!(e.flags & kText) && e.hwnd == hwnd && e.message == m) out.push_back(e);
+        return out;
+    }
+    int Count(HWND hwnd, UINT m) const { return static_cast<int>(Of(hwnd, m).size()); }
 
     // How many recorded or watched entries are of this message (noted
     // entries do not count).

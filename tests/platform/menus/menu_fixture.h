@@ -218,13 +218,7 @@ class MenuLoop : public ::testing::Test {
 
     // A program's message loop: keys become characters (Alt+letter
     // reaches the menu bar as WM_SYSCHAR).
-    static void Translate() {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            Log().Dispatch(msg);
-        }
-    }
+    static void Translate() { Log().PumpTranslated(); }
 
     // The commands that reached the owner through its queue since the log
     // was cleared: WM_COMMAND and WM_SYSCOMMAND ids.

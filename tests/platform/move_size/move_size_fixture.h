@@ -241,12 +241,8 @@ class MoveSize : public ::testing::Test {
         Pump();
     }
     static void Pump() {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) QuitCode() = static_cast<int>(msg.wParam);
-            TranslateMessage(&msg);
-            Log().Dispatch(msg);
-        }
+        int quitCode = Log().PumpTranslated();
+        if (quitCode != -1) QuitCode() = quitCode;
     }
 
     // Runs the steps while the test's message loop (and any loop started

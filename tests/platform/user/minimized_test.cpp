@@ -6,6 +6,7 @@
 #include "winapi.h"
 #include "tests/support/test_window.h"
 #include "tests/support/pump.h"
+#include "tests/support/msg_log.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +14,18 @@
 
 namespace {
 
-struct Seen {
-    HWND hwnd;
-    UINT msg;
-    WPARAM wp;
-    LPARAM lp;
-};
-
-std::vector<Seen>& Messages() {
-    static std::vector<Seen> seen;
-    return seen;
+// The size, move, paint, activation and show messages the windows receive.
+testsupport::MsgLog& Messages() {
+    static testsupport::MsgLog log;
+    static bool kept = (log.KeepOnly({WM_SIZE, WM_PAINT, WM_ACTIVATE, WM_SHOWWINDOW, WM_MOVE}), true);
+    (void)kept;
+    return log;
 }
 // Whether WM_SHOWWINDOW goes on to default processing.
 bool g_defaultShowWindow = true;
 
 LRESULT CALLBACK MinimizedProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (m == WM_SIZE || m == WM_PAINT || m == WM_ACTIVATE || m == WM_SHOWWINDOW || m == WM_MOVE)
-        Messages().push_back(Seen{h, m, w, l});
+    Messages().Record(h, m, w, l);
     if (m == WM_SHOWWINDOW && !g_defaultShowWindow) return 0;
     return DefWindowProcA(h, m, w, l);
 }
@@ -46,14 +42,14 @@ class Minimized : public ::testing::Test {
     }
     void SetUp() override {
         g_defaultShowWindow = true;
-        Messages().clear();
+        Messages().Clear();
     }
     void TearDown() override {
         g_defaultShowWindow = true;
         for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
             if (IsWindow(*it)) DestroyWindow(*it);
         testsupport::DispatchWaiting(200);
-        Messages().clear();
+        Messages().Clear();
     }
     HWND Make(DWORD style, HWND owner = nullptr, int x = 60, int y = 70, int cx = 300, int cy = 200) {
         HWND h = CreateWindowExA(0, "OrvxMinimized", "min", style, x, y, cx, cy, owner, nullptr,
@@ -61,18 +57,8 @@ class Minimized : public ::testing::Test {
         if (h) windows_.push_back(h);
         return h;
     }
-    static int Count(HWND h, UINT msg) {
-        int n = 0;
-        for (const Seen& s : Messages())
-            if (s.hwnd == h && s.msg == msg) ++n;
-        return n;
-    }
-    static std::vector<Seen> Of(HWND h, UINT msg) {
-        std::vector<Seen> out;
-        for (const Seen& s : Messages())
-            if (s.hwnd == h && s.msg == msg) out.push_back(s);
-        return out;
-    }
+    static int Count(HWND h, UINT msg) { return Messages().Count(h, msg); }
+    static std::vector<testsupport::MsgEntry> Of(HWND h, UINT msg) { return Messages().Of(h, msg); }
     std::vector<HWND> windows_;
 };
 
@@ -101,7 +87,7 @@ TEST_F(Minimized, MovingOrSizingKeepsTheMinimisedRectangle) {
         RECT iconic;
         GetWindowRect(h, &iconic);
         testsupport::DispatchWaiting(200);
-        Messages().clear();
+        Messages().Clear();
         if (c.useMoveWindow) EXPECT_TRUE(MoveWindow(h, 100, 110, 250, 180, TRUE));
         else EXPECT_TRUE(SetWindowPos(h, nullptr, 100, 110, 250, 180, c.flags));
         RECT after;
@@ -157,7 +143,7 @@ TEST_F(Minimized, OnlyWindowStaysActiveWhenMinimised) {
     SetForegroundWindow(h);
     ASSERT_EQ(h, GetActiveWindow());
     testsupport::DispatchWaiting(200);
-    Messages().clear();
+    Messages().Clear();
     ShowWindow(h, SW_MINIMIZE);
     EXPECT_TRUE(IsIconic(h));
     EXPECT_EQ(h, GetActiveWindow());
@@ -165,7 +151,7 @@ TEST_F(Minimized, OnlyWindowStaysActiveWhenMinimised) {
     EXPECT_EQ(0, Count(h, WM_ACTIVATE)) << "no deactivation";
     ShowWindow(h, SW_RESTORE);
     EXPECT_EQ(h, GetActiveWindow());
-    for (const Seen& s : Of(h, WM_ACTIVATE)) EXPECT_NE(WA_INACTIVE, LOWORD(s.wp));
+    for (const testsupport::MsgEntry& s : Of(h, WM_ACTIVATE)) EXPECT_NE(WA_INACTIVE, LOWORD(s.wParam));
 }
 
 // An iconic window gets no WM_PAINT for an invalidated client area.
@@ -173,7 +159,7 @@ TEST_F(Minimized, IconicWindowDoesNotPaint) {
     HWND h = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     ASSERT_TRUE(h);
     testsupport::DispatchWaiting(200);
-    Messages().clear();
+    Messages().Clear();
     ShowWindow(h, SW_MINIMIZE);
     testsupport::DispatchWaiting(200);
     EXPECT_EQ(0, Count(h, WM_PAINT)) << "minimising paints no client area";
@@ -200,7 +186,7 @@ TEST_F(Minimized, ShowOwnedPopupsHidesAndShowsAgain) {
     HWND other = Make(WS_POPUP | WS_VISIBLE, nullptr, 80, 90, 60, 40);
     ASSERT_TRUE(owner && shown && hidden && other);
     testsupport::DispatchWaiting(200);
-    Messages().clear();
+    Messages().Clear();
 
     EXPECT_TRUE(ShowOwnedPopups(owner, FALSE));
     EXPECT_FALSE(IsWindowVisible(shown));
@@ -211,30 +197,30 @@ TEST_F(Minimized, ShowOwnedPopupsHidesAndShowsAgain) {
     // ShowWindow does, which sends the plain message after it.
     auto closing = Of(shown, WM_SHOWWINDOW);
     ASSERT_EQ(2u, closing.size());
-    EXPECT_EQ(static_cast<WPARAM>(FALSE), closing[0].wp);
-    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTCLOSING), closing[0].lp);
-    EXPECT_EQ(static_cast<WPARAM>(FALSE), closing[1].wp);
-    EXPECT_EQ(0, closing[1].lp);
+    EXPECT_EQ(static_cast<WPARAM>(FALSE), closing[0].wParam);
+    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTCLOSING), closing[0].lParam);
+    EXPECT_EQ(static_cast<WPARAM>(FALSE), closing[1].wParam);
+    EXPECT_EQ(0, closing[1].lParam);
     EXPECT_EQ(0, Count(hidden, WM_SHOWWINDOW));
     EXPECT_EQ(0, Count(other, WM_SHOWWINDOW));
     EXPECT_EQ(0, Count(owner, WM_SHOWWINDOW));
 
-    Messages().clear();
+    Messages().Clear();
     HWND active = GetActiveWindow();
     EXPECT_TRUE(ShowOwnedPopups(owner, TRUE));
     EXPECT_TRUE(IsWindowVisible(shown));
     EXPECT_FALSE(IsWindowVisible(hidden)) << "hidden by ShowWindow, not by ShowOwnedPopups";
     auto opening = Of(shown, WM_SHOWWINDOW);
     ASSERT_EQ(2u, opening.size());
-    EXPECT_EQ(static_cast<WPARAM>(TRUE), opening[0].wp);
-    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTOPENING), opening[0].lp);
-    EXPECT_EQ(static_cast<WPARAM>(TRUE), opening[1].wp);
-    EXPECT_EQ(0, opening[1].lp);
+    EXPECT_EQ(static_cast<WPARAM>(TRUE), opening[0].wParam);
+    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTOPENING), opening[0].lParam);
+    EXPECT_EQ(static_cast<WPARAM>(TRUE), opening[1].wParam);
+    EXPECT_EQ(0, opening[1].lParam);
     EXPECT_EQ(active, GetActiveWindow()) << "shown again without activation";
     EXPECT_EQ(0, Count(hidden, WM_SHOWWINDOW));
 
     // Shown a second time, nothing is left to show.
-    Messages().clear();
+    Messages().Clear();
     EXPECT_TRUE(ShowOwnedPopups(owner, TRUE));
     EXPECT_EQ(0, Count(shown, WM_SHOWWINDOW));
 
@@ -257,7 +243,7 @@ TEST_F(Minimized, ShowOwnedPopupsLeavesItToDefaultProcessing) {
     HWND popup = Make(WS_POPUP | WS_VISIBLE, owner, 80, 90, 60, 40);
     ASSERT_TRUE(owner && popup);
     testsupport::DispatchWaiting(200);
-    Messages().clear();
+    Messages().Clear();
     g_defaultShowWindow = false;
     EXPECT_TRUE(ShowOwnedPopups(owner, FALSE));
     EXPECT_EQ(1, Count(popup, WM_SHOWWINDOW));
@@ -285,7 +271,7 @@ TEST_F(Minimized, MinimisingTheOwner) {
     HWND owned = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, owner, 90, 100, 160, 140);
     ASSERT_TRUE(owner && popup && owned);
     testsupport::DispatchWaiting(200);
-    Messages().clear();
+    Messages().Clear();
     ShowWindow(owner, SW_MINIMIZE);
     EXPECT_TRUE(IsIconic(owner));
     EXPECT_TRUE(IsWindowVisible(popup));
@@ -293,27 +279,28 @@ TEST_F(Minimized, MinimisingTheOwner) {
     EXPECT_EQ(0, Count(popup, WM_SHOWWINDOW));
     ShowWindow(owner, SW_RESTORE);
 
-    Messages().clear();
+    Messages().Clear();
     SendMessageA(owner, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(IsIconic(owner));
     EXPECT_FALSE(IsWindowVisible(popup));
     EXPECT_FALSE(IsWindowVisible(owned)) << "any owned window, not only WS_POPUP ones";
     ASSERT_FALSE(Of(popup, WM_SHOWWINDOW).empty());
-    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTCLOSING), Of(popup, WM_SHOWWINDOW)[0].lp);
+    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTCLOSING), Of(popup, WM_SHOWWINDOW)[0].lParam);
 
-    Messages().clear();
+    Messages().Clear();
     SendMessageA(owner, WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_FALSE(IsIconic(owner));
     EXPECT_TRUE(IsWindowVisible(popup));
     EXPECT_TRUE(IsWindowVisible(owned));
     ASSERT_FALSE(Of(popup, WM_SHOWWINDOW).empty());
-    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTOPENING), Of(popup, WM_SHOWWINDOW)[0].lp);
+    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTOPENING), Of(popup, WM_SHOWWINDOW)[0].lParam);
     // The owned windows open before the owner is restored.
     size_t shownAt = 0, sizedAt = 0;
-    for (size_t i = 0; i < Messages().size(); ++i) {
-        const Seen& m = Messages()[i];
-        if (m.hwnd == popup && m.msg == WM_SHOWWINDOW && !shownAt) shownAt = i + 1;
-        if (m.hwnd == owner && m.msg == WM_SIZE && !sizedAt) sizedAt = i + 1;
+    const std::vector<testsupport::MsgEntry>& seen = Messages().Entries();
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const testsupport::MsgEntry& m = seen[i];
+        if (m.hwnd == popup && m.message == WM_SHOWWINDOW && !shownAt) shownAt = i + 1;
+        if (m.hwnd == owner && m.message == WM_SIZE && !sizedAt) sizedAt = i + 1;
     }
     EXPECT_LT(shownAt, sizedAt);
 

@@ -5,6 +5,7 @@
 #include "winapi.h"
 #include "tests/support/test_window.h"
 #include "tests/support/pump.h"
+#include "tests/support/msg_log.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,12 @@
 
 namespace {
 
-std::vector<std::pair<HWND, UINT>>& Seen() {
-    static std::vector<std::pair<HWND, UINT>> seen;
-    return seen;
+// The painting messages the windows receive.
+testsupport::MsgLog& Seen() {
+    static testsupport::MsgLog log;
+    static bool painting = (log.KeepOnly({WM_PAINT, WM_ERASEBKGND, WM_NCPAINT}), true);
+    (void)painting;
+    return log;
 }
 
 PAINTSTRUCT g_lastPaint{};
@@ -22,7 +26,7 @@ bool g_fillOnPaint = false;  // WM_PAINT fills the whole client area with red
 LRESULT g_eraseAnswer = -1;  // -1: default processing
 
 LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (m == WM_PAINT || m == WM_ERASEBKGND || m == WM_NCPAINT) Seen().push_back({h, m});
+    Seen().Record(h, m, w, l);
     if (m == WM_ERASEBKGND && g_eraseAnswer >= 0) return g_eraseAnswer;
     if (m == WM_PAINT) {
         PAINTSTRUCT ps;
@@ -41,12 +45,7 @@ LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefWindowProcA(h, m, w, l);
 }
 
-int Count(HWND h, UINT m) {
-    int n = 0;
-    for (const auto& s : Seen())
-        if (s.first == h && s.second == m) ++n;
-    return n;
-}
+int Count(HWND h, UINT m) { return Seen().Count(h, m); }
 
 class UpdateRegion : public ::testing::Test {
   protected:
@@ -62,7 +61,7 @@ class UpdateRegion : public ::testing::Test {
                                  GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(top_ && child_);
         testsupport::DispatchWaiting(100);
-        Seen().clear();
+        Seen().Clear();
         g_fillOnPaint = false;
         g_eraseAnswer = -1;
     }
@@ -136,7 +135,7 @@ TEST_F(UpdateRegion, BeginPaintTakesTheBoundsAndErases) {
         {"the window erases itself", &child_, TRUE, 1, 1, FALSE},
     };
     for (const Case& c : cases) {
-        Seen().clear();
+        Seen().Clear();
         g_eraseAnswer = c.eraseAnswer;
         RECT r{3, 4, 20, 30};
         InvalidateRect(*c.window, &r, c.erase);
@@ -171,7 +170,7 @@ TEST_F(UpdateRegion, RedrawWindowFlags) {
     };
     for (const Case& c : cases) {
         if (c.before) RedrawWindow(top_, nullptr, nullptr, c.before | RDW_NOCHILDREN);
-        Seen().clear();
+        Seen().Clear();
         RedrawWindow(top_, nullptr, nullptr, c.flags | RDW_NOCHILDREN);
         WINE_DIFFERS_IF(c.wineDiffers, "Wine still erases after RDW_NOERASE given on its own") {
             EXPECT_EQ(c.ncPaints, Count(top_, WM_NCPAINT)) << c.what;
