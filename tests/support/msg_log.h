@@ -186,6 +186,7 @@ class MsgLog {
     // Records only these messages, painting ones included; an empty list
     // goes back to recording every message that is not noise.
     void KeepOnly(std::initializer_list<UINT> messages) { keep_.assign(messages.begin(), messages.end()); }
+    void KeepOnly(std::vector<UINT> messages) { keep_ = std::move(messages); }
     void Tag(HWND hwnd, int tag) { tags_.push_back({hwnd, tag}); }
     void SetEnabled(bool on) { enabled_ = on; }
     // The next window not yet tagged that records a message gets this tag

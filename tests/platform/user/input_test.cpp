@@ -7,24 +7,13 @@
 #include "tests/support/input.h"
 #include "tests/support/pump.h"
 #include "tests/support/test_window.h"
+#include "tests/support/msg_log.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-struct Seen {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-
-std::vector<Seen>& Record() {
-    static std::vector<Seen> seen;
-    return seen;
-}
 
 int XOf(LPARAM l) { return static_cast<short>(LOWORD(l)); }
 int YOf(LPARAM l) { return static_cast<short>(HIWORD(l)); }
@@ -37,8 +26,24 @@ bool Interesting(UINT m) {
            m == WM_ACTIVATE || m == WM_SYSCOMMAND || m == WM_COMMAND;
 }
 
+// The input, hit-test, cursor, activation and command messages the windows
+// receive.
+using Seen = testsupport::MsgEntry;
+testsupport::MsgLog& Record() {
+    static testsupport::MsgLog log;
+    static bool kept = [] {
+        std::vector<UINT> interesting;
+        for (UINT m = 0; m < WM_USER; ++m)
+            if (Interesting(m)) interesting.push_back(m);
+        log.KeepOnly(std::move(interesting));
+        return true;
+    }();
+    (void)kept;
+    return log;
+}
+
 LRESULT CALLBACK RecordingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (Interesting(m)) Record().push_back(Seen{h, m, w, l});
+    Record().Record(h, m, w, l);
     if (m == WM_MOUSEACTIVATE && g_mouseActivateAnswer) return g_mouseActivateAnswer;
     // The caption's move loop is not under test.
     if (m == WM_NCLBUTTONDOWN && w == HTCAPTION) return 0;
@@ -59,7 +64,7 @@ POINT Center(HWND h) {
 
 std::vector<Seen> Only(UINT message) {
     std::vector<Seen> out;
-    for (const Seen& s : Record())
+    for (const Seen& s : Record().Entries())
         if (s.message == message) out.push_back(s);
     return out;
 }
@@ -80,7 +85,7 @@ class InputTest : public ::testing::Test {
         // Park the cursor away from both windows, then start from a quiet queue.
         testsupport::MoveTo(POINT{GetSystemMetrics(SM_CXSCREEN) - 20, GetSystemMetrics(SM_CYSCREEN) - 20});
         testsupport::PumpUntilIdle();
-        Record().clear();
+        Record().Clear();
         g_mouseActivateAnswer = 0;
     }
     void TearDown() override {
@@ -144,7 +149,7 @@ TEST_F(InputTest, ClickInTheChildClientArea) {
     EXPECT_EQ(0u, up[0].wParam & MK_LBUTTON);
     // Each mouse message is preceded by a hit test and WM_SETCURSOR naming it.
     bool cursorForDown = false;
-    for (const Seen& s : Record())
+    for (const Seen& s : Record().Entries())
         if (s.message == WM_SETCURSOR && s.hwnd == child_ && HIWORD(s.lParam) == WM_LBUTTONDOWN) {
             EXPECT_EQ(HTCLIENT, LOWORD(s.lParam));
             EXPECT_EQ(reinterpret_cast<WPARAM>(child_), s.wParam);
@@ -169,7 +174,7 @@ TEST_F(InputTest, ButtonsAndTheirMessages) {
     };
     int offset = 0;
     for (const Case& c : cases) {
-        Record().clear();
+        Record().Clear();
         // Apart from each other, so that no press makes a double click.
         testsupport::ClickAt(testsupport::ScreenPoint(child_, 10 + offset, 10), c.down, c.up);
         offset += 20;
@@ -223,7 +228,7 @@ TEST_F(InputTest, CaptionCloseButtonSendsCloseOnReleaseInside) {
     EXPECT_EQ(nullptr, GetCapture());
 
     // Pressed on the button, released elsewhere: nothing.
-    Record().clear();
+    Record().Clear();
     ASSERT_NO_FATAL_FAILURE(
         testsupport::SendInputs({testsupport::MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, close),
                                  testsupport::MouseInput(MOUSEEVENTF_MOVE, POINT{close.x - 100, close.y + 60}),
@@ -240,7 +245,7 @@ TEST_F(InputTest, DisabledChildLeavesTheClickToItsParent) {
     std::vector<Seen> down = Only(WM_LBUTTONDOWN);
     ASSERT_EQ(1u, down.size());
     EXPECT_EQ(top_, down[0].hwnd);
-    for (const Seen& s : Record()) EXPECT_NE(child_, s.hwnd) << "message " << s.message;
+    for (const Seen& s : Record().Entries()) EXPECT_NE(child_, s.hwnd) << "message " << s.message;
 }
 
 TEST_F(InputTest, DisabledWindowRefusesTheClick) {
@@ -325,13 +330,13 @@ TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem) {
                                  GetModuleHandleA(nullptr), nullptr);
         y += 50;
         POINT p = testsupport::ScreenPoint(w, 10, 10);
-        Record().clear();
+        Record().Clear();
         testsupport::ClickAt(p);
         testsupport::ClickAt(p);
         testsupport::ClickAt(p);  // a third press starts over
         testsupport::PumpUntilIdle();
         std::vector<UINT> presses;
-        for (const Seen& s : Record())
+        for (const Seen& s : Record().Entries())
             if (s.hwnd == w && (s.message == WM_LBUTTONDOWN || s.message == WM_LBUTTONDBLCLK))
                 presses.push_back(s.message);
         std::vector<UINT> want{WM_LBUTTONDOWN, c.second, WM_LBUTTONDOWN};
@@ -346,7 +351,7 @@ TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
     SetForegroundWindow(other_);
     ASSERT_EQ(other_, GetActiveWindow());
     testsupport::PumpUntilIdle();
-    Record().clear();
+    Record().Clear();
     testsupport::ClickAt(testsupport::ScreenPoint(child_, 5, 5));
     testsupport::PumpUntilIdle();
     EXPECT_EQ(top_, GetActiveWindow());
@@ -365,7 +370,7 @@ TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
     // A window that answers MA_NOACTIVATEANDEAT stays inactive and gets no press.
     SetForegroundWindow(other_);
     testsupport::PumpUntilIdle();
-    Record().clear();
+    Record().Clear();
     g_mouseActivateAnswer = MA_NOACTIVATEANDEAT;
     testsupport::ClickAt(testsupport::ScreenPoint(child_, 30, 5));
     testsupport::PumpUntilIdle();
@@ -398,7 +403,7 @@ TEST_F(InputTest, WheelGoesToTheFocusWindowInScreenCoordinates) {
     POINT p = Center(top_);
     testsupport::MoveTo(p);
     testsupport::PumpUntilIdle();
-    Record().clear();
+    Record().Clear();
     testsupport::MouseHere(MOUSEEVENTF_WHEEL, static_cast<DWORD>(-WHEEL_DELTA));
     testsupport::PumpUntilIdle();
     std::vector<Seen> wheel = Only(WM_MOUSEWHEEL);
@@ -419,7 +424,7 @@ TEST_F(InputTest, KeyMessagesAndTheirBits) {
     testsupport::KeyEvent('K', true);
     testsupport::PumpUntilIdle();
     std::vector<Seen> keys;
-    for (const Seen& s : Record())
+    for (const Seen& s : Record().Entries())
         if (s.message == WM_KEYDOWN || s.message == WM_KEYUP) keys.push_back(s);
     ASSERT_EQ(3u, keys.size());
     DWORD scan = MapVirtualKeyA('K', MAPVK_VK_TO_VSC);
@@ -467,18 +472,18 @@ TEST_F(InputTest, AltMakesSystemKeys) {
           {'X', true, WM_KEYUP}}},
     };
     for (const Case& c : cases) {
-        Record().clear();
+        Record().Clear();
         for (const Step& s : c.steps) testsupport::KeyEvent(s.vk, s.up);
         // Default processing of F10 and a lone Alt would enter the menu loop.
         MSG m;
         while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&m);
             if (m.message == WM_SYSKEYUP || m.message == WM_SYSKEYDOWN || m.message == WM_SYSCHAR)
-                Record().push_back(Seen{m.hwnd, m.message, m.wParam, m.lParam});
+                Record().Record(m.hwnd, m.message, m.wParam, m.lParam);
             else DispatchMessageA(&m);
         }
         std::vector<Seen> keys;
-        for (const Seen& s : Record())
+        for (const Seen& s : Record().Entries())
             if (s.message == WM_KEYDOWN || s.message == WM_KEYUP || s.message == WM_SYSKEYDOWN ||
                 s.message == WM_SYSKEYUP)
                 keys.push_back(s);
@@ -526,7 +531,7 @@ TEST_F(InputTest, TranslateMessageFollowsShiftAndCapsLock) {
         {0, false, VK_RETURN, '\r'},
     };
     for (const Case& c : cases) {
-        Record().clear();
+        Record().Clear();
         if (c.caps) {
             testsupport::KeyEvent(VK_CAPITAL, false);
             testsupport::KeyEvent(VK_CAPITAL, true);
@@ -637,7 +642,7 @@ TEST_F(InputTest, WindowsAtAPoint) {
 
 // The Button class pressed with the real mouse.
 LRESULT CALLBACK CommandParent(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (m == WM_COMMAND) Record().push_back(Seen{h, m, w, l});
+    if (m == WM_COMMAND) Record().Record(h, m, w, l);
     return DefWindowProcA(h, m, w, l);
 }
 
@@ -650,7 +655,7 @@ TEST_F(InputTest, ButtonClickedWithTheMouse) {
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(42)), GetModuleHandleA(nullptr), nullptr);
     SetForegroundWindow(other_);
     testsupport::PumpUntilIdle();
-    Record().clear();
+    Record().Clear();
     POINT p = testsupport::ScreenPoint(button, 20, 10);
     testsupport::MoveTo(p);
     testsupport::MouseHere(MOUSEEVENTF_LEFTDOWN);
@@ -659,8 +664,8 @@ TEST_F(InputTest, ButtonClickedWithTheMouse) {
     EXPECT_EQ(button, GetCapture());
     testsupport::MouseHere(MOUSEEVENTF_LEFTUP);
     testsupport::PumpUntilIdle();
-    ASSERT_EQ(1u, Record().size());
-    EXPECT_EQ(MAKEWPARAM(42, BN_CLICKED), Record()[0].wParam);
+    ASSERT_EQ(1u, Record().Entries().size());
+    EXPECT_EQ(MAKEWPARAM(42, BN_CLICKED), Record().Entries()[0].wParam);
     EXPECT_EQ(nullptr, GetCapture());
 }
 
