@@ -351,8 +351,9 @@ TEST(ImageListHandles, IndexesOutsideTheListFail) {
     for (int i : {-2, 2, 99}) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(ImageList_Remove(list, i));
-        // Wine reports success for a free cell of its bitmap, and adds no image.
-        if (i != 2 || !testsupport::RunningOnWine()) EXPECT_EQ(ImageList_ReplaceIcon(list, i, icon), -1);
+        WINE_DIFFERS_IF(i == 2, "Wine reports success for a free cell of its bitmap, and adds no image") {
+            EXPECT_EQ(ImageList_ReplaceIcon(list, i, icon), -1);
+        };
         EXPECT_FALSE(ImageList_GetImageInfo(list, i, &info));
         EXPECT_EQ(ImageList_GetIcon(list, i, ILD_NORMAL), nullptr);
         EXPECT_FALSE(ImageList_Draw(list, i, canvas.dc, 0, 0, ILD_NORMAL));
@@ -484,12 +485,12 @@ TEST(ImageListIcons, ReplaceIconAppendsWithMinusOneAndReplacesOtherwise) {
     EXPECT_EQ(ImageList_ReplaceIcon(list, -1, red), 2);
     EXPECT_EQ(ImageList_GetImageCount(list), 3);
     EXPECT_EQ(ImageList_ReplaceIcon(list, 1, blue), 1);
-    // Wine reports success for indexes past the last image that still have
-    // a free cell in its bitmap, though no image is added.
-    if (!testsupport::RunningOnWine()) {
+    WINE_DIFFERS(
+        "Wine reports success for indexes past the last image that still have a free cell in its bitmap, though no "
+        "image is added") {
         EXPECT_EQ(ImageList_ReplaceIcon(list, 3, blue), -1);
         EXPECT_EQ(ImageList_ReplaceIcon(list, 4, blue), -1);
-    }
+    };
     EXPECT_EQ(ImageList_ReplaceIcon(list, 99, blue), -1);
     EXPECT_EQ(ImageList_ReplaceIcon(list, -2, blue), -1);
     EXPECT_EQ(ImageList_ReplaceIcon(list, -1, nullptr), -1);
