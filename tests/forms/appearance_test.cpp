@@ -314,27 +314,28 @@ TEST(FormAppearance, AlphaBlendOnAShownFormAppliesAtOnce) {
 // On the screen the form shows through at once, half way between its own
 // colour and what lies beneath it.
 TEST(FormAppearance, AlphaBlendedFormStaysOnTheScreen) {
-    SKIP_ON_WINE("the null display driver gives no screen pixels back");
-    TForm form;
-    form.SetColor(RGB(0, 0, 255));
-    form.SetParent(nullptr);
-    RECT r = {};
-    GetWindowRect(form.Handle, &r);
-    POINT centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    HDC screen = GetDC(nullptr);
-    COLORREF beneath = GetPixel(screen, centre.x, centre.y);
-    form.SetVisible(1);
-    UpdateWindow(form.Handle);
-    COLORREF opaque = GetPixel(screen, centre.x, centre.y);
-    form.SetAlphaBlendValue(0x80);
-    form.SetAlphaBlend(1);
-    COLORREF blended = GetPixel(screen, centre.x, centre.y);
-    ReleaseDC(nullptr, screen);
-    ASSERT_EQ(opaque, RGB(0, 0, 255));
-    ASSERT_NE(beneath, opaque);
-    EXPECT_NE(blended, beneath) << "the form vanished";
-    EXPECT_NE(blended, opaque) << "the form is not translucent";
-    EXPECT_NEAR(GetBValue(blended), (GetBValue(beneath) + 255) / 2, 2);
+    WINE_DIFFERS("the null display driver gives no screen pixels back") {
+        TForm form;
+        form.SetColor(RGB(0, 0, 255));
+        form.SetParent(nullptr);
+        RECT r = {};
+        GetWindowRect(form.Handle, &r);
+        POINT centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        HDC screen = GetDC(nullptr);
+        COLORREF beneath = GetPixel(screen, centre.x, centre.y);
+        form.SetVisible(1);
+        UpdateWindow(form.Handle);
+        COLORREF opaque = GetPixel(screen, centre.x, centre.y);
+        form.SetAlphaBlendValue(0x80);
+        form.SetAlphaBlend(1);
+        COLORREF blended = GetPixel(screen, centre.x, centre.y);
+        ReleaseDC(nullptr, screen);
+        ASSERT_EQ(opaque, RGB(0, 0, 255));
+        ASSERT_NE(beneath, opaque);
+        EXPECT_NE(blended, beneath) << "the form vanished";
+        EXPECT_NE(blended, opaque) << "the form is not translucent";
+        EXPECT_NEAR(GetBValue(blended), (GetBValue(beneath) + 255) / 2, 2);
+    };
 }
 
 // Each border style gives the window the frame its styles call for: the

@@ -230,13 +230,24 @@ TEST(ImageListCreate, SizesMustBePositiveButCountsNeedNot) {
 // The bitmaps of a list too large for memory cannot be made: the list is
 // not made, or a size that cannot be had leaves it unable to take images.
 TEST(ImageListCreate, SizesTooLargeForMemoryFailCleanly) {
-    SKIP_ON_WINE("Wine makes lists whose bitmaps it could not make");
-    EXPECT_EQ(ImageList_Create(1 << 29, 16, ILC_COLOR24, 1, 1), nullptr);
-    EXPECT_EQ(ImageList_Create(16, 1 << 29, ILC_COLOR24 | ILC_MASK, 1, 1), nullptr);
-    EXPECT_EQ(ImageList_Create(16, 16, ILC_COLOR24, 1 << 30, 1), nullptr);
+    struct Huge {
+        int cx, cy;
+        UINT flags;
+        int initial;
+        bool wineMakes;  // Wine makes the list, though it could not make its bitmaps
+    } sizes[] = {{1 << 29, 16, ILC_COLOR24, 1, true},
+                 {16, 1 << 29, ILC_COLOR24 | ILC_MASK, 1, false},
+                 {16, 16, ILC_COLOR24, 1 << 30, true}};
+    for (const Huge& h : sizes) {
+        HIMAGELIST made = ImageList_Create(h.cx, h.cy, h.flags, h.initial, 1);
+        WINE_DIFFERS_IF(h.wineMakes, "Wine makes lists whose bitmaps it could not make") { EXPECT_EQ(made, nullptr); };
+        if (made) ImageList_Destroy(made);
+    }
     List list(16, 16, ILC_COLOR24 | ILC_MASK);
     ASSERT_EQ(AddAndDelete(list, Solid(16, 16, kRed)), 0);
-    EXPECT_FALSE(ImageList_SetIconSize(list, 1 << 28, 1 << 28));
+    WINE_DIFFERS("Wine takes an icon size whose bitmaps it could not make") {
+        EXPECT_FALSE(ImageList_SetIconSize(list, 1 << 28, 1 << 28));
+    };
     EXPECT_EQ(ImageList_GetImageCount(list), 0);
     EXPECT_EQ(ImageList_ReplaceIcon(list, -1, LoadIconA(nullptr, IDI_WINLOGO)), -1);
     EXPECT_EQ(ImageList_GetImageCount(list), 0);
