@@ -80,7 +80,6 @@ TEST(MessageBoxInput, KeysAndClicksAnswer) {
         {"a click on the second button", MB_YESNO, kClickSecond, IDNO},
     };
     for (const Case& c : cases) {
-        if (c.wineDiffers && testsupport::RunningOnWine()) continue;
         g_action = c.action;
         g_found = false;
         UINT_PTR timer = SetTimer(nullptr, 0, 30, Answer);
@@ -88,7 +87,7 @@ TEST(MessageBoxInput, KeysAndClicksAnswer) {
         int result = MessageBoxA(nullptr, "Press a key", "Keys", c.type);
         KillTimer(nullptr, timer);
         EXPECT_TRUE(g_found) << c.what;
-        EXPECT_EQ(c.expected, result) << c.what;
+        WINE_DIFFERS_IF(c.wineDiffers, "Wine answers IDCANCEL") { EXPECT_EQ(c.expected, result) << c.what; };
         // Nothing of the answer may be left for the next box.
         testsupport::DispatchWaiting();
     }

@@ -78,7 +78,6 @@ TEST(MessageBox, AnswersWithTheButtonsId) {
     };
     for (HWND withOwner : {owner, static_cast<HWND>(nullptr)}) {
         for (const BoxCase& c : cases) {
-            if (c.wineDiffers && testsupport::RunningOnWine()) continue;
             Answer answer;
             answer.button = c.answer;
             answer.expectedButtons = c.buttons;
@@ -89,7 +88,7 @@ TEST(MessageBox, AnswersWithTheButtonsId) {
             int result = MessageBoxA(withOwner, "Quit ?", "Orvalis", c.type);
             current = nullptr;
             EXPECT_TRUE(answer.found) << c.name;
-            EXPECT_EQ(c.expected, result) << c.name;
+            WINE_DIFFERS_IF(c.wineDiffers, "Wine answers IDCANCEL") { EXPECT_EQ(c.expected, result) << c.name; };
             EXPECT_TRUE(answer.sawText) << c.name;
             EXPECT_TRUE(answer.sawButtons) << c.name;
             if (withOwner) {
