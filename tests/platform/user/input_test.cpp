@@ -380,9 +380,6 @@ TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
 }
 
 TEST_F(InputTest, ClickRaisesTheWindow) {
-    SKIP_ON_WINE(
-        "its null display driver leaves the z-order alone on click activation; Windows brings the "
-        "window clicked to the top");
     other_ = CreateWindowExA(0, "OrvxInputTop", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 200, 150, nullptr,
                              nullptr, GetModuleHandleA(nullptr), nullptr);
     SetForegroundWindow(other_);
@@ -392,13 +389,14 @@ TEST_F(InputTest, ClickRaisesTheWindow) {
     testsupport::ClickAt(testsupport::ScreenPoint(child_, 5, 5));
     testsupport::PumpUntilIdle();
     EXPECT_EQ(top_, GetActiveWindow());
-    EXPECT_EQ(other_, GetWindow(top_, GW_HWNDNEXT)) << "the window clicked comes to the top";
+    WINE_DIFFERS(
+        "its null display driver leaves the z-order alone on click activation; Windows brings the window clicked "
+        "to the top") {
+        EXPECT_EQ(other_, GetWindow(top_, GW_HWNDNEXT)) << "the window clicked comes to the top";
+    };
 }
 
 TEST_F(InputTest, WheelGoesToTheFocusWindowInScreenCoordinates) {
-    SKIP_ON_WINE(
-        "it sends the wheel to the window under the cursor (nothing over the desktop), as Windows 10 "
-        "does with 'scroll inactive windows'; the documented target is the focus window");
     SetFocus(child_);
     POINT p = Center(top_);
     testsupport::MoveTo(p);
@@ -408,13 +406,17 @@ TEST_F(InputTest, WheelGoesToTheFocusWindowInScreenCoordinates) {
     testsupport::PumpUntilIdle();
     std::vector<Seen> wheel = Only(WM_MOUSEWHEEL);
     ASSERT_FALSE(wheel.empty());
-    EXPECT_EQ(child_, wheel[0].hwnd) << "top " << top_;
     EXPECT_EQ(-WHEEL_DELTA, GET_WHEEL_DELTA_WPARAM(wheel[0].wParam));
     EXPECT_EQ(p.x, XOf(wheel[0].lParam));
     EXPECT_EQ(p.y, YOf(wheel[0].lParam));
-    // Default processing hands it on to the parent.
-    ASSERT_EQ(2u, wheel.size());
-    EXPECT_EQ(top_, wheel[1].hwnd);
+    WINE_DIFFERS(
+        "it sends the wheel to the window under the cursor (nothing over the desktop), as Windows 10 does with "
+        "'scroll inactive windows'; the documented target is the focus window") {
+        EXPECT_EQ(child_, wheel[0].hwnd) << "top " << top_;
+        // Default processing hands it on to the parent.
+        ASSERT_EQ(2u, wheel.size());
+        EXPECT_EQ(top_, wheel[1].hwnd);
+    };
 }
 
 TEST_F(InputTest, KeyMessagesAndTheirBits) {
