@@ -4,10 +4,12 @@
 // removal). Adding images is in image_list_add.cpp, drawing them and making
 // icons of them in image_list_draw.cpp.
 //
-// Known differences from Windows: the bitmaps double their size when
-// that is more than cGrow, so that adding images one by one stays linear;
-// ILC_COLOR32 lists keep no alpha channel of their own; ILC_PALETTE,
-// ILC_MIRROR and overlay images are not made.
+// Difference from Windows: the bitmaps double their size when that is more
+// than cGrow, so that adding images one by one stays linear.
+// Difference from Windows: ILC_COLOR32 lists keep no alpha channel of their
+// own.
+// Difference from Windows: ILC_PALETTE, ILC_MIRROR and overlay images are
+// not made.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>

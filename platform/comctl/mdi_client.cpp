@@ -3,8 +3,8 @@
 // WS_CLIPCHILDREN) with a CLIENTCREATESTRUCT as its creation parameter,
 // keeps the window menu and first child id from it, paints the application
 // workspace colour (its class brush) and leaves the rest to DefWindowProcA.
-// Known difference from Windows: MDI children (WM_MDICREATE, WS_EX_MDICHILD)
-// are not made yet; WM_MDICREATE fails with a null result.
+// Difference from Windows: MDI children (WM_MDICREATE, WS_EX_MDICHILD) are
+// not made yet; WM_MDICREATE fails with a null result.
 #include "comctl/controls.h"
 
 namespace orvx::comctl {

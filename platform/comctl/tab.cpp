@@ -1,11 +1,13 @@
 // "SysTabControl32": items, selection, the TCM_* messages, clicks and keys
 // with TCN_SELCHANGING/TCN_SELCHANGE to the parent. Geometry and painting
 // are in tab_layout.cpp.
-// Known differences from Windows: one row of tabs along the top whatever
-// the style (TCS_BOTTOM, TCS_BUTTONS, TCS_MULTILINE, TCS_VERTICAL), no image
-// lists (TCM_SETIMAGELIST), no owner drawing, and no default minimum tab
-// width: a tab is as wide as its label and padding unless
-// TCM_SETMINTABWIDTH or TCS_FIXEDWIDTH says otherwise.
+// Difference from Windows: one row of tabs along the top whatever the
+// style (TCS_BOTTOM, TCS_BUTTONS, TCS_MULTILINE, TCS_VERTICAL).
+// Difference from Windows: no image lists (TCM_SETIMAGELIST).
+// Difference from Windows: no owner drawing.
+// Difference from Windows: no default minimum tab width: a tab is as wide
+// as its label and padding unless TCM_SETMINTABWIDTH or TCS_FIXEDWIDTH says
+// otherwise.
 #include "comctl/tab.h"
 
 #include <algorithm>

@@ -1,10 +1,13 @@
 // "tooltips_class32": the tool list and the TTM_* messages. Hovering and
 // showing the tip are in tooltip_hover.cpp.
-// Known differences from Windows: tips are one line (TTM_SETMAXTIPWIDTH is
-// kept but does not wrap); string-resource texts are not loaded (no
-// LoadStringA yet), so such a tool shows no tip; tracking tips (TTF_TRACK,
-// TTM_TRACKACTIVATE), TTF_CENTERTIP, balloons and NM_CUSTOMDRAW are not
-// made; the font is DEFAULT_GUI_FONT rather than the status-bar font.
+// Difference from Windows: tips are one line (TTM_SETMAXTIPWIDTH is kept
+// but does not wrap).
+// Difference from Windows: string-resource texts are not loaded (no
+// LoadStringA yet), so such a tool shows no tip.
+// Difference from Windows: tracking tips (TTF_TRACK, TTM_TRACKACTIVATE),
+// TTF_CENTERTIP, balloons and NM_CUSTOMDRAW are not made.
+// Difference from Windows: the font is DEFAULT_GUI_FONT rather than the
+// status-bar font.
 #include "comctl/tooltip.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // the outline only, so each of their pixels is written once; one-pixel
 // outlines of round figures and polygons are drawn over their fill.
 //
-// Known differences from Windows: the documentation gives the bounding
+// Difference from Windows: the documentation gives the bounding
 // boxes, fill rules and pen alignment (all followed), but not which pixels
 // form the edge of an ellipse, a round corner or a wide line. Ours come
 // from the ellipse's equation sampled at pixel centres and from round pens

@@ -1,6 +1,6 @@
 // End-to-end: the demo program runs its scripted session (scripts/demo.orvs)
 // and ends as the script expects.
-#include "support/child_process.h"
+#include "tests/app/support/child_process.h"
 #include "../../script/script.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Scripted sessions of the fixture program (fixture_program.cpp): this test
 // executable starts itself with a script and checks the exit status and
 // the lines the driver printed.
-#include "support/child_process.h"
+#include "tests/app/support/child_process.h"
 #include "../../script/script.h"
 
 #include "winapi.h"

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
 #include "orvalis.h"
+#include "tests/support/pump.h"
 
 namespace buttontest {
 
@@ -98,10 +99,10 @@ class ButtonOnForm : public ::testing::Test {
     }
 
     void Settle() {
-        fixtures::Pump();
+        testsupport::PumpUntilIdle();
         UpdateWindow(form.GetHandle());
         if (button.GetHandle()) UpdateWindow(button.GetHandle());
-        fixtures::Pump();
+        testsupport::PumpUntilIdle();
     }
 
     // Gives the button the test glyph (green, magenta corner).

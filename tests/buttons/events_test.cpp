@@ -2,7 +2,9 @@
 // once, real mouse clicks through SendInput, the cursor over the client
 // area, and buttons destroyed from their own click or owned by their
 // window.
-#include "button_fixture.h"
+#include "tests/buttons/button_fixture.h"
+#include "tests/support/message_box.h"
+#include "tests/support/input.h"
 
 using namespace orvalis;
 using namespace buttontest;
@@ -53,17 +55,6 @@ TEST_F(Events, ClickThroughTheFormCallsOnClickOnce) {
     EXPECT_EQ(1, clicks) << "an empty slot is skipped";
 }
 
-void SendMouse(DWORD flags, POINT screen) {
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dx =
-        static_cast<LONG>((screen.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
-    in.mi.dy =
-        static_cast<LONG>((screen.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
-    in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    ASSERT_EQ(1u, SendInput(1, &in, sizeof(in)));
-}
-
 // The mouse, as a user would: pressed on the button the glyph moves down
 // while held; moved off, the face comes up and no click follows; pressed
 // and released on it, one click.
@@ -77,21 +68,21 @@ TEST_F(Events, RealMouseClicks) {
     POINT outside = {200, 150};
     ClientToScreen(form.GetHandle(), &outside);
 
-    SendMouse(MOUSEEVENTF_LEFTDOWN, middle);
+    testsupport::MouseAt(middle, MOUSEEVENTF_LEFTDOWN);
     Settle();
     EXPECT_EQ(2, PressOffset);
     EXPECT_NE(0, SendMessageA(button.GetHandle(), BM_GETSTATE, 0, 0) & BST_PUSHED);
     EXPECT_EQ(6, GlyphAt(button.GetHandle()).y) << "pressed: 2 pixels lower";
-    SendMouse(0, outside);
+    testsupport::MoveTo(outside);
     Settle();
     EXPECT_EQ(0, SendMessageA(button.GetHandle(), BM_GETSTATE, 0, 0) & BST_PUSHED) << "released when it leaves";
-    SendMouse(MOUSEEVENTF_LEFTUP, outside);
+    testsupport::MouseAt(outside, MOUSEEVENTF_LEFTUP);
     Settle();
     EXPECT_EQ(0, clicks) << "let go outside: no click";
     EXPECT_EQ(0, PressOffset);
 
-    SendMouse(MOUSEEVENTF_LEFTDOWN, middle);
-    SendMouse(MOUSEEVENTF_LEFTUP, middle);
+    testsupport::MouseAt(middle, MOUSEEVENTF_LEFTDOWN);
+    testsupport::MouseAt(middle, MOUSEEVENTF_LEFTUP);
     Settle();
     EXPECT_EQ(1, clicks);
     EXPECT_EQ(4, GlyphAt(button.GetHandle()).y) << "back up after the click";
@@ -158,10 +149,10 @@ TEST_F(Events, WindowPropertyRecordsGoWithTheirWindows) {
         windows[i] = owned->GetHandle();
         SetPropA(windows[i], "TBitBtn", owned);
     }
-    fixtures::BoxAnswerer answerer(IDOK);
+    testsupport::BoxAnswerer answerer(IDOK);
     form.Destroy();
     for (HWND w : windows) EXPECT_FALSE(IsWindow(w));
-    EXPECT_TRUE(fixtures::BoxAnswerer::Seen().empty());
+    EXPECT_TRUE(testsupport::BoxAnswerer::Seen().empty());
 }
 
 // A press that arrives while no button is windowed still ends with a

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
 #include "orvalis.h"
 
 using namespace orvalis;

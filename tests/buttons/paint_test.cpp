@@ -2,7 +2,8 @@
 // moved by the shared press offset, over the system's face, whose own text
 // is blanked; a transparent caption background; the disabled face with a
 // full-colour glyph; bad glyph files and very long captions.
-#include "button_fixture.h"
+#include "tests/buttons/button_fixture.h"
+#include "tests/support/wine.h"
 
 #include <cstdio>
 
@@ -282,9 +283,6 @@ TEST_F(Paint, UnreadableGlyphFilesLeaveTheGlyphEmpty) {
         {"not a BMP", "GIF89a and then some text that is no picture", false},
     };
     for (const Case& c : cases) {
-        // Wine differs: it loads a BMP whose header or pixel rows are cut
-        // short, where Windows refuses it.
-        if (c.wineLoads && testsupport::RunningOnWine()) continue;
         GiveGlyph(button);
         ASSERT_NE(nullptr, button.Glyph.Handle);
         const std::string name = "bad_glyph.bmp";
@@ -299,9 +297,12 @@ TEST_F(Paint, UnreadableGlyphFilesLeaveTheGlyphEmpty) {
         button.Glyph.Load(name);
         Settle();
         std::remove(name.c_str());
-        EXPECT_EQ(nullptr, button.Glyph.Handle) << c.what;
-        EXPECT_EQ(0, button.Glyph.GetWidth()) << c.what;
-        EXPECT_EQ(-1, GlyphAt(button.GetHandle()).x) << c.what << ": no green left";
+        WINE_DIFFERS_IF(c.wineLoads,
+                        "Wine loads a BMP whose header or pixel rows are cut short, where Windows refuses it") {
+            EXPECT_EQ(nullptr, button.Glyph.Handle) << c.what;
+            EXPECT_EQ(0, button.Glyph.GetWidth()) << c.what;
+            EXPECT_EQ(-1, GlyphAt(button.GetHandle()).x) << c.what << ": no green left";
+        };
         Pixels p = ReadPixels(button.GetHandle());
         RECT ink = BoundingBox(p, RECT{4, 4, 71, 21}, Reddish);
         EXPECT_GT(ink.right, ink.left) << c.what << ": the caption still paints";

@@ -1,7 +1,9 @@
 // The bitmap button's popup menu: a right-click opens it at the click
 // point, a chosen entry calls that item's OnClick (not the button's), and
 // commands that match no item, or an item without a handler, do nothing.
-#include "button_fixture.h"
+#include "tests/buttons/button_fixture.h"
+#include "tests/support/input.h"
+#include "tests/support/timed_steps.h"
 
 using namespace orvalis;
 using namespace buttontest;
@@ -9,39 +11,25 @@ using namespace buttontest;
 namespace {
 
 // Watches for the open drop-down ("#32768") from a thread timer, which the
-// menu's own loop dispatches, notes where it opened and types the keys.
+// menu's own loop dispatches (testsupport::TimedSteps), notes where it
+// opened and types the keys, one a tick while it is open.
 struct MenuKeys {
-    static inline std::vector<WORD> keys;
     static inline RECT openedAt = {};
     static inline int ticksOpen = 0;
-    UINT_PTR timer;
-    explicit MenuKeys(std::vector<WORD> k) {
-        keys = std::move(k);
+    testsupport::TimedSteps steps{[] { EndMenu(); }};
+    explicit MenuKeys(std::vector<WORD> keys) {
         openedAt = RECT{};
         ticksOpen = 0;
-        timer = SetTimer(nullptr, 0, 30, Tick);
-    }
-    ~MenuKeys() { KillTimer(nullptr, timer); }
-    static BOOL CALLBACK Find(HWND h, LPARAM found) {
-        char name[16] = {};
-        GetClassNameA(h, name, sizeof(name));
-        if (std::string(name) == "#32768" && IsWindowVisible(h)) {
-            *reinterpret_cast<HWND*>(found) = h;
-            return FALSE;
-        }
-        return TRUE;
-    }
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        HWND menu = nullptr;
-        EnumThreadWindows(GetCurrentThreadId(), Find, reinterpret_cast<LPARAM>(&menu));
-        if (!menu || keys.empty()) return;
-        if (ticksOpen++ == 0) GetWindowRect(menu, &openedAt);
-        INPUT in[2] = {};
-        in[0].type = in[1].type = INPUT_KEYBOARD;
-        in[0].ki.wVk = in[1].ki.wVk = keys.front();
-        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        keys.erase(keys.begin());
-        SendInput(2, in, sizeof(INPUT));
+        std::vector<testsupport::Step> list;
+        for (WORD key : keys)
+            list.push_back([key] {
+                HWND menu = testsupport::FindThreadWindow("#32768");
+                if (!menu) return false;
+                if (ticksOpen++ == 0) GetWindowRect(menu, &openedAt);
+                testsupport::Tap(key);
+                return true;
+            });
+        steps.Start(std::move(list));
     }
 };
 
@@ -124,20 +112,9 @@ namespace {
 TEST_F(Popup, RealRightClickLeavesTheMenuOpen) {
     POINT at = {10, 7};
     ClientToScreen(button.GetHandle(), &at);
-    INPUT in[3] = {};
-    for (INPUT& i : in) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx =
-            static_cast<LONG>((at.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
-        i.mi.dy =
-            static_cast<LONG>((at.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
-    }
-    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    in[1].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_ABSOLUTE;
-    in[2].mi.dwFlags = MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_ABSOLUTE;
     {
         MenuKeys keys({VK_ESCAPE});
-        ASSERT_EQ(3u, SendInput(3, in, sizeof(INPUT)));
+        ASSERT_NO_FATAL_FAILURE(testsupport::ClickAt(at, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP));
         for (int i = 0; i < 20 && MenuKeys::ticksOpen == 0; ++i) {
             Settle();
             Sleep(20);

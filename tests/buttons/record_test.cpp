@@ -1,7 +1,8 @@
 // The bitmap button's record and class: defaults after construction, the
 // "TBitBtn" class built on "Button", the link, the properties with their
 // own behaviour and the rounding the layout uses.
-#include "button_fixture.h"
+#include "tests/buttons/button_fixture.h"
+#include "tests/support/message_box.h"
 
 using namespace orvalis;
 using namespace buttontest;
@@ -116,13 +117,13 @@ TEST_F(Windowed, PropertiesStoredWithoutAWindow) {
 // first message shows "Unlinked object." and is answered with 0, so the
 // creation fails.
 TEST_F(Windowed, WindowWithoutARecordIsUnlinked) {
-    fixtures::BoxAnswerer answerer(IDOK);
+    testsupport::BoxAnswerer answerer(IDOK);
     HWND w = CreateWindowExA(0, "TBitBtn", "", WS_CHILD, 0, 0, 75, 25, form.GetHandle(), nullptr,
                              GetModuleHandleA(nullptr), nullptr);
     EXPECT_EQ(nullptr, w);
-    ASSERT_FALSE(fixtures::BoxAnswerer::Seen().empty());
-    EXPECT_EQ("TBitBtn", fixtures::BoxAnswerer::Seen()[0].Caption);
-    EXPECT_TRUE(fixtures::HasText(fixtures::BoxAnswerer::Seen()[0], "Unlinked object."));
+    ASSERT_FALSE(testsupport::BoxAnswerer::Seen().empty());
+    EXPECT_EQ("TBitBtn", testsupport::BoxAnswerer::Seen()[0].Caption);
+    EXPECT_TRUE(testsupport::HasText(testsupport::BoxAnswerer::Seen()[0], "Unlinked object."));
 }
 
 TEST(BitBtnRounding, HalvesGoToTheEvenNeighbour) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "fixtures.h"
+#include "tests/controls/fixtures.h"
 
 using namespace orvalis;
 

@@ -4,7 +4,9 @@
 
 #include <memory>
 
-#include "fixtures.h"
+#include "tests/controls/fixtures.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/pump.h"
 
 using namespace orvalis;
 
@@ -56,7 +58,7 @@ TEST(ControlCreation, EnabledAndVisibleAreAppliedAfterCreation) {
         EXPECT_EQ(IsWindowVisible(child.Handle) != 0, c.windowVisible) << std::hex << c.style << " " << c.visible;
         EXPECT_EQ(IsWindowEnabled(child.Handle) != 0, c.windowEnabled) << c.enabled;
     }
-    fixtures::Pump();
+    testsupport::PumpUntilIdle();
 }
 
 TEST(ControlCreation, EmptyClassNameCreatesNothing) {
@@ -240,7 +242,8 @@ TEST(ControlParent, TooltipDescribesTheControl) {
     SendMessageA(child.HintWindow, TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&info));
     EXPECT_STREQ(text, "a longer tip than before");
 
-    fixtures::MessageLog log(child.HintWindow, {TTM_ACTIVATE});
+    testsupport::MsgLog log;
+    log.Watch(child.HintWindow, {TTM_ACTIVATE});
     child.SetShowHint(0);
     child.SetShowHint(1);
     EXPECT_EQ(log.Count(TTM_ACTIVATE), 2);

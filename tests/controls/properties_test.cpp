@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "fixtures.h"
+#include "tests/controls/fixtures.h"
+#include "tests/support/msg_log.h"
 
 using namespace orvalis;
 
@@ -111,13 +112,15 @@ TEST_F(ControlOnForm, StyleSettersSkipTheWindowWhenTheStoredValueIsEqual) {
         unsigned stored = child.*(c.field);
         SetWindowLongA(child.Handle, c.index, static_cast<LONG>(stored | c.change));
         {
-            fixtures::MessageLog log(child.Handle, {WM_STYLECHANGING});
+            testsupport::MsgLog log;
+            log.Watch(child.Handle, {WM_STYLECHANGING});
             (child.*(c.set))(stored);
             EXPECT_EQ(log.Count(WM_STYLECHANGING), 0) << c.index;
         }
         EXPECT_EQ(static_cast<unsigned>(GetWindowLongA(child.Handle, c.index)), stored | c.change);
         {
-            fixtures::MessageLog log(child.Handle, {WM_STYLECHANGING});
+            testsupport::MsgLog log;
+            log.Watch(child.Handle, {WM_STYLECHANGING});
             (child.*(c.set))(stored | c.change);
             (child.*(c.set))(stored);
             EXPECT_EQ(log.Count(WM_STYLECHANGING), 2) << c.index;

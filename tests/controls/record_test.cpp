@@ -2,7 +2,7 @@
 // message test.
 #include <gtest/gtest.h>
 
-#include "fixtures.h"
+#include "tests/controls/fixtures.h"
 
 using namespace orvalis;
 

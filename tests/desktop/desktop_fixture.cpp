@@ -1,5 +1,5 @@
 // The X tests' program side (desktop_fixture.h).
-#include "desktop_fixture.h"
+#include "tests/desktop/desktop_fixture.h"
 
 #include <atomic>
 #include <cstdio>
@@ -9,7 +9,7 @@
 
 #include "display/display.h"
 #include "orvx.h"
-#include "x_screen.h"
+#include "tests/desktop/x_screen.h"
 
 namespace xtest {
 

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "desktop_fixture.h"
+#include "tests/desktop/desktop_fixture.h"
 #include "orvx.h"
-#include "x_screen.h"
+#include "tests/desktop/x_screen.h"
 
 namespace {
 

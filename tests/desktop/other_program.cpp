@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "x_screen.h"
+#include "tests/desktop/x_screen.h"
 
 namespace xtest {
 

@@ -1,6 +1,6 @@
 // X clients run from the tests, the XWD reader for `xwd -root` and a PNG
 // reader for our layer's screenshots.
-#include "x_screen.h"
+#include "tests/desktop/x_screen.h"
 
 #include <zlib.h>
 

@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "controls/fixtures.h"
-#include "support/wine.h"
+#include "tests/controls/fixtures.h"
+#include "tests/support/wine.h"
+#include "tests/support/msg_log.h"
 
 using namespace orvalis;
 
@@ -74,7 +75,8 @@ TEST(FormAppearance, UnknownBorderStyleIsOnlyStored) {
     unsigned style = form.Style;
     unsigned ex = form.ExStyle;
     {
-        fixtures::MessageLog log(form.Handle, {WM_STYLECHANGING, WM_SETICON});
+        testsupport::MsgLog log;
+        log.Watch(form.Handle, {WM_STYLECHANGING, WM_SETICON});
         form.SetBorderStyle(7);
         EXPECT_EQ(log.Count(WM_STYLECHANGING), 0);
         EXPECT_EQ(log.Count(WM_SETICON), 1) << "the form's icon is still sent";
@@ -96,7 +98,8 @@ TEST(FormAppearance, DialogTrimsTheSystemMenu) {
     TForm form;
     form.SetParent(nullptr);
     {
-        fixtures::MessageLog log(form.Handle, {WM_SETICON});
+        testsupport::MsgLog log;
+        log.Watch(form.Handle, {WM_SETICON});
         form.SetBorderStyle(bsDialog);
         EXPECT_EQ(log.Count(WM_SETICON), 1);
     }
@@ -317,27 +320,28 @@ TEST(FormAppearance, AlphaBlendOnAShownFormAppliesAtOnce) {
 // On the screen the form shows through at once, half way between its own
 // colour and what lies beneath it.
 TEST(FormAppearance, AlphaBlendedFormStaysOnTheScreen) {
-    SKIP_ON_WINE("the null display driver gives no screen pixels back");
-    TForm form;
-    form.SetColor(RGB(0, 0, 255));
-    form.SetParent(nullptr);
-    RECT r = {};
-    GetWindowRect(form.Handle, &r);
-    POINT centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    HDC screen = GetDC(nullptr);
-    COLORREF beneath = GetPixel(screen, centre.x, centre.y);
-    form.SetVisible(1);
-    UpdateWindow(form.Handle);
-    COLORREF opaque = GetPixel(screen, centre.x, centre.y);
-    form.SetAlphaBlendValue(0x80);
-    form.SetAlphaBlend(1);
-    COLORREF blended = GetPixel(screen, centre.x, centre.y);
-    ReleaseDC(nullptr, screen);
-    ASSERT_EQ(opaque, RGB(0, 0, 255));
-    ASSERT_NE(beneath, opaque);
-    EXPECT_NE(blended, beneath) << "the form vanished";
-    EXPECT_NE(blended, opaque) << "the form is not translucent";
-    EXPECT_NEAR(GetBValue(blended), (GetBValue(beneath) + 255) / 2, 2);
+    WINE_DIFFERS("the null display driver gives no screen pixels back") {
+        TForm form;
+        form.SetColor(RGB(0, 0, 255));
+        form.SetParent(nullptr);
+        RECT r = {};
+        GetWindowRect(form.Handle, &r);
+        POINT centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        HDC screen = GetDC(nullptr);
+        COLORREF beneath = GetPixel(screen, centre.x, centre.y);
+        form.SetVisible(1);
+        UpdateWindow(form.Handle);
+        COLORREF opaque = GetPixel(screen, centre.x, centre.y);
+        form.SetAlphaBlendValue(0x80);
+        form.SetAlphaBlend(1);
+        COLORREF blended = GetPixel(screen, centre.x, centre.y);
+        ReleaseDC(nullptr, screen);
+        ASSERT_EQ(opaque, RGB(0, 0, 255));
+        ASSERT_NE(beneath, opaque);
+        EXPECT_NE(blended, beneath) << "the form vanished";
+        EXPECT_NE(blended, opaque) << "the form is not translucent";
+        EXPECT_NEAR(GetBValue(blended), (GetBValue(beneath) + 255) / 2, 2);
+    };
 }
 
 // Each border style gives the window the frame its styles call for: the

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
 
 using namespace orvalis;
 

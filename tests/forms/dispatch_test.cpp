@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/pump.h"
+#include "tests/support/test_window.h"
 
 using namespace orvalis;
 
@@ -48,7 +51,7 @@ class FormDispatch : public ::testing::Test {
         Install(form);
         form.SetParent(nullptr);
         form.SetVisible(1);
-        fixtures::Pump();
+        testsupport::PumpUntilIdle();
         events.clear();
     }
     LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) { return SendMessageA(form.Handle, msg, wParam, lParam); }
@@ -287,12 +290,7 @@ struct ReflectLog {
     static HWND Make(HWND parent, int id) {
         static bool registered = false;
         if (!registered) {
-            WNDCLASSEXA cls = {};
-            cls.cbSize = sizeof(cls);
-            cls.lpfnWndProc = &Proc;
-            cls.hInstance = GetModuleHandleA(nullptr);
-            cls.lpszClassName = "ReflectLog";
-            RegisterClassExA(&cls);
+            testsupport::RegisterTestClass({.name = "ReflectLog", .proc = &Proc});
             registered = true;
         }
         return CreateWindowExA(0, "ReflectLog", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent,
@@ -412,12 +410,14 @@ TEST_F(FormDispatch, CancelChildModesReachesEveryDescendant) {
     TControl second("Static", "", "", 0, 0, 5, 5, WS_CHILD | WS_VISIBLE, 0, nullptr);
     second.SetParent(&form);
     {
-        fixtures::MessageLog innerLog(inner.Handle, {WM_CANCELMODE});
+        testsupport::MsgLog innerLog;
+        innerLog.Watch(inner.Handle, {WM_CANCELMODE});
         Send(WM_ENTERMENULOOP, FALSE, 0);
         EXPECT_EQ(innerLog.Count(WM_CANCELMODE), 1);
     }
     {
-        fixtures::MessageLog leafLog(leaf.Handle, {WM_CANCELMODE});
+        testsupport::MsgLog leafLog;
+        leafLog.Watch(leaf.Handle, {WM_CANCELMODE});
         Send(WM_ENTERMENULOOP, FALSE, 0);
         EXPECT_EQ(leafLog.Count(WM_CANCELMODE), 1);
     }

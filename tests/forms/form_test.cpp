@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
+#include "tests/support/message_box.h"
+#include "tests/support/pump.h"
 
 using namespace orvalis;
 
@@ -86,7 +88,7 @@ struct CreationProbe {
 }  // namespace
 
 TEST(Form, CreationReachesTheRecordAndLinksOnCreate) {
-    fixtures::BoxAnswerer answerer(IDOK);
+    testsupport::BoxAnswerer answerer(IDOK);
     TForm form;
     form.Caption = "";
     form.TControl::Caption = "set through WM_NCCREATE";
@@ -95,7 +97,7 @@ TEST(Form, CreationReachesTheRecordAndLinksOnCreate) {
     ASSERT_NE(form.Handle, nullptr);
     // The messages before WM_CREATE found the record (a message without one
     // would have shown a box and failed the creation).
-    EXPECT_TRUE(fixtures::BoxAnswerer::Seen().empty());
+    EXPECT_TRUE(testsupport::BoxAnswerer::Seen().empty());
     char text[64] = {};
     GetWindowTextA(form.Handle, text, sizeof(text));
     EXPECT_STREQ(text, "set through WM_NCCREATE");
@@ -122,24 +124,24 @@ TEST(Form, ControlCreatedInsideOnCreate) {
 }
 
 TEST(Form, MessageWithoutRecordShowsTheUnlinkedBox) {
-    fixtures::BoxAnswerer answerer(IDOK);
+    testsupport::BoxAnswerer answerer(IDOK);
     ASSERT_EQ(CreatingControl, nullptr);
     HWND window = CreateWindowExA(0, "TForm", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
     // WM_NCCREATE was answered 0 without default processing, so the window
     // could not be made.
     EXPECT_EQ(window, nullptr);
-    const auto& seen = fixtures::BoxAnswerer::Seen();
+    const auto& seen = testsupport::BoxAnswerer::Seen();
     ASSERT_FALSE(seen.empty());
     for (const auto& box : seen) {
         EXPECT_EQ(box.Caption, "TForm");
-        EXPECT_TRUE(fixtures::HasText(box, "Unlinked object."));
+        EXPECT_TRUE(testsupport::HasText(box, "Unlinked object."));
         EXPECT_EQ(box.Owner, nullptr);
     }
 }
 
 TEST(Form, HeapFormGoesWithItsWindowOnce) {
-    fixtures::BoxAnswerer answerer(IDOK);
+    testsupport::BoxAnswerer answerer(IDOK);
     TControl child("Static", "", "", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, 0, nullptr);
     auto* form = new TForm;
     form->SetParent(nullptr);
@@ -150,7 +152,7 @@ TEST(Form, HeapFormGoesWithItsWindowOnce) {
     DestroyWindow(window);  // deletes the form from WM_DESTROY
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(child.Parent, nullptr) << "the deleted parent is forgotten";
-    EXPECT_TRUE(fixtures::BoxAnswerer::Seen().empty()) << "the rest of the destruction found no stale link";
+    EXPECT_TRUE(testsupport::BoxAnswerer::Seen().empty()) << "the rest of the destruction found no stale link";
 }
 
 // A heap form holding a heap form goes with its window, the inner one with
@@ -166,7 +168,7 @@ TEST(Form, NestedHeapFormsGoWithTheirWindows) {
         {"owned form", 0},
     };
     for (const Case& c : cases) {
-        fixtures::BoxAnswerer answerer(IDOK);
+        testsupport::BoxAnswerer answerer(IDOK);
         auto* outer = new TForm;
         outer->SetParent(nullptr);
         auto* inner = new TForm;
@@ -181,22 +183,22 @@ TEST(Form, NestedHeapFormsGoWithTheirWindows) {
         DestroyWindow(outerWindow);
         EXPECT_FALSE(IsWindow(outerWindow)) << c.what;
         EXPECT_FALSE(IsWindow(innerWindow)) << c.what;
-        EXPECT_TRUE(fixtures::BoxAnswerer::Seen().empty()) << c.what << ": an \"Unlinked object.\" box came up";
+        EXPECT_TRUE(testsupport::BoxAnswerer::Seen().empty()) << c.what << ": an \"Unlinked object.\" box came up";
         // A later window of the class whose record is missing is still reported.
     }
 }
 
 TEST(Form, HeapFormClosedByTheCloseSequence) {
-    fixtures::BoxAnswerer answerer(IDOK);
+    testsupport::BoxAnswerer answerer(IDOK);
     auto* form = new TForm;
     form->SetParent(nullptr);
     form->SetVisible(1);
     HWND window = form->Handle;
     SetPropA(window, "TForm", form);
     PostMessageA(window, WM_CLOSE, 0, 0);
-    fixtures::Pump();
+    testsupport::PumpUntilIdle();
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_TRUE(fixtures::BoxAnswerer::Seen().empty());
+    EXPECT_TRUE(testsupport::BoxAnswerer::Seen().empty());
 }
 
 TEST(Form, DestroyingTheRecordDestroysTheWindow) {

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "controls/fixtures.h"
-#include "forms/sequence.h"
+#include "tests/controls/fixtures.h"
+#include "tests/forms/sequence.h"
+#include "tests/support/pump.h"
+#include "tests/support/input.h"
 
 using namespace orvalis;
 using sequence::Num;
@@ -18,54 +21,20 @@ namespace {
 
 // Lets the window manager deliver what SendInput queued.
 void Settle() {
-    for (int round = 0; round < 6; ++round) {
-        fixtures::Pump();
-        Sleep(5);
-    }
-    fixtures::Pump();
+    testsupport::PumpRounds(6, 5);
+    testsupport::PumpUntilIdle();
 }
 
 void Send(std::vector<INPUT> inputs) {
-    ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)), inputs.size());
+    testsupport::SendInputs(std::move(inputs));
     Settle();
 }
 
-INPUT Mouse(DWORD flags, LONG dx = 0, LONG dy = 0, DWORD data = 0) {
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = dx;
-    in.mi.dy = dy;
-    in.mi.mouseData = data;
-    in.mi.dwFlags = flags;
-    return in;
-}
-
-INPUT Key(WORD vk, bool up = false) {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return in;
-}
-
-// An absolute move to a screen point, in the normalised 0..65535
-// coordinates of the primary screen: the smallest normalised value whose
-// pixel is the point, so that a system that truncates and one that rounds
-// both land on it.
-INPUT MoveTo(POINT screen) {
-    int width = GetSystemMetrics(SM_CXSCREEN);
-    int height = GetSystemMetrics(SM_CYSCREEN);
-    LONG dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
-    LONG dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
-    return Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy);
-}
-
-POINT ScreenPoint(HWND window, int x, int y) {
-    POINT p = {x, y};
-    ClientToScreen(window, &p);
-    return p;
-}
+// Events built by the kit; Send gives a batch in one SendInput call.
+using testsupport::ButtonInput;
+using testsupport::KeyInput;
+using testsupport::ScreenPoint;
+INPUT MoveTo(POINT screen) { return testsupport::MouseInput(MOUSEEVENTF_MOVE, screen); }
 
 // A shown, active top-level form whose handlers record themselves.
 struct ActiveForm {
@@ -112,22 +81,23 @@ TEST_F(FormInput, ButtonsWithTheirArguments) {
         std::vector<std::string> expected;
     } cases[] = {
         {"left",
-         {Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)},
+         {ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)},
          {"A OnMouseDown 0 30 40 1", "A OnMouseUp 0 30 40 0"}},
         {"right",
-         {Mouse(MOUSEEVENTF_RIGHTDOWN), Mouse(MOUSEEVENTF_RIGHTUP)},
+         {ButtonInput(MOUSEEVENTF_RIGHTDOWN), ButtonInput(MOUSEEVENTF_RIGHTUP)},
          {"A OnMouseDown 1 30 40 2", "A OnMouseUp 1 30 40 0"}},
         {"middle",
-         {Mouse(MOUSEEVENTF_MIDDLEDOWN), Mouse(MOUSEEVENTF_MIDDLEUP)},
+         {ButtonInput(MOUSEEVENTF_MIDDLEDOWN), ButtonInput(MOUSEEVENTF_MIDDLEUP)},
          {"A OnMouseDown 2 30 40 16", "A OnMouseUp 2 30 40 0"}},
         // Key flags report the keys held: shift with the left button.
         {"shift and left",
-         {Key(VK_SHIFT), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP), Key(VK_SHIFT, true)},
+         {KeyInput(VK_SHIFT), ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP),
+          KeyInput(VK_SHIFT, true)},
          {"A OnKeyDown 16 16", "A OnMouseDown 0 30 40 5", "A OnMouseUp 0 30 40 4", "A OnKeyUp 16 16"}},
         // The second button pressed while the first is down.
         {"left then right",
-         {Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_RIGHTDOWN), Mouse(MOUSEEVENTF_RIGHTUP),
-          Mouse(MOUSEEVENTF_LEFTUP)},
+         {ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_RIGHTDOWN), ButtonInput(MOUSEEVENTF_RIGHTUP),
+          ButtonInput(MOUSEEVENTF_LEFTUP)},
          {"A OnMouseDown 0 30 40 1", "A OnMouseDown 1 30 40 3", "A OnMouseUp 1 30 40 1", "A OnMouseUp 0 30 40 0"}},
     };
     for (const Case& c : cases) {
@@ -145,7 +115,8 @@ TEST_F(FormInput, MovesInClientCoordinates) {
     recorder.Expect({"A OnMouseMove 71 52 0"}, "plain move");
 
     recorder.Clear();
-    Send({Mouse(MOUSEEVENTF_LEFTDOWN), MoveTo(ScreenPoint(a.form.Handle, 90, 61)), Mouse(MOUSEEVENTF_LEFTUP)});
+    Send({ButtonInput(MOUSEEVENTF_LEFTDOWN), MoveTo(ScreenPoint(a.form.Handle, 90, 61)),
+          ButtonInput(MOUSEEVENTF_LEFTUP)});
     recorder.Expect({"A OnMouseDown 0 71 52 1", "A OnMouseMove 90 61 1", "A OnMouseUp 0 90 61 0"},
                     "drag with the left button");
 }
@@ -166,7 +137,7 @@ TEST_F(FormInput, WheelDirectionAndScreenCoordinates) {
     };
     for (const Case& c : cases) {
         Recorder recorder;
-        Send({Mouse(MOUSEEVENTF_WHEEL, 0, 0, c.delta)});
+        Send({ButtonInput(MOUSEEVENTF_WHEEL, c.delta)});
         recorder.Expect({c.expected}, c.name);
     }
 }
@@ -177,14 +148,16 @@ TEST_F(FormInput, KeysWithTheirArguments) {
         std::vector<INPUT> inputs;
         std::vector<std::string> expected;
     } cases[] = {
-        {"a letter", {Key('A'), Key('A', true)}, {"A OnKeyDown 65 65", "A OnKeyPress 97", "A OnKeyUp 65 65"}},
+        {"a letter", {KeyInput('A'), KeyInput('A', true)}, {"A OnKeyDown 65 65", "A OnKeyPress 97", "A OnKeyUp 65 65"}},
         {"shifted letter",
-         {Key(VK_SHIFT), Key('A'), Key('A', true), Key(VK_SHIFT, true)},
+         {KeyInput(VK_SHIFT), KeyInput('A'), KeyInput('A', true), KeyInput(VK_SHIFT, true)},
          {"A OnKeyDown 16 16", "A OnKeyDown 65 65", "A OnKeyPress 65", "A OnKeyUp 65 65", "A OnKeyUp 16 16"}},
-        {"a digit", {Key('7'), Key('7', true)}, {"A OnKeyDown 55 55", "A OnKeyPress 55", "A OnKeyUp 55 55"}},
-        {"return", {Key(VK_RETURN), Key(VK_RETURN, true)}, {"A OnKeyDown 13 13", "A OnKeyPress 13", "A OnKeyUp 13 13"}},
+        {"a digit", {KeyInput('7'), KeyInput('7', true)}, {"A OnKeyDown 55 55", "A OnKeyPress 55", "A OnKeyUp 55 55"}},
+        {"return",
+         {KeyInput(VK_RETURN), KeyInput(VK_RETURN, true)},
+         {"A OnKeyDown 13 13", "A OnKeyPress 13", "A OnKeyUp 13 13"}},
         {"a function key has no character",
-         {Key(VK_F5), Key(VK_F5, true)},
+         {KeyInput(VK_F5), KeyInput(VK_F5, true)},
          {"A OnKeyDown 116 116", "A OnKeyUp 116 116"}},
     };
     for (const Case& c : cases) {
@@ -210,8 +183,9 @@ TEST_F(FormInput, IgnoreMouseSwallowsTheMouseButNotTheKeyboard) {
         Aim(30, 40);
         a.form.SetIgnoreMouse(c.ignore);
         Recorder recorder;
-        Send({MoveTo(ScreenPoint(a.form.Handle, 44, 33)), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP),
-              Mouse(MOUSEEVENTF_WHEEL, 0, 0, WHEEL_DELTA), Key('B'), Key('B', true)});
+        Send({MoveTo(ScreenPoint(a.form.Handle, 44, 33)), ButtonInput(MOUSEEVENTF_LEFTDOWN),
+              ButtonInput(MOUSEEVENTF_LEFTUP), ButtonInput(MOUSEEVENTF_WHEEL, WHEEL_DELTA), KeyInput('B'),
+              KeyInput('B', true)});
         recorder.Expect(c.expected, c.ignore ? "ignored" : "not ignored");
     }
     a.form.SetIgnoreMouse(0);
@@ -265,7 +239,7 @@ TEST_F(FormInput, AClickActivatesTheOtherForm) {
     Recorder recorder;
     recorder.Watch(a.form.Handle, {WM_ACTIVATE}, "A");
     recorder.Watch(b.form.Handle, {WM_MOUSEACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN}, "B");
-    Send({Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});
+    Send({ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)});
     recorder.Expect({"B WM_MOUSEACTIVATE", "A WM_ACTIVATE 0", "A OnDeactivate", "B WM_ACTIVATE 2", "B OnActivate",
                      "B WM_LBUTTONDOWN", "B OnMouseDown 0 20 25 1", "B OnMouseUp 0 20 25 0"},
                     "click on the inactive form");
@@ -298,7 +272,7 @@ TEST_F(FormInput, TheCloseButtonRunsTheCloseSequence) {
     Send({MoveTo(button)});
     Recorder recorder;
     recorder.Watch(a.form.Handle, {WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_CLOSE}, "A");
-    Send({Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});
+    Send({ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)});
     recorder.Expect({"A WM_NCLBUTTONDOWN", "A WM_SYSCOMMAND 0xf060", "A WM_CLOSE", "A OnClose 1"}, "close button");
     EXPECT_TRUE(IsWindowVisible(a.form.Handle)) << "caNone keeps the form open";
 }
@@ -313,7 +287,7 @@ TEST_F(FormInput, AltF4RunsTheCloseSequence) {
     };
     Recorder recorder;
     recorder.Watch(a.form.Handle, {WM_SYSCOMMAND, WM_CLOSE}, "A");
-    Send({Key(VK_MENU), Key(VK_F4), Key(VK_F4, true), Key(VK_MENU, true)});
+    Send({KeyInput(VK_MENU), KeyInput(VK_F4), KeyInput(VK_F4, true), KeyInput(VK_MENU, true)});
     recorder.Expect({"A WM_SYSCOMMAND 0xf060", "A WM_CLOSE", "A OnClose 1", "A OnHide", "A OnDeactivate"}, "Alt+F4");
     EXPECT_FALSE(IsWindowVisible(a.form.Handle));
     EXPECT_TRUE(IsWindow(a.form.Handle));

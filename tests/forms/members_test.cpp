@@ -7,7 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/pump.h"
 
 using namespace orvalis;
 
@@ -96,7 +98,8 @@ TEST(FormMembers, IconOnALiveWindowIsSentAtOnce) {
     TIcon hand;
     hand.SetHandle(LoadIconA(nullptr, IDI_HAND));
     {
-        fixtures::MessageLog log(form.Handle, {WM_SETICON});
+        testsupport::MsgLog log;
+        log.Watch(form.Handle, {WM_SETICON});
         form.SetIcon(hand);
         EXPECT_EQ(log.Count(WM_SETICON), 1);
     }
@@ -146,9 +149,10 @@ TEST(FormMembers, CursorIsShownOverTheClientAreaOnly) {
     TCursor source;
     source.SetHandle(cross);
     {
-        fixtures::MessageLog log(form.Handle);
+        testsupport::MsgLog log;
+        log.WatchAll(form.Handle);
         form.SetCursor(source);
-        EXPECT_TRUE(log.Messages.empty()) << "the window learns of the cursor only at WM_SETCURSOR";
+        EXPECT_TRUE(log.Entries().empty()) << "the window learns of the cursor only at WM_SETCURSOR";
     }
     EXPECT_EQ(form.Cursor.Handle, cross);
     WPARAM self = reinterpret_cast<WPARAM>(form.Handle);
@@ -184,7 +188,7 @@ TEST(FormMembers, PaintSelectsTheFontAndItsColour) {
     TForm form;
     form.SetParent(nullptr);
     form.SetVisible(1);
-    fixtures::Pump();
+    testsupport::PumpUntilIdle();
     form.OnPaint = [](TForm*, HDC dc) {
         fontSeen = GetCurrentObject(dc, OBJ_FONT);
         colourSeen = GetTextColor(dc);
@@ -216,7 +220,7 @@ TEST(FormMembers, CanvasDrawsOnTheFormsWindow) {
     EXPECT_EQ(form.Canvas.TextHeight("x"), 0) << "no window yet: nothing to measure";
     form.SetParent(nullptr);
     form.SetVisible(1);
-    fixtures::Pump();
+    testsupport::PumpUntilIdle();
     form.Canvas.BeginDraw();
     EXPECT_EQ(WindowFromDC(form.Canvas.DC), form.Handle);
     form.Canvas.EndDraw();

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/menu_form.h"
-#include "menus/menu_support.h"
+#include "tests/forms/menu_form.h"
+#include "tests/menus/menu_support.h"
+#include "tests/support/pump.h"
+#include "tests/support/input.h"
 
 using namespace orvalis;
 using menuform::Clicks;
@@ -20,10 +22,10 @@ namespace {
 // the input starts runs inside this.
 void Settle() {
     for (int round = 0; round < 6; ++round) {
-        fixtures::Pump();
+        testsupport::PumpUntilIdle();
         Sleep(5);
     }
-    fixtures::Pump();
+    testsupport::PumpUntilIdle();
 }
 
 // File (Open, Save) and Edit (Copy) on a shown, active form.
@@ -46,8 +48,8 @@ struct MenuForm : menuform::ShownForm {
 
 TEST(FormMenuBar, AltAndAMnemonicChooseAnEntry) {
     MenuForm m;
-    INPUT keys[4] = {menutest::Key(VK_MENU, false), menutest::Key('F', false), menutest::Key('F', true),
-                     menutest::Key(VK_MENU, true)};
+    INPUT keys[4] = {testsupport::KeyInput(VK_MENU, false), testsupport::KeyInput('F', false),
+                     testsupport::KeyInput('F', true), testsupport::KeyInput(VK_MENU, true)};
     {
         menutest::MenuDriver driver({static_cast<WORD>('S')});
         ASSERT_EQ(SendInput(4, keys, sizeof(INPUT)), 4u);
@@ -70,10 +72,13 @@ TEST(FormMenuBar, ClicksOnTheBarAndTheDropDownChooseAnEntry) {
         auto aim = [dropDown] {
             RECT entry = {};
             GetMenuItemRect(nullptr, dropDown, 0, &entry);
-            menutest::MoveTo(menutest::Centre(entry));
+            testsupport::MoveTo(testsupport::Centre(entry));
         };
-        menutest::MenuDriver driver(menutest::MenuDriver::Steps{{aim, [] { menutest::Click(); }}});
-        menutest::ClickAt(menutest::Centre(bar));
+        menutest::MenuDriver driver(menutest::MenuDriver::Steps{{aim, [] { testsupport::Click(); }}});
+        // The move and the click go as two inputs, the click where the
+        // cursor is.
+        testsupport::MoveTo(testsupport::Centre(bar));
+        testsupport::Click();
         Settle();
         EXPECT_GT(driver.TicksOpen(), 0) << "a click on Edit opens its drop-down";
     }

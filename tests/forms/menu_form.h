@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
+#include "tests/support/pump.h"
 
 namespace menuform {
 
@@ -27,7 +28,7 @@ struct ShownForm {
         form.SetParent(nullptr);
         form.SetVisible(1);
         SetForegroundWindow(form.Handle);
-        fixtures::Pump();
+        testsupport::PumpUntilIdle();
         Clicks().clear();
     }
     LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) { return SendMessageA(form.Handle, msg, wParam, lParam); }

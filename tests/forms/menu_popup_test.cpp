@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "forms/menu_form.h"
-#include "forms/sequence.h"
-#include "menus/menu_support.h"
+#include "tests/forms/menu_form.h"
+#include "tests/forms/sequence.h"
+#include "tests/menus/menu_support.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/pump.h"
 
 using namespace orvalis;
 using menuform::ShownForm;
@@ -36,7 +38,7 @@ TEST(FormMenus, RightButtonOpensThePopupBeforeOnMouseDown) {
         EXPECT_GT(driver.TicksOpen(), 0);
         opened = driver.FirstRect();
     }
-    fixtures::Pump();
+    testsupport::PumpUntilIdle();
     recorder.Expect({"WM_ENTERMENULOOP", "WM_EXITMENULOOP", "OnMouseDown 1 30 40 2", "WM_COMMAND", "First clicked"},
                     "the menu loop runs inside WM_RBUTTONDOWN, the chosen command arrives after it");
     POINT corner = {30, 40};
@@ -53,7 +55,8 @@ TEST(FormMenus, MenuLoopCancelsTheChildrensModes) {
     TForm inner;
     inner.SetStyle(WS_CHILD | WS_VISIBLE);
     inner.SetParent(&form);
-    fixtures::MessageLog log(inner.Handle, {WM_CANCELMODE});
+    testsupport::MsgLog log;
+    log.Watch(inner.Handle, {WM_CANCELMODE});
     {
         menutest::MenuDriver driver({VK_ESCAPE});
         shown.Send(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));

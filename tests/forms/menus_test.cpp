@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
-#include "forms/menu_form.h"
-#include "menus/menu_support.h"
+#include "tests/controls/fixtures.h"
+#include "tests/forms/menu_form.h"
+#include "tests/menus/menu_support.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/pump.h"
 
 using namespace orvalis;
 using menuform::Clicks;
@@ -112,7 +114,8 @@ TEST(FormMenus, OwnerDrawnMenuEntriesAreNotReflected) {
     TControl child("Static", "", "", 0, 0, 10, 10, WS_CHILD | WS_VISIBLE, 0, nullptr);
     child.ID = 77;
     child.SetParent(&shown.form);
-    fixtures::MessageLog log(child.Handle, {WM_OWNERDRAWREFLECT});
+    testsupport::MsgLog log;
+    log.Watch(child.Handle, {WM_OWNERDRAWREFLECT});
 
     MEASUREITEMSTRUCT measure = {};
     measure.CtlType = ODT_MENU;
@@ -191,10 +194,11 @@ TEST(FormMenus, ChangesToTheBarsOwnEntriesRedrawTheBar) {
     file.Add(&open);
     auto settle = [&] {
         UpdateWindow(form.Handle);
-        fixtures::Pump();
+        testsupport::PumpUntilIdle();
     };
     settle();
-    fixtures::MessageLog log(form.Handle, {WM_NCPAINT});
+    testsupport::MsgLog log;
+    log.Watch(form.Handle, {WM_NCPAINT});
 
     open.SetCaption("Open...");  // a drop-down's entry: drawn when it opens
     open.SetEnabled(0);
@@ -212,7 +216,7 @@ TEST(FormMenus, ChangesToTheBarsOwnEntriesRedrawTheBar) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        log.Messages.clear();
+        log.Clear();
         c.change(&file);
         settle();
         EXPECT_GE(log.Count(WM_NCPAINT), 1);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "orvalis.h"
-#include "support/timed_steps.h"
+#include "tests/support/timed_steps.h"
 
 using namespace orvalis;
 

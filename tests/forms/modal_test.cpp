@@ -5,71 +5,54 @@
 // display does not end, so a failing test never waits for ever.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
+#include "tests/support/timed_steps.h"
 
 using namespace orvalis;
 
 namespace {
 
-// Runs one queued step per timer tick; after about 3 s without the
-// displays having ended, hides the windows of the watched forms (taken when
-// the steps are made, so a form that freed itself is never touched) and
-// notes it.
+// Runs one queued step per timer tick (every 15 ms); after about 3 s
+// without the displays having ended, hides the windows of the watched forms
+// on every tick (taken when the steps are made, so a form that freed itself
+// is never touched) and notes it.
 class Steps {
   public:
-    explicit Steps(std::vector<TForm*> watched) {
-        Queue().clear();
-        Watched().clear();
-        for (TForm* form : watched) Watched().push_back(form->Handle);
-        Ticks() = 0;
+    explicit Steps(std::vector<TForm*> watched) : steps_(HideWatched(watched), {15, 200, true}) {
         WatchdogFired() = false;
-        timer_ = SetTimer(nullptr, 0, 15, &Steps::Tick);
+        steps_.Start({});
     }
-    ~Steps() { KillTimer(nullptr, timer_); }
-    Steps(const Steps&) = delete;
-    Steps& operator=(const Steps&) = delete;
 
-    void Then(std::function<void()> step) { Queue().push_back(std::move(step)); }
+    // The step runs once; a step that opens a nested display has the steps
+    // after it run from inside that display's loop.
+    void Then(std::function<void()> step) {
+        steps_.Then([step = std::move(step)] {
+            step();
+            return true;
+        });
+    }
     static bool& WatchdogFired() {
         static bool fired = false;
         return fired;
     }
-    bool AllRan() const { return Queue().empty(); }
+    bool AllRan() const { return steps_.Finished(); }
 
   private:
-    static std::deque<std::function<void()>>& Queue() {
-        static std::deque<std::function<void()>> queue;
-        return queue;
-    }
-    static std::vector<HWND>& Watched() {
-        static std::vector<HWND> watched;
-        return watched;
-    }
-    static int& Ticks() {
-        static int ticks = 0;
-        return ticks;
-    }
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        if (++Ticks() > 200) {
+    static std::function<void()> HideWatched(const std::vector<TForm*>& forms) {
+        std::vector<HWND> watched;
+        for (TForm* form : forms) watched.push_back(form->Handle);
+        return [watched] {
             WatchdogFired() = true;
-            for (HWND window : Watched())
+            for (HWND window : watched)
                 if (IsWindowVisible(window)) ShowWindow(window, SW_HIDE);
-            return;
-        }
-        if (Queue().empty()) return;
-        // Taken off the queue first: a step may open a nested display, and
-        // the steps after it run from inside that display's loop.
-        std::function<void()> step = std::move(Queue().front());
-        Queue().pop_front();
-        step();
+        };
     }
 
-    UINT_PTR timer_;
+    testsupport::TimedSteps steps_;
 };
 
 // A library window on the system button class, child of a form; with a

@@ -7,8 +7,9 @@
 
 #include <string>
 
-#include "controls/fixtures.h"
+#include "tests/controls/fixtures.h"
 #include "orvx.h"
+#include "tests/support/pump.h"
 
 using namespace orvalis;
 
@@ -49,11 +50,6 @@ struct Trigger {
     bool closesItself;  // the message destroys the window even without a handler
 };
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
 const Trigger triggers[] = {
     {"OnCreate", [](TForm& f) { f.OnCreate = [](TForm* s) { DestroyVictim(s); }; },
      [](TForm& f) { f.SetParent(nullptr); }, false},
@@ -80,7 +76,7 @@ const Trigger triggers[] = {
          SetTimer(w, 7, 1, nullptr);
          DWORD start = GetTickCount();
          while (plan.calls == 0 && GetTickCount() - start < 5000) {
-             Pump();
+             testsupport::DispatchWaiting();
              Sleep(1);
          }
          if (IsWindow(w)) KillTimer(w, 7);
@@ -108,7 +104,7 @@ void MakeSharedObjects() {
     ShowWindow(inactive.Handle, SW_SHOWNA);
     UpdateWindow(active.Handle);
     UpdateWindow(inactive.Handle);
-    Pump();
+    testsupport::DispatchWaiting();
 }
 
 }  // namespace
@@ -131,7 +127,7 @@ TEST_P(FormReentrancy, HandlerDestroysItsOwnHeapForm) {
         t.install(*form);
         t.raise(*form);
     }
-    Pump();
+    testsupport::DispatchWaiting();
     EXPECT_EQ(plan.calls, 1);
     if (window) {
         EXPECT_FALSE(IsWindow(window));
@@ -148,7 +144,7 @@ TEST_P(FormReentrancy, HandlerDestroysItsOwnStackFormsWindow) {
     if (!IsCreateTrigger(t)) form.SetParent(nullptr);
     t.install(form);
     t.raise(form);
-    Pump();
+    testsupport::DispatchWaiting();
     EXPECT_EQ(plan.calls, 1);
     EXPECT_FALSE(IsWindow(form.Handle));
     // The record outlives its window and stays usable.
@@ -172,7 +168,7 @@ TEST_P(FormReentrancy, HandlerDestroysASiblingHeapForm) {
     if (!IsCreateTrigger(t)) form.SetParent(nullptr);
     t.install(form);
     t.raise(form);
-    Pump();
+    testsupport::DispatchWaiting();
     // The form's own event may come again as the sibling goes (the
     // activation returns to the form).
     EXPECT_GE(plan.calls, 1);
@@ -233,12 +229,12 @@ TEST(WindowReentrancy, WindowDestroyedInsideItsOwnMessage) {
         if (c.message == WM_TIMER) SetTimer(window, 3, 1, nullptr);
         DWORD start = GetTickCount();
         while (destroyedCalls == 0 && GetTickCount() - start < 5000) {
-            Pump();
+            testsupport::DispatchWaiting();
             Sleep(1);
         }
         EXPECT_EQ(destroyedCalls, 1);
         EXPECT_FALSE(IsWindow(window));
-        Pump();
+        testsupport::DispatchWaiting();
         EXPECT_EQ(OrvxGdiLiveObjectCount(), liveBefore) << "the paint DC and the frame's objects are released";
     }
     UnregisterClassA("OrvxSelfDestroying", GetModuleHandleA(nullptr));

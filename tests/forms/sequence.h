@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "orvalis.h"
-#include "support/msg_log.h"
+#include "tests/support/msg_log.h"
 
 namespace sequence {
 

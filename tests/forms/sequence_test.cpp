@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/fixtures.h"
-#include "forms/sequence.h"
+#include "tests/controls/fixtures.h"
+#include "tests/forms/sequence.h"
+#include "tests/support/pump.h"
 
 using namespace orvalis;
 using sequence::Recorder;
@@ -29,7 +30,7 @@ struct ShownForm {
         sequence::RecordEvents(form);
         form.SetParent(nullptr);
         form.SetVisible(1);
-        fixtures::Pump();
+        testsupport::PumpUntilIdle();
     }
     TForm form;
 };
@@ -66,7 +67,7 @@ TEST(FormSequence, CloseWithEachAction) {
         Recorder recorder;
         recorder.Watch(shown.form.Handle, {WM_CLOSE, WM_SHOWWINDOW, WM_SIZE, WM_DESTROY, WM_NCDESTROY});
         PostMessageA(shown.form.Handle, WM_CLOSE, 0, 0);
-        fixtures::Pump();
+        testsupport::PumpUntilIdle();
         recorder.Expect(c.expected, c.name);
     }
 }
@@ -85,11 +86,11 @@ TEST(FormSequence, PaintRunsBetweenEraseAndEndPaint) {
         Recorder recorder;
         recorder.Watch(shown.form.Handle, {WM_PAINT, WM_ERASEBKGND});
         InvalidateRect(shown.form.Handle, nullptr, c.erase);
-        fixtures::Pump();  // the queue synthesises WM_PAINT once it is empty
+        testsupport::PumpUntilIdle();  // the queue synthesises WM_PAINT once it is empty
         recorder.Expect(c.expected, c.name);
         // The paint validated the window: nothing more comes.
         recorder.Clear();
-        fixtures::Pump();
+        testsupport::PumpUntilIdle();
         recorder.Expect({}, c.name);
     }
 }
@@ -177,7 +178,7 @@ TEST(FormSequence, ActivationBetweenTwoForms) {
     button.SetParent(&b.form);
     b.form.ActiveControl = &button;
     SetActiveWindow(a.form.Handle);
-    fixtures::Pump();
+    testsupport::PumpUntilIdle();
     ASSERT_EQ(GetActiveWindow(), a.form.Handle);
 
     Recorder recorder;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/bitmap.h"
-#include "graphics_support.h"
+#include "tests/graphics/graphics_support.h"
 
 using namespace orvalis;
 using namespace graphics_test;

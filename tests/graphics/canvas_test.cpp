@@ -4,8 +4,8 @@
 #include "controls/control.h"
 #include "graphics/bitmap.h"
 #include "graphics/canvas.h"
-#include "graphics_support.h"
-#include "test_window.h"
+#include "tests/graphics/graphics_support.h"
+#include "tests/graphics/test_window.h"
 
 using namespace orvalis;
 using namespace graphics_test;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "graphics/font.h"
-#include "graphics_support.h"
-#include "test_window.h"
+#include "tests/graphics/graphics_support.h"
+#include "tests/graphics/test_window.h"
 
 using namespace orvalis;
 using graphics_test::FontMessages;

@@ -10,7 +10,7 @@
 
 #include "winapi.h"
 
-#include "support/wine.h"
+#include "tests/support/wine.h"
 
 #if !defined(_WIN32) && __has_include("orvx.h")
 #include "orvx.h"

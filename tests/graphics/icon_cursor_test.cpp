@@ -5,7 +5,7 @@
 #include "graphics/cursor.h"
 #include "graphics/icon.h"
 #include "graphics/picture.h"
-#include "graphics_support.h"
+#include "tests/graphics/graphics_support.h"
 
 using namespace orvalis;
 using namespace graphics_test;

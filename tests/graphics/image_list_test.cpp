@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "graphics/image_list.h"
-#include "graphics_support.h"
-#include "test_window.h"
+#include "tests/graphics/graphics_support.h"
+#include "tests/graphics/test_window.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "graphics/brush.h"
 #include "graphics/pen.h"
-#include "graphics_support.h"
+#include "tests/graphics/graphics_support.h"
 
 using namespace orvalis;
 using graphics_test::IsGdiObject;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/support/test_window.h"
 #include "winapi.h"
 
 namespace graphics_test {
@@ -28,17 +29,8 @@ inline LRESULT CALLBACK TestWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPA
 }
 
 inline const char* TestWindowClass() {
-    static bool Registered = false;
-    if (!Registered) {
-        WNDCLASSA Class = {};
-        Class.lpfnWndProc = TestWindowProc;
-        Class.hInstance = GetModuleHandleA(nullptr);
-        Class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        Class.lpszClassName = "OrvalisGraphicsTest";
-        RegisterClassA(&Class);
-        Registered = true;
-    }
-    return "OrvalisGraphicsTest";
+    return testsupport::RegisterTestClass(
+        {.name = "OrvalisGraphicsTest", .proc = TestWindowProc, .cursor = LoadCursorA(nullptr, IDC_ARROW)});
 }
 
 // Visible so that its DC has a surface to draw on; destroyed with the

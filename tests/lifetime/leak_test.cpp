@@ -10,8 +10,9 @@
 
 #include "orvalis.h"
 #include "orvx.h"
-#include "platform/gdi/image_files.h"
-#include "support/wine.h"
+#include "tests/platform/gdi/image_files.h"
+#include "tests/support/wine.h"
+#include "tests/support/pump.h"
 
 using namespace orvalis;
 
@@ -25,11 +26,6 @@ constexpr int kCycles = 10000;
 // before anything builds the screen.
 const bool smallScreen = setenv("ORVX_SCREEN", "320x240", 1) == 0;
 #endif
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
 
 // Returns the number of live objects while everything of the cycle exists.
 int OneCycle(int i, const std::string& picture, const std::string& saved) {
@@ -76,7 +72,7 @@ int OneCycle(int i, const std::string& picture, const std::string& saved) {
     SetPropA(heap->Handle, "TForm", heap);
     heapChild.Destroy();
     DestroyWindow(heap->Handle);
-    Pump();
+    testsupport::DispatchWaiting();
     return busiest;
 }
 

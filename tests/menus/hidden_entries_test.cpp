@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/menu_support.h"
+#include "tests/menus/menu_support.h"
 
 using namespace orvalis;
 using menutest::EntriesOf;

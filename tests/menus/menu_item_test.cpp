@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "menus/menu_support.h"
+#include "tests/menus/menu_support.h"
 
 using namespace orvalis;
 using menutest::CaptionsOf;

@@ -1,6 +1,6 @@
 // Shared pieces of the menu tests: reading an entry of a Windows menu back,
 // and a driver that works an open menu from a thread timer (the menu loop
-// dispatches it) with keys sent through SendInput.
+// dispatches it) with keys sent through SendInput (tests/support/input.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "orvalis.h"
-#include "support/wine.h"
+#include "tests/support/wine.h"
+#include "tests/support/input.h"
+#include "tests/support/test_window.h"
+#include "tests/support/timed_steps.h"
 
 namespace menutest {
 
@@ -72,55 +75,13 @@ struct Item : orvalis::TMenuItem {
     }
 };
 
-inline INPUT Key(WORD vk, bool up) {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return in;
-}
-
-inline void Press(WORD vk) {
-    INPUT keys[2] = {Key(vk, false), Key(vk, true)};
-    SendInput(2, keys, sizeof(INPUT));
-}
-
-// Mouse input through SendInput: an absolute move to a screen point in the
-// normalised 0..65535 coordinates (the smallest value whose pixel is the
-// point, so truncating and rounding systems both land on it), a left click
-// where the cursor is, or both.
-inline void MoveTo(POINT screen) {
-    int width = GetSystemMetrics(SM_CXSCREEN);
-    int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
-    in.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
-    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof(INPUT));
-}
-
-inline void Click() {
-    INPUT in[2] = {};
-    for (INPUT& i : in) i.type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
-}
-
-inline void ClickAt(POINT screen) {
-    MoveTo(screen);
-    Click();
-}
-
-inline POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
 // Works the next menu that opens on this thread: once a drop-down ("#32768")
 // is shown, runs the given steps one per timer tick (the menu loop
-// dispatches the timer); should the menu stay open beyond that, presses
-// Escape until it closes. Counts the ticks on which a drop-down was seen
-// and keeps where the first one was.
+// dispatches the timer, testsupport::TimedSteps); should the menu stay open
+// beyond that, presses Escape until it closes. Counts the ticks on which a
+// drop-down was seen and keeps where the first one was. A loop that shows
+// no drop-down (or never closes) is ended after about three seconds, so a
+// failing test cannot hang.
 class MenuDriver {
   public:
     using Step = std::function<void()>;
@@ -130,11 +91,10 @@ class MenuDriver {
 
     explicit MenuDriver(std::vector<WORD> keys) {
         std::vector<Step> steps;
-        for (WORD key : keys) steps.push_back([key] { Press(key); });
+        for (WORD key : keys) steps.push_back([key] { testsupport::Tap(key); });
         Start(std::move(steps));
     }
     explicit MenuDriver(Steps steps) { Start(std::move(steps.list)); }
-    ~MenuDriver() { KillTimer(nullptr, timer_); }
     MenuDriver(const MenuDriver&) = delete;
     MenuDriver& operator=(const MenuDriver&) = delete;
 
@@ -143,70 +103,45 @@ class MenuDriver {
     // The screen rectangle of the first drop-down seen.
     RECT FirstRect() const { return State().firstRect; }
 
-    static HWND OpenDropDown() {
-        HWND found = nullptr;
-        EnumThreadWindows(GetCurrentThreadId(), &MenuDriver::Find, reinterpret_cast<LPARAM>(&found));
-        return found;
-    }
+    static HWND OpenDropDown() { return testsupport::FindThreadWindow("#32768"); }
 
   private:
-    struct Script {
-        std::vector<Step> steps;
-        size_t next;
+    struct Seen {
         int open;
-        int extra;
         RECT firstRect;
-        int ticks;
+        int extra;  // ticks open after the last step
     };
-    static Script& State() {
-        static Script script;
-        return script;
+    static Seen& State() {
+        static Seen seen;
+        return seen;
+    }
+
+    // Notes a tick with a drop-down open; false when none is.
+    static bool SeeDropDown() {
+        HWND dropDown = OpenDropDown();
+        if (!dropDown) return false;
+        if (State().open++ == 0) GetWindowRect(dropDown, &State().firstRect);
+        return true;
     }
 
     void Start(std::vector<Step> steps) {
-        State() = {std::move(steps), 0, 0, 0, RECT{}, 0};
-        timer_ = SetTimer(nullptr, 0, 30, &MenuDriver::Tick);
+        State() = {0, RECT{}, 0};
+        std::vector<testsupport::Step> timed;
+        for (Step& step : steps)
+            timed.push_back([step = std::move(step)] {
+                if (!SeeDropDown()) return false;
+                step();
+                return true;
+            });
+        // Then Escape, from the fourth tick on which the menu is still open.
+        timed.push_back([] {
+            if (SeeDropDown() && ++State().extra > 3) testsupport::Tap(VK_ESCAPE);
+            return false;
+        });
+        steps_.Start(std::move(timed));
     }
 
-    static BOOL CALLBACK Find(HWND window, LPARAM found) {
-        char name[16] = {};
-        GetClassNameA(window, name, sizeof(name));
-        if (std::strcmp(name, "#32768") == 0 && IsWindowVisible(window)) {
-            *reinterpret_cast<HWND*>(found) = window;
-            return FALSE;
-        }
-        return TRUE;
-    }
-
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        Script& s = State();
-        // A loop that shows no drop-down (or never closes) is ended after
-        // about three seconds, so a failing test cannot hang.
-        if (++s.ticks > 100) EndMenu();
-        HWND dropDown = OpenDropDown();
-        if (!dropDown) return;
-        if (s.open++ == 0) GetWindowRect(dropDown, &s.firstRect);
-        if (s.next < s.steps.size()) {
-            Step step = s.steps[s.next++];
-            step();
-        } else if (++s.extra > 3) {
-            Press(VK_ESCAPE);
-        }
-    }
-
-    UINT_PTR timer_;
+    testsupport::TimedSteps steps_{[] { EndMenu(); }, {30, 100, true}};
 };
-
-// Lets posted messages (a chosen entry's WM_COMMAND) arrive.
-inline void Pump() {
-    MSG msg;
-    for (int round = 0; round < 3; ++round) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(5);
-    }
-}
 
 }  // namespace menutest

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "menus/menu_support.h"
+#include "tests/menus/menu_support.h"
+#include "tests/support/pump.h"
+#include "tests/support/test_window.h"
 
 using namespace orvalis;
 using menutest::CaptionsOf;
@@ -17,20 +19,12 @@ namespace {
 class Owner {
   public:
     Owner() {
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSA wc = {};
-            wc.lpfnWndProc = &Owner::Proc;
-            wc.hInstance = GetModuleHandleA(nullptr);
-            wc.lpszClassName = "OrvxMenuOwner";
-            RegisterClassA(&wc);
-            registered = true;
-        }
+        testsupport::RegisterTestClass({.name = "OrvxMenuOwner", .proc = &Owner::Proc});
         window = CreateWindowExA(0, "OrvxMenuOwner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         Commands().clear();
         SetForegroundWindow(window);
-        menutest::Pump();
+        testsupport::PumpRounds(3, 5);  // lets posted messages (a chosen entry's WM_COMMAND) arrive
     }
     ~Owner() { DestroyWindow(window); }
     Owner(const Owner&) = delete;
@@ -101,7 +95,7 @@ TEST(Menus, ChosenPopupEntryReachesTheOwnerWindow) {
         popup.Popup(150, 150);
         EXPECT_GT(driver.TicksOpen(), 0);
     }
-    menutest::Pump();
+    testsupport::PumpRounds(3, 5);
     EXPECT_EQ(menutest::MenuDriver::OpenDropDown(), nullptr);
     ASSERT_EQ(Owner::Commands().size(), 1u);
     EXPECT_EQ(LOWORD(Owner::Commands()[0].first), 42);
@@ -114,6 +108,6 @@ TEST(Menus, ChosenPopupEntryReachesTheOwnerWindow) {
         menutest::MenuDriver driver({VK_ESCAPE});
         popup.Popup(150, 150);
     }
-    menutest::Pump();
+    testsupport::PumpRounds(3, 5);
     EXPECT_TRUE(Owner::Commands().empty());
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "menus/menu_support.h"
+#include "tests/menus/menu_support.h"
 
 using namespace orvalis;
 using menutest::CaptionsOf;

@@ -9,7 +9,7 @@
 // (Note) and the messages of windows it watches by subclassing them
 // (Watch), described with the arguments that matter. Those are compared
 // with a table of strings (ExpectTexts), where an entry that starts with
-// '?' may be missing.
+// '?' may be missing, or counted by message (Count).
 #pragma once
 
 #include "winapi.h"
@@ -31,6 +31,7 @@ enum MsgFlags : unsigned {
     kDefWinProc = 0x4,  // received while the window's DefWindowProcA ran
     kOptional = 0x8,    // may be absent (not compared for presence)
     kText = 0x10,       // a noted or watched entry, compared by its text
+    kWatched = 0x20,    // a watched window's message (its text entry keeps the message)
 };
 
 struct MsgEntry {
@@ -39,7 +40,9 @@ struct MsgEntry {
     int window = 0;     // tag of the receiving window, 0 = do not compare
     WPARAM wParam = 0;  // compared when checkWParam is set
     bool checkWParam = false;
-    std::string text{};  // kText entries
+    std::string text{};   // kText entries
+    HWND hwnd = nullptr;  // recorded entries: the receiving window
+    LPARAM lParam = 0;    // recorded entries
 };
 
 inline MsgEntry Sent(UINT m, int window = 0) { return MsgEntry{m, kSent, window}; }
@@ -161,10 +164,10 @@ class MsgLog {
     // and arguments>", by subclassing it until Unwatch or the end of the log;
     // its own procedure still handles them.
     void Watch(HWND hwnd, std::vector<UINT> messages, const std::string& name = "") {
-        WNDPROC old =
-            reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchProc)));
-        Watched().push_back(WatchedWindow{hwnd, name, old, std::move(messages), this});
+        Subclass(hwnd, std::move(messages), false, name);
     }
+    // Records every message of a window the same way, noise included.
+    void WatchAll(HWND hwnd, const std::string& name = "") { Subclass(hwnd, {}, true, name); }
     void Unwatch() {
         auto& list = Watched();
         for (size_t i = list.size(); i-- > 0;) {
@@ -183,6 +186,7 @@ class MsgLog {
     // Records only these messages, painting ones included; an empty list
     // goes back to recording every message that is not noise.
     void KeepOnly(std::initializer_list<UINT> messages) { keep_.assign(messages.begin(), messages.end()); }
+    void KeepOnly(std::vector<UINT> messages) { keep_ = std::move(messages); }
     void Tag(HWND hwnd, int tag) { tags_.push_back({hwnd, tag}); }
     void SetEnabled(bool on) { enabled_ = on; }
     // The next window not yet tagged that records a message gets this tag
@@ -204,7 +208,7 @@ class MsgLog {
         }
         for (HWND h : inDefault_)
             if (h == hwnd) flags |= kDefWinProc;
-        entries_.push_back(MsgEntry{m, flags, TagOf(hwnd), wp, false});
+        entries_.push_back(MsgEntry{m, flags, TagOf(hwnd), wp, false, {}, hwnd, lp});
     }
 
     // Default processing that marks what it sends back to the same window.
@@ -236,7 +240,38 @@ class MsgLog {
         }
     }
 
+    // A program's own loop over everything waiting, through the log: keys
+    // become characters, and a WM_QUIT is taken out like any other message.
+    // Returns the exit code of the last WM_QUIT taken, -1 if none came.
+    int PumpTranslated() {
+        int quitCode = -1;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) quitCode = static_cast<int>(msg.wParam);
+            TranslateMessage(&msg);
+            Dispatch(msg);
+        }
+        return quitCode;
+    }
+
     const std::vector<MsgEntry>& Entries() const { return entries_; }
+
+    // The recorded entries of this message that this window received.
+    std::vector<MsgEntry> Of(HWND hwnd, UINT m) const {
+        std::vector<MsgEntry> out;
+        for (const MsgEntry& e : entries_)
+            if (!(e.flags & kText) && e.hwnd == hwnd && e.message == m) out.push_back(e);
+        return out;
+    }
+    int Count(HWND hwnd, UINT m) const { return static_cast<int>(Of(hwnd, m).size()); }
+
+    // How many recorded or watched entries are of this message (noted
+    // entries do not count).
+    int Count(UINT m) const {
+        int n = 0;
+        for (const MsgEntry& e : entries_) n += (!(e.flags & kText) || (e.flags & kWatched)) && e.message == m;
+        return n;
+    }
 
     // Compares the record with a table of texts; '?' starts an entry that
     // may be missing.
@@ -285,8 +320,14 @@ class MsgLog {
         std::string name;
         WNDPROC old;
         std::vector<UINT> messages;
+        bool all;
         MsgLog* log;
     };
+    void Subclass(HWND hwnd, std::vector<UINT> messages, bool all, const std::string& name) {
+        WNDPROC old =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchProc)));
+        Watched().push_back(WatchedWindow{hwnd, name, old, std::move(messages), all, this});
+    }
     static std::vector<WatchedWindow>& Watched() {
         static std::vector<WatchedWindow> list;
         return list;
@@ -294,8 +335,12 @@ class MsgLog {
     static LRESULT CALLBACK WatchProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         for (const WatchedWindow& w : Watched()) {
             if (w.hwnd != hwnd) continue;
-            for (UINT m : w.messages)
-                if (m == msg) w.log->Note((w.name.empty() ? "" : w.name + " ") + DescribeWatched(msg, wParam, lParam));
+            bool wanted = w.all;
+            for (UINT m : w.messages) wanted = wanted || m == msg;
+            if (wanted)
+                w.log->entries_.push_back(
+                    MsgEntry{msg, kText | kWatched, 0, wParam, false,
+                             (w.name.empty() ? "" : w.name + " ") + DescribeWatched(msg, wParam, lParam)});
             return CallWindowProcA(w.old, hwnd, msg, wParam, lParam);
         }
         return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -357,5 +402,14 @@ class MsgLog {
     bool enabled_ = true;
     int nextTag_ = 0;
 };
+
+// A window procedure that records every message in the log `log()` gives
+// and leaves it to default processing (marked as such), for a test class
+// registered with .proc = testsupport::RecordingProc<Log>.
+template <MsgLog& (*log)()>
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT m, WPARAM wp, LPARAM lp) {
+    log().Record(hwnd, m, wp, lp);
+    return log().Default(hwnd, m, wp, lp);
+}
 
 }  // namespace testsupport

@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace testsupport {

@@ -192,7 +192,8 @@ BOOL DestroyMenu(HMENU hMenu) {
 // No known difference from Windows.
 BOOL IsMenu(HMENU hMenu) { return FindMenu(hMenu) != nullptr; }
 
-// Bitmap items keep their handle only; they are not drawn yet.
+// Difference from Windows: bitmap items keep their handle only; they are
+// not drawn yet.
 BOOL AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem) {
     return InsertMenuA(hMenu, static_cast<UINT>(-1), uFlags | MF_BYPOSITION, uIDNewItem, lpNewItem);
 }

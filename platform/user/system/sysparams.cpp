@@ -109,7 +109,8 @@ HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
     return nullptr;
 }
 
-// Icons from a module's resources are not supported yet (ERROR_RESOURCE_NAME_NOT_FOUND).
+// Difference from Windows: icons from a module's resources are not
+// supported yet (ERROR_RESOURCE_NAME_NOT_FOUND).
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
     if (!hInstance && IS_INTRESOURCE(lpIconName)) {
         if (const orvx::gdi::SystemImage* image =

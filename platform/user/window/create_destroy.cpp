@@ -285,8 +285,8 @@ void DestroyWindowTree(Window* w) {
 
 using namespace orvx::user;
 
-// Message-only windows (HWND_MESSAGE) are not supported yet and fail with
-// ERROR_INVALID_PARAMETER.
+// Difference from Windows: message-only windows (HWND_MESSAGE) are not
+// supported yet and fail with ERROR_INVALID_PARAMETER.
 HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y, int nWidth,
                      int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
     WindowClass* cls = FindClass(lpClassName, hInstance);

@@ -5,7 +5,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/cursor.h"
 #include "graphics/icon.h"
-#include "../graphics_support.h"
+#include "tests/graphics/graphics_support.h"
 
 using namespace orvalis;
 using namespace graphics_test;

@@ -1,9 +1,12 @@
 // Shared by the common-control tests: a parent window that records the
-// WM_NOTIFY codes it receives (and can refuse TCN_SELCHANGING), and a
-// message pump that runs until a condition holds or time runs out.
+// WM_NOTIFY codes it receives (and can refuse TCN_SELCHANGING), and the
+// kit's pumps and pointer input under the names these tests use.
 #pragma once
 
+#include "tests/support/input.h"
+#include "tests/support/pump.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -55,55 +58,23 @@ inline LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 inline const char* ParentClass() {
     static bool registered = false;
     if (!registered) {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = ParentProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = "OrvxComctlParent";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass({.name = "OrvxComctlParent",
+                                        .proc = ParentProc,
+                                        .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                                        .cursor = LoadCursorA(nullptr, IDC_ARROW)});
         registered = true;
     }
     return "OrvxComctlParent";
 }
 
-// Dispatches messages until `done` holds or `limitMs` have passed; says
-// whether `done` held.
-inline bool PumpUntil(const std::function<bool()>& done, DWORD limitMs) {
-    DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        if (done()) return true;
-        if (GetTickCount() - start > limitMs) return false;
-        Sleep(5);
-    }
-}
-
-inline void PumpFor(DWORD ms) {
-    PumpUntil([] { return false; }, ms);
-}
+// Pumps and input come from the kit (tests/support/).
+using testsupport::PumpFor;
+using testsupport::PumpUntil;
 
 // The pointer moved the way a mouse moves it: SendInput in absolute,
 // normalised coordinates, routed to the window under it.
-inline void MovePointerTo(int x, int y) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = MulDiv(x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-    in.mi.dy = MulDiv(y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    ASSERT_EQ(1u, SendInput(1, &in, sizeof in));
-}
+inline void MovePointerTo(int x, int y) { testsupport::MoveTo(POINT{x, y}); }
 
-inline void PressLeftButton(bool down) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    ASSERT_EQ(1u, SendInput(1, &in, sizeof in));
-}
+inline void PressLeftButton(bool down) { testsupport::MouseHere(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP); }
 
 }  // namespace comctltest

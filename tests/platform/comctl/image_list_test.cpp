@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "orvx.h"
-#include "platform/gdi/gdi_fixture.h"
-#include "support/wine.h"
+#include "tests/platform/gdi/gdi_fixture.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {
@@ -230,13 +230,24 @@ TEST(ImageListCreate, SizesMustBePositiveButCountsNeedNot) {
 // The bitmaps of a list too large for memory cannot be made: the list is
 // not made, or a size that cannot be had leaves it unable to take images.
 TEST(ImageListCreate, SizesTooLargeForMemoryFailCleanly) {
-    SKIP_ON_WINE("Wine makes lists whose bitmaps it could not make");
-    EXPECT_EQ(ImageList_Create(1 << 29, 16, ILC_COLOR24, 1, 1), nullptr);
-    EXPECT_EQ(ImageList_Create(16, 1 << 29, ILC_COLOR24 | ILC_MASK, 1, 1), nullptr);
-    EXPECT_EQ(ImageList_Create(16, 16, ILC_COLOR24, 1 << 30, 1), nullptr);
+    struct Huge {
+        int cx, cy;
+        UINT flags;
+        int initial;
+        bool wineMakes;  // Wine makes the list, though it could not make its bitmaps
+    } sizes[] = {{1 << 29, 16, ILC_COLOR24, 1, true},
+                 {16, 1 << 29, ILC_COLOR24 | ILC_MASK, 1, false},
+                 {16, 16, ILC_COLOR24, 1 << 30, true}};
+    for (const Huge& h : sizes) {
+        HIMAGELIST made = ImageList_Create(h.cx, h.cy, h.flags, h.initial, 1);
+        WINE_DIFFERS_IF(h.wineMakes, "Wine makes lists whose bitmaps it could not make") { EXPECT_EQ(made, nullptr); };
+        if (made) ImageList_Destroy(made);
+    }
     List list(16, 16, ILC_COLOR24 | ILC_MASK);
     ASSERT_EQ(AddAndDelete(list, Solid(16, 16, kRed)), 0);
-    EXPECT_FALSE(ImageList_SetIconSize(list, 1 << 28, 1 << 28));
+    WINE_DIFFERS("Wine takes an icon size whose bitmaps it could not make") {
+        EXPECT_FALSE(ImageList_SetIconSize(list, 1 << 28, 1 << 28));
+    };
     EXPECT_EQ(ImageList_GetImageCount(list), 0);
     EXPECT_EQ(ImageList_ReplaceIcon(list, -1, LoadIconA(nullptr, IDI_WINLOGO)), -1);
     EXPECT_EQ(ImageList_GetImageCount(list), 0);
@@ -353,10 +364,9 @@ TEST(ImageListHandles, IndexesOutsideTheListFail) {
     for (int i : {-2, 2, 99}) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(ImageList_Remove(list, i));
-        // Wine reports success for a free cell of its bitmap, and adds no image.
-        if (i != 2 || !testsupport::RunningOnWine()) {
+        WINE_DIFFERS_IF(i == 2, "Wine reports success for a free cell of its bitmap, and adds no image") {
             EXPECT_EQ(ImageList_ReplaceIcon(list, i, icon), -1);
-        }
+        };
         EXPECT_FALSE(ImageList_GetImageInfo(list, i, &info));
         EXPECT_EQ(ImageList_GetIcon(list, i, ILD_NORMAL), nullptr);
         EXPECT_FALSE(ImageList_Draw(list, i, canvas.dc, 0, 0, ILD_NORMAL));
@@ -490,12 +500,12 @@ TEST(ImageListIcons, ReplaceIconAppendsWithMinusOneAndReplacesOtherwise) {
     EXPECT_EQ(ImageList_ReplaceIcon(list, -1, red), 2);
     EXPECT_EQ(ImageList_GetImageCount(list), 3);
     EXPECT_EQ(ImageList_ReplaceIcon(list, 1, blue), 1);
-    // Wine reports success for indexes past the last image that still have
-    // a free cell in its bitmap, though no image is added.
-    if (!testsupport::RunningOnWine()) {
+    WINE_DIFFERS(
+        "Wine reports success for indexes past the last image that still have a free cell in its bitmap, though no "
+        "image is added") {
         EXPECT_EQ(ImageList_ReplaceIcon(list, 3, blue), -1);
         EXPECT_EQ(ImageList_ReplaceIcon(list, 4, blue), -1);
-    }
+    };
     EXPECT_EQ(ImageList_ReplaceIcon(list, 99, blue), -1);
     EXPECT_EQ(ImageList_ReplaceIcon(list, -2, blue), -1);
     EXPECT_EQ(ImageList_ReplaceIcon(list, -1, nullptr), -1);
@@ -747,21 +757,23 @@ TEST(ImageListDraw, BlendsDitherTheBlendColourOverOpaquePixels) {
 }
 
 TEST(ImageListDraw, BlendWithNoColourShowsTheDestination) {
-    SKIP_ON_WINE("Wine paints the dither black for CLR_NONE instead of blending with the destination");
     List list(4, 2, ILC_COLOR24 | ILC_MASK);
     AddAndDelete(list, Solid(4, 2, kGreen));
     DibCanvas canvas(4, 2, kBlue);
     ASSERT_TRUE(ImageList_DrawEx(list, 0, canvas.dc, 0, 0, 0, 0, CLR_NONE, CLR_NONE, ILD_BLEND50));
-    EXPECT_EQ(CanvasRows(canvas, 0, 0, 4, 2), (Rows{"gbgb", "bgbg"}));
+    WINE_DIFFERS("Wine paints the dither black for CLR_NONE instead of blending with the destination") {
+        EXPECT_EQ(CanvasRows(canvas, 0, 0, 4, 2), (Rows{"gbgb", "bgbg"}));
+    };
 }
 
 TEST(ImageListDraw, BlendsNeedAMask) {
-    SKIP_ON_WINE("Wine blends lists without a mask too, where Windows documents no effect");
     List list(4, 2, ILC_COLOR24);
     AddAndDelete(list, Solid(4, 2, kGreen));
     DibCanvas canvas(4, 2);
     ASSERT_TRUE(ImageList_DrawEx(list, 0, canvas.dc, 0, 0, 0, 0, CLR_NONE, kRed, ILD_BLEND50));
-    EXPECT_EQ(CanvasRows(canvas, 0, 0, 4, 2), Rows(2, "gggg"));
+    WINE_DIFFERS("Wine blends lists without a mask too, where Windows documents no effect") {
+        EXPECT_EQ(CanvasRows(canvas, 0, 0, 4, 2), Rows(2, "gggg"));
+    };
 }
 
 // Colours a list of few bits cannot hold become the nearest it has.

@@ -1,6 +1,6 @@
 // "MDICLIENT" created the way the library creates it: a child with its
 // CLIENTCREATESTRUCT, default processing, no active MDI child.
-#include "comctl_fixture.h"
+#include "tests/platform/comctl/comctl_fixture.h"
 
 #include <strings.h>
 

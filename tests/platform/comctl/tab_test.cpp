@@ -2,8 +2,8 @@
 // item rectangles and the display area, clicks with their notifications,
 // and the classic painting. Geometry is checked by its structure only: the
 // font decides the sizes.
-#include "comctl_fixture.h"
-#include "support/wine.h"
+#include "tests/platform/comctl/comctl_fixture.h"
+#include "tests/support/wine.h"
 
 #include <cstring>
 #include <string>
@@ -411,44 +411,45 @@ TEST_F(TabControl, TheFocusIsShownOnTheSelectedTabOnly) {
 }
 
 TEST_F(TabControl, PaintsRaisedTabsAboveAPane) {
-    SKIP_ON_WINE(
+    WINE_DIFFERS(
         "Wine draws the tab control with its visual style even without a version 6 manifest, "
-        "where Windows draws the classic raised tabs");
-    Insert(0, "One");
-    Insert(1, "Two");
-    RECT client;
-    GetClientRect(tab_, &client);
-    RECT second = ItemRect(1);
-    RECT display = client;
-    SendMessageA(tab_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+        "where Windows draws the classic raised tabs") {
+        Insert(0, "One");
+        Insert(1, "Two");
+        RECT client;
+        GetClientRect(tab_, &client);
+        RECT second = ItemRect(1);
+        RECT display = client;
+        SendMessageA(tab_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
 
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    RECT all = client;
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    SendMessageA(tab_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+        ReleaseDC(nullptr, screen);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        RECT all = client;
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        SendMessageA(tab_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
 
-    COLORREF face = GetSysColor(COLOR_3DFACE);
-    int midY = (display.top + display.bottom) / 2;
-    EXPECT_EQ(face, GetPixel(dc, (display.left + display.right) / 2, midY)) << "the pane's inside";
-    COLORREF leftEdge = GetPixel(dc, client.left, midY);
-    COLORREF rightEdge = GetPixel(dc, client.right - 1, midY);
-    EXPECT_NE(face, leftEdge) << "the pane's edge is drawn";
-    EXPECT_NE(face, rightEdge);
-    EXPECT_NE(leftEdge, rightEdge) << "lit on one side, shaded on the other";
-    EXPECT_EQ(face, GetPixel(dc, client.right - 3, second.top + 2)) << "beside the last tab: background";
-    // The unselected tab's outline crosses the column through its middle.
-    int outline = 0;
-    for (int y = 0; y < second.bottom; ++y)
-        if (GetPixel(dc, (second.left + second.right) / 2, y) != face) ++outline;
-    EXPECT_GT(outline, 0);
+        COLORREF face = GetSysColor(COLOR_3DFACE);
+        int midY = (display.top + display.bottom) / 2;
+        EXPECT_EQ(face, GetPixel(dc, (display.left + display.right) / 2, midY)) << "the pane's inside";
+        COLORREF leftEdge = GetPixel(dc, client.left, midY);
+        COLORREF rightEdge = GetPixel(dc, client.right - 1, midY);
+        EXPECT_NE(face, leftEdge) << "the pane's edge is drawn";
+        EXPECT_NE(face, rightEdge);
+        EXPECT_NE(leftEdge, rightEdge) << "lit on one side, shaded on the other";
+        EXPECT_EQ(face, GetPixel(dc, client.right - 3, second.top + 2)) << "beside the last tab: background";
+        // The unselected tab's outline crosses the column through its middle.
+        int outline = 0;
+        for (int y = 0; y < second.bottom; ++y)
+            if (GetPixel(dc, (second.left + second.right) / 2, y) != face) ++outline;
+        EXPECT_GT(outline, 0);
 
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    };
 }
 
 }  // namespace

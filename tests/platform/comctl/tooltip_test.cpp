@@ -6,8 +6,8 @@
 // Hovering needs the pointer over the tool, so each test places its windows
 // around wherever the cursor is, and moves them away to "move the pointer
 // off"; the tool is told of the pointer with WM_MOUSEMOVE.
-#include "comctl_fixture.h"
-#include "support/wine.h"
+#include "tests/platform/comctl/comctl_fixture.h"
+#include "tests/support/wine.h"
 
 #include <cstring>
 #include <string>
@@ -140,7 +140,6 @@ TEST_F(Tooltip, DelaysDefaultToTheDoubleClickTimeAndCanBeSet) {
 }
 
 TEST_F(Tooltip, AnLParamOfMinusOneRestoresTheDefaults) {
-    SKIP_ON_WINE("Wine takes an lParam of -1 as a delay of 65535 ms instead of restoring the default");
     const DelayCase cases[] = {
         {TTDT_INITIAL, MAKELPARAM(200, 0), 200, -1, -1},
         {TTDT_AUTOPOP, MAKELPARAM(3000, 0), 200, 3000, -1},
@@ -150,7 +149,9 @@ TEST_F(Tooltip, AnLParamOfMinusOneRestoresTheDefaults) {
         {TTDT_AUTOMATIC, MAKELPARAM(300, 0), 300, 3000, 60},
         {TTDT_AUTOMATIC, -1, -1, -1, -1},
     };
-    CheckDelays(tip_, cases, sizeof cases / sizeof cases[0]);
+    WINE_DIFFERS("Wine takes an lParam of -1 as a delay of 65535 ms instead of restoring the default") {
+        CheckDelays(tip_, cases, sizeof cases / sizeof cases[0]);
+    };
 }
 
 TEST_F(Tooltip, ToolInformationComesBackAsFarAsTheStructureReaches) {

@@ -1,6 +1,6 @@
 // The caret functions: one caret per thread, created hidden, shown and
 // hidden cumulatively, moved, and destroyed.
-#include "edit_fixture.h"
+#include "tests/platform/edit/edit_fixture.h"
 
 namespace {
 

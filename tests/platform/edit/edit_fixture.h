@@ -2,9 +2,12 @@
 // controls, and helpers for typing and clicking through SendInput.
 #pragma once
 
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/input.h"
+#include "tests/support/pump.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -54,31 +57,17 @@ inline testsupport::MsgEntry Notified(WORD code) {
     return testsupport::WithWParam(testsupport::Sent(WM_COMMAND, kParentTag), MAKEWPARAM(kEditId, code));
 }
 
-inline void Pump() {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&m);
-        DispatchMessageA(&m);
-    }
-}
-
-inline void Key(WORD vk, bool up) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    ASSERT_EQ(1u, SendInput(1, &in, sizeof in));
-}
+// The kit's pump under the name these tests use.
+inline void Pump() { testsupport::PumpUntilIdle(); }
 
 // Presses and releases a key, with Shift and/or Control held around it.
 inline void Tap(WORD vk, bool shift = false, bool control = false) {
-    if (shift) Key(VK_SHIFT, false);
-    if (control) Key(VK_CONTROL, false);
-    Key(vk, false);
-    Key(vk, true);
-    if (control) Key(VK_CONTROL, true);
-    if (shift) Key(VK_SHIFT, true);
+    if (shift) testsupport::KeyEvent(VK_SHIFT, false);
+    if (control) testsupport::KeyEvent(VK_CONTROL, false);
+    testsupport::KeyEvent(vk, false);
+    testsupport::KeyEvent(vk, true);
+    if (control) testsupport::KeyEvent(VK_CONTROL, true);
+    if (shift) testsupport::KeyEvent(VK_SHIFT, true);
     Pump();
 }
 
@@ -90,24 +79,7 @@ inline void Type(const char* text) {
     }
 }
 
-inline LONG Normalized(LONG pixel, int size) {
-    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + size - 1) / size);
-}
-
-inline void Mouse(DWORD flags, POINT screen) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-    in.mi.dx = Normalized(screen.x, GetSystemMetrics(SM_CXSCREEN));
-    in.mi.dy = Normalized(screen.y, GetSystemMetrics(SM_CYSCREEN));
-    ASSERT_EQ(1u, SendInput(1, &in, sizeof in));
-}
-
-inline POINT ScreenPoint(HWND h, int x, int y) {
-    POINT p{x, y};
-    ClientToScreen(h, &p);
-    return p;
-}
+using testsupport::ScreenPoint;
 
 // The client point of a character's left edge, half a line down.
 inline POINT CharPoint(HWND edit, int index, int lineHeight) {
@@ -151,13 +123,8 @@ inline int LineHeight(HWND edit) {
 class EditTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = ParentProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1);
-        wc.lpszClassName = "OrvxEditParent";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass(
+            {.name = "OrvxEditParent", .proc = ParentProc, .background = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1)});
         parent_ = CreateWindowExA(0, "OrvxEditParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 420, 300, nullptr,
                                   nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(parent_);

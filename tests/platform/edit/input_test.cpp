@@ -1,7 +1,8 @@
 // The edit control driven like a user drives it: keys through SendInput
 // and TranslateMessage, mouse presses, drags and double clicks, and the
 // notifications the parent receives for each change, in order.
-#include "edit_fixture.h"
+#include "tests/platform/edit/edit_fixture.h"
+#include "tests/support/msg_log.h"
 
 namespace {
 
@@ -391,27 +392,27 @@ class EditMouse : public EditTest {
     // and releases there.
     void Drag(HWND e, int from, int to, bool shift = false) {
         int lh = LineHeight(e);
-        if (shift) Key(VK_SHIFT, false);
+        if (shift) testsupport::KeyEvent(VK_SHIFT, false);
         POINT a = CharPoint(e, from, lh), b = CharPoint(e, to, lh);
-        Mouse(MOUSEEVENTF_MOVE, ScreenPoint(e, a.x + 1, a.y));
-        Mouse(MOUSEEVENTF_LEFTDOWN, ScreenPoint(e, a.x + 1, a.y));
+        testsupport::MouseEvent(MOUSEEVENTF_MOVE, ScreenPoint(e, a.x + 1, a.y));
+        testsupport::MouseEvent(MOUSEEVENTF_LEFTDOWN, ScreenPoint(e, a.x + 1, a.y));
         Pump();
         if (to != from) {
-            Mouse(MOUSEEVENTF_MOVE, ScreenPoint(e, b.x + 1, b.y));
+            testsupport::MouseEvent(MOUSEEVENTF_MOVE, ScreenPoint(e, b.x + 1, b.y));
             Pump();
         }
-        Mouse(MOUSEEVENTF_LEFTUP, ScreenPoint(e, b.x + 1, b.y));
-        if (shift) Key(VK_SHIFT, true);
+        testsupport::MouseEvent(MOUSEEVENTF_LEFTUP, ScreenPoint(e, b.x + 1, b.y));
+        if (shift) testsupport::KeyEvent(VK_SHIFT, true);
         Pump();
     }
     void DoubleClick(HWND e, int at) {
         int lh = LineHeight(e);
         POINT p = CharPoint(e, at, lh);
         POINT s = ScreenPoint(e, p.x + 1, p.y);
-        Mouse(MOUSEEVENTF_MOVE, s);
+        testsupport::MouseEvent(MOUSEEVENTF_MOVE, s);
         for (int i = 0; i < 2; ++i) {
-            Mouse(MOUSEEVENTF_LEFTDOWN, s);
-            Mouse(MOUSEEVENTF_LEFTUP, s);
+            testsupport::MouseEvent(MOUSEEVENTF_LEFTDOWN, s);
+            testsupport::MouseEvent(MOUSEEVENTF_LEFTUP, s);
         }
         Pump();
     }

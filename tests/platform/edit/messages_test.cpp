@@ -1,7 +1,8 @@
 // The "Edit" class through its messages: creation, the format rectangle,
 // the selection, text and line queries, limits, modification, password
 // characters, read-only state, fonts and margins.
-#include "edit_fixture.h"
+#include "tests/platform/edit/edit_fixture.h"
+#include "tests/support/wine.h"
 
 #include <cstring>
 
@@ -129,9 +130,10 @@ TEST_F(EditTest, TextMessages) {
 }
 
 TEST_F(EditTest, CreatedUnmodified) {
-    SKIP_ON_WINE("the creation text sets the modification flag, which Windows clears at creation");
     HWND e = Edit(ES_AUTOHSCROLL, "abc def");
-    EXPECT_FALSE(SendMessageA(e, EM_GETMODIFY, 0, 0));
+    WINE_DIFFERS("the creation text sets the modification flag, which Windows clears at creation") {
+        EXPECT_FALSE(SendMessageA(e, EM_GETMODIFY, 0, 0));
+    };
 }
 
 TEST_F(EditTest, ReplaceSelectionAndModify) {
@@ -214,9 +216,10 @@ TEST_F(EditTest, MultilineLineQueries) {
 }
 
 TEST_F(EditTest, LineLengthPastTheText) {
-    SKIP_ON_WINE("answers the last line's length where Windows answers 0");
     HWND e = Edit(ES_MULTILINE, "ab\r\ncd", WS_EX_CLIENTEDGE, 200, 100);
-    EXPECT_EQ(0, SendMessageA(e, EM_LINELENGTH, 100, 0));
+    WINE_DIFFERS("answers the last line's length where Windows answers 0") {
+        EXPECT_EQ(0, SendMessageA(e, EM_LINELENGTH, 100, 0));
+    };
 }
 
 TEST_F(EditTest, SingleLineQueries) {
@@ -298,10 +301,11 @@ TEST_F(EditTest, ScrollMessages) {
 }
 
 TEST_F(EditTest, LineScrollStopsAtTheLastLine) {
-    SKIP_ON_WINE("keeps the last page full where Windows brings the last line to the top");
     HWND e = Edit(ES_MULTILINE | ES_AUTOVSCROLL, "0\r\n1\r\n2\r\n3\r\n4", WS_EX_CLIENTEDGE, 100, 60);
     EXPECT_EQ(TRUE, SendMessageA(e, EM_LINESCROLL, 0, 100));
-    EXPECT_EQ(4, SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0));
+    WINE_DIFFERS("keeps the last page full where Windows brings the last line to the top") {
+        EXPECT_EQ(4, SendMessageA(e, EM_GETFIRSTVISIBLELINE, 0, 0));
+    };
 }
 
 TEST_F(EditTest, TabStops) {

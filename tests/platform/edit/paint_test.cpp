@@ -3,7 +3,8 @@
 // disabled) WM_CTLCOLORSTATIC answer, the selection highlight, grey text
 // when disabled, password characters and the caret. Glyphs differ between
 // platforms; the checks look at colours and where they are.
-#include "edit_fixture.h"
+#include "tests/platform/edit/edit_fixture.h"
+#include "tests/support/wine.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // EM_REPLACESEL only when asked, WM_SETTEXT and EM_EMPTYUNDOBUFFER drop it;
 // EM_UNDO, WM_UNDO and Ctrl+Z take it back and select what came back, and
 // a second undo redoes.
-#include "edit_fixture.h"
+#include "tests/platform/edit/edit_fixture.h"
 
 namespace {
 

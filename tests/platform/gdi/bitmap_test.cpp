@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gdi_fixture.h"
+#include "tests/platform/gdi/gdi_fixture.h"
 #include "winapi.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include <cstdio>
 
-#include "image_files.h"
+#include "tests/platform/gdi/image_files.h"
 #include "orvx.h"
-#include "support/hostile_images.h"
-#include "support/wine.h"
+#include "tests/support/hostile_images.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gdi_fixture.h"
-#include "support/wine.h"
+#include "tests/platform/gdi/gdi_fixture.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {

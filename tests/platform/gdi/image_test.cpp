@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "gdi_fixture.h"
-#include "image_files.h"
+#include "tests/platform/gdi/gdi_fixture.h"
+#include "tests/platform/gdi/image_files.h"
 #include "orvx.h"
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {
@@ -47,11 +47,6 @@ TEST(GdiLoadImage, BitmapsOfEveryDepthAndLayout) {
         std::string path = gditest::WriteTemp(gditest::MakeBmp(c.dib, c.fill), "depth.bmp");
         for (UINT flags : {0u, static_cast<UINT>(LR_CREATEDIBSECTION)}) {
             SCOPED_TRACE(flags);
-            if (testsupport::RunningOnWine() && (c.dib.height < 0 || (c.dib.core && c.dib.bpp == 8 && flags))) {
-                // Wine reads top-down files' pixels as black, and takes other
-                // colours for an 8-bit DIB section from a core header's table.
-                continue;
-            }
             auto bitmap =
                 static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | flags));
             ASSERT_NE(bitmap, nullptr);
@@ -61,8 +56,12 @@ TEST(GdiLoadImage, BitmapsOfEveryDepthAndLayout) {
             EXPECT_EQ(bm.bmHeight, c.dib.height < 0 ? -c.dib.height : c.dib.height);
             EXPECT_EQ(bm.bmBitsPixel, flags ? c.dib.bpp : 32);
             HGDIOBJ old = SelectObject(dc, bitmap);
-            EXPECT_EQ(GetPixel(dc, 0, 0), c.pixel);
-            EXPECT_EQ(GetPixel(dc, bm.bmWidth - 1, bm.bmHeight - 1), c.pixel);
+            WINE_DIFFERS_IF(c.dib.height < 0 || (c.dib.core && c.dib.bpp == 8 && flags),
+                            "Wine reads top-down files' pixels as black, and takes other colours for an 8-bit DIB "
+                            "section from a core header's table") {
+                EXPECT_EQ(GetPixel(dc, 0, 0), c.pixel);
+                EXPECT_EQ(GetPixel(dc, bm.bmWidth - 1, bm.bmHeight - 1), c.pixel);
+            };
             SelectObject(dc, old);
             EXPECT_TRUE(DeleteObject(bitmap));
         }
@@ -145,8 +144,6 @@ TEST(GdiLoadImage, LoadTransparentTakesTheFirstStoredPixel) {
         {"bottom-up", 2, 2, 1, true}, {"top-down", -2, 2, 1, true}, {"index past the table", 2, 200, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Wine reads the pixels of top-down files as black (as in the table above).
-        if (c.height < 0 && testsupport::RunningOnWine()) continue;
         Bytes file = gditest::MakeBmp({2, c.height, 8, 0, 3, false});
         size_t pixels = file.size() - 8;  // two rows of four bytes
         file[pixels] = c.first;
@@ -159,9 +156,11 @@ TEST(GdiLoadImage, LoadTransparentTakesTheFirstStoredPixel) {
         HGDIOBJ old = SelectObject(dc, bitmap);
         int firstRow = c.height > 0 ? 1 : 0;
         COLORREF expected = c.replaced ? GetSysColor(COLOR_WINDOW) : RGB(0, 0, 0);
-        EXPECT_EQ(GetPixel(dc, 0, firstRow), expected);
-        EXPECT_EQ(GetPixel(dc, 0, 1 - firstRow), Entry(c.other));
-        EXPECT_EQ(GetPixel(dc, 1, firstRow), Entry(0));
+        WINE_DIFFERS_IF(c.height < 0, "Wine reads the pixels of top-down files as black (as in the table above)") {
+            EXPECT_EQ(GetPixel(dc, 0, firstRow), expected);
+            EXPECT_EQ(GetPixel(dc, 0, 1 - firstRow), Entry(c.other));
+            EXPECT_EQ(GetPixel(dc, 1, firstRow), Entry(0));
+        };
         SelectObject(dc, old);
         DeleteObject(bitmap);
         DeleteDC(dc);
@@ -195,11 +194,10 @@ TEST(GdiLoadImage, DamagedBitmapsAreRefused) {
         std::string path = gditest::WriteTemp(c.file, "bad.bmp");
         for (UINT flags : {0u, static_cast<UINT>(LR_CREATEDIBSECTION)}) {
             HANDLE h = LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | flags);
-            if (h && c.name == std::string("zero width") && !flags && testsupport::RunningOnWine()) {
-                DeleteObject(h);  // Wine gives its 1 x 1 stock bitmap here
-                continue;
-            }
-            EXPECT_EQ(h, nullptr) << flags;
+            WINE_DIFFERS_IF(c.name == std::string("zero width") && !flags, "Wine gives its 1 x 1 stock bitmap here") {
+                EXPECT_EQ(h, nullptr) << flags;
+            };
+            if (h) DeleteObject(h);
         }
         std::remove(path.c_str());
     }

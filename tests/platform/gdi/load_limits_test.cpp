@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "image_files.h"
-#include "support/wine.h"
+#include "tests/platform/gdi/image_files.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {

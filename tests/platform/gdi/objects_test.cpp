@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "orvx.h"
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {
@@ -277,9 +277,7 @@ TEST(GdiHandles, CreateAndDeleteCyclesLeaveNothingBehind) {
         objects.push_back(CreatePen(PS_SOLID, i % 5, RGB(0, i & 255, 0)));
     }
     for (HGDIOBJ object : objects) ASSERT_NE(object, nullptr);
-    if (!testsupport::RunningOnWine()) {  // Wine's GetGuiResources always says 0
-        EXPECT_EQ(OrvxGdiLiveObjectCount(), before + 2000);
-    }
+    WINE_DIFFERS("Wine's GetGuiResources always says 0") { EXPECT_EQ(OrvxGdiLiveObjectCount(), before + 2000); };
     for (HGDIOBJ object : objects) EXPECT_TRUE(DeleteObject(object));
     EXPECT_EQ(OrvxGdiLiveObjectCount(), before);
 }

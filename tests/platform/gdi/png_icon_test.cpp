@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gdi_fixture.h"
-#include "image_files.h"
+#include "tests/platform/gdi/gdi_fixture.h"
+#include "tests/platform/gdi/image_files.h"
 #include "winapi.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gdi_fixture.h"
-#include "support/wine.h"
+#include "tests/platform/gdi/gdi_fixture.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {
@@ -131,10 +131,11 @@ TEST(GdiRaster, FillRectExcludesTheRightAndBottomEdges) {
 }
 
 TEST(GdiRaster, FillRectFailsWithoutABrush) {
-    SKIP_ON_WINE("Wine's FillRect reports success for a handle that is no brush");
     DibCanvas c(2, 2);
     RECT r{0, 0, 2, 2};
-    EXPECT_FALSE(FillRect(c.dc, &r, reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(0x12345))));
+    WINE_DIFFERS("Wine's FillRect reports success for a handle that is no brush") {
+        EXPECT_FALSE(FillRect(c.dc, &r, reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(0x12345))));
+    };
 }
 
 TEST(GdiRaster, FrameRectDrawsTheInsideBorder) {
@@ -319,10 +320,11 @@ TEST(GdiRaster, PixelsOutsideTheBitmapAreInvalid) {
 }
 
 TEST(GdiRaster, SetPixelOutsideTheBitmapFails) {
-    SKIP_ON_WINE("Wine's SetPixel reports the colour for a clipped pixel; Windows documents -1");
     DibCanvas c(3, 2, RGB(7, 8, 9));
-    for (POINT p : {POINT{3, 0}, POINT{0, 2}, POINT{-1, 0}, POINT{0, -1}})
-        EXPECT_EQ(SetPixel(c.dc, p.x, p.y, RGB(1, 2, 3)), CLR_INVALID) << p.x << "," << p.y;
+    WINE_DIFFERS("Wine's SetPixel reports the colour for a clipped pixel; Windows documents -1") {
+        for (POINT p : {POINT{3, 0}, POINT{0, 2}, POINT{-1, 0}, POINT{0, -1}})
+            EXPECT_EQ(SetPixel(c.dc, p.x, p.y, RGB(1, 2, 3)), CLR_INVALID) << p.x << "," << p.y;
+    };
 }
 
 TEST(GdiRaster, MonochromeBitmapsTakeTheNearerOfBlackAndWhite) {

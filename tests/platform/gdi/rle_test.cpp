@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "image_files.h"
-#include "support/wine.h"
+#include "tests/platform/gdi/image_files.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {
@@ -116,14 +116,13 @@ TEST(GdiRle, UnusualCodes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Wine loads a blank bitmap from codes that end early or without
-        // their end mark.
-        if (!c.loads && testsupport::RunningOnWine()) continue;
         auto rows = LoadIndexes(RleFile(4, 2, 8, BI_RLE8, c.codes), 4, 2);
-        ASSERT_EQ(!rows.empty(), c.loads);
-        if (c.loads) {
-            EXPECT_EQ(rows[1], c.bottom);
-        }
+        WINE_DIFFERS_IF(!c.loads, "Wine loads a blank bitmap from codes that end early or without their end mark") {
+            ASSERT_EQ(!rows.empty(), c.loads);
+            if (c.loads) {
+                EXPECT_EQ(rows[1], c.bottom);
+            }
+        };
     }
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "gdi_fixture.h"
-#include "support/wine.h"
+#include "tests/platform/gdi/gdi_fixture.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {

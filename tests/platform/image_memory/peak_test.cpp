@@ -11,9 +11,9 @@
 #include <new>
 #include <string>
 
-#include "platform/gdi/image_files.h"
-#include "support/hostile_images.h"
-#include "support/wine.h"
+#include "tests/platform/gdi/image_files.h"
+#include "tests/support/hostile_images.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 namespace {

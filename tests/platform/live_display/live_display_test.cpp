@@ -15,6 +15,7 @@
 
 #include "display/display.h"
 #include "winapi.h"
+#include "tests/support/pump.h"
 
 namespace {
 
@@ -87,13 +88,7 @@ LRESULT CALLBACK Recorder(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     return DefWindowProcA(h, m, wp, lp);
 }
 
-void PumpUntilIdle() {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&m);
-        DispatchMessageA(&m);
-    }
-}
+using testsupport::PumpUntilIdle;
 
 class LiveDisplay : public ::testing::Test {
   protected:

@@ -1,7 +1,7 @@
 // The menu bar's loop through SendInput: a click on a bar item, Alt and
 // F10, Alt+letter, moving between the bar's drop-downs with the arrows,
 // Escape, the window menu by Alt+Space, and the owner's messages in order.
-#include "menu_fixture.h"
+#include "tests/platform/menus/menu_fixture.h"
 
 namespace {
 

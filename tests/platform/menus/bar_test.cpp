@@ -2,7 +2,7 @@
 // the client area below the last row, AdjustWindowRectEx's bMenu,
 // WM_NCHITTEST's HTMENU, GetMenuItemRect and MenuItemFromPoint, the menu
 // font of SPI_GETNONCLIENTMETRICS, and SetMenu's failures.
-#include "menu_fixture.h"
+#include "tests/platform/menus/menu_fixture.h"
 
 namespace {
 
@@ -104,10 +104,7 @@ TEST_F(MenuBar, ChildrenHaveNoBarAndStaleMenusAreRefused) {
     HMENU bar = EightItemBar();
     SetLastError(0);
     EXPECT_FALSE(SetMenu(child, bar));
-    // Wine sets no error here.
-    if (!testsupport::RunningOnWine()) {
-        EXPECT_EQ(static_cast<DWORD>(ERROR_CHILD_WINDOW_MENU), GetLastError());
-    }
+    WINE_DIFFERS("Wine sets no error here") { EXPECT_EQ(static_cast<DWORD>(ERROR_CHILD_WINDOW_MENU), GetLastError()); };
     HMENU stale = CreateMenu();
     DestroyMenu(stale);
     EXPECT_FALSE(SetMenu(owner_, stale));
@@ -141,10 +138,9 @@ TEST_F(MenuBar, HiliteMarksABarItem) {
     ASSERT_TRUE(HiliteMenuItem(owner_, bar, 1, MF_BYPOSITION | MF_HILITE));
     EXPECT_TRUE(GetMenuState(bar, 1, MF_BYPOSITION) & MF_HILITE);
     ASSERT_TRUE(HiliteMenuItem(owner_, bar, 1, MF_BYPOSITION | MF_UNHILITE));
-    // Wine keeps the highlight's state bit after MF_UNHILITE.
-    if (!testsupport::RunningOnWine()) {
+    WINE_DIFFERS("Wine keeps the highlight's state bit after MF_UNHILITE") {
         EXPECT_FALSE(GetMenuState(bar, 1, MF_BYPOSITION) & MF_HILITE);
-    }
+    };
     EXPECT_FALSE(HiliteMenuItem(owner_, bar, 40, MF_BYPOSITION | MF_HILITE));
 }
 

@@ -3,7 +3,7 @@
 // buffers, insertion by position and by command, radio checks, ModifyMenuA,
 // default items, submenu ownership, and the failures of wrong handles,
 // sizes and positions.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>
@@ -267,12 +267,12 @@ TEST(MenuItems, ModifyRebuildsTheItem) {
     EXPECT_EQ(static_cast<UINT>(MF_GRAYED), GetMenuState(menu.h, 1, MF_BYPOSITION));
     ASSERT_TRUE(ModifyMenuA(menu.h, 0, MF_BYPOSITION | MF_STRING, 9, "plain"));
     EXPECT_EQ("plain", TextOf(menu.h, 0));
-    if (!testsupport::RunningOnWine()) {
-        // Wine keeps the submenu of an item rebuilt without MF_POPUP; Windows
-        // destroys it, as ModifyMenuA's documentation says.
+    WINE_DIFFERS(
+        "Wine keeps the submenu of an item rebuilt without MF_POPUP; Windows destroys it, as ModifyMenuA's "
+        "documentation says") {
         EXPECT_EQ(9u, GetMenuItemID(menu.h, 0));
         EXPECT_FALSE(IsMenu(sub)) << "the replaced submenu is destroyed";
-    }
+    };
     SetLastError(0);
     EXPECT_FALSE(ModifyMenuA(menu.h, 5, MF_BYPOSITION | MF_STRING, 1, "x"));
 }
@@ -321,15 +321,16 @@ TEST(MenuItems, WrongHandlesSizesAndItemsFail) {
         EXPECT_EQ(kSentinel, out.wID);
         EXPECT_FALSE(CheckMenuRadioItem(b, 0, 0, 0, MF_BYPOSITION));
         EXPECT_FALSE(TrackPopupMenuEx(b, TPM_RETURNCMD, 0, 0, nullptr, nullptr));
-        if (!testsupport::RunningOnWine()) {
-            // Wine sets no error for a bad menu handle.
-            SetLastError(0);
-            EXPECT_FALSE(GetMenuItemInfoA(b, 0, TRUE, &out));
+        SetLastError(0);
+        EXPECT_FALSE(GetMenuItemInfoA(b, 0, TRUE, &out));
+        WINE_DIFFERS("Wine sets no error for a bad menu handle") {
             EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_MENU_HANDLE), GetLastError());
-            SetLastError(0);
-            EXPECT_FALSE(DestroyMenu(b));
+        };
+        SetLastError(0);
+        EXPECT_FALSE(DestroyMenu(b));
+        WINE_DIFFERS("Wine sets no error for a bad menu handle") {
             EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_MENU_HANDLE), GetLastError());
-        }
+        };
     }
 
     MenuGuard menu(CreatePopupMenu());

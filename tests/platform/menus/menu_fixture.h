@@ -4,10 +4,12 @@
 // waits until it can act, so it never races the drop-down's showing).
 #pragma once
 
-#include "support/msg_log.h"
-#include "support/timed_steps.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/timed_steps.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/input.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -76,34 +78,16 @@ inline LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return Log().Default(hwnd, msg, wp, lp);
 }
 
-inline LONG Normalized(LONG pixel, int size) {
-    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + size - 1) / size);
-}
+// Input through the kit (tests/support/input.h).
+using testsupport::KeyEvent;
+using testsupport::MouseAt;
+using testsupport::MoveTo;
 
-inline void MouseAt(POINT p, DWORD flags) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = Normalized(p.x, GetSystemMetrics(SM_CXSCREEN));
-    in.mi.dy = Normalized(p.y, GetSystemMetrics(SM_CYSCREEN));
-    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof in);
-}
-
-inline void MoveTo(POINT p) { MouseAt(p, 0); }
-
+// A click as three inputs, each of them a move to the point.
 inline void ClickAt(POINT p, bool right = false) {
     MouseAt(p, 0);
     MouseAt(p, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
     MouseAt(p, right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
-}
-
-inline void KeyEvent(WORD vk, bool up) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
 }
 
 inline void Key(WORD vk) {
@@ -183,14 +167,10 @@ inline Step ClickPoint(POINT p) {
 class MenuLoop : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = OwnerProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "OrvxMenuOwner";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass({.name = "OrvxMenuOwner",
+                                        .proc = OwnerProc,
+                                        .background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                                        .cursor = LoadCursorA(nullptr, IDC_ARROW)});
         MenuCharAnswer() = 0;
         Drawn() = OwnerDrawn{};
         OnInitPopup() = nullptr;
@@ -238,13 +218,7 @@ class MenuLoop : public ::testing::Test {
 
     // A program's message loop: keys become characters (Alt+letter
     // reaches the menu bar as WM_SYSCHAR).
-    static void Translate() {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            Log().Dispatch(msg);
-        }
-    }
+    static void Translate() { Log().PumpTranslated(); }
 
     // The commands that reached the owner through its queue since the log
     // was cleared: WM_COMMAND and WM_SYSCOMMAND ids.

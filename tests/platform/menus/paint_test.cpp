@@ -5,7 +5,7 @@
 // accelerator text. Also writes screenshots of a popup menu and of a
 // window with its bar's drop-down open (menu-open.png, menu-bar-open.png
 // in the working folder).
-#include "menu_fixture.h"
+#include "tests/platform/menus/menu_fixture.h"
 
 #include <algorithm>
 

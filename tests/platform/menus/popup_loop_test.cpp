@@ -1,7 +1,7 @@
 // TrackPopupMenuEx driven through SendInput: what it returns and posts
 // for keys, clicks and cancelling, the owner's messages in order, the
 // TPM_* flags, cascading submenus, and placement near the screen's edges.
-#include "menu_fixture.h"
+#include "tests/platform/menus/menu_fixture.h"
 
 #include <string>
 
@@ -198,9 +198,6 @@ TEST_F(MenuLoop, AlignmentAndEdgeFlipping) {
         {"flipped at the bottom right corner", 0, {sx - 5, sy - 5}, true, true},
     };
     for (const Case& c : cases) {
-        // Wine pushes a menu at the corner inside the screen; Windows flips
-        // it to the other side of the point.
-        if (c.at.x > sx - 20 && testsupport::RunningOnWine()) continue;
         RECT placed{};
         steps_.Start({WaitForDropDowns(1),
                       [&placed] {
@@ -210,13 +207,17 @@ TEST_F(MenuLoop, AlignmentAndEdgeFlipping) {
                       Press(VK_ESCAPE)});
         TrackPopupMenuEx(menu, c.flags | TPM_RETURNCMD, c.at.x, c.at.y, owner_, nullptr);
         steps_.Stop();
-        if (c.flags & TPM_CENTERALIGN) {
-            EXPECT_NEAR(c.at.x, (placed.left + placed.right) / 2, 1) << c.name;
-            EXPECT_NEAR(c.at.y, (placed.top + placed.bottom) / 2, 1) << c.name;
-        } else {
-            EXPECT_EQ(c.at.x, c.right ? placed.right : placed.left) << c.name;
-            EXPECT_EQ(c.at.y, c.bottom ? placed.bottom : placed.top) << c.name;
-        }
+        WINE_DIFFERS_IF(c.at.x > sx - 20,
+                        "Wine pushes a menu at the corner inside the screen; Windows flips it to the other side of "
+                        "the point") {
+            if (c.flags & TPM_CENTERALIGN) {
+                EXPECT_NEAR(c.at.x, (placed.left + placed.right) / 2, 1) << c.name;
+                EXPECT_NEAR(c.at.y, (placed.top + placed.bottom) / 2, 1) << c.name;
+            } else {
+                EXPECT_EQ(c.at.x, c.right ? placed.right : placed.left) << c.name;
+                EXPECT_EQ(c.at.y, c.bottom ? placed.bottom : placed.top) << c.name;
+            }
+        };
         EXPECT_LE(placed.right, sx) << c.name;
         EXPECT_LE(placed.bottom, sy) << c.name;
     }
@@ -277,9 +278,9 @@ TEST_F(MenuLoop, NestedTrackingNeedsRecurse) {
     TrackPopupMenuEx(outer, TPM_RETURNCMD, 150, 150, owner_, nullptr);
     steps_.Stop();
     EXPECT_FALSE(nested);
-    if (!testsupport::RunningOnWine()) {
+    WINE_DIFFERS("Wine refuses the second loop without ERROR_POPUP_ALREADY_ACTIVE") {
         EXPECT_EQ(static_cast<DWORD>(ERROR_POPUP_ALREADY_ACTIVE), error);
-    }
+    };
     DestroyMenu(outer);
     DestroyMenu(inner);
 }
@@ -499,9 +500,6 @@ TEST_F(MenuLoop, ExcludedRectangleGuidesTheFlip) {
          {sx - 70, 200}},
     };
     for (const Case& c : cases) {
-        // Wine pushes a menu inside the screen instead of flipping it.
-        if (c.at.x > sx - 20 || c.at.y > sy - 20)
-            if (testsupport::RunningOnWine()) continue;
         TPMPARAMS params{};
         params.cbSize = sizeof params;
         params.rcExclude = c.exclude;
@@ -514,10 +512,13 @@ TEST_F(MenuLoop, ExcludedRectangleGuidesTheFlip) {
                       Press(VK_ESCAPE)});
         TrackPopupMenuEx(menu, c.flags | TPM_RETURNCMD, c.at.x, c.at.y, owner_, &params);
         steps_.Stop();
-        if (c.checkLeft) EXPECT_EQ(c.want.x, placed.left) << c.name;
-        else EXPECT_EQ(c.want.x, placed.right) << c.name;
-        if (c.checkTop) EXPECT_EQ(c.want.y, placed.top) << c.name;
-        else EXPECT_EQ(c.want.y, placed.bottom) << c.name;
+        WINE_DIFFERS_IF(c.at.x > sx - 20 || c.at.y > sy - 20,
+                        "Wine pushes a menu inside the screen instead of flipping it") {
+            if (c.checkLeft) EXPECT_EQ(c.want.x, placed.left) << c.name;
+            else EXPECT_EQ(c.want.x, placed.right) << c.name;
+            if (c.checkTop) EXPECT_EQ(c.want.y, placed.top) << c.name;
+            else EXPECT_EQ(c.want.y, placed.bottom) << c.name;
+        };
     }
     // Wine opens the menu whatever the structure's size says.
     if (!testsupport::RunningOnWine()) {

@@ -2,7 +2,7 @@
 // starts the loop, the window follows the pointer and the release ends it;
 // the window's answers to WM_MOVING, WM_SIZING and WM_GETMINMAXINFO take
 // effect, and the messages come in Windows' order.
-#include "move_size_fixture.h"
+#include "tests/platform/move_size/move_size_fixture.h"
 
 namespace {
 
@@ -123,7 +123,8 @@ struct LimitCase {
 // hears in WM_SIZING: 250 x 150 at least, 340 x 230 at most.
 class Limits : public MoveSize {
   protected:
-    void Check(const std::vector<LimitCase>& cases) {
+    // `wineDiffers`, when given, says how Wine's sizes differ from these.
+    void Check(const std::vector<LimitCase>& cases, const char* wineDiffers = nullptr) {
         Answer().limits = [](MINMAXINFO* info) {
             info->ptMinTrackSize = POINT{250, 150};
             info->ptMaxTrackSize = POINT{340, 230};
@@ -136,8 +137,10 @@ class Limits : public MoveSize {
             Log().Clear();
             Saw() = Seen{};
             Run({PressAt(EdgePoint(window_, c.edge)), WaitForLoop(), MoveBy(c.travel.x, c.travel.y), Release()});
-            EXPECT_EQ(c.want, Saw().lastProposed);
-            EXPECT_EQ(c.want, WindowRect(window_));
+            WINE_DIFFERS_IF(wineDiffers != nullptr, wineDiffers) {
+                EXPECT_EQ(c.want, Saw().lastProposed);
+                EXPECT_EQ(c.want, WindowRect(window_));
+            };
         }
     }
 };
@@ -152,17 +155,17 @@ TEST_F(Limits, TrackingLimitsBoundTheSize) {
 }
 
 TEST_F(Limits, TrackingLimitsHoldExactlyOnEveryEdge) {
-    SKIP_ON_WINE(
-        "Wine stops one pixel short of the maximum tracking size on the right and bottom edges and one "
-        "pixel beyond the minimum on the left and top edges");
-    Check({
-        {"right edge beyond the maximum", WMSZ_RIGHT, {100, 0}, {100, 100, 440, 300}},
-        {"bottom edge beyond the maximum", WMSZ_BOTTOM, {0, 100}, {100, 100, 400, 330}},
-        {"left edge below the minimum", WMSZ_LEFT, {100, 0}, {150, 100, 400, 300}},
-        {"top edge below the minimum", WMSZ_TOP, {0, 100}, {100, 150, 400, 300}},
-        {"top-left corner below the minimum", WMSZ_TOPLEFT, {100, 100}, {150, 150, 400, 300}},
-        {"bottom-right corner beyond the maximum", WMSZ_BOTTOMRIGHT, {100, 100}, {100, 100, 440, 330}},
-    });
+    Check(
+        {
+            {"right edge beyond the maximum", WMSZ_RIGHT, {100, 0}, {100, 100, 440, 300}},
+            {"bottom edge beyond the maximum", WMSZ_BOTTOM, {0, 100}, {100, 100, 400, 330}},
+            {"left edge below the minimum", WMSZ_LEFT, {100, 0}, {150, 100, 400, 300}},
+            {"top edge below the minimum", WMSZ_TOP, {0, 100}, {100, 150, 400, 300}},
+            {"top-left corner below the minimum", WMSZ_TOPLEFT, {100, 100}, {150, 150, 400, 300}},
+            {"bottom-right corner beyond the maximum", WMSZ_BOTTOMRIGHT, {100, 100}, {100, 100, 440, 330}},
+        },
+        "Wine stops one pixel short of the maximum tracking size on the right and bottom edges and one pixel "
+        "beyond the minimum on the left and top edges");
 }
 
 // Escape puts the window back where it was, after WM_EXITSIZEMOVE; the

@@ -3,7 +3,7 @@
 // by eight pixels (for sizing the first arrow chooses the edge), Enter
 // keeps the place and Escape puts the window back; the pointer moves the
 // window too, and a click ends the move there.
-#include "move_size_fixture.h"
+#include "tests/platform/move_size/move_size_fixture.h"
 
 namespace {
 

@@ -5,10 +5,12 @@
 // the messages itself, so the test's own code only runs from the timer).
 #pragma once
 
-#include "support/msg_log.h"
-#include "support/timed_steps.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/timed_steps.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/input.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -72,27 +74,9 @@ inline LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return Log().Default(hwnd, msg, wp, lp);
 }
 
-inline LONG Normalized(LONG pixel, int size) {
-    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + size - 1) / size);
-}
-
-inline void MouseAt(POINT p, DWORD flags) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = Normalized(p.x, GetSystemMetrics(SM_CXSCREEN));
-    in.mi.dy = Normalized(p.y, GetSystemMetrics(SM_CYSCREEN));
-    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof in);
-}
-
-inline void KeyEvent(WORD vk, bool up) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
-}
+// Input through the kit (tests/support/input.h).
+using testsupport::KeyEvent;
+using testsupport::MouseAt;
 
 inline POINT Cursor() {
     POINT p;
@@ -177,14 +161,10 @@ class MoveSize : public ::testing::Test {
     static constexpr RECT kStart{100, 100, 400, 300};
 
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = WindowProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "OrvxMoveSizeWindow";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass({.name = "OrvxMoveSizeWindow",
+                                        .proc = WindowProc,
+                                        .background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                                        .cursor = LoadCursorA(nullptr, IDC_ARROW)});
         Answer() = Answers{};
         Saw() = Seen{};
         window_ = Create(WS_OVERLAPPEDWINDOW);
@@ -261,12 +241,8 @@ class MoveSize : public ::testing::Test {
         Pump();
     }
     static void Pump() {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) QuitCode() = static_cast<int>(msg.wParam);
-            TranslateMessage(&msg);
-            Log().Dispatch(msg);
-        }
+        int quitCode = Log().PumpTranslated();
+        if (quitCode != -1) QuitCode() = quitCode;
     }
 
     // Runs the steps while the test's message loop (and any loop started

@@ -2,7 +2,7 @@
 // a sizing frame moves but does not size, a child moves inside its parent,
 // a program may start the move from its own client-area press, and the
 // pointer shows the sizing cursors over the borders.
-#include "move_size_fixture.h"
+#include "tests/platform/move_size/move_size_fixture.h"
 
 namespace {
 

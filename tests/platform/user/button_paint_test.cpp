@@ -2,8 +2,10 @@
 // its pixels: the raised face, the default button's outline, the pushed
 // look, the focus rectangle, the text in the button's font; and the
 // static's text.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
+#include "tests/support/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +13,12 @@ namespace {
 
 LRESULT CALLBACK Parent(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
-void Pump() {
-    MSG m;
-    for (int guard = 0; guard < 200 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++guard) DispatchMessageA(&m);
-}
-
 class ButtonPaint : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = Parent;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1);
-        wc.lpszClassName = "OrvxButtonPaintParent";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass({.name = "OrvxButtonPaintParent",
+                                        .proc = Parent,
+                                        .background = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1)});
         parent_ = CreateWindowExA(0, "OrvxButtonPaintParent", "", WS_POPUP | WS_VISIBLE, 30, 30, 300, 120, nullptr,
                                   nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(parent_);
@@ -35,7 +28,7 @@ class ButtonPaint : public ::testing::Test {
     HWND Button(DWORD type, int x) {
         HWND b = CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | type, x, 10, 80, 26, parent_, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
-        Pump();
+        testsupport::DispatchWaiting(200);
         return b;
     }
     static COLORREF Pixel(HWND h, int x, int y) {
@@ -76,7 +69,7 @@ TEST_F(ButtonPaint, FacesAndEdges) {
         HWND b = Button(c.type, x);
         x += 90;
         if (c.pushed) SendMessageA(b, BM_SETSTATE, TRUE, 0);
-        Pump();
+        testsupport::DispatchWaiting(200);
         RECT r;
         GetClientRect(b, &r);
         for (const Probe& p : c.probes) {
@@ -92,10 +85,10 @@ TEST_F(ButtonPaint, PushedLookDiffersAndFocusShows) {
     HWND b = Button(BS_PUSHBUTTON, 5);
     COLORREF before = Pixel(b, 0, 0);
     SendMessageA(b, BM_SETSTATE, TRUE, 0);
-    Pump();
+    testsupport::DispatchWaiting(200);
     EXPECT_NE(before, Pixel(b, 0, 0)) << "the pushed button loses its raised edge";
     SendMessageA(b, BM_SETSTATE, FALSE, 0);
-    Pump();
+    testsupport::DispatchWaiting(200);
     EXPECT_EQ(before, Pixel(b, 0, 0)) << "released: raised again";
 
     // The focus rectangle runs along the face, inside the edges.
@@ -112,10 +105,10 @@ TEST_F(ButtonPaint, PushedLookDiffersAndFocusShows) {
     };
     EXPECT_EQ(0, focusDots());
     SetFocus(b);
-    Pump();
+    testsupport::DispatchWaiting(200);
     EXPECT_GT(focusDots(), 0) << "focused";
     SetFocus(parent_);
-    Pump();
+    testsupport::DispatchWaiting(200);
     EXPECT_EQ(0, focusDots()) << "focus gone";
 }
 
@@ -139,7 +132,7 @@ int InkRows(HWND h, int left, int right, COLORREF face) {
 TEST_F(ButtonPaint, TextUsesTheButtonsFont) {
     HWND b = CreateWindowExA(0, "Button", "Hg", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 5, 10, 120, 60, parent_, nullptr,
                              GetModuleHandleA(nullptr), nullptr);
-    Pump();
+    testsupport::DispatchWaiting(200);
     if (Pixel(b, 0, 0) == CLR_INVALID) GTEST_SKIP() << "this display gives no pixels back";
     COLORREF face = GetSysColor(COLOR_3DFACE);
     // The middle of the face, clear of the edges and the focus rectangle.
@@ -150,7 +143,7 @@ TEST_F(ButtonPaint, TextUsesTheButtonsFont) {
     lf.lfWeight = FW_BOLD;
     HFONT big = CreateFontIndirectA(&lf);
     SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(big), TRUE);
-    Pump();
+    testsupport::DispatchWaiting(200);
     int large = InkRows(b, 30, 90, face);
     EXPECT_GT(large, small + 5) << "the larger font's text is taller";
     DestroyWindow(b);
@@ -160,13 +153,13 @@ TEST_F(ButtonPaint, TextUsesTheButtonsFont) {
 TEST_F(ButtonPaint, StaticDrawsItsTextOnTheDialogColour) {
     HWND s = CreateWindowExA(0, "Static", "Label text", WS_CHILD | WS_VISIBLE | SS_LEFT, 5, 50, 150, 30, parent_,
                              nullptr, GetModuleHandleA(nullptr), nullptr);
-    Pump();
+    testsupport::DispatchWaiting(200);
     COLORREF corner = Pixel(s, 149, 29);
     if (corner == CLR_INVALID) GTEST_SKIP() << "this display gives no pixels back";
     EXPECT_EQ(GetSysColor(COLOR_3DFACE), corner) << "the default WM_CTLCOLORSTATIC brush";
     EXPECT_GT(InkRows(s, 0, 60, GetSysColor(COLOR_3DFACE)), 0) << "the text is drawn";
     SetWindowTextA(s, "");
-    Pump();
+    testsupport::DispatchWaiting(200);
     EXPECT_EQ(0, InkRows(s, 0, 60, GetSysColor(COLOR_3DFACE))) << "new text, painted again";
     DestroyWindow(s);
 }

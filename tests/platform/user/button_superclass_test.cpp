@@ -3,8 +3,9 @@
 // are drawn at once without a WM_PAINT, so a superclass that blanks the
 // text inside its own paint never loops; gaining the focus only adds the
 // focus rectangle; the pushed look follows the held mouse in and out.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,6 @@ LRESULT CALLBACK Blanking(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 LRESULT CALLBACK Parent(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
-void Pump() {
-    MSG m;
-    for (int guard = 0; guard < 500 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++guard) DispatchMessageA(&m);
-}
 
 COLORREF Pixel(HWND h, int x, int y) {
     HDC dc = GetDC(h);
@@ -83,7 +79,7 @@ class ButtonSuperclass : public ::testing::Test {
         plain_ = CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 100, 0, 75, 25, parent_,
                                  nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(button_);
-        Pump();
+        testsupport::DispatchWaiting(500);
         paints = nestedPaints = 0;
     }
     void TearDown() override { DestroyWindow(parent_); }
@@ -105,11 +101,11 @@ TEST_F(ButtonSuperclass, KeepsTheSystemFace) {
 
 TEST_F(ButtonSuperclass, BlankingTheTextInsideItsPaintDoesNotLoop) {
     InvalidateRect(button_, nullptr, TRUE);
-    Pump();
+    testsupport::DispatchWaiting(500);
     EXPECT_EQ(1, paints) << "one invalidation, one paint";
     EXPECT_EQ(0, nestedPaints);
     EXPECT_FALSE(HasUpdate(button_)) << "the blanking left nothing to paint";
-    Pump();
+    testsupport::DispatchWaiting(500);
     EXPECT_EQ(1, paints);
     EXPECT_EQ(0, GetWindowTextLengthA(button_));
 }
@@ -135,7 +131,7 @@ TEST_F(ButtonSuperclass, ChangesAreDrawnAtOnce) {
         {"focused", [](HWND h) { SetFocus(h); }, false},
     };
     for (const Case& c : cases) {
-        Pump();
+        testsupport::DispatchWaiting(500);
         paints = 0;
         Mark(button_);
         ASSERT_EQ(red, Pixel(button_, 31, 11));
@@ -150,13 +146,13 @@ TEST_F(ButtonSuperclass, ChangesAreDrawnAtOnce) {
 // the next WM_PAINT.
 TEST_F(ButtonSuperclass, FocusLossAndNewFontInvalidate) {
     SetFocus(button_);
-    Pump();
+    testsupport::DispatchWaiting(500);
     SetFocus(parent_);
     EXPECT_TRUE(HasUpdate(button_)) << "focus lost";
-    Pump();
+    testsupport::DispatchWaiting(500);
     SendMessageA(button_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
     EXPECT_TRUE(HasUpdate(button_)) << "new font, redraw";
-    Pump();
+    testsupport::DispatchWaiting(500);
     SendMessageA(button_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(SYSTEM_FONT)), FALSE);
     EXPECT_FALSE(HasUpdate(button_)) << "new font, no redraw";
 }

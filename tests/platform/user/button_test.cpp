@@ -1,8 +1,9 @@
 // The system "Button" class as a push button: capture and pushed state
 // while the mouse is down, BN_CLICKED to the parent on a release inside.
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@ LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 class ButtonTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = ParentProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrvxButtonParent";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass({.name = "OrvxButtonParent", .proc = ParentProc});
         parent_ = CreateWindowExA(0, "OrvxButtonParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
                                   nullptr, GetModuleHandleA(nullptr), nullptr);
         button_ =

@@ -1,6 +1,6 @@
 // Window classes: registration failures, class information, class longs
 // and the pre-registered system classes.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +66,7 @@ TEST(Classes, ClassInfoRoundTrips) {
 
     SetLastError(0xdeadbeef);
     EXPECT_FALSE(GetClassInfoExA(GetModuleHandleA(nullptr), "OrvxNoSuchClass", &info));
-    if (!testsupport::RunningOnWine()) {  // Wine leaves the last error alone here
-        EXPECT_EQ(static_cast<DWORD>(ERROR_CLASS_DOES_NOT_EXIST), GetLastError());
-    }
+    EXPECT_EQ(static_cast<DWORD>(ERROR_CLASS_DOES_NOT_EXIST), GetLastError());
 }
 
 TEST(Classes, SystemClassesArePreRegistered) {

@@ -1,8 +1,10 @@
 // The z-order of top-level windows (topmost ones kept above the rest) and
 // the screen composed from the windows in that order, layered windows
 // blended with their alpha.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/pump.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +13,6 @@
 namespace {
 
 LRESULT CALLBACK Plain(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
-void Pump() {
-    MSG m;
-    for (int guard = 0; guard < 200 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++guard) DispatchMessageA(&m);
-}
 
 // Whether `upper` comes before `lower` among the top-level windows.
 bool Above(HWND upper, HWND lower) {
@@ -29,24 +26,21 @@ class Composition : public ::testing::Test {
     void SetUp() override {
         const int colors[] = {COLOR_HIGHLIGHT, COLOR_INFOBK, COLOR_ACTIVECAPTION};
         for (int i = 0; i < 3; ++i) {
-            WNDCLASSEXA wc{};
-            wc.cbSize = sizeof wc;
-            wc.lpfnWndProc = Plain;
-            wc.hInstance = GetModuleHandleA(nullptr);
-            wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colors[i] + 1));
             names_[i][0] = 'O';
             names_[i][1] = 'C';
             names_[i][2] = static_cast<char>('0' + i);
             names_[i][3] = 0;
-            wc.lpszClassName = names_[i];
-            RegisterClassExA(&wc);
+            testsupport::RegisterTestClass(
+                {.name = names_[i],
+                 .proc = Plain,
+                 .background = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colors[i] + 1))});
             colors_[i] = GetSysColor(colors[i]);
         }
     }
     void TearDown() override {
         for (HWND h : windows_)
             if (IsWindow(h)) DestroyWindow(h);
-        Pump();
+        testsupport::DispatchWaiting(200);
     }
     HWND Make(int kind, int x, int y, DWORD ex = 0) {
         HWND h = CreateWindowExA(ex, names_[kind], "", WS_POPUP | WS_VISIBLE, x, y, 120, 90, nullptr, nullptr,
@@ -55,7 +49,7 @@ class Composition : public ::testing::Test {
         return h;
     }
     static COLORREF ScreenPixel(int x, int y) {
-        Pump();
+        testsupport::DispatchWaiting(200);
         HDC dc = GetDC(nullptr);
         COLORREF c = GetPixel(dc, x, y);
         ReleaseDC(nullptr, dc);

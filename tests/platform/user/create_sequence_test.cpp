@@ -1,6 +1,6 @@
 // Creation and first-showing message sequences, checked against Windows'
 // order (learned by running these same tables under Wine).
-#include "platform/user/sequence_fixture.h"
+#include "tests/platform/user/sequence_fixture.h"
 
 using namespace testsupport;
 using seqtest::Log;

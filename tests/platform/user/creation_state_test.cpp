@@ -1,7 +1,7 @@
 // A window created with WS_MAXIMIZE or WS_MINIMIZE: it takes that state's
 // rectangle right after WM_CREATE, whether it is shown or not, and goes
 // back to the rectangle it was created with when restored.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +50,6 @@ std::string Text(const RECT& r) {
 
 TEST_P(CreationState, TakesTheStatesRectangleAndRestoresToTheGivenOne) {
     const Case& c = GetParam();
-    if (c.state == WS_MINIMIZE && !c.visible)
-        SKIP_ON_WINE(
-            "Wine parks a window created minimised and hidden at (0, 0) but one that SW_MINIMIZE "
-            "minimised while hidden at (-32000, -32000): two places for the same state");
     // The same window created plainly and put in that state by ShowWindow.
     reference_ = Create(0);
     ASSERT_TRUE(reference_);
@@ -66,7 +62,11 @@ TEST_P(CreationState, TakesTheStatesRectangleAndRestoresToTheGivenOne) {
     ASSERT_TRUE(made_);
     RECT got{};
     GetWindowRect(made_, &got);
-    EXPECT_EQ(Text(want), Text(got));
+    WINE_DIFFERS_IF(c.state == WS_MINIMIZE && !c.visible,
+                    "Wine parks a window created minimised and hidden at (0, 0) but one that SW_MINIMIZE "
+                    "minimised while hidden at (-32000, -32000): two places for the same state") {
+        EXPECT_EQ(Text(want), Text(got));
+    };
     if (c.state == WS_MAXIMIZE) EXPECT_TRUE(IsZoomed(made_));
     else EXPECT_TRUE(IsIconic(made_));
     EXPECT_EQ(c.visible, IsWindowVisible(made_) != FALSE);

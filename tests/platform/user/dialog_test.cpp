@@ -2,8 +2,9 @@
 // answers to WM_CTLCOLORDLG (the 3-D face colour by default), its colour
 // answers to its controls, and the client area of a shown dialog and of a
 // message box read back in that colour.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,6 @@ bool answer_colour = false;
 INT_PTR CALLBACK ColourDialogProc(HWND, UINT m, WPARAM, LPARAM) {
     if (m == WM_CTLCOLORDLG && answer_colour) return reinterpret_cast<INT_PTR>(own_brush);
     return FALSE;
-}
-
-void Pump() {
-    MSG m;
-    for (int guard = 0; guard < 200 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++guard) DispatchMessageA(&m);
 }
 
 HWND MakeDialog(DWORD style) {
@@ -132,7 +128,7 @@ bool CornersAre(HWND h, COLORREF expected, std::string* what) {
 TEST(DialogLook, ShownDialogIsTheFaceColour) {
     HWND dlg = MakeDialog(WS_VISIBLE);
     ASSERT_TRUE(dlg);
-    Pump();
+    testsupport::DispatchWaiting(200);
     std::string wrong;
     if (!CornersAre(dlg, GetSysColor(COLOR_3DFACE), &wrong)) GTEST_SKIP() << "this display gives no pixels back";
     EXPECT_EQ("", wrong);

@@ -4,7 +4,7 @@
 // child, those of its parent, and the child's own when the parent clips its
 // children); what is left waits for WM_PAINT. Also UpdateWindow, which
 // paints the children an invalidation of their parent reached.
-#include "sequence_fixture.h"
+#include "tests/platform/user/sequence_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 // The frame painted by default processing, read back through the window
 // DC: the edges and lines of each border style, the caption colours of an
 // active and an inactive window, the client edge, and DrawEdge itself.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
+#include "tests/support/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +15,11 @@ namespace {
 
 LRESULT CALLBACK Plain(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
-void Pump() {
-    MSG m;
-    for (int guard = 0; guard < 200 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++guard) DispatchMessageA(&m);
-}
-
 class FramePaint : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = Plain;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "OrvxFramePaint";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass(
+            {.name = "OrvxFramePaint", .proc = Plain, .background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)});
     }
     void TearDown() override {
         for (HWND h : windows_)
@@ -37,7 +29,7 @@ class FramePaint : public ::testing::Test {
         HWND h = CreateWindowExA(ex, "OrvxFramePaint", "Frame", style | WS_VISIBLE, x, y, 240, 160, nullptr, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
         windows_.push_back(h);
-        Pump();
+        testsupport::DispatchWaiting(200);
         return h;
     }
     // The pixel at a point of the window, in window coordinates; false when
@@ -131,13 +123,13 @@ TEST_F(FramePaint, CaptionShowsActivation) {
     // The caption's first column, left of the icon, above the client area.
     int x = c.left, y = c.top - GetSystemMetrics(SM_CYCAPTION) + 1;
     SetForegroundWindow(first);
-    Pump();
+    testsupport::DispatchWaiting(200);
     COLORREF got;
     if (!Pixel(first, x, y, &got)) GTEST_SKIP() << "this display gives no pixels back";
     EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), got) << "active";
     HWND second = Make(WS_OVERLAPPEDWINDOW, 0, 400, 300);
     SetForegroundWindow(second);
-    Pump();
+    testsupport::DispatchWaiting(200);
     ASSERT_EQ(second, GetActiveWindow());
     ASSERT_TRUE(Pixel(first, x, y, &got));
     EXPECT_EQ(GetSysColor(COLOR_INACTIVECAPTION), got) << "inactive";
@@ -196,7 +188,7 @@ TEST_F(FramePaint, FrameChangedPaintsTheNewFrame) {
     EXPECT_EQ(GetSysColor(COLOR_WINDOW), got) << "no frame yet: the client area";
     SetWindowLongA(h, GWL_STYLE, GetWindowLongA(h, GWL_STYLE) | WS_BORDER);
     SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-    Pump();
+    testsupport::DispatchWaiting(200);
     ASSERT_TRUE(Pixel(h, 0, 0, &got));
     EXPECT_EQ(GetSysColor(COLOR_WINDOWFRAME), got) << "the new border";
     RECT c = ClientInWindow(h);
@@ -253,11 +245,11 @@ TEST_F(FramePaint, LongCaptionStopsBeforeTheButtons) {
                                      widths[0], 150, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
             ASSERT_TRUE(h);
             SetForegroundWindow(h);
-            Pump();
+            testsupport::DispatchWaiting(200);
             for (int k = 0; k < 2; ++k) {
                 if (k == 1) {
                     SetWindowPos(h, nullptr, 0, 0, widths[1], 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-                    Pump();
+                    testsupport::DispatchWaiting(200);
                 }
                 client[k] = ClientInWindow(h);
                 bands[k][t] = TopBand(h, widths[k], client[k].top);

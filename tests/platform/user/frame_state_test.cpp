@@ -2,8 +2,9 @@
 // windows really get, the default hit test over frame, caption, caption
 // buttons and menu bar, minimising, maximising and restoring through
 // ShowWindow and the system commands.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,7 @@ LRESULT CALLBACK StateProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 class FrameState : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = StateProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrvxFrameState";
-        RegisterClassExA(&wc);
-    }
+    static void SetUpTestSuite() { testsupport::RegisterTestClass({.name = "OrvxFrameState", .proc = StateProc}); }
     HWND Make(DWORD style, DWORD exStyle = 0, int x = 40, int y = 50, int cx = 300, int cy = 200,
               HMENU menu = nullptr) {
         HWND h = CreateWindowExA(exStyle, "OrvxFrameState", "state", style, x, y, cx, cy, nullptr, menu,

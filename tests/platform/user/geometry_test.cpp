@@ -1,6 +1,7 @@
 // Creation geometry: CW_USEDEFAULT and the default WM_GETMINMAXINFO.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@ LRESULT CALLBACK MinMaxProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 HWND Make(DWORD style, int x, int y, int w, int h) {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = MinMaxProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "OrvxGeometry";
-    RegisterClassExA(&wc);
+    testsupport::RegisterTestClass({.name = "OrvxGeometry", .proc = MinMaxProc});
     return CreateWindowExA(0, "OrvxGeometry", "", style, x, y, w, h, nullptr, nullptr, GetModuleHandleA(nullptr),
                            nullptr);
 }

@@ -2,26 +2,18 @@
 // test to the window under the cursor or the capture window, the messages
 // and their parameters, activation on a click, double clicks, the wheel,
 // key messages, TranslateMessage and the key states.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/input.h"
+#include "tests/support/pump.h"
+#include "tests/support/test_window.h"
+#include "tests/support/msg_log.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-struct Seen {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-
-std::vector<Seen>& Record() {
-    static std::vector<Seen> seen;
-    return seen;
-}
 
 int XOf(LPARAM l) { return static_cast<short>(LOWORD(l)); }
 int YOf(LPARAM l) { return static_cast<short>(HIWORD(l)); }
@@ -34,8 +26,24 @@ bool Interesting(UINT m) {
            m == WM_ACTIVATE || m == WM_SYSCOMMAND || m == WM_COMMAND;
 }
 
+// The input, hit-test, cursor, activation and command messages the windows
+// receive.
+using Seen = testsupport::MsgEntry;
+testsupport::MsgLog& Record() {
+    static testsupport::MsgLog log;
+    static bool kept = [] {
+        std::vector<UINT> interesting;
+        for (UINT m = 0; m < WM_USER; ++m)
+            if (Interesting(m)) interesting.push_back(m);
+        log.KeepOnly(std::move(interesting));
+        return true;
+    }();
+    (void)kept;
+    return log;
+}
+
 LRESULT CALLBACK RecordingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (Interesting(m)) Record().push_back(Seen{h, m, w, l});
+    Record().Record(h, m, w, l);
     if (m == WM_MOUSEACTIVATE && g_mouseActivateAnswer) return g_mouseActivateAnswer;
     // The caption's move loop is not under test.
     if (m == WM_NCLBUTTONDOWN && w == HTCAPTION) return 0;
@@ -45,65 +53,7 @@ LRESULT CALLBACK RecordingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 void Register(const char* name, UINT style, HCURSOR cursor = nullptr) {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = style;
-    wc.lpfnWndProc = RecordingProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = cursor;
-    wc.lpszClassName = name;
-    RegisterClassExA(&wc);
-}
-
-LONG Normalized(LONG pixel, int size) {
-    return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + size - 1) / size);
-}
-
-void Mouse(DWORD flags, LONG x = 0, LONG y = 0, DWORD data = 0) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    in.mi.mouseData = data;
-    if (flags & MOUSEEVENTF_ABSOLUTE) {
-        in.mi.dx = Normalized(x, GetSystemMetrics(SM_CXSCREEN));
-        in.mi.dy = Normalized(y, GetSystemMetrics(SM_CYSCREEN));
-    } else {
-        in.mi.dx = x;
-        in.mi.dy = y;
-    }
-    ASSERT_EQ(1u, SendInput(1, &in, sizeof in));
-}
-
-void MoveTo(POINT p) { Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p.x, p.y); }
-
-void ClickAt(POINT p, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP) {
-    INPUT in[3] = {};
-    for (INPUT& i : in) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = Normalized(p.x, GetSystemMetrics(SM_CXSCREEN));
-        i.mi.dy = Normalized(p.y, GetSystemMetrics(SM_CYSCREEN));
-    }
-    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    in[1].mi.dwFlags = down | MOUSEEVENTF_ABSOLUTE;
-    in[2].mi.dwFlags = up | MOUSEEVENTF_ABSOLUTE;
-    ASSERT_EQ(3u, SendInput(3, in, sizeof(INPUT)));
-}
-
-void Key(WORD vk, bool up) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    ASSERT_EQ(1u, SendInput(1, &in, sizeof in));
-}
-
-void Pump() {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&m);
-        DispatchMessageA(&m);
-    }
+    testsupport::RegisterTestClass({.name = name, .proc = RecordingProc, .style = style, .cursor = cursor});
 }
 
 POINT Center(HWND h) {
@@ -112,15 +62,9 @@ POINT Center(HWND h) {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-POINT ClientPoint(HWND h, int x, int y) {
-    POINT p{x, y};
-    ClientToScreen(h, &p);
-    return p;
-}
-
 std::vector<Seen> Only(UINT message) {
     std::vector<Seen> out;
-    for (const Seen& s : Record())
+    for (const Seen& s : Record().Entries())
         if (s.message == message) out.push_back(s);
     return out;
 }
@@ -139,15 +83,15 @@ class InputTest : public ::testing::Test {
         SetForegroundWindow(top_);
         SetFocus(top_);
         // Park the cursor away from both windows, then start from a quiet queue.
-        MoveTo(POINT{GetSystemMetrics(SM_CXSCREEN) - 20, GetSystemMetrics(SM_CYSCREEN) - 20});
-        Pump();
-        Record().clear();
+        testsupport::MoveTo(POINT{GetSystemMetrics(SM_CXSCREEN) - 20, GetSystemMetrics(SM_CYSCREEN) - 20});
+        testsupport::PumpUntilIdle();
+        Record().Clear();
         g_mouseActivateAnswer = 0;
     }
     void TearDown() override {
         if (IsWindow(top_)) DestroyWindow(top_);
         if (IsWindow(other_)) DestroyWindow(other_);
-        Pump();
+        testsupport::PumpUntilIdle();
         g_mouseActivateAnswer = 0;
     }
 
@@ -160,26 +104,26 @@ TEST_F(InputTest, AbsoluteAndRelativeMovesPlaceTheCursor) {
     int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
     const POINT points[] = {{0, 0}, {cx / 2, cy / 3}, {cx - 1, cy - 1}, {17, cy - 5}};
     for (POINT p : points) {
-        MoveTo(p);
+        testsupport::MoveTo(p);
         POINT got{};
         ASSERT_TRUE(GetCursorPos(&got));
         EXPECT_EQ(p.x, got.x);
         EXPECT_EQ(p.y, got.y);
     }
     // Small relative moves are not accelerated.
-    MoveTo(POINT{200, 200});
-    Mouse(MOUSEEVENTF_MOVE, 3, -4);
+    testsupport::MoveTo(POINT{200, 200});
+    testsupport::MoveBy(3, -4);
     POINT got{};
     GetCursorPos(&got);
     EXPECT_EQ(203, got.x);
     EXPECT_EQ(196, got.y);
     // The cursor stays on the screen.
-    Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, -500, -500);
+    testsupport::MouseEvent(MOUSEEVENTF_MOVE, POINT{-500, -500});
     EXPECT_TRUE(SetCursorPos(-50, cy + 50));
     GetCursorPos(&got);
     EXPECT_EQ(0, got.x);
     EXPECT_EQ(cy - 1, got.y);
-    Pump();
+    testsupport::PumpUntilIdle();
 }
 
 TEST_F(InputTest, WrongStructureSizeFails) {
@@ -192,9 +136,9 @@ TEST_F(InputTest, WrongStructureSizeFails) {
 }
 
 TEST_F(InputTest, ClickInTheChildClientArea) {
-    POINT p = ClientPoint(child_, 7, 9);
-    ClickAt(p);
-    Pump();
+    POINT p = testsupport::ScreenPoint(child_, 7, 9);
+    testsupport::ClickAt(p);
+    testsupport::PumpUntilIdle();
     std::vector<Seen> down = Only(WM_LBUTTONDOWN), up = Only(WM_LBUTTONUP);
     ASSERT_EQ(1u, down.size());
     ASSERT_EQ(1u, up.size());
@@ -205,7 +149,7 @@ TEST_F(InputTest, ClickInTheChildClientArea) {
     EXPECT_EQ(0u, up[0].wParam & MK_LBUTTON);
     // Each mouse message is preceded by a hit test and WM_SETCURSOR naming it.
     bool cursorForDown = false;
-    for (const Seen& s : Record())
+    for (const Seen& s : Record().Entries())
         if (s.message == WM_SETCURSOR && s.hwnd == child_ && HIWORD(s.lParam) == WM_LBUTTONDOWN) {
             EXPECT_EQ(HTCLIENT, LOWORD(s.lParam));
             EXPECT_EQ(reinterpret_cast<WPARAM>(child_), s.wParam);
@@ -230,11 +174,11 @@ TEST_F(InputTest, ButtonsAndTheirMessages) {
     };
     int offset = 0;
     for (const Case& c : cases) {
-        Record().clear();
+        Record().Clear();
         // Apart from each other, so that no press makes a double click.
-        ClickAt(ClientPoint(child_, 10 + offset, 10), c.down, c.up);
+        testsupport::ClickAt(testsupport::ScreenPoint(child_, 10 + offset, 10), c.down, c.up);
         offset += 20;
-        Pump();
+        testsupport::PumpUntilIdle();
         std::vector<Seen> down = Only(c.downMsg), up = Only(c.upMsg);
         ASSERT_EQ(1u, down.size()) << c.downMsg;
         ASSERT_EQ(1u, up.size()) << c.upMsg;
@@ -250,8 +194,8 @@ TEST_F(InputTest, NonClientHitsGiveNonClientMessages) {
     GetClientRect(top_, &c);
     POINT caption{w.left + (w.right - w.left) / 3,
                   w.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
-    ClickAt(caption);
-    Pump();
+    testsupport::ClickAt(caption);
+    testsupport::PumpUntilIdle();
     std::vector<Seen> down = Only(WM_NCLBUTTONDOWN);
     ASSERT_EQ(1u, down.size());
     EXPECT_EQ(top_, down[0].hwnd);
@@ -276,50 +220,38 @@ TEST_F(InputTest, CaptionCloseButtonSendsCloseOnReleaseInside) {
     POINT close{w.right - frame - GetSystemMetrics(SM_CXSIZE) / 2,
                 w.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
     ASSERT_EQ(HTCLOSE, SendMessageA(top_, WM_NCHITTEST, 0, MAKELPARAM(close.x, close.y)));
-    ClickAt(close);
-    Pump();
+    testsupport::ClickAt(close);
+    testsupport::PumpUntilIdle();
     std::vector<Seen> commands = Only(WM_SYSCOMMAND);
     ASSERT_EQ(1u, commands.size());
     EXPECT_EQ(static_cast<WPARAM>(SC_CLOSE), commands[0].wParam & 0xFFF0);
     EXPECT_EQ(nullptr, GetCapture());
 
     // Pressed on the button, released elsewhere: nothing.
-    Record().clear();
-    INPUT in[3] = {};
-    for (INPUT& i : in) i.type = INPUT_MOUSE;
-    in[0].mi = MOUSEINPUT{Normalized(close.x, GetSystemMetrics(SM_CXSCREEN)),
-                          Normalized(close.y, GetSystemMetrics(SM_CYSCREEN)),
-                          0,
-                          MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN,
-                          0,
-                          0};
-    in[1].mi = MOUSEINPUT{Normalized(close.x - 100, GetSystemMetrics(SM_CXSCREEN)),
-                          Normalized(close.y + 60, GetSystemMetrics(SM_CYSCREEN)),
-                          0,
-                          MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
-                          0,
-                          0};
-    in[2].mi = MOUSEINPUT{0, 0, 0, MOUSEEVENTF_LEFTUP, 0, 0};
-    ASSERT_EQ(3u, SendInput(3, in, sizeof(INPUT)));
-    Pump();
+    Record().Clear();
+    ASSERT_NO_FATAL_FAILURE(
+        testsupport::SendInputs({testsupport::MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, close),
+                                 testsupport::MouseInput(MOUSEEVENTF_MOVE, POINT{close.x - 100, close.y + 60}),
+                                 testsupport::ButtonInput(MOUSEEVENTF_LEFTUP)}));
+    testsupport::PumpUntilIdle();
     EXPECT_TRUE(Only(WM_SYSCOMMAND).empty());
     EXPECT_EQ(nullptr, GetCapture());
 }
 
 TEST_F(InputTest, DisabledChildLeavesTheClickToItsParent) {
     EnableWindow(child_, FALSE);
-    ClickAt(ClientPoint(child_, 5, 5));
-    Pump();
+    testsupport::ClickAt(testsupport::ScreenPoint(child_, 5, 5));
+    testsupport::PumpUntilIdle();
     std::vector<Seen> down = Only(WM_LBUTTONDOWN);
     ASSERT_EQ(1u, down.size());
     EXPECT_EQ(top_, down[0].hwnd);
-    for (const Seen& s : Record()) EXPECT_NE(child_, s.hwnd) << "message " << s.message;
+    for (const Seen& s : Record().Entries()) EXPECT_NE(child_, s.hwnd) << "message " << s.message;
 }
 
 TEST_F(InputTest, DisabledWindowRefusesTheClick) {
     EnableWindow(top_, FALSE);
-    ClickAt(ClientPoint(child_, 5, 5));
-    Pump();
+    testsupport::ClickAt(testsupport::ScreenPoint(child_, 5, 5));
+    testsupport::PumpUntilIdle();
     EXPECT_TRUE(Only(WM_LBUTTONDOWN).empty());
     EXPECT_TRUE(Only(WM_LBUTTONUP).empty());
     EXPECT_TRUE(Only(WM_MOUSEACTIVATE).empty());
@@ -335,9 +267,9 @@ TEST_F(InputTest, KeysWithoutFocusGoToTheActiveWindowAsSystemKeys) {
     SetFocus(nullptr);
     ASSERT_EQ(nullptr, GetFocus());
     ASSERT_EQ(top_, GetActiveWindow());
-    Key('B', false);
-    Key('B', true);
-    Pump();
+    testsupport::KeyEvent('B', false);
+    testsupport::KeyEvent('B', true);
+    testsupport::PumpUntilIdle();
     std::vector<Seen> down = Only(WM_SYSKEYDOWN), up = Only(WM_SYSKEYUP);
     ASSERT_EQ(1u, down.size());
     ASSERT_EQ(1u, up.size());
@@ -352,12 +284,12 @@ TEST_F(InputTest, CaptureTakesAllMouseMessages) {
     RECT w;
     GetWindowRect(top_, &w);
     POINT outside{w.right + 30, w.bottom + 20};
-    MoveTo(outside);
-    Pump();
+    testsupport::MoveTo(outside);
+    testsupport::PumpUntilIdle();
     std::vector<Seen> moves = Only(WM_MOUSEMOVE);
     ASSERT_EQ(1u, moves.size());
     EXPECT_EQ(child_, moves[0].hwnd);
-    POINT origin = ClientPoint(child_, 0, 0);
+    POINT origin = testsupport::ScreenPoint(child_, 0, 0);
     EXPECT_EQ(outside.x - origin.x, XOf(moves[0].lParam));
     EXPECT_EQ(outside.y - origin.y, YOf(moves[0].lParam));
     EXPECT_TRUE(Only(WM_NCHITTEST).empty()) << "the capture window needs no hit test";
@@ -373,16 +305,16 @@ TEST_F(InputTest, CancelModeReleasesTheCapture) {
     // A button pressed with the mouse comes up when it is disabled.
     HWND button = CreateWindowExA(0, "Button", "B", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 150, 10, 60, 24, top_,
                                   nullptr, GetModuleHandleA(nullptr), nullptr);
-    POINT p = ClientPoint(button, 10, 10);
-    MoveTo(p);
-    Mouse(MOUSEEVENTF_LEFTDOWN);
-    Pump();
+    POINT p = testsupport::ScreenPoint(button, 10, 10);
+    testsupport::MoveTo(p);
+    testsupport::MouseHere(MOUSEEVENTF_LEFTDOWN);
+    testsupport::PumpUntilIdle();
     ASSERT_EQ(button, GetCapture());
     EnableWindow(button, FALSE);
     EXPECT_EQ(nullptr, GetCapture());
     EXPECT_FALSE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
-    Mouse(MOUSEEVENTF_LEFTUP);
-    Pump();
+    testsupport::MouseHere(MOUSEEVENTF_LEFTUP);
+    testsupport::PumpUntilIdle();
     DestroyWindow(button);
 }
 
@@ -397,14 +329,14 @@ TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem) {
         HWND w = CreateWindowExA(0, c.className, "", WS_CHILD | WS_VISIBLE, 150, y, 60, 40, top_, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
         y += 50;
-        POINT p = ClientPoint(w, 10, 10);
-        Record().clear();
-        ClickAt(p);
-        ClickAt(p);
-        ClickAt(p);  // a third press starts over
-        Pump();
+        POINT p = testsupport::ScreenPoint(w, 10, 10);
+        Record().Clear();
+        testsupport::ClickAt(p);
+        testsupport::ClickAt(p);
+        testsupport::ClickAt(p);  // a third press starts over
+        testsupport::PumpUntilIdle();
         std::vector<UINT> presses;
-        for (const Seen& s : Record())
+        for (const Seen& s : Record().Entries())
             if (s.hwnd == w && (s.message == WM_LBUTTONDOWN || s.message == WM_LBUTTONDBLCLK))
                 presses.push_back(s.message);
         std::vector<UINT> want{WM_LBUTTONDOWN, c.second, WM_LBUTTONDOWN};
@@ -418,10 +350,10 @@ TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
                              nullptr, GetModuleHandleA(nullptr), nullptr);
     SetForegroundWindow(other_);
     ASSERT_EQ(other_, GetActiveWindow());
-    Pump();
-    Record().clear();
-    ClickAt(ClientPoint(child_, 5, 5));
-    Pump();
+    testsupport::PumpUntilIdle();
+    Record().Clear();
+    testsupport::ClickAt(testsupport::ScreenPoint(child_, 5, 5));
+    testsupport::PumpUntilIdle();
     EXPECT_EQ(top_, GetActiveWindow());
     std::vector<Seen> ma = Only(WM_MOUSEACTIVATE);
     ASSERT_FALSE(ma.empty());
@@ -437,62 +369,64 @@ TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
 
     // A window that answers MA_NOACTIVATEANDEAT stays inactive and gets no press.
     SetForegroundWindow(other_);
-    Pump();
-    Record().clear();
+    testsupport::PumpUntilIdle();
+    Record().Clear();
     g_mouseActivateAnswer = MA_NOACTIVATEANDEAT;
-    ClickAt(ClientPoint(child_, 30, 5));
-    Pump();
+    testsupport::ClickAt(testsupport::ScreenPoint(child_, 30, 5));
+    testsupport::PumpUntilIdle();
     EXPECT_EQ(other_, GetActiveWindow());
     EXPECT_TRUE(Only(WM_LBUTTONDOWN).empty());
     EXPECT_EQ(1u, Only(WM_LBUTTONUP).size()) << "only the press is eaten";
 }
 
 TEST_F(InputTest, ClickRaisesTheWindow) {
-    SKIP_ON_WINE(
-        "its null display driver leaves the z-order alone on click activation; Windows brings the "
-        "window clicked to the top");
     other_ = CreateWindowExA(0, "OrvxInputTop", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 200, 150, nullptr,
                              nullptr, GetModuleHandleA(nullptr), nullptr);
     SetForegroundWindow(other_);
     // Below the other window, where the click lands outside it.
     SetWindowPos(top_, other_, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ASSERT_EQ(top_, GetWindow(other_, GW_HWNDNEXT));
-    ClickAt(ClientPoint(child_, 5, 5));
-    Pump();
+    testsupport::ClickAt(testsupport::ScreenPoint(child_, 5, 5));
+    testsupport::PumpUntilIdle();
     EXPECT_EQ(top_, GetActiveWindow());
-    EXPECT_EQ(other_, GetWindow(top_, GW_HWNDNEXT)) << "the window clicked comes to the top";
+    WINE_DIFFERS(
+        "its null display driver leaves the z-order alone on click activation; Windows brings the window clicked "
+        "to the top") {
+        EXPECT_EQ(other_, GetWindow(top_, GW_HWNDNEXT)) << "the window clicked comes to the top";
+    };
 }
 
 TEST_F(InputTest, WheelGoesToTheFocusWindowInScreenCoordinates) {
-    SKIP_ON_WINE(
-        "it sends the wheel to the window under the cursor (nothing over the desktop), as Windows 10 "
-        "does with 'scroll inactive windows'; the documented target is the focus window");
     SetFocus(child_);
     POINT p = Center(top_);
-    MoveTo(p);
-    Pump();
-    Record().clear();
-    Mouse(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(-WHEEL_DELTA));
-    Pump();
+    testsupport::MoveTo(p);
+    testsupport::PumpUntilIdle();
+    Record().Clear();
+    testsupport::MouseHere(MOUSEEVENTF_WHEEL, static_cast<DWORD>(-WHEEL_DELTA));
+    testsupport::PumpUntilIdle();
     std::vector<Seen> wheel = Only(WM_MOUSEWHEEL);
     ASSERT_FALSE(wheel.empty());
-    EXPECT_EQ(child_, wheel[0].hwnd) << "top " << top_;
     EXPECT_EQ(-WHEEL_DELTA, GET_WHEEL_DELTA_WPARAM(wheel[0].wParam));
     EXPECT_EQ(p.x, XOf(wheel[0].lParam));
     EXPECT_EQ(p.y, YOf(wheel[0].lParam));
-    // Default processing hands it on to the parent.
-    ASSERT_EQ(2u, wheel.size());
-    EXPECT_EQ(top_, wheel[1].hwnd);
+    WINE_DIFFERS(
+        "it sends the wheel to the window under the cursor (nothing over the desktop), as Windows 10 does with "
+        "'scroll inactive windows'; the documented target is the focus window") {
+        EXPECT_EQ(child_, wheel[0].hwnd) << "top " << top_;
+        // Default processing hands it on to the parent.
+        ASSERT_EQ(2u, wheel.size());
+        EXPECT_EQ(top_, wheel[1].hwnd);
+    };
 }
 
 TEST_F(InputTest, KeyMessagesAndTheirBits) {
     SetFocus(child_);
-    Key('K', false);
-    Key('K', false);  // held: the repeat says it was down
-    Key('K', true);
-    Pump();
+    testsupport::KeyEvent('K', false);
+    testsupport::KeyEvent('K', false);  // held: the repeat says it was down
+    testsupport::KeyEvent('K', true);
+    testsupport::PumpUntilIdle();
     std::vector<Seen> keys;
-    for (const Seen& s : Record())
+    for (const Seen& s : Record().Entries())
         if (s.message == WM_KEYDOWN || s.message == WM_KEYUP) keys.push_back(s);
     ASSERT_EQ(3u, keys.size());
     DWORD scan = MapVirtualKeyA('K', MAPVK_VK_TO_VSC);
@@ -540,18 +474,18 @@ TEST_F(InputTest, AltMakesSystemKeys) {
           {'X', true, WM_KEYUP}}},
     };
     for (const Case& c : cases) {
-        Record().clear();
-        for (const Step& s : c.steps) Key(s.vk, s.up);
+        Record().Clear();
+        for (const Step& s : c.steps) testsupport::KeyEvent(s.vk, s.up);
         // Default processing of F10 and a lone Alt would enter the menu loop.
         MSG m;
         while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&m);
             if (m.message == WM_SYSKEYUP || m.message == WM_SYSKEYDOWN || m.message == WM_SYSCHAR)
-                Record().push_back(Seen{m.hwnd, m.message, m.wParam, m.lParam});
+                Record().Record(m.hwnd, m.message, m.wParam, m.lParam);
             else DispatchMessageA(&m);
         }
         std::vector<Seen> keys;
-        for (const Seen& s : Record())
+        for (const Seen& s : Record().Entries())
             if (s.message == WM_KEYDOWN || s.message == WM_KEYUP || s.message == WM_SYSKEYDOWN ||
                 s.message == WM_SYSKEYUP)
                 keys.push_back(s);
@@ -569,11 +503,11 @@ TEST_F(InputTest, AltMakesSystemKeys) {
 
 TEST_F(InputTest, AltKeyMakesSystemCharacter) {
     SetFocus(child_);
-    Key(VK_MENU, false);
-    Key('X', false);
-    Key('X', true);
-    Key(VK_MENU, true);
-    Pump();
+    testsupport::KeyEvent(VK_MENU, false);
+    testsupport::KeyEvent('X', false);
+    testsupport::KeyEvent('X', true);
+    testsupport::KeyEvent(VK_MENU, true);
+    testsupport::PumpUntilIdle();
     std::vector<Seen> chars = Only(WM_SYSCHAR);
     ASSERT_EQ(1u, chars.size());
     EXPECT_EQ(static_cast<WPARAM>('x'), chars[0].wParam);
@@ -599,20 +533,20 @@ TEST_F(InputTest, TranslateMessageFollowsShiftAndCapsLock) {
         {0, false, VK_RETURN, '\r'},
     };
     for (const Case& c : cases) {
-        Record().clear();
+        Record().Clear();
         if (c.caps) {
-            Key(VK_CAPITAL, false);
-            Key(VK_CAPITAL, true);
+            testsupport::KeyEvent(VK_CAPITAL, false);
+            testsupport::KeyEvent(VK_CAPITAL, true);
         }
-        if (c.held) Key(c.held, false);
-        Key(c.vk, false);
-        Key(c.vk, true);
-        if (c.held) Key(c.held, true);
+        if (c.held) testsupport::KeyEvent(c.held, false);
+        testsupport::KeyEvent(c.vk, false);
+        testsupport::KeyEvent(c.vk, true);
+        if (c.held) testsupport::KeyEvent(c.held, true);
         if (c.caps) {
-            Key(VK_CAPITAL, false);
-            Key(VK_CAPITAL, true);
+            testsupport::KeyEvent(VK_CAPITAL, false);
+            testsupport::KeyEvent(VK_CAPITAL, true);
         }
-        Pump();
+        testsupport::PumpUntilIdle();
         std::vector<Seen> chars = Only(WM_CHAR);
         ASSERT_EQ(1u, chars.size()) << "key " << c.vk << " held " << c.held << " caps " << c.caps;
         EXPECT_EQ(c.want, chars[0].wParam) << "key " << c.vk << " held " << c.held << " caps " << c.caps;
@@ -622,49 +556,49 @@ TEST_F(InputTest, TranslateMessageFollowsShiftAndCapsLock) {
 }
 
 TEST_F(InputTest, ShiftUndoesCapsLock) {
-    SKIP_ON_WINE(
-        "its keyboard layout gives capitals for Shift with Caps Lock on; Windows' US layout gives "
-        "small letters");
     SetFocus(child_);
     const WORD keys[][2] = {{VK_CAPITAL, 0}, {VK_CAPITAL, 1}, {VK_SHIFT, 0},   {'A', 0},
                             {'A', 1},        {VK_SHIFT, 1},   {VK_CAPITAL, 0}, {VK_CAPITAL, 1}};
-    for (const auto& k : keys) Key(k[0], k[1] != 0);
-    Pump();
+    for (const auto& k : keys) testsupport::KeyEvent(k[0], k[1] != 0);
+    testsupport::PumpUntilIdle();
     std::vector<Seen> chars = Only(WM_CHAR);
     ASSERT_EQ(1u, chars.size());
-    EXPECT_EQ(static_cast<WPARAM>('a'), chars[0].wParam);
+    WINE_DIFFERS(
+        "its keyboard layout gives capitals for Shift with Caps Lock on; Windows' US layout gives small letters") {
+        EXPECT_EQ(static_cast<WPARAM>('a'), chars[0].wParam);
+    };
 }
 
 TEST_F(InputTest, KeyStateFollowsTheMessagesRead) {
     SetFocus(child_);
-    Key(VK_SHIFT, false);
+    testsupport::KeyEvent(VK_SHIFT, false);
     EXPECT_TRUE(GetAsyncKeyState(VK_SHIFT) & 0x8000) << "the device state changes at once";
     EXPECT_FALSE(GetKeyState(VK_SHIFT) & 0x8000) << "the thread's state waits for the message";
-    Pump();
+    testsupport::PumpUntilIdle();
     EXPECT_TRUE(GetKeyState(VK_SHIFT) & 0x8000);
     BYTE state[256];
     ASSERT_TRUE(GetKeyboardState(state));
     EXPECT_TRUE(state[VK_SHIFT] & 0x80);
-    Key(VK_SHIFT, true);
-    Pump();
+    testsupport::KeyEvent(VK_SHIFT, true);
+    testsupport::PumpUntilIdle();
     EXPECT_FALSE(GetKeyState(VK_SHIFT) & 0x8000);
     EXPECT_FALSE(GetAsyncKeyState(VK_SHIFT) & 0x8000);
 
     // Mouse buttons too.
-    POINT p = ClientPoint(child_, 40, 40);
-    MoveTo(p);
-    Mouse(MOUSEEVENTF_LEFTDOWN);
+    POINT p = testsupport::ScreenPoint(child_, 40, 40);
+    testsupport::MoveTo(p);
+    testsupport::MouseHere(MOUSEEVENTF_LEFTDOWN);
     EXPECT_TRUE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
-    Pump();
+    testsupport::PumpUntilIdle();
     EXPECT_TRUE(GetKeyState(VK_LBUTTON) & 0x8000);
-    Mouse(MOUSEEVENTF_LEFTUP);
-    Pump();
+    testsupport::MouseHere(MOUSEEVENTF_LEFTUP);
+    testsupport::PumpUntilIdle();
     EXPECT_FALSE(GetKeyState(VK_LBUTTON) & 0x8000);
 }
 
 TEST_F(InputTest, PostedMessagesComeBeforeInput) {
     SetFocus(child_);
-    Key('Q', false);
+    testsupport::KeyEvent('Q', false);
     PostMessageA(child_, WM_USER + 7, 0, 0);
     MSG m;
     ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
@@ -673,11 +607,11 @@ TEST_F(InputTest, PostedMessagesComeBeforeInput) {
     EXPECT_EQ(static_cast<UINT>(WM_KEYDOWN), m.message);
     EXPECT_EQ(child_, m.hwnd);
     // A range filter leaves input it does not cover in the queue.
-    Key('Q', true);
+    testsupport::KeyEvent('Q', true);
     EXPECT_FALSE(PeekMessageA(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE));
     EXPECT_TRUE(PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE));
     EXPECT_EQ(static_cast<UINT>(WM_KEYUP), m.message);
-    Pump();
+    testsupport::PumpUntilIdle();
 }
 
 TEST_F(InputTest, WindowsAtAPoint) {
@@ -710,35 +644,30 @@ TEST_F(InputTest, WindowsAtAPoint) {
 
 // The Button class pressed with the real mouse.
 LRESULT CALLBACK CommandParent(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (m == WM_COMMAND) Record().push_back(Seen{h, m, w, l});
+    if (m == WM_COMMAND) Record().Record(h, m, w, l);
     return DefWindowProcA(h, m, w, l);
 }
 
 TEST_F(InputTest, ButtonClickedWithTheMouse) {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = CommandParent;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "OrvxInputButtonParent";
-    RegisterClassExA(&wc);
+    testsupport::RegisterTestClass({.name = "OrvxInputButtonParent", .proc = CommandParent});
     other_ = CreateWindowExA(0, "OrvxInputButtonParent", "Buttons", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 450, 150, 250,
                              150, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     HWND button =
         CreateWindowExA(0, "Button", "Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 25, other_,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(42)), GetModuleHandleA(nullptr), nullptr);
     SetForegroundWindow(other_);
-    Pump();
-    Record().clear();
-    POINT p = ClientPoint(button, 20, 10);
-    MoveTo(p);
-    Mouse(MOUSEEVENTF_LEFTDOWN);
-    Pump();
+    testsupport::PumpUntilIdle();
+    Record().Clear();
+    POINT p = testsupport::ScreenPoint(button, 20, 10);
+    testsupport::MoveTo(p);
+    testsupport::MouseHere(MOUSEEVENTF_LEFTDOWN);
+    testsupport::PumpUntilIdle();
     EXPECT_TRUE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED) << "pushed while held";
     EXPECT_EQ(button, GetCapture());
-    Mouse(MOUSEEVENTF_LEFTUP);
-    Pump();
-    ASSERT_EQ(1u, Record().size());
-    EXPECT_EQ(MAKEWPARAM(42, BN_CLICKED), Record()[0].wParam);
+    testsupport::MouseHere(MOUSEEVENTF_LEFTUP);
+    testsupport::PumpUntilIdle();
+    ASSERT_EQ(1u, Record().Entries().size());
+    EXPECT_EQ(MAKEWPARAM(42, BN_CLICKED), Record().Entries()[0].wParam);
     EXPECT_EQ(nullptr, GetCapture());
 }
 

@@ -1,7 +1,7 @@
 // Start and end: a window class registered and a window created by a
 // static record before main, and exit() called from inside a window
 // procedure, where static destruction still finds the window manager.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // Menus: the window menu's standard items and their states per style,
 // reverting it, deleting and removing items by command and by position,
 // menu bars taking their line from the client area, and handle checks.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,8 @@ constexpr UINT kMissing = static_cast<UINT>(-1);
 class Menus : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrvxMenus";
-        RegisterClassExA(&wc);
-        wc.lpszClassName = "OrvxMenusNoClose";
-        wc.style = CS_NOCLOSE;
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass({.name = "OrvxMenus", .proc = DefWindowProcA});
+        testsupport::RegisterTestClass({.name = "OrvxMenusNoClose", .proc = DefWindowProcA, .style = CS_NOCLOSE});
     }
     HWND Make(DWORD style, const char* cls = "OrvxMenus", HMENU menu = nullptr) {
         HWND h = CreateWindowExA(0, cls, "menus", style, 20, 20, 300, 200, nullptr, menu, GetModuleHandleA(nullptr),

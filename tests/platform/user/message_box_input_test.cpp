@@ -1,7 +1,9 @@
 // MessageBoxA answered with the keyboard and the mouse through SendInput,
 // from a timer that runs inside the box's own message loop.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/input.h"
+#include "tests/support/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +17,6 @@ enum Action { kEnter, kEscape, kTabThenEnter, kClickSecond };
 
 Action g_action;
 bool g_found = false;
-
-void Key(WORD vk) {
-    INPUT in[2] = {};
-    for (INPUT& i : in) {
-        i.type = INPUT_KEYBOARD;
-        i.ki.wVk = vk;
-        i.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-    }
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, in, sizeof(INPUT));
-}
 
 bool SameName(const char* a, const char* lower) {
     for (; *a && *lower; ++a, ++lower)
@@ -51,33 +42,20 @@ void CALLBACK Answer(HWND, UINT, UINT_PTR id, DWORD) {
     g_found = true;
     switch (g_action) {
     case kEnter:
-        Key(VK_RETURN);
+        testsupport::Tap(VK_RETURN);
         break;
     case kEscape:
-        Key(VK_ESCAPE);
+        testsupport::Tap(VK_ESCAPE);
         break;
     case kTabThenEnter:
-        Key(VK_TAB);
-        Key(VK_RETURN);
+        testsupport::Tap(VK_TAB);
+        testsupport::Tap(VK_RETURN);
         break;
     case kClickSecond: {
         HWND b = SecondButton(box);
         RECT r;
         GetWindowRect(b, &r);
-        INPUT in[3] = {};
-        for (INPUT& i : in) {
-            i.type = INPUT_MOUSE;
-            i.mi.dx = static_cast<LONG>(
-                (static_cast<long long>((r.left + r.right) / 2) * 65536 + GetSystemMetrics(SM_CXSCREEN) - 1) /
-                GetSystemMetrics(SM_CXSCREEN));
-            i.mi.dy = static_cast<LONG>(
-                (static_cast<long long>((r.top + r.bottom) / 2) * 65536 + GetSystemMetrics(SM_CYSCREEN) - 1) /
-                GetSystemMetrics(SM_CYSCREEN));
-        }
-        in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-        in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-        SendInput(3, in, sizeof(INPUT));
+        testsupport::ClickAt(testsupport::Centre(r));
         break;
     }
     }
@@ -102,7 +80,6 @@ TEST(MessageBoxInput, KeysAndClicksAnswer) {
         {"a click on the second button", MB_YESNO, kClickSecond, IDNO},
     };
     for (const Case& c : cases) {
-        if (c.wineDiffers && testsupport::RunningOnWine()) continue;
         g_action = c.action;
         g_found = false;
         UINT_PTR timer = SetTimer(nullptr, 0, 30, Answer);
@@ -110,10 +87,9 @@ TEST(MessageBoxInput, KeysAndClicksAnswer) {
         int result = MessageBoxA(nullptr, "Press a key", "Keys", c.type);
         KillTimer(nullptr, timer);
         EXPECT_TRUE(g_found) << c.what;
-        EXPECT_EQ(c.expected, result) << c.what;
+        WINE_DIFFERS_IF(c.wineDiffers, "Wine answers IDCANCEL") { EXPECT_EQ(c.expected, result) << c.what; };
         // Nothing of the answer may be left for the next box.
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+        testsupport::DispatchWaiting();
     }
 }
 

@@ -1,7 +1,8 @@
 // MessageBoxA as a modal "#32770" dialog: the test answers it from a timer
 // the way a user would, by sending the dialog a button's WM_COMMAND.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +62,7 @@ struct BoxCase {
 };
 
 TEST(MessageBox, AnswersWithTheButtonsId) {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = OwnerProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "OrvxBoxOwner";
-    RegisterClassExA(&wc);
+    testsupport::RegisterTestClass({.name = "OrvxBoxOwner", .proc = OwnerProc});
     HWND owner = CreateWindowExA(0, "OrvxBoxOwner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300, 200,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_TRUE(owner);
@@ -82,7 +78,6 @@ TEST(MessageBox, AnswersWithTheButtonsId) {
     };
     for (HWND withOwner : {owner, static_cast<HWND>(nullptr)}) {
         for (const BoxCase& c : cases) {
-            if (c.wineDiffers && testsupport::RunningOnWine()) continue;
             Answer answer;
             answer.button = c.answer;
             answer.expectedButtons = c.buttons;
@@ -93,7 +88,7 @@ TEST(MessageBox, AnswersWithTheButtonsId) {
             int result = MessageBoxA(withOwner, "Quit ?", "Orvalis", c.type);
             current = nullptr;
             EXPECT_TRUE(answer.found) << c.name;
-            EXPECT_EQ(c.expected, result) << c.name;
+            WINE_DIFFERS_IF(c.wineDiffers, "Wine answers IDCANCEL") { EXPECT_EQ(c.expected, result) << c.name; };
             EXPECT_TRUE(answer.sawText) << c.name;
             EXPECT_TRUE(answer.sawButtons) << c.name;
             if (withOwner) {

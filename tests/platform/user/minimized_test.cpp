@@ -2,8 +2,11 @@
 // minimising the only window keeps it active, an iconic window does not
 // paint its client area; ShowOwnedPopups hides and shows again the owned
 // pop-ups with WM_SHOWWINDOW, and minimising an owner leaves them alone.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
+#include "tests/support/pump.h"
+#include "tests/support/msg_log.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +14,18 @@
 
 namespace {
 
-struct Seen {
-    HWND hwnd;
-    UINT msg;
-    WPARAM wp;
-    LPARAM lp;
-};
-
-std::vector<Seen>& Messages() {
-    static std::vector<Seen> seen;
-    return seen;
+// The size, move, paint, activation and show messages the windows receive.
+testsupport::MsgLog& Messages() {
+    static testsupport::MsgLog log;
+    static bool kept = (log.KeepOnly({WM_SIZE, WM_PAINT, WM_ACTIVATE, WM_SHOWWINDOW, WM_MOVE}), true);
+    (void)kept;
+    return log;
 }
 // Whether WM_SHOWWINDOW goes on to default processing.
 bool g_defaultShowWindow = true;
 
 LRESULT CALLBACK MinimizedProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (m == WM_SIZE || m == WM_PAINT || m == WM_ACTIVATE || m == WM_SHOWWINDOW || m == WM_MOVE)
-        Messages().push_back(Seen{h, m, w, l});
+    Messages().Record(h, m, w, l);
     if (m == WM_SHOWWINDOW && !g_defaultShowWindow) return 0;
     return DefWindowProcA(h, m, w, l);
 }
@@ -39,24 +37,19 @@ bool SameRect(const RECT& a, const RECT& b) {
 class Minimized : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = MinimizedProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "OrvxMinimized";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass(
+            {.name = "OrvxMinimized", .proc = MinimizedProc, .background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)});
     }
     void SetUp() override {
         g_defaultShowWindow = true;
-        Messages().clear();
+        Messages().Clear();
     }
     void TearDown() override {
         g_defaultShowWindow = true;
         for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
             if (IsWindow(*it)) DestroyWindow(*it);
-        Drain();
-        Messages().clear();
+        testsupport::DispatchWaiting(200);
+        Messages().Clear();
     }
     HWND Make(DWORD style, HWND owner = nullptr, int x = 60, int y = 70, int cx = 300, int cy = 200) {
         HWND h = CreateWindowExA(0, "OrvxMinimized", "min", style, x, y, cx, cy, owner, nullptr,
@@ -64,23 +57,8 @@ class Minimized : public ::testing::Test {
         if (h) windows_.push_back(h);
         return h;
     }
-    static void Drain() {
-        MSG msg;
-        for (int guard = 0; guard < 200 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++guard)
-            DispatchMessageA(&msg);
-    }
-    static int Count(HWND h, UINT msg) {
-        int n = 0;
-        for (const Seen& s : Messages())
-            if (s.hwnd == h && s.msg == msg) ++n;
-        return n;
-    }
-    static std::vector<Seen> Of(HWND h, UINT msg) {
-        std::vector<Seen> out;
-        for (const Seen& s : Messages())
-            if (s.hwnd == h && s.msg == msg) out.push_back(s);
-        return out;
-    }
+    static int Count(HWND h, UINT msg) { return Messages().Count(h, msg); }
+    static std::vector<testsupport::MsgEntry> Of(HWND h, UINT msg) { return Messages().Of(h, msg); }
     std::vector<HWND> windows_;
 };
 
@@ -108,8 +86,8 @@ TEST_F(Minimized, MovingOrSizingKeepsTheMinimisedRectangle) {
         ASSERT_TRUE(IsIconic(h));
         RECT iconic;
         GetWindowRect(h, &iconic);
-        Drain();
-        Messages().clear();
+        testsupport::DispatchWaiting(200);
+        Messages().Clear();
         if (c.useMoveWindow) EXPECT_TRUE(MoveWindow(h, 100, 110, 250, 180, TRUE));
         else EXPECT_TRUE(SetWindowPos(h, nullptr, 100, 110, 250, 180, c.flags));
         RECT after;
@@ -164,8 +142,8 @@ TEST_F(Minimized, OnlyWindowStaysActiveWhenMinimised) {
     ASSERT_TRUE(h);
     SetForegroundWindow(h);
     ASSERT_EQ(h, GetActiveWindow());
-    Drain();
-    Messages().clear();
+    testsupport::DispatchWaiting(200);
+    Messages().Clear();
     ShowWindow(h, SW_MINIMIZE);
     EXPECT_TRUE(IsIconic(h));
     EXPECT_EQ(h, GetActiveWindow());
@@ -173,17 +151,17 @@ TEST_F(Minimized, OnlyWindowStaysActiveWhenMinimised) {
     EXPECT_EQ(0, Count(h, WM_ACTIVATE)) << "no deactivation";
     ShowWindow(h, SW_RESTORE);
     EXPECT_EQ(h, GetActiveWindow());
-    for (const Seen& s : Of(h, WM_ACTIVATE)) EXPECT_NE(WA_INACTIVE, LOWORD(s.wp));
+    for (const testsupport::MsgEntry& s : Of(h, WM_ACTIVATE)) EXPECT_NE(WA_INACTIVE, LOWORD(s.wParam));
 }
 
 // An iconic window gets no WM_PAINT for an invalidated client area.
 TEST_F(Minimized, IconicWindowDoesNotPaint) {
     HWND h = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     ASSERT_TRUE(h);
-    Drain();
-    Messages().clear();
+    testsupport::DispatchWaiting(200);
+    Messages().Clear();
     ShowWindow(h, SW_MINIMIZE);
-    Drain();
+    testsupport::DispatchWaiting(200);
     EXPECT_EQ(0, Count(h, WM_PAINT)) << "minimising paints no client area";
     RECT client{1, 1, 1, 1};
     GetClientRect(h, &client);
@@ -191,10 +169,10 @@ TEST_F(Minimized, IconicWindowDoesNotPaint) {
     RECT update;
     EXPECT_FALSE(GetUpdateRect(h, &update, FALSE)) << "client " << client.right << "x" << client.bottom;
     UpdateWindow(h);
-    Drain();
+    testsupport::DispatchWaiting(200);
     EXPECT_EQ(0, Count(h, WM_PAINT));
     ShowWindow(h, SW_RESTORE);
-    Drain();
+    testsupport::DispatchWaiting(200);
     EXPECT_EQ(1, Count(h, WM_PAINT)) << "restored, it paints again";
 }
 
@@ -207,8 +185,8 @@ TEST_F(Minimized, ShowOwnedPopupsHidesAndShowsAgain) {
     HWND hidden = Make(WS_POPUP, owner, 80, 90, 60, 40);
     HWND other = Make(WS_POPUP | WS_VISIBLE, nullptr, 80, 90, 60, 40);
     ASSERT_TRUE(owner && shown && hidden && other);
-    Drain();
-    Messages().clear();
+    testsupport::DispatchWaiting(200);
+    Messages().Clear();
 
     EXPECT_TRUE(ShowOwnedPopups(owner, FALSE));
     EXPECT_FALSE(IsWindowVisible(shown));
@@ -219,30 +197,30 @@ TEST_F(Minimized, ShowOwnedPopupsHidesAndShowsAgain) {
     // ShowWindow does, which sends the plain message after it.
     auto closing = Of(shown, WM_SHOWWINDOW);
     ASSERT_EQ(2u, closing.size());
-    EXPECT_EQ(static_cast<WPARAM>(FALSE), closing[0].wp);
-    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTCLOSING), closing[0].lp);
-    EXPECT_EQ(static_cast<WPARAM>(FALSE), closing[1].wp);
-    EXPECT_EQ(0, closing[1].lp);
+    EXPECT_EQ(static_cast<WPARAM>(FALSE), closing[0].wParam);
+    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTCLOSING), closing[0].lParam);
+    EXPECT_EQ(static_cast<WPARAM>(FALSE), closing[1].wParam);
+    EXPECT_EQ(0, closing[1].lParam);
     EXPECT_EQ(0, Count(hidden, WM_SHOWWINDOW));
     EXPECT_EQ(0, Count(other, WM_SHOWWINDOW));
     EXPECT_EQ(0, Count(owner, WM_SHOWWINDOW));
 
-    Messages().clear();
+    Messages().Clear();
     HWND active = GetActiveWindow();
     EXPECT_TRUE(ShowOwnedPopups(owner, TRUE));
     EXPECT_TRUE(IsWindowVisible(shown));
     EXPECT_FALSE(IsWindowVisible(hidden)) << "hidden by ShowWindow, not by ShowOwnedPopups";
     auto opening = Of(shown, WM_SHOWWINDOW);
     ASSERT_EQ(2u, opening.size());
-    EXPECT_EQ(static_cast<WPARAM>(TRUE), opening[0].wp);
-    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTOPENING), opening[0].lp);
-    EXPECT_EQ(static_cast<WPARAM>(TRUE), opening[1].wp);
-    EXPECT_EQ(0, opening[1].lp);
+    EXPECT_EQ(static_cast<WPARAM>(TRUE), opening[0].wParam);
+    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTOPENING), opening[0].lParam);
+    EXPECT_EQ(static_cast<WPARAM>(TRUE), opening[1].wParam);
+    EXPECT_EQ(0, opening[1].lParam);
     EXPECT_EQ(active, GetActiveWindow()) << "shown again without activation";
     EXPECT_EQ(0, Count(hidden, WM_SHOWWINDOW));
 
     // Shown a second time, nothing is left to show.
-    Messages().clear();
+    Messages().Clear();
     EXPECT_TRUE(ShowOwnedPopups(owner, TRUE));
     EXPECT_EQ(0, Count(shown, WM_SHOWWINDOW));
 
@@ -264,8 +242,8 @@ TEST_F(Minimized, ShowOwnedPopupsLeavesItToDefaultProcessing) {
     HWND owner = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     HWND popup = Make(WS_POPUP | WS_VISIBLE, owner, 80, 90, 60, 40);
     ASSERT_TRUE(owner && popup);
-    Drain();
-    Messages().clear();
+    testsupport::DispatchWaiting(200);
+    Messages().Clear();
     g_defaultShowWindow = false;
     EXPECT_TRUE(ShowOwnedPopups(owner, FALSE));
     EXPECT_EQ(1, Count(popup, WM_SHOWWINDOW));
@@ -273,13 +251,15 @@ TEST_F(Minimized, ShowOwnedPopupsLeavesItToDefaultProcessing) {
 }
 
 TEST_F(Minimized, ShowOwnedPopupsRejectsABadHandle) {
-    SKIP_ON_WINE("Wine answers TRUE for a handle that names no window; Windows fails with ERROR_INVALID_WINDOW_HANDLE");
     HWND gone = Make(WS_POPUP);
     ASSERT_TRUE(gone);
     DestroyWindow(gone);
     SetLastError(0);
-    EXPECT_FALSE(ShowOwnedPopups(gone, FALSE));
-    EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE), GetLastError());
+    WINE_DIFFERS(
+        "Wine answers TRUE for a handle that names no window; Windows fails with ERROR_INVALID_WINDOW_HANDLE") {
+        EXPECT_FALSE(ShowOwnedPopups(gone, FALSE));
+        EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE), GetLastError());
+    };
 }
 
 // Minimising an owner with ShowWindow leaves its owned windows visible;
@@ -290,8 +270,8 @@ TEST_F(Minimized, MinimisingTheOwner) {
     HWND popup = Make(WS_POPUP | WS_VISIBLE, owner, 80, 90, 60, 40);
     HWND owned = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, owner, 90, 100, 160, 140);
     ASSERT_TRUE(owner && popup && owned);
-    Drain();
-    Messages().clear();
+    testsupport::DispatchWaiting(200);
+    Messages().Clear();
     ShowWindow(owner, SW_MINIMIZE);
     EXPECT_TRUE(IsIconic(owner));
     EXPECT_TRUE(IsWindowVisible(popup));
@@ -299,27 +279,28 @@ TEST_F(Minimized, MinimisingTheOwner) {
     EXPECT_EQ(0, Count(popup, WM_SHOWWINDOW));
     ShowWindow(owner, SW_RESTORE);
 
-    Messages().clear();
+    Messages().Clear();
     SendMessageA(owner, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(IsIconic(owner));
     EXPECT_FALSE(IsWindowVisible(popup));
     EXPECT_FALSE(IsWindowVisible(owned)) << "any owned window, not only WS_POPUP ones";
     ASSERT_FALSE(Of(popup, WM_SHOWWINDOW).empty());
-    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTCLOSING), Of(popup, WM_SHOWWINDOW)[0].lp);
+    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTCLOSING), Of(popup, WM_SHOWWINDOW)[0].lParam);
 
-    Messages().clear();
+    Messages().Clear();
     SendMessageA(owner, WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_FALSE(IsIconic(owner));
     EXPECT_TRUE(IsWindowVisible(popup));
     EXPECT_TRUE(IsWindowVisible(owned));
     ASSERT_FALSE(Of(popup, WM_SHOWWINDOW).empty());
-    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTOPENING), Of(popup, WM_SHOWWINDOW)[0].lp);
+    EXPECT_EQ(static_cast<LPARAM>(SW_PARENTOPENING), Of(popup, WM_SHOWWINDOW)[0].lParam);
     // The owned windows open before the owner is restored.
     size_t shownAt = 0, sizedAt = 0;
-    for (size_t i = 0; i < Messages().size(); ++i) {
-        const Seen& m = Messages()[i];
-        if (m.hwnd == popup && m.msg == WM_SHOWWINDOW && !shownAt) shownAt = i + 1;
-        if (m.hwnd == owner && m.msg == WM_SIZE && !sizedAt) sizedAt = i + 1;
+    const std::vector<testsupport::MsgEntry>& seen = Messages().Entries();
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const testsupport::MsgEntry& m = seen[i];
+        if (m.hwnd == popup && m.message == WM_SHOWWINDOW && !shownAt) shownAt = i + 1;
+        if (m.hwnd == owner && m.message == WM_SIZE && !sizedAt) sizedAt = i + 1;
     }
     EXPECT_LT(shownAt, sizedAt);
 
@@ -337,13 +318,14 @@ TEST_F(Minimized, MinimisingTheOwner) {
 // SW_MINIMIZE hands activation to the next top-level window when there is
 // one.
 TEST_F(Minimized, MinimisingActivatesTheNextWindow) {
-    SKIP_ON_WINE("Wine leaves the minimised window active; Windows activates the next top-level window");
     HWND first = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     HWND second = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     ASSERT_TRUE(first && second);
     ASSERT_EQ(second, GetActiveWindow());
     ShowWindow(second, SW_MINIMIZE);
-    EXPECT_EQ(first, GetActiveWindow());
+    WINE_DIFFERS("Wine leaves the minimised window active; Windows activates the next top-level window") {
+        EXPECT_EQ(first, GetActiveWindow());
+    };
 }
 
 }  // namespace

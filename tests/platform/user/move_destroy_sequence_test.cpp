@@ -1,6 +1,8 @@
 // Position changes, closing and destruction: the message sequences and the
 // state they leave behind.
-#include "platform/user/sequence_fixture.h"
+#include "tests/platform/user/sequence_fixture.h"
+#include "tests/support/wine.h"
+#include "tests/support/test_window.h"
 
 using namespace testsupport;
 using seqtest::Log;
@@ -158,8 +160,9 @@ TEST_F(SequenceTest, DestroyedHandleFailsEverywhere) {
     for (const Call& c : calls) {
         SetLastError(0xdeadbeef);
         EXPECT_FALSE(c.call(top, &r, text)) << c.name;
-        if (c.wineDiffers && RunningOnWine()) continue;
-        EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE), GetLastError()) << c.name;
+        WINE_DIFFERS_IF(c.wineDiffers, "Wine answers ERROR_ACCESS_DENIED; Windows ERROR_INVALID_WINDOW_HANDLE") {
+            EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE), GetLastError()) << c.name;
+        };
     }
     EXPECT_EQ(0, text[0]);
     SetLastError(0xdeadbeef);
@@ -181,12 +184,7 @@ LRESULT CALLBACK SelfDestroyProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 TEST_F(SequenceTest, ReentrantDestroyIsHarmless) {
     SKIP_ON_WINE("each nested DestroyWindow sends WM_DESTROY again until the stack runs out");
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = SelfDestroyProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "OrvxSelfDestroy";
-    RegisterClassExA(&wc);
+    testsupport::RegisterTestClass({.name = "OrvxSelfDestroy", .proc = SelfDestroyProc});
     Log().TagNext(kTop);
     HWND w = CreateWindowExA(0, "OrvxSelfDestroy", "", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
                              GetModuleHandleA(nullptr), nullptr);

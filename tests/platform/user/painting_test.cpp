@@ -1,8 +1,10 @@
 // Painting: update areas, WM_PAINT made up by the queue until validated,
 // UpdateWindow, BeginPaint's WM_ERASEBKGND.
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
+#include "tests/support/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -29,28 +31,18 @@ LRESULT CALLBACK PaintProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 class Painting : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = PaintProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = "OrvxPaint";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass(
+            {.name = "OrvxPaint", .proc = PaintProc, .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
         hwnd_ = CreateWindowExA(0, "OrvxPaint", "", WS_POPUP | WS_VISIBLE, 0, 0, 120, 80, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(hwnd_);
-        Drain();
+        testsupport::DispatchWaiting(100);
         paints = erases = 0;
         use_begin_paint = true;
     }
     void TearDown() override { DestroyWindow(hwnd_); }
 
     // Dispatches until the queue has nothing left, paint included.
-    static void Drain() {
-        MSG msg;
-        for (int guard = 0; guard < 100 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++guard)
-            DispatchMessageA(&msg);
-    }
     HWND hwnd_ = nullptr;
 };
 
@@ -75,7 +67,7 @@ TEST_F(Painting, InvalidatedWindowGetsOnePaint) {
 TEST_F(Painting, DefaultProcessingValidates) {
     use_begin_paint = false;
     InvalidateRect(hwnd_, nullptr, FALSE);
-    Drain();
+    testsupport::DispatchWaiting(100);
     EXPECT_EQ(1, paints);
     EXPECT_EQ(0, erases) << "no erase was asked for";
 }
@@ -88,7 +80,7 @@ TEST_F(Painting, UpdateWindowPaintsAtOnceAndValidateRectCancels) {
     EXPECT_EQ(1, paints) << "nothing left to paint";
     InvalidateRect(hwnd_, nullptr, TRUE);
     EXPECT_TRUE(ValidateRect(hwnd_, nullptr));
-    Drain();
+    testsupport::DispatchWaiting(100);
     EXPECT_EQ(1, paints);
 
     // A destroyed window's handle is refused.
@@ -104,10 +96,10 @@ TEST_F(Painting, UpdateWindowPaintsAtOnceAndValidateRectCancels) {
 TEST_F(Painting, ShowingAWindowPaintsIt) {
     HWND second = CreateWindowExA(0, "OrvxPaint", "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
-    Drain();
+    testsupport::DispatchWaiting(100);
     EXPECT_EQ(0, paints) << "a hidden window does not paint";
     ShowWindow(second, SW_SHOWNA);
-    Drain();
+    testsupport::DispatchWaiting(100);
     EXPECT_EQ(1, paints);
     DestroyWindow(second);
 }

@@ -1,8 +1,10 @@
 // The message queue: posting from this and other threads, retrieval order
 // and filters, WM_QUIT, timers, and the re-entrancy of SendMessageA.
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
+#include "tests/support/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +32,11 @@ LRESULT CALLBACK QueueProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 class Queue : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = QueueProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrvxQueue";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass({.name = "OrvxQueue", .proc = QueueProc});
         hwnd_ = CreateWindowExA(0, "OrvxQueue", "", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(hwnd_);
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-        }
+        testsupport::DiscardWaiting();
         Log().Clear();
         Log().Tag(hwnd_, 1);
     }
@@ -200,10 +195,9 @@ TEST_F(Queue, ThreadTimerCallsItsProcedureThroughDispatch) {
         if (msg.message == WM_TIMER) {
             EXPECT_EQ(nullptr, msg.hwnd);
             EXPECT_EQ(id, msg.wParam);
-            // Wine passes a procedure handle of its own instead of the address.
-            if (!testsupport::RunningOnWine()) {
+            WINE_DIFFERS("Wine passes a procedure handle of its own instead of the address") {
                 EXPECT_EQ(reinterpret_cast<LPARAM>(CountingTimerProc), msg.lParam);
-            }
+            };
         }
         DispatchMessageA(&msg);
     }

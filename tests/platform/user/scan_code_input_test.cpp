@@ -1,6 +1,6 @@
 // SendInput with KEYEVENTF_SCANCODE: the virtual key of a key message comes
 // from the scan code and the extended flag, as the keyboard layout has them.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>

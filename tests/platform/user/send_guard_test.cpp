@@ -3,7 +3,7 @@
 // gets ERROR_STACK_OVERFLOW
 // from the send that would have run out of stack, and the window keeps
 // working afterwards.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>

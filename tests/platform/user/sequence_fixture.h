@@ -2,9 +2,10 @@
 // the creation, showing, moving and destruction sequence tests.
 #pragma once
 
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 namespace seqtest {
 
@@ -37,13 +38,8 @@ inline const char* ClassName() { return "OrvxSequence"; }
 class SequenceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = RecordingProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        wc.lpszClassName = ClassName();
-        RegisterClassExA(&wc);  // may exist from an earlier test
+        testsupport::RegisterTestClass(
+            {.name = ClassName(), .proc = RecordingProc, .cursor = LoadCursorA(nullptr, IDC_ARROW)});
         NcCreateAnswer() = 1;
         CreateAnswer() = 0;
         Log().Clear();

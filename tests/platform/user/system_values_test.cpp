@@ -1,8 +1,9 @@
 // System values and kernel helpers: MulDiv's rounding and failures, the
 // screen metrics against the work area, shared cursors and icons, module
 // handles.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -99,12 +100,7 @@ TEST(SystemValues, FramesAreConsistent) {
 // The client area is the window minus its frame, caption and edges; the
 // thicknesses come from the platform's metrics.
 TEST(SystemValues, ClientAreaFollowsTheStyle) {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "OrvxFrames";
-    RegisterClassExA(&wc);
+    testsupport::RegisterTestClass({.name = "OrvxFrames", .proc = DefWindowProcA});
     const int border = GetSystemMetrics(SM_CXBORDER), edge = GetSystemMetrics(SM_CXEDGE),
               frame = GetSystemMetrics(SM_CXFRAME), dlgframe = GetSystemMetrics(SM_CXDLGFRAME),
               caption = GetSystemMetrics(SM_CYCAPTION);

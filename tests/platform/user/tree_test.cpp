@@ -1,8 +1,9 @@
 // The window tree: z-order of siblings, owners, enumeration and searching,
 // re-parenting, and the state functions (enable, capture, focus).
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,6 @@ namespace {
 testsupport::MsgLog& Log() {
     static testsupport::MsgLog log;
     return log;
-}
-
-LRESULT CALLBACK TreeProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    Log().Record(h, m, w, l);
-    return Log().Default(h, m, w, l);
 }
 
 BOOL CALLBACK Collect(HWND h, LPARAM l) {
@@ -33,12 +29,7 @@ BOOL CALLBACK StopAtFirst(HWND h, LPARAM l) {
 class Tree : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = TreeProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrvxTree";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass({.name = "OrvxTree", .proc = testsupport::RecordingProc<Log>});
         top_ = Create("Top Window", WS_OVERLAPPEDWINDOW, nullptr, 0);
         first_ = Create("first", WS_CHILD, top_, 11);
         second_ = Create("second", WS_CHILD, top_, 12);
@@ -100,9 +91,10 @@ TEST_F(Tree, Enumeration) {
 }
 
 TEST_F(Tree, EnumThreadWindowsOfAThreadWithoutWindows) {
-    SKIP_ON_WINE("Wine answers TRUE when the thread has no windows");
     std::vector<HWND> none;
-    EXPECT_FALSE(EnumThreadWindows(0x7FFFFFF0, Collect, reinterpret_cast<LPARAM>(&none)));
+    WINE_DIFFERS("Wine answers TRUE when the thread has no windows") {
+        EXPECT_FALSE(EnumThreadWindows(0x7FFFFFF0, Collect, reinterpret_cast<LPARAM>(&none)));
+    };
     EXPECT_TRUE(none.empty());
 }
 

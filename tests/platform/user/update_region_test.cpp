@@ -1,8 +1,11 @@
 // Update areas in detail: pieces that add up and validate separately, the
 // children's share, BeginPaint's rectangle, fErase and the clipped paint
 // DC, and RedrawWindow's flags.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
+#include "tests/support/pump.h"
+#include "tests/support/msg_log.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +13,12 @@
 
 namespace {
 
-std::vector<std::pair<HWND, UINT>>& Seen() {
-    static std::vector<std::pair<HWND, UINT>> seen;
-    return seen;
+// The painting messages the windows receive.
+testsupport::MsgLog& Seen() {
+    static testsupport::MsgLog log;
+    static bool painting = (log.KeepOnly({WM_PAINT, WM_ERASEBKGND, WM_NCPAINT}), true);
+    (void)painting;
+    return log;
 }
 
 PAINTSTRUCT g_lastPaint{};
@@ -20,7 +26,7 @@ bool g_fillOnPaint = false;  // WM_PAINT fills the whole client area with red
 LRESULT g_eraseAnswer = -1;  // -1: default processing
 
 LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (m == WM_PAINT || m == WM_ERASEBKGND || m == WM_NCPAINT) Seen().push_back({h, m});
+    Seen().Record(h, m, w, l);
     if (m == WM_ERASEBKGND && g_eraseAnswer >= 0) return g_eraseAnswer;
     if (m == WM_PAINT) {
         PAINTSTRUCT ps;
@@ -39,32 +45,23 @@ LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefWindowProcA(h, m, w, l);
 }
 
-int Count(HWND h, UINT m) {
-    int n = 0;
-    for (const auto& s : Seen())
-        if (s.first == h && s.second == m) ++n;
-    return n;
-}
+int Count(HWND h, UINT m) { return Seen().Count(h, m); }
 
 class UpdateRegion : public ::testing::Test {
   protected:
     void SetUp() override {
         for (int i = 0; i < 2; ++i) {
-            WNDCLASSEXA wc{};
-            wc.cbSize = sizeof wc;
-            wc.lpfnWndProc = Proc;
-            wc.hInstance = GetModuleHandleA(nullptr);
-            wc.hbrBackground = i ? reinterpret_cast<HBRUSH>(COLOR_HIGHLIGHT + 1) : nullptr;
-            wc.lpszClassName = i ? "OrvxUpdateBrush" : "OrvxUpdatePlain";
-            RegisterClassExA(&wc);
+            testsupport::RegisterTestClass({.name = i ? "OrvxUpdateBrush" : "OrvxUpdatePlain",
+                                            .proc = Proc,
+                                            .background = i ? reinterpret_cast<HBRUSH>(COLOR_HIGHLIGHT + 1) : nullptr});
         }
         top_ = CreateWindowExA(0, "OrvxUpdateBrush", "", WS_POPUP | WS_BORDER | WS_VISIBLE, 10, 10, 200, 150, nullptr,
                                nullptr, GetModuleHandleA(nullptr), nullptr);
         child_ = CreateWindowExA(0, "OrvxUpdatePlain", "", WS_CHILD | WS_VISIBLE, 100, 50, 60, 40, top_, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(top_ && child_);
-        Drain();
-        Seen().clear();
+        testsupport::DispatchWaiting(100);
+        Seen().Clear();
         g_fillOnPaint = false;
         g_eraseAnswer = -1;
     }
@@ -72,11 +69,6 @@ class UpdateRegion : public ::testing::Test {
         DestroyWindow(top_);
         g_fillOnPaint = false;
         g_eraseAnswer = -1;
-    }
-    static void Drain() {
-        MSG msg;
-        for (int guard = 0; guard < 100 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++guard)
-            DispatchMessageA(&msg);
     }
     HWND top_ = nullptr;
     HWND child_ = nullptr;
@@ -114,17 +106,17 @@ TEST_F(UpdateRegion, ChildrenShareUnlessClipped) {
     EXPECT_EQ(0, got.top);
     EXPECT_EQ(30, got.right);
     EXPECT_EQ(20, got.bottom);
-    Drain();
+    testsupport::DispatchWaiting(100);
     SetWindowLongA(top_, GWL_STYLE, GetWindowLongA(top_, GWL_STYLE) | WS_CLIPCHILDREN);
     InvalidateRect(top_, &over, FALSE);
     EXPECT_FALSE(GetUpdateRect(child_, &got, FALSE)) << "WS_CLIPCHILDREN keeps the child out";
     RedrawWindow(top_, &over, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     EXPECT_TRUE(GetUpdateRect(child_, &got, FALSE)) << "RDW_ALLCHILDREN brings it in";
-    Drain();
+    testsupport::DispatchWaiting(100);
     SetWindowLongA(top_, GWL_STYLE, GetWindowLongA(top_, GWL_STYLE) & ~WS_CLIPCHILDREN);
     RedrawWindow(top_, &over, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
     EXPECT_FALSE(GetUpdateRect(child_, &got, FALSE)) << "RDW_NOCHILDREN keeps it out";
-    Drain();
+    testsupport::DispatchWaiting(100);
 }
 
 TEST_F(UpdateRegion, BeginPaintTakesTheBoundsAndErases) {
@@ -143,7 +135,7 @@ TEST_F(UpdateRegion, BeginPaintTakesTheBoundsAndErases) {
         {"the window erases itself", &child_, TRUE, 1, 1, FALSE},
     };
     for (const Case& c : cases) {
-        Seen().clear();
+        Seen().Clear();
         g_eraseAnswer = c.eraseAnswer;
         RECT r{3, 4, 20, 30};
         InvalidateRect(*c.window, &r, c.erase);
@@ -177,15 +169,16 @@ TEST_F(UpdateRegion, RedrawWindowFlags) {
         {"internal paint", 0, RDW_INTERNALPAINT | RDW_UPDATENOW, 0, 0, 1, false},
     };
     for (const Case& c : cases) {
-        if (c.wineDiffers && testsupport::RunningOnWine()) continue;
         if (c.before) RedrawWindow(top_, nullptr, nullptr, c.before | RDW_NOCHILDREN);
-        Seen().clear();
+        Seen().Clear();
         RedrawWindow(top_, nullptr, nullptr, c.flags | RDW_NOCHILDREN);
-        EXPECT_EQ(c.ncPaints, Count(top_, WM_NCPAINT)) << c.what;
-        EXPECT_EQ(c.erases, Count(top_, WM_ERASEBKGND)) << c.what;
-        EXPECT_EQ(c.paints, Count(top_, WM_PAINT)) << c.what;
-        EXPECT_EQ(c.stillDue, GetUpdateRect(top_, nullptr, FALSE) != FALSE) << c.what;
-        Drain();
+        WINE_DIFFERS_IF(c.wineDiffers, "Wine still erases after RDW_NOERASE given on its own") {
+            EXPECT_EQ(c.ncPaints, Count(top_, WM_NCPAINT)) << c.what;
+            EXPECT_EQ(c.erases, Count(top_, WM_ERASEBKGND)) << c.what;
+            EXPECT_EQ(c.paints, Count(top_, WM_PAINT)) << c.what;
+            EXPECT_EQ(c.stillDue, GetUpdateRect(top_, nullptr, FALSE) != FALSE) << c.what;
+        };
+        testsupport::DispatchWaiting(100);
     }
 }
 

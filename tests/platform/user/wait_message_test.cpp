@@ -2,6 +2,7 @@
 // thread, or a timer falling due), and a message the thread has already
 // seen without removing it does not count as new.
 #include "winapi.h"
+#include "tests/support/pump.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +29,10 @@ class LatePoster {
     std::thread worker_;
 };
 
-// Handles what is waiting; bounded, as a window that never validates its
-// update area would make WM_PAINT come back for ever.
-void DrainQueue() {
-    MSG msg;
-    for (int i = 0; i < 1000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) DispatchMessageA(&msg);
-}
-
 }  // namespace
 
 TEST(WaitMessage, ReturnsWhenAnotherThreadPosts) {
-    DrainQueue();
+    testsupport::DispatchWaiting(1000);
     LatePoster poster(GetCurrentThreadId(), WM_USER + 1);
     EXPECT_TRUE(WaitMessage());
     EXPECT_TRUE(poster.Posting()) << "it returned before anything arrived";
@@ -48,7 +42,7 @@ TEST(WaitMessage, ReturnsWhenAnotherThreadPosts) {
 }
 
 TEST(WaitMessage, ReturnsWhenATimerFallsDue) {
-    DrainQueue();
+    testsupport::DispatchWaiting(1000);
     UINT_PTR timer = SetTimer(nullptr, 0, 40, nullptr);
     ASSERT_NE(timer, 0u);
     EXPECT_TRUE(WaitMessage());
@@ -58,7 +52,7 @@ TEST(WaitMessage, ReturnsWhenATimerFallsDue) {
 }
 
 TEST(WaitMessage, ReturnsAtOnceForAMessageNotLookedAtYet) {
-    DrainQueue();
+    testsupport::DispatchWaiting(1000);
     PostThreadMessageA(GetCurrentThreadId(), WM_USER + 2, 0, 0);
     EXPECT_TRUE(WaitMessage());
     MSG msg;
@@ -68,14 +62,14 @@ TEST(WaitMessage, ReturnsAtOnceForAMessageNotLookedAtYet) {
 // A message that PeekMessageA has seen, but left in the queue, is no longer
 // new: WaitMessage sleeps until the next one.
 TEST(WaitMessage, AMessageAlreadySeenIsNotNew) {
-    DrainQueue();
+    testsupport::DispatchWaiting(1000);
     PostThreadMessageA(GetCurrentThreadId(), WM_USER + 3, 0, 0);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
     LatePoster poster(GetCurrentThreadId(), WM_USER + 4);
     EXPECT_TRUE(WaitMessage());
     EXPECT_TRUE(poster.Posting()) << "it returned for the message already seen";
-    DrainQueue();
+    testsupport::DispatchWaiting(1000);
 }
 
 // A window that comes to need painting after the last look is new; the
@@ -85,7 +79,7 @@ TEST(WaitMessage, ReturnsForAWindowThatNeedsPainting) {
         CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     UpdateWindow(window);
-    DrainQueue();
+    testsupport::DispatchWaiting(1000);
     InvalidateRect(window, nullptr, TRUE);
     LatePoster poster(GetCurrentThreadId(), WM_USER + 5);
     EXPECT_TRUE(WaitMessage());
@@ -93,5 +87,5 @@ TEST(WaitMessage, ReturnsForAWindowThatNeedsPainting) {
     MSG msg;
     EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
     DestroyWindow(window);
-    DrainQueue();
+    testsupport::DispatchWaiting(1000);
 }

@@ -1,9 +1,10 @@
 // Window attributes: GetWindowLongA/SetWindowLongA with the GWL_* fields
 // and extra bytes, the window text through its messages, properties and
 // dialog-item helpers.
-#include "support/msg_log.h"
-#include "support/wine.h"
+#include "tests/support/msg_log.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,6 @@ testsupport::MsgLog& Log() {
     return log;
 }
 
-LRESULT CALLBACK LoggingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    Log().Record(h, m, w, l);
-    return Log().Default(h, m, w, l);
-}
-
 LRESULT CALLBACK OtherProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_USER) return 42;
     return DefWindowProcA(h, m, w, l);
@@ -29,13 +25,8 @@ LRESULT CALLBACK OtherProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 class WindowData : public ::testing::Test {
   protected:
     void SetUp() override {
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = LoggingProc;
-        wc.cbWndExtra = 2 * sizeof(LONG_PTR);
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "OrvxData";
-        RegisterClassExA(&wc);
+        testsupport::RegisterTestClass(
+            {.name = "OrvxData", .proc = testsupport::RecordingProc<Log>, .windowExtra = 2 * sizeof(LONG_PTR)});
         top_ = CreateWindowExA(0, "OrvxData", "initial", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(top_);
@@ -97,7 +88,7 @@ TEST_F(WindowData, Fields) {
 
     // Subclassing through GWLP_WNDPROC, and calling the old procedure.
     auto old = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OtherProc)));
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(LoggingProc), old);
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(testsupport::RecordingProc<Log>), old);
     EXPECT_EQ(42, SendMessageA(child, WM_USER, 0, 0));
     EXPECT_EQ(42, CallWindowProcA(OtherProc, child, WM_USER, 0, 0));
     EXPECT_EQ(0, CallWindowProcA(old, child, WM_USER, 0, 0));
