@@ -6,6 +6,7 @@
 // so a handle that still names an object is one the record left behind.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -284,7 +285,9 @@ TEST(RecordObjects, EveryRecordTakesItsObjectsWithIt) {
         EXPECT_EQ(OrvxGdiLiveObjectCount(), before) << "after " << kCycles << " records";
         EXPECT_FALSE(held.empty()) << "the record made no objects to check";
         for (const Held& object : held)
-            EXPECT_FALSE(StillAlive(object)) << "an object of kind " << static_cast<int>(object.kind)
-                                             << " outlived its record";
+            EXPECT_FALSE(StillAlive(object))
+                << "an object of kind " << static_cast<int>(object.kind) << " outlived its record";
     }
+    for (const std::string* name : {&TestFiles().bitmap, &TestFiles().icon, &TestFiles().cursor})
+        std::remove(name->c_str());
 }
