@@ -44,7 +44,7 @@ TBitBtn::TBitBtn()
     TControl::SetHeight(25);
     TControl::SetEnabled(1);
     TControl::SetVisible(1);
-    TControl::SetColor(GetSysColor(COLOR_BTNFACE));
+    SetColor(GetSysColor(COLOR_BTNFACE));
     Glyph.Owner = this;
     Glyph.OnChange = GlyphChanged;
 }
@@ -52,11 +52,19 @@ TBitBtn::TBitBtn()
 // The members go first (PopupMenu, Font, Cursor, Glyph, then the caption: the reverse
 // of their order in the record), the window last (~TControl). From here on
 // the window no longer reaches this record: what it receives while it is
-// destroyed goes to the system class.
+// destroyed goes to the system class, so the background brush the button
+// made itself can go at once.
 TBitBtn::~TBitBtn() {
     ReleaseWindowLink(Handle, this);
     Glyph.Owner = nullptr;
     Glyph.OnChange = nullptr;
+    if (Brush && Brush == madeBrush_) DeleteObject(Brush);
+    Brush = nullptr;
+}
+
+void TBitBtn::SetColor(COLORREF Value) {
+    TControl::SetColor(Value);
+    madeBrush_ = Brush;
 }
 
 String TBitBtn::GetCaption() { return Caption; }

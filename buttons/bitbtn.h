@@ -75,7 +75,9 @@ struct TBitBtn : TControl {
     int GetClientWidth() { return TControl::GetClientWidth(); }
     void SetClientWidth(int) {}
     COLORREF GetColor() { return TControl::GetColor(); }
-    void SetColor(COLORREF Value) { TControl::SetColor(Value); }
+    // A new solid brush, which the button owns while it is Brush (one handed
+    // in through the Brush setter stays the caller's).
+    void SetColor(COLORREF Value);
     int GetEnabled() { return TControl::GetEnabled(); }
     void SetEnabled(int Value) { TControl::SetEnabled(Value); }
     HWND GetHandle() { return TControl::GetHandle(); }
@@ -107,6 +109,7 @@ struct TBitBtn : TControl {
   private:
     void ApplyModalResult(HWND Window);
     int modalResult_ = 0;
+    HBRUSH madeBrush_ = nullptr;  // the last brush SetColor made; owned while it is Brush
 };
 
 // Registers a superclass of the system class BaseClassName under ClassName

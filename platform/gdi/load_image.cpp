@@ -227,6 +227,11 @@ HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT 
             SetLastError(ERROR_FILE_NOT_FOUND);
             return nullptr;
         }
+        // An empty file cannot be mapped, so it is no image of any type.
+        if (file.empty()) {
+            SetLastError(ERROR_FILE_INVALID);
+            return nullptr;
+        }
         if (type == IMAGE_BITMAP) {
             image::Dib dib;
             if (file.size() > 14 && !BitmapWithinLimit(file.data() + 14, file.size() - 14, cx, cy, fuLoad))

@@ -18,6 +18,10 @@ void EraseTreeNow(Window* w);  // pending WM_NCPAINT/WM_ERASEBKGND now; children
 void SubtractRect(std::vector<RECT>& list, const RECT& cut);  // keeps the rectangles disjoint
 bool FindPaintWindow(DWORD thread, HWND filter, HWND* out);
 void ScreenChanged();  // the composed screen is out of date
+// Sizes a top-level window's surface to the part of the window within reach
+// of the screen, after a move or resize; what it newly holds is invalidated.
+// False when there is no memory for it (the old surface stays).
+bool FitSurface(Window* top);
 // The pixels a DC of `hwnd` draws on: its client area when `client`, else
 // the whole window with its frame; the composed screen for a NULL window.
 // False for a window that is not valid.

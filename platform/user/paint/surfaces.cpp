@@ -1,5 +1,6 @@
 // Window surfaces for the GDI: each top-level window paints into a pixel
-// surface of its own, sized to its window rectangle; its children paint
+// surface of its own, sized to the part of its window rectangle within
+// reach of the screen (FitSurface); its children paint
 // into the same surface at their offset, clipped to their ancestors' client
 // areas, to siblings above them (WS_CLIPSIBLINGS) and, for the client area,
 // to their own children (WS_CLIPCHILDREN). The screen has a surface of its
@@ -45,7 +46,79 @@ ScreenSurface& TheScreen() {
 
 void Subtract(std::vector<RECT>& list, const RECT& cut) { SubtractRect(list, cut); }
 
+// How far beyond the screen a surface keeps a window's pixels, in screen
+// widths and heights: a window dragged partly off the screen and back
+// keeps what it drew, while a window far larger than the screen costs no
+// more than the screen and this margin.
+constexpr LONG kReach = 1;
+
+// The part of a top-level window its surface holds, in window coordinates:
+// the window rectangle within reach of the screen, or a single pixel at the
+// window's corner when nothing of it is.
+RECT KeptArea(const Window* top) {
+    const auto& screen = display::Screen();
+    LONG mx = screen.width * kReach, my = screen.height * kReach;
+    RECT reach{-mx, -my, screen.width + mx, screen.height + my};
+    const RECT& window = top->windowRect;
+    RECT kept;
+    if (!IntersectRect(&kept, &window, &reach)) kept = RECT{window.left, window.top, window.left + 1, window.top + 1};
+    OffsetRect(&kept, -window.left, -window.top);
+    return kept;
+}
+
+RECT HeldArea(const Window* top) {
+    return RECT{top->surfaceOrigin.x, top->surfaceOrigin.y, top->surfaceOrigin.x + top->surfaceWidth,
+                top->surfaceOrigin.y + top->surfaceHeight};
+}
+
 }  // namespace
+
+// Keeps the pixels the new area shares with the old one; the rest of the
+// window the surface newly holds was never kept and is painted again (a
+// resize's own new part is invalidated by the resize too, to the same
+// update area). False when the memory for the surface cannot be had.
+bool FitSurface(Window* top) {
+    RECT kept = KeptArea(top);
+    RECT held = HeldArea(top);
+    bool hadPixels = !top->surface.empty();
+    if (hadPixels && EqualRect(&kept, &held)) return true;
+    int width = Width(kept), height = Height(kept);
+    std::vector<std::uint32_t> fitted;
+    try {
+        fitted.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    RECT both;
+    if (hadPixels && IntersectRect(&both, &held, &kept))
+        for (LONG y = both.top; y < both.bottom; ++y)
+            std::copy_n(top->surface.data() +
+                            static_cast<size_t>(y - held.top) * static_cast<size_t>(top->surfaceWidth) +
+                            static_cast<size_t>(both.left - held.left),
+                        static_cast<size_t>(both.right - both.left),
+                        fitted.data() + static_cast<size_t>(y - kept.top) * static_cast<size_t>(width) +
+                            static_cast<size_t>(both.left - kept.left));
+    top->surface.swap(fitted);
+    top->surfaceWidth = width;
+    top->surfaceHeight = height;
+    top->surfaceOrigin = POINT{kept.left, kept.top};
+    top->shownStale = true;
+    TheScreen().stale = true;
+    if (!hadPixels) return true;
+    std::vector<RECT> unkept{kept};
+    SubtractRect(unkept, held);
+    RECT client = top->clientRect;
+    OffsetRect(&client, -top->windowRect.left, -top->windowRect.top);
+    for (RECT r : unkept) {
+        RECT inClient;
+        if (!IntersectRect(&inClient, &r, &client) || !EqualRect(&inClient, &r)) top->frameUpdate = true;
+        if (IntersectRect(&inClient, &r, &client)) {
+            OffsetRect(&inClient, -client.left, -client.top);
+            InvalidateExposed(top, inClient);
+        }
+    }
+    return true;
+}
 
 // Removes `cut` from every rectangle of `list`, keeping them disjoint.
 void SubtractRect(std::vector<RECT>& list, const RECT& cut) {
@@ -89,15 +162,17 @@ void Blend(ScreenSurface& s, const Window* t) {
     unsigned alpha = (flags & LWA_ALPHA) ? t->layeredAlpha : 255;
     bool keyed = (flags & LWA_COLORKEY) != 0;
     std::uint32_t key = Pixel(t->layeredKey);
-    int w = t->surfaceWidth < Width(t->windowRect) ? t->surfaceWidth : Width(t->windowRect);
-    int h = t->surfaceHeight < Height(t->windowRect) ? t->surfaceHeight : Height(t->windowRect);
+    // A surface not fitted since the window shrank shows only its window's part.
+    LONG left = t->windowRect.left + t->surfaceOrigin.x, top = t->windowRect.top + t->surfaceOrigin.y;
+    int w = static_cast<int>(std::min<LONG>(t->surfaceWidth, t->windowRect.right - left));
+    int h = static_cast<int>(std::min<LONG>(t->surfaceHeight, t->windowRect.bottom - top));
     for (int y = 0; y < h; ++y) {
-        int sy = t->windowRect.top + y;
+        LONG sy = top + y;
         if (sy < 0 || sy >= s.height) continue;
         const std::uint32_t* src = t->surface.data() + static_cast<size_t>(y) * static_cast<size_t>(t->surfaceWidth);
         std::uint32_t* dst = s.pixels.data() + static_cast<size_t>(sy) * static_cast<size_t>(s.width);
         for (int x = 0; x < w; ++x) {
-            int sx = t->windowRect.left + x;
+            LONG sx = left + x;
             if (sx < 0 || sx >= s.width) continue;
             std::uint32_t p = src[x] & 0xFFFFFF;
             if (keyed && p == key) continue;
@@ -177,7 +252,10 @@ void PresentWindows(display::Display& d) {
         if ((t->exStyle & WS_EX_LAYERED) && !t->layeredSet) continue;
         display::WindowImage image;
         image.id = reinterpret_cast<std::uintptr_t>(t->handle);
-        image.rect = t->windowRect;
+        // A window larger than the reach of the screen shows the part its surface holds.
+        RECT whole{0, 0, Width(t->windowRect), Height(t->windowRect)}, held = HeldArea(t);
+        if (!IntersectRect(&image.rect, &held, &whole)) image.rect = whole;
+        OffsetRect(&image.rect, t->windowRect.left, t->windowRect.top);
         image.minimized = (t->style & WS_MINIMIZE) != 0;
         image.active = t->handle == active;
         image.popup = TransientPopup(t);
@@ -234,22 +312,9 @@ bool DescribeWindowSurface(HWND hwnd, bool client, gdi::WindowDrawable* out) {
     Window* top = w;
     while (top->parent && top->parent != Desktop()) top = top->parent;
     top->shownStale = true;
-    int width = Width(top->windowRect), height = Height(top->windowRect);
-    if (width < 1) width = 1;
-    if (height < 1) height = 1;
-    if (top->surfaceWidth != width || top->surfaceHeight != height) {
-        // A new size keeps the pixels that stay inside it: a resize repaints
-        // only what it uncovers.
-        std::vector<std::uint32_t> resized(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-        int keepW = top->surfaceWidth < width ? top->surfaceWidth : width;
-        int keepH = top->surfaceHeight < height ? top->surfaceHeight : height;
-        for (int y = 0; y < keepH; ++y)
-            std::copy_n(top->surface.data() + static_cast<size_t>(y) * static_cast<size_t>(top->surfaceWidth),
-                        static_cast<size_t>(keepW),
-                        resized.data() + static_cast<size_t>(y) * static_cast<size_t>(width));
-        top->surface.swap(resized);
-        top->surfaceWidth = width;
-        top->surfaceHeight = height;
+    if (!FitSurface(top)) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return false;
     }
     // Everything is worked out in screen coordinates, then moved into the
     // surface of the top-level window.
@@ -279,12 +344,14 @@ bool DescribeWindowSurface(HWND hwnd, bool client, gdi::WindowDrawable* out) {
     if (client && (w->style & WS_CLIPCHILDREN))
         for (Window* c = w->firstChild; c; c = c->next)
             if (c->style & WS_VISIBLE) Subtract(clip, c->windowRect);
-    for (RECT& r : clip) OffsetRect(&r, -top->windowRect.left, -top->windowRect.top);
+    // Surface coordinates: the window's, less the corner the surface holds.
+    LONG left = top->windowRect.left + top->surfaceOrigin.x, topEdge = top->windowRect.top + top->surfaceOrigin.y;
+    for (RECT& r : clip) OffsetRect(&r, -left, -topEdge);
     out->pixels = top->surface.data();
-    out->width = width;
-    out->height = height;
-    out->stride = width * 4;
-    out->origin = POINT{area.left - top->windowRect.left, area.top - top->windowRect.top};
+    out->width = top->surfaceWidth;
+    out->height = top->surfaceHeight;
+    out->stride = top->surfaceWidth * 4;
+    out->origin = POINT{area.left - left, area.top - topEdge};
     out->clip = std::move(clip);
     return true;
 }

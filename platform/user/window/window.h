@@ -93,10 +93,13 @@ struct Window {
     bool internalPaint = false;
     bool frameUpdate = false;  // WM_NCPAINT is due
     bool frameActive = false;  // the caption shows the active colours (WM_NCACTIVATE)
-    // the surface a top-level window (and its children) paints into
+    // the surface a top-level window (and its children) paints into: the
+    // part of the window that can come onto the screen, its top left corner
+    // at surfaceOrigin in window coordinates (paint/surfaces.cpp)
     std::vector<std::uint32_t> surface;
     int surfaceWidth = 0;
     int surfaceHeight = 0;
+    POINT surfaceOrigin{0, 0};
     bool shownStale = true;  // the surface may differ from what a live display was handed
 
     std::string text;

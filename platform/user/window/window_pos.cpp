@@ -274,6 +274,8 @@ bool Expose(PosChange& c) {
     UINT flags = c.flags;
     bool redraw = !(flags & SWP_NOREDRAW);
     bool moved = !SameRect(c.oldWindow, w->windowRect);
+    // A surface already made follows the window; what it newly holds is invalidated.
+    if (moved && IsTopLevel(w) && !w->surface.empty()) FitSurface(w);
     if (flags & SWP_SHOWWINDOW) {
         w->style |= WS_VISIBLE;
         if (redraw) InvalidateTree(w, true, true);
