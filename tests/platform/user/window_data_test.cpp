@@ -104,6 +104,34 @@ TEST_F(WindowData, Fields) {
     DestroyWindow(child);
 }
 
+// A control id is as wide as a pointer. GetDlgItem widens the int it is
+// given and compares all of the id: on a 64-bit build an id past 32 bits is
+// not found by its low half, which GetDlgCtrlID still returns.
+TEST_F(WindowData, DialogItemsAreFoundByTheWholeId) {
+    struct Case {
+        const char* name;
+        long long id;
+        int asked;
+        bool found;
+    } cases[] = {
+        {"a small id", 77, 77, true},
+        {"a negative id", -5, -5, true},
+        {"an id past 32 bits, by its low half", 0x123456789LL, 0x23456789, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.id != static_cast<LONG_PTR>(c.id)) continue;  // no such id on a 32-bit build
+        HWND child = CreateWindowExA(0, "OrvxData", "", WS_CHILD, 0, 0, 10, 10, top_, nullptr,
+                                     GetModuleHandleA(nullptr), nullptr);
+        ASSERT_TRUE(child);
+        SetWindowLongPtrA(child, GWLP_ID, static_cast<LONG_PTR>(c.id));
+        EXPECT_EQ(c.id, GetWindowLongPtrA(child, GWLP_ID));
+        EXPECT_EQ(c.asked, GetDlgCtrlID(child));
+        EXPECT_EQ(c.found ? child : nullptr, GetDlgItem(top_, c.asked));
+        DestroyWindow(child);
+    }
+}
+
 TEST_F(WindowData, StyleChangesAreAnnounced) {
     LONG style = GetWindowLongA(top_, GWL_STYLE);
     EXPECT_TRUE(style & WS_CLIPSIBLINGS) << "top-level windows always clip their siblings";
