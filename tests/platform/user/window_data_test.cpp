@@ -132,6 +132,46 @@ TEST_F(WindowData, DialogItemsAreFoundByTheWholeId) {
     }
 }
 
+// On a 64-bit build the fields that hold addresses are read and written
+// through the pointer-sized functions only: the 32-bit ones fail with 1413
+// and leave the field as it was. The id and the user data are no addresses
+// and stay reachable through both.
+TEST_F(WindowData, AddressFieldsNeedThePointerSizedFunctions) {
+    const bool wide = sizeof(LONG_PTR) > sizeof(LONG);
+    HWND child = CreateWindowExA(0, "OrvxData", "", WS_CHILD, 0, 0, 10, 10, top_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(7)), GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(child);
+    SetWindowLongPtrA(child, GWLP_USERDATA, 99);
+    struct Case {
+        const char* name;
+        int index;
+        bool address;
+    } cases[] = {
+        {"GWLP_WNDPROC", GWLP_WNDPROC, true},       {"GWLP_HINSTANCE", GWLP_HINSTANCE, true},
+        {"GWLP_HWNDPARENT", GWLP_HWNDPARENT, true}, {"GWLP_ID", GWLP_ID, false},
+        {"GWLP_USERDATA", GWLP_USERDATA, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LONG_PTR before = GetWindowLongPtrA(child, c.index);
+        ASSERT_NE(0, before);
+        SetLastError(0xdeadbeef);
+        LONG got = GetWindowLongA(child, c.index);
+        if (c.address && wide) {
+            EXPECT_EQ(0, got);
+            EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_INDEX), GetLastError());
+            SetLastError(0xdeadbeef);
+            EXPECT_EQ(0, SetWindowLongA(child, c.index, 1));
+            EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_INDEX), GetLastError());
+        } else {
+            EXPECT_EQ(static_cast<LONG>(before), got);
+            EXPECT_EQ(static_cast<LONG>(before), SetWindowLongA(child, c.index, static_cast<LONG>(before)));
+        }
+        EXPECT_EQ(before, GetWindowLongPtrA(child, c.index));
+    }
+    DestroyWindow(child);
+}
+
 TEST_F(WindowData, StyleChangesAreAnnounced) {
     LONG style = GetWindowLongA(top_, GWL_STYLE);
     EXPECT_TRUE(style & WS_CLIPSIBLINGS) << "top-level windows always clip their siblings";
