@@ -7,7 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+
+// The SDK names the address fields' 32-bit indexes on 32-bit builds only;
+// a 64-bit program that uses them must not build, on our layer as for
+// 64-bit Windows.
+#if UINTPTR_MAX > 0xFFFFFFFFu
+#if defined(GWL_WNDPROC) || defined(GWL_HINSTANCE) || defined(GWL_HWNDPARENT) || defined(GWL_USERDATA) || \
+    defined(GCL_WNDPROC) || defined(GCL_HICON) || defined(GCL_HICONSM) || defined(GCL_HCURSOR) ||         \
+    defined(GCL_HBRBACKGROUND) || defined(GCL_HMODULE) || defined(GCL_MENUNAME)
+#error "a 64-bit build defines 32-bit indexes of address fields"
+#endif
+#endif
 
 namespace {
 
