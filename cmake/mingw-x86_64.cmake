@@ -1,5 +1,6 @@
-# Windows x86_64 with MinGW-w64 and the system SDK headers. 64-bit Wine is
-# not part of our set-up, so no emulator is named: the preset builds only.
+# Windows x86_64 with MinGW-w64 and the system SDK headers; tests and
+# benchmarks run under 64-bit Wine through scripts/wine-run (which picks a
+# 64-bit prefix from the program's machine type).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -9,3 +10,4 @@ set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)

@@ -17,6 +17,10 @@ constexpr long kMaxFileBytes = 256L << 20;
 // take at most 512 MB: a quarter of a 32-bit process's address space, the
 // largest block such a process can hope to find. Larger images fail with
 // ERROR_NOT_ENOUGH_MEMORY, as Windows fails an allocation it cannot make.
+// The limit holds on every build, 64-bit ones too (where Windows, with 8 TB
+// of address space, would load such images): a program tried on our layer
+// stays within what its 32-bit build can do, and a hostile file never costs
+// a gigabyte.
 constexpr std::int64_t kMaxImageBytes = std::int64_t{512} << 20;
 
 // Bytes one icon or cursor pixel takes in memory: colour, AND mask and the

@@ -248,17 +248,27 @@ typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 #define CS_GLOBALCLASS 0x4000
 #define CS_DROPSHADOW 0x00020000
 
+// The GCL_ and GWL_ names of pointer-sized fields exist on 32-bit builds
+// only, as in the SDK: a 64-bit program reads those fields with the
+// ...LongPtrA functions and their GCLP_ and GWLP_ names, so code that uses
+// the 32-bit names fails to build here as it does for 64-bit Windows.
+#if UINTPTR_MAX == 0xFFFFFFFFu
 #define GCL_MENUNAME (-8)
 #define GCL_HBRBACKGROUND (-10)
 #define GCL_HCURSOR (-12)
 #define GCL_HICON (-14)
 #define GCL_HMODULE (-16)
+#define GCL_WNDPROC (-24)
+#define GCL_HICONSM (-34)
+#define GWL_WNDPROC (-4)
+#define GWL_HINSTANCE (-6)
+#define GWL_HWNDPARENT (-8)
+#define GWL_USERDATA (-21)
+#endif
 #define GCL_CBWNDEXTRA (-18)
 #define GCL_CBCLSEXTRA (-20)
-#define GCL_WNDPROC (-24)
 #define GCL_STYLE (-26)
 #define GCW_ATOM (-32)
-#define GCL_HICONSM (-34)
 #define GCLP_MENUNAME (-8)
 #define GCLP_HBRBACKGROUND (-10)
 #define GCLP_HCURSOR (-12)
@@ -267,12 +277,8 @@ typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 #define GCLP_WNDPROC (-24)
 #define GCLP_HICONSM (-34)
 
-#define GWL_WNDPROC (-4)
-#define GWL_HINSTANCE (-6)
-#define GWL_HWNDPARENT (-8)
 #define GWL_STYLE (-16)
 #define GWL_EXSTYLE (-20)
-#define GWL_USERDATA (-21)
 #define GWL_ID (-12)
 #define GWLP_WNDPROC (-4)
 #define GWLP_HINSTANCE (-6)

@@ -202,12 +202,14 @@ int GetWindowTextLengthA(HWND hWnd) {
     return static_cast<int>(SendMessageA(hWnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
-// Looks among the direct children only; a missing id sets no error.
+// Looks among the direct children only; a missing id sets no error. The id
+// asked for is widened to the id's full width (an id past 32 bits is not
+// found by its low half).
 HWND GetDlgItem(HWND hDlg, int nIDDlgItem) {
     Window* w = CheckWindow(hDlg);
     if (!w) return nullptr;
     for (Window* c = w->firstChild; c; c = c->next)
-        if (static_cast<int>(c->id) == nIDDlgItem) return c->handle;
+        if (c->id == static_cast<LONG_PTR>(nIDDlgItem)) return c->handle;
     return nullptr;
 }
 

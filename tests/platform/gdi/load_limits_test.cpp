@@ -43,6 +43,17 @@ Loaded Load(const std::string& path, UINT type, int cx, int cy, UINT flags) {
     return out;
 }
 
+// The loader's limit models a 32-bit process: 512 MB of pixels, a quarter
+// of the 2 GB a 32-bit Windows process has. 32-bit Windows fails larger
+// images as an allocation it cannot make, and our layer keeps that limit on
+// every build, so that a program tried on it stays within what its 32-bit
+// build can do (and a hostile file never costs a gigabyte). A 64-bit
+// Windows process has 8 TB of address space: there these images load, at a
+// gigabyte and more each, so they are not tried.
+bool HasTheLimitOfA32BitProcess() { return sizeof(void*) == 4 || testsupport::RunningOnOurLayer(); }
+
+constexpr const char* kRoomOn64Bit = "a 64-bit Windows process has room for these images, a gigabyte each";
+
 }  // namespace
 
 TEST(GdiLoadDepth, ABlackAndWhiteFileStaysMonochrome) {
@@ -96,6 +107,7 @@ TEST(GdiLoadDepth, TheLargestMonochromeFileLoadsAtItsOwnDepth) {
 }
 
 TEST(GdiLoadLimits, ImagesPastTheLimitFailWithNotEnoughMemory) {
+    if (!HasTheLimitOfA32BitProcess()) GTEST_SKIP() << kRoomOn64Bit;
     // 16000 x 16000 would be a 1 GB device bitmap (a 32 MB file).
     std::string colour = gditest::WriteTemp(TwoColourBmp(16000, 16000, RGB(255, 0, 0), RGB(0, 0, 255)), "huge.bmp");
     std::string small = gditest::WriteTemp(gditest::MakeBmp({5, 3, 8, 0, -1, false}, 1), "small8.bmp");
@@ -121,6 +133,7 @@ TEST(GdiLoadLimits, ImagesPastTheLimitFailWithNotEnoughMemory) {
 }
 
 TEST(GdiLoadLimits, CopiesPastTheLimitFailWithNotEnoughMemory) {
+    if (!HasTheLimitOfA32BitProcess()) GTEST_SKIP() << kRoomOn64Bit;
     HBITMAP bitmap = CreateBitmap(4, 4, 1, 32, nullptr);
     SetLastError(0xdeadbeef);
     EXPECT_EQ(CopyImage(bitmap, IMAGE_BITMAP, 20000, 20000, 0), nullptr);

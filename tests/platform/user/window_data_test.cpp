@@ -8,7 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+
+// The SDK names the address fields' 32-bit indexes on 32-bit builds only;
+// a 64-bit program that uses them must not build, on our layer as for
+// 64-bit Windows.
+#if UINTPTR_MAX > 0xFFFFFFFFu
+#if defined(GWL_WNDPROC) || defined(GWL_HINSTANCE) || defined(GWL_HWNDPARENT) || defined(GWL_USERDATA) || \
+    defined(GCL_WNDPROC) || defined(GCL_HICON) || defined(GCL_HICONSM) || defined(GCL_HCURSOR) ||         \
+    defined(GCL_HBRBACKGROUND) || defined(GCL_HMODULE) || defined(GCL_MENUNAME)
+#error "a 64-bit build defines 32-bit indexes of address fields"
+#endif
+#endif
 
 namespace {
 
@@ -92,6 +104,74 @@ TEST_F(WindowData, Fields) {
     EXPECT_EQ(42, SendMessageA(child, WM_USER, 0, 0));
     EXPECT_EQ(42, CallWindowProcA(OtherProc, child, WM_USER, 0, 0));
     EXPECT_EQ(0, CallWindowProcA(old, child, WM_USER, 0, 0));
+    DestroyWindow(child);
+}
+
+// A control id is as wide as a pointer. GetDlgItem widens the int it is
+// given and compares all of the id: on a 64-bit build an id past 32 bits is
+// not found by its low half, which GetDlgCtrlID still returns.
+TEST_F(WindowData, DialogItemsAreFoundByTheWholeId) {
+    struct Case {
+        const char* name;
+        long long id;
+        int asked;
+        bool found;
+    } cases[] = {
+        {"a small id", 77, 77, true},
+        {"a negative id", -5, -5, true},
+        {"an id past 32 bits, by its low half", 0x123456789LL, 0x23456789, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.id != static_cast<LONG_PTR>(c.id)) continue;  // no such id on a 32-bit build
+        HWND child = CreateWindowExA(0, "OrvxData", "", WS_CHILD, 0, 0, 10, 10, top_, nullptr,
+                                     GetModuleHandleA(nullptr), nullptr);
+        ASSERT_TRUE(child);
+        SetWindowLongPtrA(child, GWLP_ID, static_cast<LONG_PTR>(c.id));
+        EXPECT_EQ(c.id, GetWindowLongPtrA(child, GWLP_ID));
+        EXPECT_EQ(c.asked, GetDlgCtrlID(child));
+        EXPECT_EQ(c.found ? child : nullptr, GetDlgItem(top_, c.asked));
+        DestroyWindow(child);
+    }
+}
+
+// On a 64-bit build the fields that hold addresses are read and written
+// through the pointer-sized functions only: the 32-bit ones fail with 1413
+// and leave the field as it was. The id and the user data are no addresses
+// and stay reachable through both.
+TEST_F(WindowData, AddressFieldsNeedThePointerSizedFunctions) {
+    const bool wide = sizeof(LONG_PTR) > sizeof(LONG);
+    HWND child = CreateWindowExA(0, "OrvxData", "", WS_CHILD, 0, 0, 10, 10, top_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(7)), GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(child);
+    SetWindowLongPtrA(child, GWLP_USERDATA, 99);
+    struct Case {
+        const char* name;
+        int index;
+        bool address;
+    } cases[] = {
+        {"GWLP_WNDPROC", GWLP_WNDPROC, true},       {"GWLP_HINSTANCE", GWLP_HINSTANCE, true},
+        {"GWLP_HWNDPARENT", GWLP_HWNDPARENT, true}, {"GWLP_ID", GWLP_ID, false},
+        {"GWLP_USERDATA", GWLP_USERDATA, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LONG_PTR before = GetWindowLongPtrA(child, c.index);
+        ASSERT_NE(0, before);
+        SetLastError(0xdeadbeef);
+        LONG got = GetWindowLongA(child, c.index);
+        if (c.address && wide) {
+            EXPECT_EQ(0, got);
+            EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_INDEX), GetLastError());
+            SetLastError(0xdeadbeef);
+            EXPECT_EQ(0, SetWindowLongA(child, c.index, 1));
+            EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_INDEX), GetLastError());
+        } else {
+            EXPECT_EQ(static_cast<LONG>(before), got);
+            EXPECT_EQ(static_cast<LONG>(before), SetWindowLongA(child, c.index, static_cast<LONG>(before)));
+        }
+        EXPECT_EQ(before, GetWindowLongPtrA(child, c.index));
+    }
     DestroyWindow(child);
 }
 
