@@ -2,6 +2,8 @@
 // resources (tests/graphics/data/test.rc), and the choice between resource and file.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "graphics/bitmap.h"
 #include "graphics/cursor.h"
 #include "graphics/icon.h"
@@ -87,4 +89,37 @@ TEST_F(Resources, IconAndCursorLoadFindTheirGroupResources) {
     TIcon Icon;
     Icon.LoadFromResource("TESTICON");
     EXPECT_EQ(Icon.Width, 16);
+}
+
+// LoadIconA and LoadCursorA of the program's own resources: the group at
+// the system's size, loaded once (the same handle for any letter case of
+// the name), and NULL for a name the script lacks. (The error code of that
+// failure is LoadImageA's: Wine reports ERROR_RESOURCE_TYPE_NOT_FOUND where
+// our layer reports ERROR_RESOURCE_NAME_NOT_FOUND, as FindResourceA does on
+// both, so it is not checked here.)
+TEST_F(Resources, LoadIconAndLoadCursorFindTheProgramsOwnResources) {
+    HINSTANCE self = GetModuleHandleA(nullptr);
+    struct Case {
+        const char* name;
+        bool cursor;
+        int size_metric;
+    } cases[] = {{"TESTICON", false, SM_CXICON}, {"TESTCURSOR", true, SM_CXCURSOR}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto load = [&](const char* name) { return c.cursor ? LoadCursorA(self, name) : LoadIconA(self, name); };
+        HICON image = load(c.name);
+        ASSERT_NE(image, nullptr) << GetLastError();
+        std::string lower(c.name);
+        for (char& ch : lower) ch = static_cast<char>(ch - 'A' + 'a');
+        EXPECT_EQ(load(lower.c_str()), image);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(image, &info));
+        BITMAP mask{};
+        GetObjectA(info.hbmMask, sizeof mask, &mask);
+        EXPECT_EQ(mask.bmWidth, GetSystemMetrics(c.size_metric));
+        EXPECT_EQ(info.fIcon, c.cursor ? FALSE : TRUE);
+        DeleteObject(info.hbmMask);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        EXPECT_EQ(load("NO_SUCH_IMAGE"), nullptr);
+    }
 }
