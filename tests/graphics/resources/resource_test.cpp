@@ -8,6 +8,7 @@
 #include "graphics/cursor.h"
 #include "graphics/icon.h"
 #include "../graphics_support.h"
+#include "graphics/data/test_ids.h"
 
 using namespace orvalis;
 using namespace graphics_test;
@@ -122,4 +123,20 @@ TEST_F(Resources, LoadIconAndLoadCursorFindTheProgramsOwnResources) {
         if (info.hbmColor) DeleteObject(info.hbmColor);
         EXPECT_EQ(load("NO_SUCH_IMAGE"), nullptr);
     }
+}
+
+// Lines with memory flags (DISCARDABLE, MOVEABLE PURE, PRELOAD) and names
+// that the included header defines as numbers: integer ids, not names.
+TEST_F(Resources, ScriptLinesWithMemoryFlagsAndHeaderIdsGiveNumberedResources) {
+    HINSTANCE self = GetModuleHandleA(nullptr);
+    EXPECT_NE(FindResourceA(self, MAKEINTRESOURCEA(IDB_NUMBERED), RT_BITMAP), nullptr);
+    EXPECT_NE(FindResourceA(self, "#101", RT_BITMAP), nullptr);
+    EXPECT_EQ(FindResourceA(self, "IDB_NUMBERED", RT_BITMAP), nullptr);
+    EXPECT_NE(FindResourceA(self, MAKEINTRESOURCEA(IDI_NUMBERED), RT_GROUP_ICON), nullptr);
+    EXPECT_NE(FindResourceA(self, MAKEINTRESOURCEA(IDC_NUMBERED), RT_GROUP_CURSOR), nullptr);
+    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(self, MAKEINTRESOURCEA(IDB_NUMBERED), IMAGE_BITMAP, 0, 0, 0));
+    ASSERT_NE(bitmap, nullptr);
+    DeleteObject(bitmap);
+    EXPECT_NE(LoadIconA(self, MAKEINTRESOURCEA(IDI_NUMBERED)), nullptr);
+    EXPECT_NE(LoadCursorA(self, MAKEINTRESOURCEA(IDC_NUMBERED)), nullptr);
 }
