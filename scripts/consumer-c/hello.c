@@ -1,16 +1,21 @@
 /* A classic Windows program in C, as a textbook writes it: _tWinMain with
- * TCHAR, a window class and procedure, a timer that counts three ticks in
- * the caption, then a message box that asks whether to go on. The exit
- * status says what the user answered: 0 for OK, 1 for Cancel. */
+ * TCHAR, a window class with the program's own icon (hello.rc; built
+ * without it, the system's), a window procedure, a timer that counts three
+ * ticks in the caption, then a message box that asks whether to go on. The
+ * answer shows in the caption, with "own icon" when the icon was the
+ * program's, and in the exit status: 0 for OK, 1 for Cancel. */
 #include <windows.h>
 #include <windowsx.h>
 #include <tchar.h>
+
+#include "resource.h"
 
 #define ID_TIMER 1
 
 static const TCHAR szAppName[] = TEXT("HelloC");
 static int ticks;
 static int answer;
+static BOOL own_icon;
 
 static void OnTimer(HWND hwnd, UINT id) {
     TCHAR caption[64];
@@ -21,7 +26,9 @@ static void OnTimer(HWND hwnd, UINT id) {
     if (ticks == 3) {
         KillTimer(hwnd, ID_TIMER);
         answer = MessageBox(hwnd, TEXT("Three ticks. Go on?"), szAppName, MB_OKCANCEL | MB_ICONQUESTION);
-        SetWindowText(hwnd, answer == IDOK ? TEXT("Answered OK") : TEXT("Answered Cancel"));
+        _sntprintf(caption, _countof(caption), _T("Answered %s%s"), answer == IDOK ? _T("OK") : _T("Cancel"),
+                   own_icon ? _T(", own icon") : _T(""));
+        SetWindowText(hwnd, caption);
     }
 }
 
@@ -65,7 +72,9 @@ int WINAPI _tWinMain(_In_ HINSTANCE hInstance, _In_opt_ HINSTANCE hPrevInstance,
     wndclass.cbClsExtra = 0;
     wndclass.cbWndExtra = 0;
     wndclass.hInstance = hInstance;
-    wndclass.hIcon = LoadIcon(NULL, IDI_APPLICATION);
+    wndclass.hIcon = LoadIcon(hInstance, MAKEINTRESOURCE(IDI_HELLO));
+    own_icon = wndclass.hIcon != NULL;
+    if (!own_icon) wndclass.hIcon = LoadIcon(NULL, IDI_APPLICATION);
     wndclass.hCursor = LoadCursor(NULL, IDC_ARROW);
     wndclass.hbrBackground = GetStockBrush(WHITE_BRUSH);
     wndclass.lpszMenuName = NULL;
