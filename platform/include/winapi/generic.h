@@ -37,9 +37,10 @@ typedef CHAR* PZPSTR;
 #define _countof(a) (sizeof(a) / sizeof((a)[0]))
 #define ARRAYSIZE(a) (sizeof(a) / sizeof((a)[0]))
 
-// min and max as the macros Windows programs expect, unless the program
-// asks for none (NOMINMAX), as C++ programs using std::min usually do.
-#ifndef NOMINMAX
+// min and max as the macros C programs written for Windows expect, unless
+// the program asks for none (NOMINMAX). Not in C++, as with MinGW: there
+// the macros would break the standard library's std::min and std::max.
+#if !defined(NOMINMAX) && !defined(__cplusplus)
 #ifndef max
 #define max(a, b) (((a) > (b)) ? (a) : (b))
 #endif
