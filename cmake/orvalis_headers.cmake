@@ -18,7 +18,7 @@ list(APPEND orvalis_public_headers ${platform_headers})
 # Once now, so the directory is complete from the first build on.
 execute_process(COMMAND ${CMAKE_COMMAND}
   -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR} -DSTAGE_DIR=${ORVALIS_INCLUDE_DIR}
-  -DSUBSYSTEMS=${orvalis_stage_subsystems} -P ${ORVALIS_STAGE_SCRIPT}
+  -DSUBSYSTEMS=${orvalis_stage_subsystems} -DWINDOWS=${WIN32} -P ${ORVALIS_STAGE_SCRIPT}
   RESULT_VARIABLE stage_result)
 if(NOT stage_result EQUAL 0)
   message(FATAL_ERROR "staging the headers in ${ORVALIS_INCLUDE_DIR} failed")
@@ -28,7 +28,7 @@ set(orvalis_stage_stamp ${CMAKE_CURRENT_BINARY_DIR}/orvalis_headers.stamp)
 add_custom_command(OUTPUT ${orvalis_stage_stamp}
   COMMAND ${CMAKE_COMMAND}
     -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR} -DSTAGE_DIR=${ORVALIS_INCLUDE_DIR}
-    -DSUBSYSTEMS=${orvalis_stage_subsystems} -P ${ORVALIS_STAGE_SCRIPT}
+    -DSUBSYSTEMS=${orvalis_stage_subsystems} -DWINDOWS=${WIN32} -P ${ORVALIS_STAGE_SCRIPT}
   COMMAND ${CMAKE_COMMAND} -E touch ${orvalis_stage_stamp}
   DEPENDS ${orvalis_public_headers} ${ORVALIS_STAGE_SCRIPT}
   COMMENT "Staging the public headers under include/orvalis/"

@@ -60,7 +60,10 @@ install(FILES
   DESTINATION ${ORVALIS_INSTALL_CMAKEDIR})
 
 # pkg-config: the same libraries in link order, with the system libraries
-# under them.
+# under them and the C++ runtime last, so that a C program links with the C
+# compiler too. Elsewhere than Windows, include/orvalis/win32 for the
+# program's <windows.h> (cmake/orvalis_program.cmake).
+set(ORVALIS_PC_CFLAGS "")
 if(WIN32)
   set(ORVALIS_PC_REQUIRES "")
   set(ORVALIS_PC_LIBS "-lorvalis -luser32 -lgdi32 -lcomctl32 -lkernel32")
@@ -73,6 +76,11 @@ else()
     string(APPEND ORVALIS_PC_REQUIRES " sdl2")
   endif()
   set(ORVALIS_PC_LIBS "-lorvalis -lorvalis_entry -lorvalis_platform -pthread")
+  set(ORVALIS_PC_CFLAGS " -I\${includedir}/orvalis/win32")
+endif()
+string(APPEND ORVALIS_PC_LIBS " -lstdc++")
+if(NOT WIN32)
+  string(APPEND ORVALIS_PC_LIBS " -lm")
 endif()
 foreach(pc orvalis orvalis-script)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc @ONLY)

@@ -3,9 +3,13 @@
 # and the Windows API headers as <orvalis/winapi.h>, <orvalis/orvx.h> and
 # <orvalis/winapi/...>. Their includes of one another are given the same
 # prefix on the way, so nothing but orvalis/ has to be on an include path.
+# Elsewhere than Windows (WINDOWS off) the generic names of our layer,
+# <windows.h>, <tchar.h>, ..., are staged as orvalis/win32/, a directory of
+# its own that only Orvalis::orvalis puts on its users' include path; a
+# Windows build stages no such file, so nothing shadows the system's.
 # Files whose text would not change are left alone (no needless rebuilds).
 #
-#   cmake -DSOURCE_DIR=<tree> -DSTAGE_DIR=<dir> -DSUBSYSTEMS=a,b,c -P orvalis_stage_headers.cmake
+#   cmake -DSOURCE_DIR=<tree> -DSTAGE_DIR=<dir> -DSUBSYSTEMS=a,b,c [-DWINDOWS=ON] -P orvalis_stage_headers.cmake
 cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
 string(REPLACE "," ";" subsystems "${SUBSYSTEMS}")
 set(out ${STAGE_DIR}/orvalis)
@@ -43,6 +47,9 @@ foreach(dir IN LISTS subsystems)
   endforeach()
 endforeach()
 file(GLOB_RECURSE headers RELATIVE ${SOURCE_DIR}/platform/include ${SOURCE_DIR}/platform/include/*.h)
+if(WINDOWS)
+  list(FILTER headers EXCLUDE REGEX "^win32/")
+endif()
 foreach(h IN LISTS headers)
   stage(${SOURCE_DIR}/platform/include/${h} ${h})
 endforeach()

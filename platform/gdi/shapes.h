@@ -4,6 +4,7 @@
 
 #include "gdi/draw.h"
 #include "gdi/raster/shape_spans.h"
+#include "winapi/gdi_shapes.h"
 
 namespace orvx::gdi {
 

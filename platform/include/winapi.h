@@ -2,10 +2,11 @@
 // system SDK on Windows, our own implementation of it everywhere else.
 #pragma once
 
-#if defined(_WIN32)
+// No min and max macros in C++ code that uses std::min and std::max.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#if defined(_WIN32)
 #include <windows.h>
 #include <commctrl.h>
 #else

@@ -5,6 +5,10 @@
 #include "winapi/types.h"
 #include "winapi/user.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define TOOLTIPS_CLASSA "tooltips_class32"
 #define TOOLTIPS_CLASS TOOLTIPS_CLASSA
 #define WC_TABCONTROLA "SysTabControl32"
@@ -305,3 +309,7 @@ BOOL ImageList_Draw(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, UINT fStyl
 // show through those pixels.
 BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy, COLORREF rgbBk, COLORREF rgbFg,
                       UINT fStyle);
+
+#ifdef __cplusplus
+}
+#endif

@@ -7,6 +7,10 @@
 
 #include "winapi/types.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 // ---------------------------------------------------------------- colours
 
 #define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
@@ -572,3 +576,7 @@ UINT GetTextAlign(HDC hdc);
 // user32 on Windows. Returns the height of the text, 0 on failure.
 int DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format);
 #define DrawText DrawTextA
+
+#ifdef __cplusplus
+}
+#endif

@@ -3,6 +3,10 @@
 
 #include "winapi/gdi.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 // Lines from the current position (MoveToEx) with the DC's pen; the end
 // point itself is not drawn. LineTo and PolylineTo move the current
 // position to their last point, Polyline leaves it alone.
@@ -27,3 +31,7 @@ BOOL PolyPolygon(HDC hdc, const POINT* apt, const INT* asz, int csz);
 BOOL Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
 BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2, int yr2);
 BOOL Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+
+#ifdef __cplusplus
+}
+#endif

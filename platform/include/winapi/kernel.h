@@ -4,6 +4,10 @@
 
 #include "winapi/types.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 typedef INT_PTR (*FARPROC)();
 
 // Error codes set by the functions of the layer, as GetLastError reports them.
@@ -46,6 +50,8 @@ typedef INT_PTR (*FARPROC)();
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
 
 #define INFINITE 0xFFFFFFFF
+// The longest path the ANSI file functions take, the terminating null included.
+#define MAX_PATH 260
 
 // The executable itself for a null name; "kernel32.dll", "user32.dll",
 // "gdi32.dll", "comctl32.dll" and "ntdll.dll" (any case, ".dll" optional)
@@ -53,11 +59,21 @@ typedef INT_PTR (*FARPROC)();
 HMODULE GetModuleHandleA(LPCSTR lpModuleName);
 // Our layer exports nothing by name: every lookup fails with ERROR_PROC_NOT_FOUND.
 FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName);
-DWORD GetCurrentThreadId();
-DWORD GetCurrentProcessId();
-DWORD GetLastError();
+DWORD GetCurrentThreadId(void);
+DWORD GetCurrentProcessId(void);
+DWORD GetLastError(void);
 void SetLastError(DWORD dwErrCode);
 void Sleep(DWORD dwMilliseconds);
 // Milliseconds since the layer was first used (Windows counts from boot).
-DWORD GetTickCount();
+DWORD GetTickCount(void);
 int MulDiv(int nNumber, int nNumerator, int nDenominator);
+
+// The program's entry, which it defines: our layer's main() calls it with
+// the executable's module, no previous instance, the command line after
+// the program name, and SW_SHOWDEFAULT. Declared here so that a definition
+// in C and one in C++ name the same function.
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
+
+#ifdef __cplusplus
+}
+#endif

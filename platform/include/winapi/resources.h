@@ -5,6 +5,10 @@
 
 #include "winapi/types.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define RT_CURSOR MAKEINTRESOURCEA(1)
 #define RT_BITMAP MAKEINTRESOURCEA(2)
 #define RT_ICON MAKEINTRESOURCEA(3)
@@ -29,3 +33,7 @@ LPVOID LockResource(HGLOBAL hResData);
 DWORD SizeofResource(HMODULE hModule, HRSRC hResInfo);
 // Resources live as long as the program; freeing one does nothing.
 BOOL FreeResource(HGLOBAL hResData);
+
+#ifdef __cplusplus
+}
+#endif

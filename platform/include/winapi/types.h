@@ -3,8 +3,8 @@
 // pointer-sized. Structure layouts match Windows' for the same bitness.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 
 #define WINAPI
 #define CALLBACK
@@ -14,9 +14,9 @@
 typedef int BOOL;
 typedef unsigned char BYTE;
 typedef unsigned short WORD;
-typedef std::uint32_t DWORD;
-typedef std::int32_t LONG;
-typedef std::uint32_t ULONG;
+typedef uint32_t DWORD;
+typedef int32_t LONG;
+typedef uint32_t ULONG;
 typedef int INT;
 typedef unsigned int UINT;
 typedef short SHORT;
@@ -24,8 +24,8 @@ typedef unsigned short USHORT;
 typedef char CHAR;
 typedef unsigned char UCHAR;
 typedef float FLOAT;
-typedef std::int64_t LONGLONG;
-typedef std::uint64_t ULONGLONG;
+typedef int64_t LONGLONG;
+typedef uint64_t ULONGLONG;
 typedef WORD ATOM;
 typedef DWORD COLORREF;
 typedef BOOL* LPBOOL;
@@ -44,10 +44,10 @@ typedef const CHAR* LPCSTR;
 typedef CHAR* PSTR;
 typedef const CHAR* PCSTR;
 
-typedef std::intptr_t INT_PTR;
-typedef std::uintptr_t UINT_PTR;
-typedef std::intptr_t LONG_PTR;
-typedef std::uintptr_t ULONG_PTR;
+typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
+typedef intptr_t LONG_PTR;
+typedef uintptr_t ULONG_PTR;
 typedef ULONG_PTR DWORD_PTR;
 typedef ULONG_PTR SIZE_T;
 typedef UINT_PTR WPARAM;

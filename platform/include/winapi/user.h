@@ -7,6 +7,10 @@
 #include "winapi/gdi.h"
 #include "winapi/types.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
@@ -129,6 +133,15 @@ typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 #define WM_CTLCOLORDLG 0x0136
 #define WM_CTLCOLORSCROLLBAR 0x0137
 #define WM_CTLCOLORSTATIC 0x0138
+// The kind of control that asks for its colours, as the old WM_CTLCOLOR
+// message named it (the message crackers of <windowsx.h> pass it on).
+#define CTLCOLOR_MSGBOX 0
+#define CTLCOLOR_EDIT 1
+#define CTLCOLOR_LISTBOX 2
+#define CTLCOLOR_BTN 3
+#define CTLCOLOR_DLG 4
+#define CTLCOLOR_SCROLLBAR 5
+#define CTLCOLOR_STATIC 6
 #define WM_MOUSEFIRST 0x0200
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
@@ -1259,7 +1272,7 @@ HWND GetParent(HWND hWnd);
 HWND SetParent(HWND hWndChild, HWND hWndNewParent);
 HWND GetAncestor(HWND hwnd, UINT gaFlags);
 HWND GetWindow(HWND hWnd, UINT uCmd);
-HWND GetDesktopWindow();
+HWND GetDesktopWindow(void);
 BOOL IsChild(HWND hWndParent, HWND hWnd);
 HWND GetDlgItem(HWND hDlg, int nIDDlgItem);
 int GetDlgCtrlID(HWND hWnd);
@@ -1306,8 +1319,8 @@ BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF crKey, BYTE bAlpha, DWORD dw
 BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* pcrKey, BYTE* pbAlpha, DWORD* pdwFlags);
 
 // Menus
-HMENU CreateMenu();
-HMENU CreatePopupMenu();
+HMENU CreateMenu(void);
+HMENU CreatePopupMenu(void);
 BOOL DestroyMenu(HMENU hMenu);
 BOOL IsMenu(HMENU hMenu);
 BOOL AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem);
@@ -1352,9 +1365,9 @@ void PostQuitMessage(int nExitCode);
 LRESULT CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam);
-BOOL InSendMessage();
-DWORD GetMessageTime();
-BOOL WaitMessage();
+BOOL InSendMessage(void);
+DWORD GetMessageTime(void);
+BOOL WaitMessage(void);
 
 // Painting
 BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase);
@@ -1374,14 +1387,14 @@ BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 
 // Capture, focus and activation
 HWND SetCapture(HWND hWnd);
-BOOL ReleaseCapture();
-HWND GetCapture();
+BOOL ReleaseCapture(void);
+HWND GetCapture(void);
 HWND SetFocus(HWND hWnd);
-HWND GetFocus();
+HWND GetFocus(void);
 HWND SetActiveWindow(HWND hWnd);
-HWND GetActiveWindow();
+HWND GetActiveWindow(void);
 HCURSOR SetCursor(HCURSOR hCursor);
-HCURSOR GetCursor();
+HCURSOR GetCursor(void);
 BOOL GetCursorPos(LPPOINT lpPoint);
 BOOL SetCursorPos(int X, int Y);
 BOOL SetForegroundWindow(HWND hWnd);
@@ -1525,3 +1538,7 @@ BOOL PtInRect(const RECT* lprc, POINT pt);
 BOOL EqualRect(const RECT* lprc1, const RECT* lprc2);
 BOOL IntersectRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
 BOOL UnionRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,5 +1,5 @@
 // Everything our Windows API layer declares, as <windows.h> and
-// <commctrl.h> together do on Windows.
+// <commctrl.h> together do on Windows, with the generic (TCHAR) names.
 #pragma once
 
 #include "winapi/types.h"
@@ -9,3 +9,4 @@
 #include "winapi/resources.h"
 #include "winapi/user.h"
 #include "winapi/comctl.h"
+#include "winapi/generic.h"

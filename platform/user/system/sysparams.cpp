@@ -98,9 +98,14 @@ BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWin
 }
 
 // With a null instance: the shared system cursors (the same handle every
-// time). Cursors from a module's resources come with resource support.
+// time). With a module: its cursor resource at the system's cursor size,
+// loaded once and the same handle after (LoadImageA with LR_DEFAULTSIZE
+// and LR_SHARED, as Windows documents LoadCursor).
 HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
-    if (!hInstance && IS_INTRESOURCE(lpCursorName)) {
+    if (hInstance)
+        return static_cast<HCURSOR>(
+            LoadImageA(hInstance, lpCursorName, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    if (IS_INTRESOURCE(lpCursorName)) {
         if (const orvx::gdi::SystemImage* image =
                 orvx::gdi::FindSystemImage(true, LOWORD(reinterpret_cast<ULONG_PTR>(lpCursorName))))
             return image->handle;
@@ -109,10 +114,12 @@ HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
     return nullptr;
 }
 
-// Difference from Windows: icons from a module's resources are not
-// supported yet (ERROR_RESOURCE_NAME_NOT_FOUND).
+// The same for icons: the system's with a null instance, else the
+// module's icon resource at the system's icon size, shared.
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
-    if (!hInstance && IS_INTRESOURCE(lpIconName)) {
+    if (hInstance)
+        return static_cast<HICON>(LoadImageA(hInstance, lpIconName, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    if (IS_INTRESOURCE(lpIconName)) {
         if (const orvx::gdi::SystemImage* image =
                 orvx::gdi::FindSystemImage(false, LOWORD(reinterpret_cast<ULONG_PTR>(lpIconName))))
             return image->handle;

@@ -3,7 +3,7 @@
 // button, two for a static and an edit control, DLGWINDOWEXTRA for the
 // dialog class. A superclass that adds bytes past the system class's own
 // has them to itself, whatever the control does with its state.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>
