@@ -12,7 +12,7 @@
 #include <commctrl.h>
 #include <mmsystem.h>
 
-#include "headers/crackers.h"
+#include "tests/headers/crackers.h"
 
 CrackedMessage cracked;
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "headers/crackers.h"
+#include "tests/headers/crackers.h"
 
 namespace {
 
