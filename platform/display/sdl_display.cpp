@@ -25,6 +25,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "display/sdl_cursor.h"
@@ -127,6 +128,7 @@ class SdlDisplay final : public Display {
     // The SDL thread's own.
     SdlWindows windows_;
     SdlCursors cursors_;
+    std::set<int> keptDown_;  // SDL scancodes whose release and new press over a focus change are dropped
     SDL_Window* screenWindow_ = nullptr;
     SDL_Window* keeper_ = nullptr;
     int xinput_ = -1;  // the X Input extension's opcode
@@ -529,6 +531,22 @@ void SdlDisplay::HandleXInput(const SDL_SysWMmsg& msg) {
     }
 }
 
+// SDL lets go of every key when the keyboard focus leaves its window and
+// presses again those still held when the focus comes to another: for the
+// desktop, a key held while one of our windows passes the focus to another
+// (the box that Alt+F4 opens while Alt is still down) never went up. True
+// when the queue shows such a press of the key just released, in another
+// window, before any release of it.
+bool PressedAgainElsewhere(const SDL_KeyboardEvent& up) {
+    SDL_Event next[64];
+    int n = SDL_PeepEvents(next, 64, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYUP);
+    for (int i = 0; i < n; ++i) {
+        if (next[i].key.keysym.scancode != up.keysym.scancode) continue;
+        return next[i].type == SDL_KEYDOWN && !next[i].key.repeat && next[i].key.windowID != up.windowID;
+    }
+    return false;
+}
+
 void SdlDisplay::Handle(const SDL_Event& e) {
     Event out;
     switch (e.type) {
@@ -561,6 +579,12 @@ void SdlDisplay::Handle(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        int scancode = e.key.keysym.scancode;
+        if (e.type == SDL_KEYUP && PressedAgainElsewhere(e.key)) {
+            keptDown_.insert(scancode);
+            return;
+        }
+        if (e.type == SDL_KEYDOWN && keptDown_.erase(scancode)) return;
         WindowsKey key;
         if (!WindowsKeyOf(e.key.keysym, (SDL_GetModState() & KMOD_NUM) != 0, &key)) return;
         out.kind = e.type == SDL_KEYDOWN ? Event::Kind::KeyDown : Event::Kind::KeyUp;
