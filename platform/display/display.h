@@ -34,6 +34,7 @@ struct WindowImage {
     bool active = false;        // the window manager's active window
     bool popup = false;         // a menu, tooltip or other transient popup
     bool topmost = false;       // WS_EX_TOPMOST
+    std::uintptr_t owner = 0;   // the id of the window that owns it (kept below it), or 0
     unsigned char alpha = 255;  // constant opacity of a layered window
     bool changed = false;       // its pixels may differ from those handed before
     std::string title;          // the window text

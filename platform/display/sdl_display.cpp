@@ -272,12 +272,13 @@ void SdlDisplay::PresentWindows(const std::vector<WindowImage>& topFirst) {
         Handed h;
         if (before != handed_.end()) h = std::move(*before);
         else changed = true;
-        WantedWindow w{img.id, img.rect, img.minimized, img.active, img.popup, img.topmost, img.alpha, img.title};
+        WantedWindow w{img.id,      img.rect,  img.minimized, img.active, img.popup,
+                       img.topmost, img.alpha, img.title,     img.owner};
         const WantedWindow& was = h.wanted;
         if (i >= handed_.size() || handed_[i].wanted.id != img.id || was.rect.left != w.rect.left ||
             was.rect.top != w.rect.top || was.rect.right != w.rect.right || was.rect.bottom != w.rect.bottom ||
             was.minimized != w.minimized || was.active != w.active || was.topmost != w.topmost ||
-            was.alpha != w.alpha || was.title != w.title)
+            was.alpha != w.alpha || was.title != w.title || was.owner != w.owner)
             changed = true;
         h.wanted = std::move(w);
         bool newSize = h.width != img.width || h.height != img.height;
