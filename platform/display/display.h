@@ -66,6 +66,7 @@ struct Event {
         HWheel,         // pt, delta (positive to the right)
         KeyDown,        // vk, scan, extended (repeat: a key held down)
         KeyUp,          // vk, scan, extended
+        KeyTaken,       // the desktop took the keyboard for a key of its own (a window manager's Alt+F4)
         Activate,       // window: the desktop gave it the focus
         DeactivateApp,  // the desktop gave the focus to another program
         Close,          // window: the desktop asked it to close

@@ -485,6 +485,15 @@ void SdlDisplay::HandleX(const SDL_SysWMmsg& msg) {
     if (msg.subsystem != SDL_SYSWM_X11) return;
     const XEvent& x = msg.msg.x11.event;
     switch (x.type) {
+    case FocusOut:
+        // A passive grab of the window manager took a key pressed over
+        // ours (SDL leaves such focus changes out).
+        if (x.xfocus.mode == NotifyGrab) {
+            Event out;
+            out.kind = Event::Kind::KeyTaken;
+            Post(out);
+        }
+        return;
     case MotionNotify: {
         Event out;
         out.kind = Event::Kind::MouseMove;

@@ -5,6 +5,7 @@
 
 #if !defined(_WIN32)
 
+#include <cstdlib>
 #include <string>
 
 #include "desktop_fixture.h"
@@ -15,17 +16,18 @@ namespace {
 using namespace xtest;
 
 // Once the "Quit ?" box shows, a timer inside its modal loop types `keys`
-// there (once); after ten seconds it answers Cancel so that nothing waits
-// for ever.
+// there (once); after ten seconds it answers `answerGivenUp` (the answer not
+// expected) so that nothing waits for ever.
 struct BoxKeys {
     static inline std::string keys;
+    static inline int answerGivenUp = IDNO;
     static inline bool typed = false;
     static inline Clock::time_point giveUp;
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         HWND box = FindWindowA("#32770", "Orvalis");
         if (!box || !IsWindowVisible(box)) return;
         if (Clock::now() > giveUp) {
-            PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+            PostMessageA(box, WM_COMMAND, answerGivenUp, 0);
             return;
         }
         if (typed || GetActiveWindow() != box) return;
@@ -59,6 +61,7 @@ TEST_F(Desktop, AltF4AsksAndTheBoxAnswersByKey) {
         ShowNow();
         BoxKeys::keys = c.answerKeys;
         BoxKeys::typed = false;
+        BoxKeys::answerGivenUp = c.answer == IDYES ? IDNO : IDYES;
         BoxKeys::giveUp = Clock::now() + std::chrono::seconds(10);
         UINT_PTR timer = SetTimer(nullptr, 0, 20, &BoxKeys::Tick);
         ASSERT_EQ(0, RunPumping("xdotool key alt+F4"));
@@ -104,6 +107,8 @@ TEST_F(Desktop, AltLetterAndAltSpaceOpenMenusAndEscapeClosesThem) {
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.what);
+        // A window manager keeps Alt+Space for its own window menu.
+        if (std::getenv("ORVX_X_WINDOW_MANAGER") && std::string(c.open) == "alt+space") continue;
         seen.lastSysCommand = 0;
         // The menu loop runs inside the key's dispatch; a timer there
         // notes the drop-down while the X client waits, then types Escape
