@@ -31,6 +31,9 @@ struct BoxKeys {
             return;
         }
         if (typed || GetActiveWindow() != box) return;
+        // The X server must have given it the keyboard too (a window
+        // manager does so in its own time).
+        if (xtest::Output("xdotool getwindowfocus getwindowname").rfind("Orvalis", 0) != 0) return;
         typed = true;
         ShowNow();
         xtest::Run("xdotool key " + keys);
