@@ -34,6 +34,7 @@ struct WindowImage {
     bool active = false;        // the window manager's active window
     bool popup = false;         // a menu, tooltip or other transient popup
     bool topmost = false;       // WS_EX_TOPMOST
+    std::uintptr_t owner = 0;   // the id of the window that owns it (kept below it), or 0
     unsigned char alpha = 255;  // constant opacity of a layered window
     bool changed = false;       // its pixels may differ from those handed before
     std::string title;          // the window text
@@ -65,6 +66,7 @@ struct Event {
         HWheel,         // pt, delta (positive to the right)
         KeyDown,        // vk, scan, extended (repeat: a key held down)
         KeyUp,          // vk, scan, extended
+        KeyTaken,       // the desktop took the keyboard for a key of its own (a window manager's Alt+F4)
         Activate,       // window: the desktop gave it the focus
         DeactivateApp,  // the desktop gave the focus to another program
         Close,          // window: the desktop asked it to close

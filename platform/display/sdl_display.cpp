@@ -25,6 +25,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "display/sdl_cursor.h"
@@ -127,6 +128,7 @@ class SdlDisplay final : public Display {
     // The SDL thread's own.
     SdlWindows windows_;
     SdlCursors cursors_;
+    std::set<int> keptDown_;  // SDL scancodes whose release and new press over a focus change are dropped
     SDL_Window* screenWindow_ = nullptr;
     SDL_Window* keeper_ = nullptr;
     int xinput_ = -1;  // the X Input extension's opcode
@@ -270,12 +272,13 @@ void SdlDisplay::PresentWindows(const std::vector<WindowImage>& topFirst) {
         Handed h;
         if (before != handed_.end()) h = std::move(*before);
         else changed = true;
-        WantedWindow w{img.id, img.rect, img.minimized, img.active, img.popup, img.topmost, img.alpha, img.title};
+        WantedWindow w{img.id,      img.rect,  img.minimized, img.active, img.popup,
+                       img.topmost, img.alpha, img.title,     img.owner};
         const WantedWindow& was = h.wanted;
         if (i >= handed_.size() || handed_[i].wanted.id != img.id || was.rect.left != w.rect.left ||
             was.rect.top != w.rect.top || was.rect.right != w.rect.right || was.rect.bottom != w.rect.bottom ||
             was.minimized != w.minimized || was.active != w.active || was.topmost != w.topmost ||
-            was.alpha != w.alpha || was.title != w.title)
+            was.alpha != w.alpha || was.title != w.title || was.owner != w.owner)
             changed = true;
         h.wanted = std::move(w);
         bool newSize = h.width != img.width || h.height != img.height;
@@ -482,6 +485,15 @@ void SdlDisplay::HandleX(const SDL_SysWMmsg& msg) {
     if (msg.subsystem != SDL_SYSWM_X11) return;
     const XEvent& x = msg.msg.x11.event;
     switch (x.type) {
+    case FocusOut:
+        // A passive grab of the window manager took a key pressed over
+        // ours (SDL leaves such focus changes out).
+        if (x.xfocus.mode == NotifyGrab) {
+            Event out;
+            out.kind = Event::Kind::KeyTaken;
+            Post(out);
+        }
+        return;
     case MotionNotify: {
         Event out;
         out.kind = Event::Kind::MouseMove;
@@ -529,6 +541,22 @@ void SdlDisplay::HandleXInput(const SDL_SysWMmsg& msg) {
     }
 }
 
+// SDL lets go of every key when the keyboard focus leaves its window and
+// presses again those still held when the focus comes to another: for the
+// desktop, a key held while one of our windows passes the focus to another
+// (the box that Alt+F4 opens while Alt is still down) never went up. True
+// when the queue shows such a press of the key just released, in another
+// window, before any release of it.
+bool PressedAgainElsewhere(const SDL_KeyboardEvent& up) {
+    SDL_Event next[64];
+    int n = SDL_PeepEvents(next, 64, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYUP);
+    for (int i = 0; i < n; ++i) {
+        if (next[i].key.keysym.scancode != up.keysym.scancode) continue;
+        return next[i].type == SDL_KEYDOWN && !next[i].key.repeat && next[i].key.windowID != up.windowID;
+    }
+    return false;
+}
+
 void SdlDisplay::Handle(const SDL_Event& e) {
     Event out;
     switch (e.type) {
@@ -561,6 +589,12 @@ void SdlDisplay::Handle(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        int scancode = e.key.keysym.scancode;
+        if (e.type == SDL_KEYUP && PressedAgainElsewhere(e.key)) {
+            keptDown_.insert(scancode);
+            return;
+        }
+        if (e.type == SDL_KEYDOWN && keptDown_.erase(scancode)) return;
         WindowsKey key;
         if (!WindowsKeyOf(e.key.keysym, (SDL_GetModState() & KMOD_NUM) != 0, &key)) return;
         out.kind = e.type == SDL_KEYDOWN ? Event::Kind::KeyDown : Event::Kind::KeyUp;

@@ -144,6 +144,10 @@ void SdlWindows::Show(const std::vector<WantedWindow>& topFirst, std::vector<Win
         } else {
             Place(*s, w);
         }
+        // The desktop keeps an owned window above its owner (the owner comes
+        // first here, being lower).
+        if (w.owner != s->owner)
+            if (Shown* owner = FindId(w.owner)) SDL_SetWindowModalFor(s->window, owner->window), s->owner = w.owner;
         if (w.alpha != s->alpha) SDL_SetWindowOpacity(s->window, w.alpha / 255.0f), s->alpha = w.alpha;
         bool whole = false;
         if (w.minimized) {

@@ -26,6 +26,7 @@ struct WantedWindow {
     bool topmost = false;
     unsigned char alpha = 255;
     std::string title;
+    std::uintptr_t owner = 0;  // kept above this one by the desktop
 };
 
 // Pixels handed over for one window: 0x00RRGGBB, `width` pixels a row, no
@@ -69,6 +70,7 @@ class SdlWindows {
         bool popup = false;
         bool topmost = false;
         bool mapped = false;
+        std::uintptr_t owner = 0;  // the window it is transient for
         unsigned char alpha = 255;
         std::string title;
         std::vector<std::uint32_t> pixels;  // what it shows, rect-sized

@@ -128,11 +128,43 @@ SIZE TextExtent(const std::string& text, HFONT font) {
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
+// The letter a caption underlines ("&Yes" gives 'y'), lower case; 0 for none.
+char Mnemonic(HWND button) {
+    char text[64] = "";
+    GetWindowTextA(button, text, sizeof text);
+    for (const char* c = text; *c; ++c) {
+        if (*c != '&') continue;
+        if (c[1] != '&') return c[1] >= 'A' && c[1] <= 'Z' ? static_cast<char>(c[1] - 'A' + 'a') : c[1];
+        ++c;  // "&&" shows an ampersand
+    }
+    return 0;
+}
+
+// A character (alone or with Alt) chooses the enabled button whose caption
+// underlines it, as a click would; the key is used either way.
+void MnemonicKey(HWND box, WPARAM ch) {
+    char want = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : static_cast<char>(ch);
+    if (!want) return;
+    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (!IsWindowEnabled(c) || !(SendMessageA(c, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) || Mnemonic(c) != want)
+            continue;
+        SendMessageA(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(c), BN_CLICKED), reinterpret_cast<LPARAM>(c));
+        return;
+    }
+}
+
 // The dialog keys of the box: Enter presses the focused push button, else
 // the default one; Escape is Cancel (or OK for a box with only OK); Tab and
-// the arrows move the focus between the buttons. True when the key was used.
+// the arrows move the focus between the buttons; a letter chooses the button
+// that underlines it. True when the key was used.
 bool BoxKey(HWND box, const MSG& msg) {
-    if (msg.message != WM_KEYDOWN || (msg.hwnd != box && !IsChild(box, msg.hwnd))) return false;
+    if (msg.hwnd != box && !IsChild(box, msg.hwnd)) return false;
+    if (msg.message == WM_CHAR || (msg.message == WM_SYSCHAR && msg.wParam != ' ')) {
+        if (msg.wParam < ' ') return false;  // Enter, Escape and Tab come as keys
+        MnemonicKey(box, msg.wParam);
+        return true;
+    }
+    if (msg.message != WM_KEYDOWN) return false;
     switch (msg.wParam) {
     case VK_RETURN: {
         HWND focus = GetFocus();

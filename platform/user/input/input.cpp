@@ -398,6 +398,12 @@ void UpdateThreadState(const InputEvent& e) {
 
 }  // namespace
 
+void KeyPressedElsewhere() {
+    AsyncState& a = Async();
+    std::lock_guard<std::mutex> lock(a.lock);
+    a.lastPressed = 0;
+}
+
 bool TakeInput(ThreadQueue& q, MSG* out, HWND filter, UINT first, UINT last, bool remove) {
     ThreadInput& local = Local();
     if (local.cooking) return false;

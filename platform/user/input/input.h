@@ -13,6 +13,9 @@ HWND ActiveWindow();
 POINT CursorPosition();
 void ActivateWindow(Window* w, WORD how = WA_ACTIVE);
 void DeactivateWindow(Window* w);
+// A key went to the desktop instead (a window manager's own chord): a lone
+// Alt released after it selects no menu.
+void KeyPressedElsewhere();
 void DeactivateApplication();    // another program took the foreground: nothing of ours is active
 void MoveCursor(POINT p);        // clamped to the screen
 HWND TopLevelHandle(Window* w);  // the window itself, or its top-level ancestor

@@ -140,8 +140,11 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
         if (GetCapture() == w->handle) ReleaseCapture();
         return true;
     case WM_SYSKEYDOWN:
-        // Alt+F4 closes the top-level window.
-        if (wp == VK_F4 && (lp & (1 << 29)) && !(w->style & WS_CHILD)) Send(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+        // Alt+F4 closes the top-level window; a child passes it to its
+        // parent, up to the top-level window.
+        if (wp != VK_F4 || !(lp & (1 << 29))) return true;
+        if (!(w->style & WS_CHILD)) Send(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+        else if (HasParent(w)) *result = Send(w->parent, WM_SYSKEYDOWN, wp, lp);
         return true;
     case WM_SYSKEYUP:
         // Alt pressed and released alone, or F10, selects the menu bar.

@@ -183,6 +183,9 @@ void Handle(const display::Event& e) {
     case Kind::KeyUp:
         Key(e);
         break;
+    case Kind::KeyTaken:
+        KeyPressedElsewhere();
+        break;
     case Kind::Activate:
         // A disabled window (the owner of a modal one) is not activated;
         // the window that is active comes to the front again instead.

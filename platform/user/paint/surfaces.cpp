@@ -226,11 +226,13 @@ struct ShownWindow {
     bool minimized, active, popup, topmost;
     unsigned char alpha;
     std::string title;
+    std::uintptr_t owner;
 };
 
 bool SameWindow(const ShownWindow& a, const display::WindowImage& b) {
     return a.id == b.id && EqualRect(&a.rect, &b.rect) && a.minimized == b.minimized && a.active == b.active &&
-           a.popup == b.popup && a.topmost == b.topmost && a.alpha == b.alpha && a.title == b.title;
+           a.popup == b.popup && a.topmost == b.topmost && a.alpha == b.alpha && a.title == b.title &&
+           a.owner == b.owner;
 }
 
 // Menus, tooltips and other captionless tool or topmost popups come and go
@@ -260,6 +262,7 @@ void PresentWindows(display::Display& d) {
         image.active = t->handle == active;
         image.popup = TransientPopup(t);
         image.topmost = (t->exStyle & WS_EX_TOPMOST) != 0;
+        if (t->owner) image.owner = reinterpret_cast<std::uintptr_t>(t->owner->handle);
         if ((t->exStyle & WS_EX_LAYERED) && (t->layeredFlags & LWA_ALPHA)) image.alpha = t->layeredAlpha;
         image.title = t->text;
         image.pixels = t->surface.data();
@@ -276,7 +279,8 @@ void PresentWindows(display::Display& d) {
     if (!changed && list.size() == shown->size()) return;
     shown->clear();
     for (const auto& w : list)
-        shown->push_back(ShownWindow{w.id, w.rect, w.minimized, w.active, w.popup, w.topmost, w.alpha, w.title});
+        shown->push_back(
+            ShownWindow{w.id, w.rect, w.minimized, w.active, w.popup, w.topmost, w.alpha, w.title, w.owner});
     d.PresentWindows(list);
 }
 
