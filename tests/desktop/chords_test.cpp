@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "desktop_fixture.h"
-#include "x_screen.h"
+#include "tests/desktop/desktop_fixture.h"
+#include "tests/desktop/x_screen.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop_fixture.h"
-#include "x_screen.h"
+#include "tests/desktop/desktop_fixture.h"
+#include "tests/desktop/x_screen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // WM_QUIT during a menu loop: the loop ends with nothing chosen, its
 // drop-downs close, and the quit reaches the loop around it with its code,
 // for TrackPopupMenuEx (with a submenu open too) and for the menu bar.
-#include "menu_fixture.h"
+#include "tests/platform/menus/menu_fixture.h"
 
 namespace {
 

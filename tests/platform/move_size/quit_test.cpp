@@ -3,7 +3,7 @@
 // and a move or size begun from the window menu ends where the window is;
 // the quit reaches the program's loop with its code. (A drag on the
 // caption meeting a quit is in window_kinds_test.cpp.)
-#include "move_size_fixture.h"
+#include "tests/platform/move_size/move_size_fixture.h"
 
 #include <atomic>
 #include <chrono>

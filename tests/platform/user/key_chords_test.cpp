@@ -2,7 +2,7 @@
 // top-level window whichever of its controls has the focus, Alt pressed
 // and released with another key in between selects no menu, and a message
 // box answers the letters its buttons underline.
-#include "support/wine.h"
+#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>
