@@ -146,7 +146,7 @@ BOOL GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem) {
         return FALSE;
     }
     *lprcItem = m->items[uItem].rect;
-    OffsetRect(lprcItem, d->windowRect.left, d->windowRect.top);
+    OffsetRect(lprcItem, d->windowRect.left, d->windowRect.top - DropDownScroll(dropDown));
     return TRUE;
 }
 
