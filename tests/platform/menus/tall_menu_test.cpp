@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,19 +50,31 @@ class TallMenu : public MenuLoop {
 TEST_F(TallMenu, DropDownIsNoTallerThanTheWorkArea) {
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    RECT shown{};
-    steps_.Start({WaitForDropDowns(1),
-                  [&] {
-                      GetWindowRect(DropDowns().front(), &shown);
-                      return true;
-                  },
-                  Press(VK_ESCAPE)});
-    EXPECT_EQ(0, TrackPopupMenuEx(menu_, TPM_RETURNCMD, 150, 150, owner_, nullptr));
-    steps_.Stop();
-    EXPECT_GT(shown.bottom - shown.top, 0);
-    EXPECT_LE(shown.bottom - shown.top, work.bottom - work.top);
-    EXPECT_GE(shown.top, work.top);
-    EXPECT_LE(shown.bottom, work.bottom);
+    // The fixture's menu, then one of 100 000 items (not under Wine, which
+    // takes minutes to build a menu that long).
+    HMENU huge = CreatePopupMenu();
+    std::vector<HMENU> menus{menu_};
+    if (!testsupport::RunningOnWine()) {
+        for (UINT i = 0; i < 100000; ++i) AppendMenuA(huge, MF_STRING, i + 1, "Item");
+        menus.push_back(huge);
+    }
+    for (HMENU menu : menus) {
+        SCOPED_TRACE(GetMenuItemCount(menu));
+        RECT shown{};
+        steps_.Start({WaitForDropDowns(1),
+                      [&] {
+                          GetWindowRect(DropDowns().front(), &shown);
+                          return true;
+                      },
+                      Press(VK_ESCAPE)});
+        EXPECT_EQ(0, TrackPopupMenuEx(menu, TPM_RETURNCMD, 150, 150, owner_, nullptr));
+        steps_.Stop();
+        EXPECT_GT(shown.bottom - shown.top, 0);
+        EXPECT_LE(shown.bottom - shown.top, work.bottom - work.top);
+        EXPECT_GE(shown.top, work.top);
+        EXPECT_LE(shown.bottom, work.bottom);
+    }
+    DestroyMenu(huge);
 }
 
 TEST_F(TallMenu, KeysScrollTheSelectionIntoView) {
