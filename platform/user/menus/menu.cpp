@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <unordered_set>
 
 namespace orvx::user::menus {
 namespace {
@@ -64,42 +65,59 @@ bool MakeItem(UINT flags, UINT_PTR id, LPCSTR text, MenuItem* item) {
 
 namespace {
 
-bool Locate(Menu* m, UINT item, UINT flags, Menu** owner, size_t* index, int depth) {
+// Depth first, as far down as the menus go: a submenu is searched before
+// the item that opens it answers for itself. Menus hold no cycles (the
+// calls that add submenus refuse them), and a menu reached twice is
+// searched once.
+bool Locate(Menu* m, UINT item, UINT flags, Menu** owner, size_t* index) {
     if (flags & MF_BYPOSITION) {
         if (item >= m->items.size()) return false;
         *owner = m;
         *index = item;
         return true;
     }
-    if (depth > 32) return false;  // a menu that contains itself
-    for (size_t i = 0; i < m->items.size(); ++i) {
-        const MenuItem& it = m->items[i];
-        if (it.submenu) {
+    struct Frame {
+        Menu* menu;
+        size_t next;  // the item to look at next
+        bool below;   // the submenu of item next has been searched
+    };
+    std::vector<Frame> stack{{m, 0, false}};
+    std::unordered_set<HMENU> seen{m->handle};
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next >= f.menu->items.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const MenuItem& it = f.menu->items[f.next];
+        if (it.submenu && !f.below) {
+            f.below = true;
             Menu* sub = FindMenu(it.submenu);
-            if (sub && Locate(sub, item, flags, owner, index, depth + 1)) return true;
-            // A submenu item answers to its submenu's handle and to its own command.
-            if (static_cast<UINT>(reinterpret_cast<UINT_PTR>(it.submenu)) == item || it.id == item) {
-                *owner = m;
-                *index = i;
-                return true;
-            }
-        } else if (it.id == item) {
-            *owner = m;
-            *index = i;
+            if (sub && seen.insert(sub->handle).second) stack.push_back(Frame{sub, 0, false});  // f is stale now
+            continue;
+        }
+        // A submenu item answers to its submenu's handle and to its own command.
+        bool match = it.id == item || (it.submenu && static_cast<UINT>(reinterpret_cast<UINT_PTR>(it.submenu)) == item);
+        if (match) {
+            *owner = f.menu;
+            *index = f.next;
             return true;
         }
+        ++f.next;
+        f.below = false;
     }
     return false;
 }
 
-void DestroyTree(Menu* m, int depth) {
-    // Detach the items first, so a menu reached twice is freed once.
-    std::vector<MenuItem> items;
-    items.swap(m->items);
-    FreeMenu(m);
-    if (depth > 32) return;
-    for (const MenuItem& it : items)
-        if (Menu* sub = FindMenu(it.submenu)) DestroyTree(sub, depth + 1);
+// Every menu below m, m included, each once.
+std::vector<Menu*> TreeOf(Menu* m) {
+    std::vector<Menu*> found{m};
+    std::unordered_set<Menu*> seen{m};
+    for (size_t i = 0; i < found.size(); ++i)
+        for (const MenuItem& it : found[i]->items)
+            if (Menu* sub = FindMenu(it.submenu))
+                if (seen.insert(sub).second) found.push_back(sub);
+    return found;
 }
 
 BOOL TakeItem(HMENU hMenu, UINT uPosition, UINT uFlags, bool destroySubmenu) {
@@ -143,7 +161,18 @@ Menu* NewMenu(bool popup) {
     return m;
 }
 
-void DestroyMenuTree(Menu* m) { DestroyTree(m, 0); }
+void DestroyMenuTree(Menu* m) {
+    for (Menu* each : TreeOf(m)) FreeMenu(each);
+}
+
+bool MenuContains(HMENU outer, HMENU inner) {
+    if (outer == inner) return true;
+    Menu* m = FindMenu(outer);
+    if (!m) return false;
+    for (Menu* each : TreeOf(m))
+        if (each->handle == inner) return true;
+    return false;
+}
 
 void MenuChanged(Menu* m) {
     m->measured = false;
@@ -151,7 +180,7 @@ void MenuChanged(Menu* m) {
 }
 
 bool LocateItem(Menu* m, UINT item, UINT flags, Menu** owner, size_t* index) {
-    return Locate(m, item, flags, owner, index, 0);
+    return Locate(m, item, flags, owner, index);
 }
 
 MenuItem* ItemOf(HMENU hMenu, UINT item, UINT flags) {
@@ -213,6 +242,11 @@ BOOL InsertMenuA(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem, 
     } else if (!LocateItem(m, uPosition, MF_BYCOMMAND, &owner, &index)) {
         owner = m;
         index = m->items.size();
+    }
+    // A menu may not open itself or a menu above it.
+    if (item.submenu && MenuContains(item.submenu, owner->handle)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
     }
     owner->items.insert(owner->items.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
     MenuChanged(owner);

@@ -150,13 +150,17 @@ BOOL GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem) {
     return TRUE;
 }
 
-// -1 when the point is on no item of the menu as shown.
+// -1 when the point is on no item of the menu as shown. GetMenuItemRect
+// leaves a scrolled drop-down's scrolling out; this call takes it in.
 int MenuItemFromPoint(HWND hWnd, HMENU hMenu, POINT ptScreen) {
     Menu* m = CheckMenu(hMenu);
     if (!m) return -1;
+    int scroll = DropDownScroll(OpenDropDownOf(hMenu));  // 0 for a bar
     for (UINT i = 0; i < m->items.size(); ++i) {
         RECT r;
-        if (GetMenuItemRect(hWnd, hMenu, i, &r) && PtInRect(&r, ptScreen)) return static_cast<int>(i);
+        if (!GetMenuItemRect(hWnd, hMenu, i, &r)) continue;
+        OffsetRect(&r, 0, -scroll);
+        if (PtInRect(&r, ptScreen)) return static_cast<int>(i);
     }
     return -1;
 }

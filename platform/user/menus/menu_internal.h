@@ -62,8 +62,10 @@ struct Menu {
 Menu* FindMenu(HMENU handle);   // live record or null (no error set)
 Menu* CheckMenu(HMENU handle);  // live record, or null with 1401 set
 Menu* NewMenu(bool popup);
-void DestroyMenuTree(Menu* m);  // the menu and, recursively, its submenus
+void DestroyMenuTree(Menu* m);  // the menu and every menu below it, at any depth
 void MenuChanged(Menu* m);      // its layout is out of date
+// True when `inner` is `outer` or lies somewhere below it.
+bool MenuContains(HMENU outer, HMENU inner);
 
 // Finds an item by command (searching submenus) or by position; sets
 // *owner to the menu that holds it and *index to its position there.
@@ -91,7 +93,11 @@ void SplitAtTab(const std::string& text, std::string* label, std::string* accele
 int FindMnemonic(const Menu* m, char ch, int from, int* matches);
 
 // ---- painting (menu_paint.cpp) ----------------------------------------------------
-void PaintDropDown(Menu* m, HDC dc, int selected, HWND owner);
+// A drop-down shows `height` pixels of the menu from `scroll` down; when
+// that is less than the whole menu, scroll arrows cover a band at its top
+// and bottom.
+void PaintDropDown(Menu* m, HDC dc, int selected, HWND owner, int scroll, int height);
+constexpr int kScrollBand = 12;  // the height of a scroll arrow's band
 void PaintBar(Menu* m, HDC dc, const RECT& bar, int selected, bool open, HWND owner);
 
 // ---- the bar in the frame (menu_bar.cpp) -----------------------------------------------
@@ -120,5 +126,7 @@ bool DropDownState(HWND dropDown, Menu** menu, int* selected, HWND* owner);
 bool BarSelection(HWND window, int* selected, bool* open);
 // The drop-down window showing the menu, or null.
 HWND OpenDropDownOf(HMENU menu);
+// How far the drop-down's items are scrolled up (0 when it shows them all).
+int DropDownScroll(HWND dropDown);
 
 }  // namespace orvx::user::menus

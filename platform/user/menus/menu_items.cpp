@@ -28,16 +28,6 @@ bool ValidSize(const MENUITEMINFOA* info) {
 
 bool HasBitmapMember(const MENUITEMINFOA* info) { return info->cbSize >= sizeof(MENUITEMINFOA); }
 
-// True when `inner` is `outer` or lies somewhere below it.
-bool Contains(HMENU outer, HMENU inner, int depth) {
-    if (outer == inner) return true;
-    Menu* m = FindMenu(outer);
-    if (!m || depth > 32) return false;
-    for (const MenuItem& it : m->items)
-        if (it.submenu && Contains(it.submenu, inner, depth + 1)) return true;
-    return false;
-}
-
 void SetString(MenuItem* it, LPCSTR text) {
     it->hasText = text != nullptr;
     it->text = text ? text : "";
@@ -51,7 +41,7 @@ bool Apply(MenuItem* it, HMENU menu, const MENUITEMINFOA* info) {
         if (info->hSubMenu) {
             if (!CheckMenu(info->hSubMenu)) return false;
             // A menu may not open itself or a menu above it.
-            if (Contains(info->hSubMenu, menu, 0)) {
+            if (MenuContains(info->hSubMenu, menu)) {
                 SetLastError(ERROR_INVALID_PARAMETER);
                 return false;
             }
@@ -217,7 +207,7 @@ BOOL ModifyMenuA(HMENU hMnu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem, L
     if (!it) return FALSE;
     MenuItem changed;
     if (!MakeItem(uFlags, uIDNewItem, lpNewItem, &changed)) return FALSE;
-    if (changed.submenu && Contains(changed.submenu, owner->handle, 0)) {
+    if (changed.submenu && MenuContains(changed.submenu, owner->handle)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }

@@ -18,12 +18,18 @@
 namespace orvx::user::menus {
 namespace {
 
-constexpr UINT_PTR kShowTimer = 0xF3A1;  // opens a hovered submenu after the delay
+constexpr UINT_PTR kShowTimer = 0xF3A1;    // opens a hovered submenu after the delay
+constexpr UINT_PTR kScrollTimer = 0xF3A2;  // scrolls on while the pointer rests on a scroll arrow
+constexpr UINT kScrollDelay = 100;
 
 struct Level {
     HMENU menu = nullptr;
     HWND window = nullptr;
     int selected = -1;
+    // A drop-down taller than the work area shows `height` pixels of its
+    // menu, from `scroll` down, between two scroll arrows.
+    int scroll = 0;
+    int height = 0;
 };
 
 struct Loop {
@@ -43,6 +49,7 @@ struct Loop {
     bool buttonDown = false;  // the press that opened the loop is still held
     int pendingLevel = -1;    // the level whose hovered item opens after the delay
     bool windowIcon = false;  // the window menu is the selected "bar item" (Alt without a bar, or the arrows)
+    bool checking = false;    // Recheck runs (its own sends do not start it again)
     Loop* outer = nullptr;
 };
 
@@ -51,12 +58,45 @@ thread_local Loop* g_loop = nullptr;
 
 Menu* MenuOf(HMENU h) { return FindMenu(h); }
 
+void CloseLevelsFrom(Loop& l, size_t first);
+
+// The owner's handlers (and whatever else the loop dispatches) may
+// destroy or change any menu and window, so after each of them the loop
+// looks up what it tracks again by handle: a drop-down whose menu or
+// window is gone closes with the ones it opened, a selection past the end
+// of its menu is dropped, and the loop ends when its owner or its bar is
+// gone, or when its last drop-down went and there is no bar to go back to.
+// Callers re-read the loop's levels and menus after every send.
+void Recheck(Loop& l) {
+    if (l.checking) return;
+    l.checking = true;
+    if (!IsWindow(l.owner) || (l.bar && !FindMenu(l.bar))) l.done = true;
+    size_t alive = 0;
+    while (alive < l.levels.size() && FindMenu(l.levels[alive].menu) && IsWindow(l.levels[alive].window)) ++alive;
+    if (alive < l.levels.size()) {
+        CloseLevelsFrom(l, alive);
+        if (l.levels.empty() && !l.bar && !l.windowIcon) l.done = true;
+    }
+    for (Level& lv : l.levels) {
+        Menu* m = FindMenu(lv.menu);
+        if (m && lv.selected >= 0 && static_cast<size_t>(lv.selected) >= m->items.size()) lv.selected = -1;
+    }
+    if (Menu* bar = FindMenu(l.bar))
+        if (l.barSelected >= 0 && static_cast<size_t>(l.barSelected) >= bar->items.size()) l.barSelected = -1;
+    l.checking = false;
+}
+
 // TPM_NONOTIFY keeps back the loop's start and end and the menus' set-up;
 // the selection and idle messages still come.
 LRESULT Notify(Loop& l, UINT msg, WPARAM wp, LPARAM lp) {
-    if (!IsWindow(l.owner)) return 0;
+    if (!IsWindow(l.owner)) {
+        l.done = true;
+        return 0;
+    }
     if (!l.notify && msg != WM_MENUSELECT && msg != WM_ENTERIDLE) return 0;
-    return SendMessageA(l.owner, msg, wp, lp);
+    LRESULT r = SendMessageA(l.owner, msg, wp, lp);
+    Recheck(l);
+    return r;
 }
 
 bool Selectable(const MenuItem& it) { return !IsSeparator(it); }
@@ -146,11 +186,15 @@ bool OpenDropDown(Loop& l, HMENU menu, int index, POINT at, int flipX, int flipY
     if (!m || l.done) return false;
     MenuChanged(m);
     MeasureDropDown(m, l.owner);
-    POINT p = Flip(ScreenArea(l), at.x, at.y, m->width, m->height, flipX, flipY);
+    // No taller than the work area; the rest scrolls into view.
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    int height = std::min<int>(m->height, std::max<int>(3 * kScrollBand, work.bottom - work.top));
+    POINT p = Flip(ScreenArea(l), at.x, at.y, m->width, height, flipX, flipY);
     HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kMenuClassName, "", WS_POPUP, p.x, p.y, m->width,
-                                  m->height, nullptr, nullptr, nullptr, nullptr);
+                                  height, nullptr, nullptr, nullptr, nullptr);
     if (!window) return false;
-    l.levels.push_back(Level{menu, window, -1});
+    l.levels.push_back(Level{menu, window, -1, 0, height});
     ShowWindow(window, SW_SHOWNOACTIVATE);
     UpdateWindow(window);
     return true;
@@ -167,15 +211,66 @@ void CloseLevelsFrom(Loop& l, size_t first) {
     }
 }
 
+bool Scrolls(const Level& lv) {
+    Menu* m = MenuOf(lv.menu);
+    return m && lv.height < m->height;
+}
+
+// Moves the level's items by `delta` pixels (down the menu when positive),
+// no further than its ends.
+void ScrollBy(Level& lv, int delta) {
+    Menu* m = MenuOf(lv.menu);
+    if (!m || !Scrolls(lv)) return;
+    int scroll = std::clamp(lv.scroll + delta, 0, m->height - lv.height);
+    if (scroll == lv.scroll) return;
+    lv.scroll = scroll;
+    Repaint(lv.window);
+}
+
+// Scrolls the item into the part between the scroll arrows.
+void ScrollIntoView(Level& lv, int index) {
+    Menu* m = MenuOf(lv.menu);
+    if (!m || !Scrolls(lv) || index < 0 || static_cast<size_t>(index) >= m->items.size()) return;
+    const RECT& r = m->items[static_cast<size_t>(index)].rect;
+    if (r.top < lv.scroll + kScrollBand) ScrollBy(lv, r.top - kScrollBand - lv.scroll);
+    else if (r.bottom > lv.scroll + lv.height - kScrollBand)
+        ScrollBy(lv, r.bottom - (lv.scroll + lv.height - kScrollBand));
+}
+
+// -1 for the top scroll arrow, 1 for the bottom one, 0 elsewhere.
+int ScrollArrowAt(const Level& lv, POINT p) {
+    RECT r;
+    if (!Scrolls(lv) || !GetWindowRect(lv.window, &r) || !PtInRect(&r, p)) return 0;
+    if (p.y < r.top + kScrollBand) return -1;
+    if (p.y >= r.bottom - kScrollBand) return 1;
+    return 0;
+}
+
+// One step of a scroll arrow: the height of the item at that edge.
+void ScrollStep(Level& lv, int direction) {
+    Menu* m = MenuOf(lv.menu);
+    if (!m) return;
+    int edge = direction < 0 ? lv.scroll + kScrollBand - 1 : lv.scroll + lv.height - kScrollBand;
+    int step = GetSystemMetrics(SM_CYMENU);
+    for (const MenuItem& it : m->items)
+        if (it.rect.top <= edge && edge < it.rect.bottom) {
+            step = std::max<int>(1, it.rect.bottom - it.rect.top);
+            break;
+        }
+    ScrollBy(lv, direction * step);
+}
+
 void SelectInLevel(Loop& l, size_t level, int index) {
     if (level >= l.levels.size()) return;
     CloseLevelsFrom(l, level + 1);
+    if (level >= l.levels.size()) return;
     Level& lv = l.levels[level];
     if (lv.selected == index) return;
     lv.selected = index;
     HWND window = lv.window;
     HMENU menu = lv.menu;
     if (index >= 0) SendSelect(l, menu, index);
+    if (level < l.levels.size() && l.levels[level].menu == menu) ScrollIntoView(l.levels[level], index);
     Repaint(window);
 }
 
@@ -187,13 +282,17 @@ bool OpenSelectedSubmenu(Loop& l, size_t level, bool selectFirst) {
     if (!m || lv.selected < 0 || static_cast<size_t>(lv.selected) >= m->items.size()) return false;
     const MenuItem& it = m->items[static_cast<size_t>(lv.selected)];
     if (!it.submenu || (it.state & MF_GRAYED)) return false;
-    if (level + 1 < l.levels.size() && l.levels[level + 1].menu == it.submenu) return true;
+    HMENU sub = it.submenu;
+    RECT item = it.rect;
+    if (level + 1 < l.levels.size() && l.levels[level + 1].menu == sub) return true;
     CloseLevelsFrom(l, level + 1);
+    // The owner heard the closing; the level must still be what it was.
+    if (l.done || level >= l.levels.size() || l.levels[level].menu != lv.menu) return false;
     RECT window{};
     GetWindowRect(lv.window, &window);
-    POINT at{window.left + it.rect.right - kDropBorder, window.top + it.rect.top - kDropBorder};
-    HMENU sub = it.submenu;
-    if (!OpenDropDown(l, sub, lv.selected, at, window.left + kDropBorder, window.top + it.rect.bottom + kDropBorder))
+    OffsetRect(&item, 0, -l.levels[level].scroll);
+    POINT at{window.left + item.right - kDropBorder, window.top + item.top - kDropBorder};
+    if (!OpenDropDown(l, sub, lv.selected, at, window.left + kDropBorder, window.top + item.bottom + kDropBorder))
         return false;
     if (selectFirst) {
         Menu* s = MenuOf(sub);
@@ -209,17 +308,19 @@ bool OpenSelectedSubmenu(Loop& l, size_t level, bool selectFirst) {
 // The bar item becomes the selected one; with `open` its drop-down shows
 // below it.
 void SelectBarItem(Loop& l, int index, bool open, bool selectFirst) {
-    Window* w = FindWindowRecord(l.owner);
-    Menu* bar = MenuOf(l.bar);
-    if (!w || !bar) return;
+    if (!FindWindowRecord(l.owner) || !MenuOf(l.bar)) return;
     CloseLevelsFrom(l, 0);
+    if (l.done) return;
     l.windowIcon = false;
     if (l.barSelected != index) {
         l.barSelected = index;
         if (index >= 0) SendSelect(l, l.bar, index);
+        if (l.done) return;
     }
     RepaintBar(l);
-    if (!open || index < 0 || static_cast<size_t>(index) >= bar->items.size()) return;
+    Window* w = FindWindowRecord(l.owner);
+    Menu* bar = MenuOf(l.bar);
+    if (!w || !bar || !open || index < 0 || static_cast<size_t>(index) >= bar->items.size()) return;
     const MenuItem& it = bar->items[static_cast<size_t>(index)];
     if (!it.submenu || (it.state & MF_GRAYED)) return;
     RECT barRect = MenuBarRect(w);
@@ -262,7 +363,8 @@ int ItemAt(const Level& lv, POINT p) {
     Menu* m = MenuOf(lv.menu);
     RECT r;
     if (!m || !GetWindowRect(lv.window, &r)) return -1;
-    POINT local{p.x - r.left, p.y - r.top};
+    if (ScrollArrowAt(lv, p)) return -1;
+    POINT local{p.x - r.left, p.y - r.top + lv.scroll};
     for (size_t i = 0; i < m->items.size(); ++i)
         if (PtInRect(&m->items[i].rect, local)) return Selectable(m->items[i]) ? static_cast<int>(i) : -1;
     return -1;
@@ -283,16 +385,34 @@ void OnMouse(Loop& l, const MSG& m) {
     Window* w = l.bar ? FindWindowRecord(l.owner) : nullptr;
     int barItem = w ? BarItemAt(w, p) : -1;
     if (level >= 0) {
-        Level& lv = l.levels[static_cast<size_t>(level)];
+        Level& shown = l.levels[static_cast<size_t>(level)];
+        // On a scroll arrow the items move, and go on moving on a timer
+        // while the pointer stays there.
+        if (int direction = ScrollArrowAt(shown, p)) {
+            if (press || msg == WM_MOUSEMOVE || msg == WM_NCMOUSEMOVE) {
+                ScrollStep(shown, direction);
+                SetTimer(shown.window, kScrollTimer, kScrollDelay, nullptr);
+            }
+            if (press) l.buttonDown = false;
+            return;
+        }
+        const Level lv = shown;
         int item = ItemAt(lv, p);
+        // The level, after the owner has heard of a change of selection.
+        auto same = [&] {
+            return !l.done && static_cast<size_t>(level) < l.levels.size() &&
+                   l.levels[static_cast<size_t>(level)].menu == lv.menu;
+        };
         if (press || msg == WM_MOUSEMOVE || msg == WM_NCMOUSEMOVE) {
             // Moving back onto the item whose submenu is open keeps it open.
             if (item != lv.selected || static_cast<size_t>(level) + 1 < l.levels.size()) {
                 bool keep = item >= 0 && item == lv.selected;
                 if (!keep) SelectInLevel(l, static_cast<size_t>(level), item);
             }
+            if (!same()) return;
             Menu* mm = MenuOf(lv.menu);
-            bool hasSub = mm && item >= 0 && mm->items[static_cast<size_t>(item)].submenu;
+            bool hasSub = mm && item >= 0 && static_cast<size_t>(item) < mm->items.size() &&
+                          mm->items[static_cast<size_t>(item)].submenu;
             if (hasSub && press && tracks) {
                 OpenSelectedSubmenu(l, static_cast<size_t>(level), false);
             } else if (hasSub && static_cast<size_t>(level) + 1 == l.levels.size()) {
@@ -302,7 +422,7 @@ void OnMouse(Loop& l, const MSG& m) {
                 SetTimer(lv.window, kShowTimer, delay ? delay : 1, nullptr);
             }
         }
-        if (release && tracks && item >= 0) {
+        if (release && tracks && item >= 0 && same()) {
             l.chosenAt = p;
             Choose(l, lv.menu, item);
         }
@@ -320,9 +440,11 @@ void OnMouse(Loop& l, const MSG& m) {
         } else if (msg == WM_MOUSEMOVE || msg == WM_NCMOUSEMOVE) {
             if (barItem != l.barSelected && (!l.levels.empty() || l.buttonDown)) SelectBarItem(l, barItem, true, false);
         }
+        if (l.done) return;
         // Releasing the button on a bar item without a drop-down chooses it.
         Menu* bar = MenuOf(l.bar);
-        if (release && barItem == l.barSelected && bar && !bar->items[static_cast<size_t>(barItem)].submenu) {
+        if (release && barItem == l.barSelected && bar && static_cast<size_t>(barItem) < bar->items.size() &&
+            !bar->items[static_cast<size_t>(barItem)].submenu) {
             l.chosenAt = p;
             Choose(l, l.bar, barItem);
         }
@@ -374,12 +496,13 @@ void MoveBar(Loop& l, int step) {
         return;
     }
     CloseLevelsFrom(l, 0);
+    if (l.done) return;
     l.barSelected = -1;
     l.windowIcon = true;
     RepaintBar(l);
     HMENU sys = GetSystemMenu(l.owner, FALSE);
     Notify(l, WM_MENUSELECT, MAKEWPARAM(0, MF_POPUP | MF_HILITE | MF_SYSMENU), reinterpret_cast<LPARAM>(sys));
-    if (!open) return;
+    if (!open || l.done) return;
     if ((w = FindWindowRecord(l.owner))) OpenWindowMenu(l, w);
     if (!l.levels.empty()) MoveSelection(l, 1);
 }
@@ -396,10 +519,13 @@ void OnMnemonic(Loop& l, char ch) {
                            reinterpret_cast<LPARAM>(menu));
         WORD action = HIWORD(r);
         if (action == MNC_CLOSE) l.done = true;
-        if (action != MNC_EXECUTE && action != MNC_SELECT) return;
+        if (l.done || (action != MNC_EXECUTE && action != MNC_SELECT)) return;
         index = LOWORD(r);
         matches = action == MNC_EXECUTE ? 1 : 2;
-        if (!MenuOf(menu) || static_cast<size_t>(index) >= m->items.size()) return;
+        // The answer must name an item of the menu the letter went to, if
+        // that is still the menu in front.
+        HMENU front = l.levels.empty() ? l.bar : l.levels.back().menu;
+        if (front != menu || !(m = MenuOf(menu)) || static_cast<size_t>(index) >= m->items.size()) return;
     }
     if (l.levels.empty()) {
         Menu* bar = MenuOf(l.bar);
@@ -413,7 +539,9 @@ void OnMnemonic(Loop& l, char ch) {
     }
     size_t level = l.levels.size() - 1;
     SelectInLevel(l, level, index);
-    if (matches != 1) return;
+    if (matches != 1 || l.done || level >= l.levels.size() || l.levels[level].menu != menu) return;
+    m = MenuOf(menu);
+    if (!m || static_cast<size_t>(index) >= m->items.size()) return;
     if (m->items[static_cast<size_t>(index)].submenu) OpenSelectedSubmenu(l, level, true);
     else Choose(l, menu, index);
 }
@@ -514,6 +642,19 @@ void Run(Loop& l) {
     };
     loop.handle = [&](const MSG& m) {
         if (!IsWindow(owner)) return false;
+        if (m.message == WM_TIMER && m.wParam == kScrollTimer) {
+            POINT at{};
+            GetCursorPos(&at);
+            for (Level& lv : l.levels)
+                if (lv.window == m.hwnd) {
+                    if (int direction = ScrollArrowAt(lv, at)) {
+                        ScrollStep(lv, direction);
+                        return true;
+                    }
+                }
+            KillTimer(m.hwnd, kScrollTimer);
+            return true;
+        }
         if (m.message == WM_TIMER && m.wParam == kShowTimer) {
             KillTimer(m.hwnd, kShowTimer);
             int level = l.pendingLevel;
@@ -527,8 +668,11 @@ void Run(Loop& l) {
         if (base::IsMouseMessage(m.message) || base::IsKeyMessage(m.message)) idleSent = false;
         if (base::IsMouseMessage(m.message)) OnMouse(l, m);
         else if (base::IsKeyMessage(m.message)) OnKey(l, m);
-        else DispatchMessageA(&m);
-        if (!IsWindow(owner)) return false;
+        else {
+            DispatchMessageA(&m);
+            Recheck(l);
+        }
+        if (!IsWindow(owner) || l.done) return false;
         // Keep the mouse while the loop runs, on whichever menu window exists.
         HWND want = l.levels.empty() ? owner : l.levels.front().window;
         if (!l.done && GetCapture() != want && IsWindow(want)) SetCapture(want);
@@ -603,6 +747,13 @@ bool BarSelection(HWND window, int* selected, bool* open) {
             return true;
         }
     return false;
+}
+
+int DropDownScroll(HWND dropDown) {
+    for (Loop* l = g_loop; l; l = l->outer)
+        for (const Level& lv : l->levels)
+            if (lv.window == dropDown) return lv.scroll;
+    return 0;
 }
 
 HWND OpenDropDownOf(HMENU menu) {

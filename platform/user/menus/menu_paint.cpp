@@ -145,15 +145,40 @@ void DropDownItem(Menu* m, HDC dc, size_t index, bool selected, HWND owner) {
 
 }  // namespace
 
-void PaintDropDown(Menu* m, HDC dc, int selected, HWND owner) {
-    RECT all{0, 0, m->width, m->height};
+namespace {
+
+// A scroll arrow in the middle of its band, pointing up or down; gray
+// when the menu cannot scroll further that way.
+void ScrollArrow(HDC dc, const RECT& band, bool up, bool enabled) {
+    COLORREF color = GetSysColor(enabled ? COLOR_MENUTEXT : COLOR_GRAYTEXT);
+    int x = (band.left + band.right) / 2, y = band.top + (band.bottom - band.top - 4) / 2;
+    for (int i = 0; i < 4; ++i) Pixels(dc, x - i, up ? y + i : y + 3 - i, 2 * i + 1, 1, color);
+}
+
+}  // namespace
+
+void PaintDropDown(Menu* m, HDC dc, int selected, HWND owner, int scroll, int height) {
+    RECT all{0, 0, m->width, height};
     Fill(dc, all, COLOR_MENU);
-    RECT edge = all;
-    DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
     HGDIOBJ old = SelectObject(dc, MenuFont());
     int mode = SetBkMode(dc, TRANSPARENT);
-    for (size_t i = 0; i < m->items.size(); ++i)
+    POINT origin{};
+    SetViewportOrgEx(dc, 0, -scroll, &origin);
+    for (size_t i = 0; i < m->items.size(); ++i) {
+        const RECT& r = m->items[i].rect;
+        if (r.bottom <= scroll || r.top >= scroll + height) continue;  // out of sight
         DropDownItem(m, dc, i, static_cast<int>(i) == selected || (m->items[i].state & MFS_HILITE), owner);
+    }
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+    if (height < m->height) {
+        RECT top{0, 0, m->width, kScrollBand}, bottom{0, height - kScrollBand, m->width, height};
+        Fill(dc, top, COLOR_MENU);
+        Fill(dc, bottom, COLOR_MENU);
+        ScrollArrow(dc, top, true, scroll > 0);
+        ScrollArrow(dc, bottom, false, scroll + height < m->height);
+    }
+    RECT edge = all;
+    DrawEdge(dc, &edge, EDGE_RAISED, BF_RECT);
     SetBkMode(dc, mode);
     SelectObject(dc, old);
 }

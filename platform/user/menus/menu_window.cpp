@@ -25,7 +25,10 @@ LRESULT CALLBACK MenuWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         Menu* m = nullptr;
         int selected = -1;
         HWND owner = nullptr;
-        if (dc && DropDownState(hwnd, &m, &selected, &owner)) PaintDropDown(m, dc, selected, owner);
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        if (dc && DropDownState(hwnd, &m, &selected, &owner))
+            PaintDropDown(m, dc, selected, owner, DropDownScroll(hwnd), client.bottom);
         EndPaint(hwnd, &ps);
         return 0;
     }
