@@ -17,9 +17,12 @@ DWORD StyleBit(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
 
 // The window's values for one of its own bars: null when it has never had
 // the bar and `create` is false.
+// The two bars get their values together, as soon as the window has
+// either.
 ScrollValues* Values(Window* w, int bar, bool create) {
     ScrollValues& v = w->scroll[bar == SB_HORZ ? 0 : 1];
-    if (!v.present && ((w->style & StyleBit(bar)) || create)) v.present = true;
+    if (!v.present && ((w->style & (WS_HSCROLL | WS_VSCROLL)) || create))
+        w->scroll[0].present = w->scroll[1].present = true;
     return v.present ? &v : nullptr;
 }
 
@@ -72,11 +75,13 @@ int SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw) {
     if (lpsi->fMask & (SIF_RANGE | SIF_PAGE)) {
         // A bar with nothing to scroll goes away, or with
         // SIF_DISABLENOSCROLL stays with both arrows off.
+        // A bar that has something to scroll again comes back enabled.
         bool none = NothingToScroll(v);
-        if (lpsi->fMask & SIF_DISABLENOSCROLL) {
-            v.disabled = none ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH;
+        if (!none) {
+            if (lpsi->fMask & SIF_DISABLENOSCROLL) v.disabled = ESB_ENABLE_BOTH;
             ShowBars(w, StyleBit(nBar), true);
-        } else ShowBars(w, StyleBit(nBar), !none);
+        } else if (lpsi->fMask & SIF_DISABLENOSCROLL) v.disabled = ESB_DISABLE_BOTH;
+        else ShowBars(w, StyleBit(nBar), false);
     }
     if (redraw) Redraw(w, nBar);
     return pos;

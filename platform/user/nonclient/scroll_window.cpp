@@ -22,9 +22,8 @@ struct Press {
 Press g_press;
 
 ScrollValues& BarValues(Window* w, int bar) {
-    ScrollValues& v = w->scroll[bar == SB_HORZ ? 0 : 1];
-    v.present = true;
-    return v;
+    w->scroll[0].present = w->scroll[1].present = true;
+    return w->scroll[bar == SB_HORZ ? 0 : 1];
 }
 
 ScrollLayout WindowLayout(Window* w, int bar, const RECT& r) {

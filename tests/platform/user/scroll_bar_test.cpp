@@ -98,19 +98,31 @@ TEST_F(ScrollBarTest, WindowBarsStartAtZeroToHundred) {
     EXPECT_EQ(0, si.nPos);
     EXPECT_EQ(0, si.nTrackPos);
 
-    // The bar the window lacks has no values yet: an empty range, and
-    // GetScrollInfo and GetScrollPos fail.
+    // The other bar has its values from the start too, though not shown.
     lo = hi = -1;
+    EXPECT_TRUE(GetScrollRange(h, SB_HORZ, &lo, &hi));
+    EXPECT_EQ(100, hi);
+    EXPECT_FALSE(Style(h) & WS_HSCROLL);
+}
+
+TEST_F(ScrollBarTest, WindowWithoutBarsHasNoValues) {
+    HWND h = Make(WS_OVERLAPPEDWINDOW);
+    ASSERT_TRUE(h);
+    // An empty range, and GetScrollInfo and GetScrollPos fail.
+    int lo = -1, hi = -1;
     EXPECT_TRUE(GetScrollRange(h, SB_HORZ, &lo, &hi));
     EXPECT_EQ(0, lo);
     EXPECT_EQ(0, hi);
+    // The failures set ERROR_NO_SCROLLBARS, the code Windows has for a
+    // window without scroll bars; Wine fails them without a code.
+    bool codes = !testsupport::RunningOnWine();
     SetLastError(0);
-    si = InfoAll();
-    EXPECT_FALSE(GetScrollInfo(h, SB_HORZ, &si));
-    EXPECT_EQ(static_cast<DWORD>(ERROR_NO_SCROLLBARS), GetLastError());
+    SCROLLINFO si = InfoAll();
+    EXPECT_FALSE(GetScrollInfo(h, SB_VERT, &si));
+    if (codes) EXPECT_EQ(static_cast<DWORD>(ERROR_NO_SCROLLBARS), GetLastError());
     SetLastError(0);
     EXPECT_EQ(0, GetScrollPos(h, SB_HORZ));
-    EXPECT_EQ(static_cast<DWORD>(ERROR_NO_SCROLLBARS), GetLastError());
+    if (codes) EXPECT_EQ(static_cast<DWORD>(ERROR_NO_SCROLLBARS), GetLastError());
 }
 
 TEST_F(ScrollBarTest, SetScrollInfoClampsPageAndPosition) {
@@ -163,7 +175,10 @@ TEST_F(ScrollBarTest, OlderCallsReturnTheirDocumentedValues) {
     EXPECT_TRUE(GetScrollRange(h, SB_HORZ, &lo, &hi));
     EXPECT_EQ(0, lo);
     EXPECT_EQ(10, hi);
-    // A range wider than MAXLONG is refused and leaves the bar alone.
+    // A range wider than MAXLONG is refused and leaves the bar alone, as
+    // the documentation of SetScrollRange gives the limit and the error has
+    // its own code. Wine takes such a range.
+    if (testsupport::RunningOnWine()) return;
     SetLastError(0);
     EXPECT_FALSE(SetScrollRange(h, SB_HORZ, -10, 0x7FFFFFFF, FALSE));
     EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_SCROLLBAR_RANGE), GetLastError());
@@ -172,6 +187,9 @@ TEST_F(ScrollBarTest, OlderCallsReturnTheirDocumentedValues) {
 }
 
 TEST_F(ScrollBarTest, InvalidWindowFailsEveryCall) {
+    // Windows checks the window handle of every user32 call first; Wine's
+    // scroll-bar calls leave the error code alone, and some of them succeed.
+    if (testsupport::RunningOnWine()) GTEST_SKIP() << "Wine does not check the window of its scroll-bar calls";
     HWND h = Make(WS_OVERLAPPEDWINDOW);
     ASSERT_TRUE(h);
     DestroyWindow(h);
@@ -218,7 +236,7 @@ TEST_F(ScrollBarTest, RangeShowsAndHidesTheBar) {
     GetClientRect(h, &after);
     EXPECT_EQ(before.right, after.right);
     // A page covering the range does too, unless SIF_DISABLENOSCROLL keeps
-    // the bar (disabled).
+    // the bar (disabled), which brings back no bar already gone.
     SCROLLINFO si{};
     si.cbSize = sizeof si;
     si.fMask = SIF_RANGE | SIF_PAGE;
@@ -229,8 +247,11 @@ TEST_F(ScrollBarTest, RangeShowsAndHidesTheBar) {
     EXPECT_FALSE(Style(h) & WS_HSCROLL);
     si.fMask |= SIF_DISABLENOSCROLL;
     SetScrollInfo(h, SB_HORZ, &si, TRUE);
-    EXPECT_TRUE(Style(h) & WS_HSCROLL);
+    EXPECT_FALSE(Style(h) & WS_HSCROLL);
     si.nPage = 5;
+    SetScrollInfo(h, SB_HORZ, &si, TRUE);
+    EXPECT_TRUE(Style(h) & WS_HSCROLL);
+    si.nPage = 10;
     SetScrollInfo(h, SB_HORZ, &si, TRUE);
     EXPECT_TRUE(Style(h) & WS_HSCROLL);
 }
