@@ -360,6 +360,48 @@ TEST_F(ScrollBarTest, HitTestFindsTheBars) {
     EXPECT_EQ(HTHSCROLL, SendMessageA(h, WM_NCHITTEST, 0, MAKELPARAM(origin.x + 30, y)));
 }
 
+// The pixel at a point of the window, in window coordinates.
+COLORREF WindowPixel(HWND h, int x, int y) {
+    HDC dc = GetWindowDC(h);
+    COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(h, dc);
+    return c;
+}
+
+TEST_F(ScrollBarTest, WindowBarIsPaintedWithArrowsTrackAndThumb) {
+    // Wine draws its scroll bars in its own theme (flat, rounded, a chevron
+    // for the arrow), not the classic look.
+    if (testsupport::RunningOnWine()) GTEST_SKIP() << "Wine's scroll bars are themed, not classic";
+    HWND h = Make(WS_POPUP | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 200, 200);
+    ASSERT_TRUE(h);
+    SetScrollPos(h, SB_VERT, 50, TRUE);
+    UpdateWindow(h);
+    testsupport::PumpUntilIdle();
+    RECT c{};
+    GetClientRect(h, &c);
+    ASSERT_NE(CLR_INVALID, WindowPixel(h, 0, 0)) << "no pixels on this display";
+    int x = c.right, cx = GetSystemMetrics(SM_CXVSCROLL), arrow = GetSystemMetrics(SM_CYVSCROLL);
+    COLORREF face = GetSysColor(COLOR_3DFACE), text = GetSysColor(COLOR_BTNTEXT);
+    COLORREF light = GetSysColor(COLOR_3DHILIGHT), dark = GetSysColor(COLOR_3DDKSHADOW);
+    // The up arrow: a raised button, the glyph at its middle.
+    EXPECT_EQ(light, WindowPixel(h, x + 1, 1)) << "up arrow's light inner edge";
+    EXPECT_EQ(dark, WindowPixel(h, x + cx - 1, arrow - 1)) << "up arrow's dark outer edge";
+    EXPECT_EQ(face, WindowPixel(h, x + 3, 3)) << "up arrow's face";
+    EXPECT_EQ(text, WindowPixel(h, x + cx / 2, arrow / 2)) << "up arrow's glyph";
+    // The down arrow's glyph.
+    EXPECT_EQ(text, WindowPixel(h, x + cx / 2, c.bottom - arrow + arrow / 2)) << "down arrow's glyph";
+    // The thumb stands in the middle of the track at position 50 of
+    // 0..100, a raised face; the track above it a checker of the face and
+    // the light colour.
+    EXPECT_EQ(face, WindowPixel(h, x + cx / 2, c.bottom / 2)) << "thumb's face";
+    COLORREF a = WindowPixel(h, x + 4, arrow + 4), b = WindowPixel(h, x + 5, arrow + 4);
+    EXPECT_NE(a, b) << "track checker";
+    EXPECT_TRUE((a == face && b == light) || (a == light && b == face))
+        << "track colours " << std::hex << a << " " << b;
+    // The corner between the bars is the face colour.
+    EXPECT_EQ(face, WindowPixel(h, x + cx / 2, c.bottom + GetSystemMetrics(SM_CYHSCROLL) / 2)) << "size box";
+}
+
 std::vector<WORD> Requests(UINT message) {
     std::vector<WORD> out;
     for (const Scroll& s : Scrolls())
