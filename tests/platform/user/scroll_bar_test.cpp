@@ -455,6 +455,29 @@ TEST_F(ScrollBarMouse, ClicksOnArrowsAndTrack) {
     }
 }
 
+// Releases the left button from a timer, so that a press can be held
+// while the scroll bar's own loop runs.
+void CALLBACK ReleaseLater(HWND h, UINT, UINT_PTR id, DWORD) {
+    KillTimer(h, id);
+    testsupport::MouseHere(MOUSEEVENTF_LEFTUP);
+}
+
+TEST_F(ScrollBarMouse, HeldArrowRepeats) {
+    HWND h = MakeActive(WS_OVERLAPPEDWINDOW | WS_VSCROLL);
+    ASSERT_TRUE(h);
+    VerticalBar v = PartsOf(h);
+    SetTimer(h, 77, 700, ReleaseLater);
+    testsupport::SendInputs({testsupport::MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, v.down)});
+    testsupport::PumpUntil([] { return !Scrolls().empty() && Scrolls().back().request == SB_ENDSCROLL; }, 3000);
+    std::vector<WORD> got = Requests(WM_VSCROLL);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(static_cast<WORD>(SB_ENDSCROLL), got.back());
+    // The first line at the press, more while the arrow is held.
+    size_t lines = 0;
+    for (WORD r : got) lines += r == SB_LINEDOWN;
+    EXPECT_GE(lines, 3u);
+}
+
 TEST_F(ScrollBarMouse, ThumbDragTracksThenSetsThePosition) {
     HWND h = MakeActive(WS_OVERLAPPEDWINDOW | WS_VSCROLL);
     ASSERT_TRUE(h);
