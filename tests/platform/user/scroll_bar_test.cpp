@@ -186,6 +186,21 @@ TEST_F(ScrollBarTest, OlderCallsReturnTheirDocumentedValues) {
     EXPECT_EQ(10, hi);
 }
 
+TEST_F(ScrollBarTest, BadStructureOrBarIsRefused) {
+    HWND h = Make(WS_OVERLAPPEDWINDOW | WS_VSCROLL);
+    ASSERT_TRUE(h);
+    SetScrollPos(h, SB_VERT, 30, FALSE);
+    SCROLLINFO si = InfoAll();
+    si.cbSize = 0;
+    si.nPos = 60;
+    EXPECT_FALSE(GetScrollInfo(h, SB_VERT, &si));
+    EXPECT_EQ(0, SetScrollInfo(h, SB_VERT, &si, FALSE));
+    EXPECT_EQ(30, GetScrollPos(h, SB_VERT));
+    si = InfoAll();
+    EXPECT_FALSE(GetScrollInfo(h, 7, &si));
+    EXPECT_EQ(0, GetScrollPos(h, 7));
+}
+
 TEST_F(ScrollBarTest, InvalidWindowFailsEveryCall) {
     // Windows checks the window handle of every user32 call first; Wine's
     // scroll-bar calls leave the error code alone, and some of them succeed.
