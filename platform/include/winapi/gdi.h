@@ -22,6 +22,11 @@ extern "C" {
 #define GetBValue(rgb) ((BYTE)((rgb) >> 16))
 #define CLR_INVALID 0xFFFFFFFF
 #define GDI_ERROR 0xFFFFFFFFL
+// What a region is: the results of the region and scrolling calls
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
 #define HGDI_ERROR ((HANDLE)(LONG_PTR)-1)
 
 // Object types as GetObjectType reports them.

@@ -118,6 +118,9 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
         // The caption moves the window and the borders size it; the hit
         // goes in the command's low bits (WMSZ_* for the borders).
         else if (wp == HTCAPTION) Send(w, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lp);
+        // A scroll bar tracks the press through its system command.
+        else if (wp == HTVSCROLL) Send(w, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, lp);
+        else if (wp == HTHSCROLL) Send(w, WM_SYSCOMMAND, SC_HSCROLL + HTHSCROLL, lp);
         else if (wp >= HTLEFT && wp <= HTBOTTOMRIGHT) Send(w, WM_SYSCOMMAND, SC_SIZE + (wp - HTLEFT + 1), lp);
         // A press on the menu bar or the caption icon opens the menu there
         // (the command names the icon in its low bits, as Windows does).

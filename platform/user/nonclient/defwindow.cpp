@@ -5,6 +5,7 @@
 #include "user/menus/menu_internal.h"
 #include "user/message/send.h"
 #include "user/nonclient/nonclient.h"
+#include "user/nonclient/scroll_bar.h"
 #include "user/window/operations.h"
 #include "user/window/window.h"
 
@@ -171,6 +172,12 @@ LRESULT SysCommand(Window* w, WPARAM command, LPARAM lParam) {
     case SC_KEYMENU:
     case SC_MOUSEMENU:
         menus::EnterBarLoop(w, static_cast<UINT>(command), lParam);
+        break;
+    case SC_VSCROLL:
+    case SC_HSCROLL:
+        // A press on a scroll bar, the point in lParam.
+        TrackScrollBar(w, (command & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ,
+                       POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         break;
     case SC_RESTORE:
         if (w->style & WS_MINIMIZE) ShowOwnedPopups(h, TRUE);

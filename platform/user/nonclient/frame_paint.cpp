@@ -8,6 +8,7 @@
 // and the client edge.
 #include "user/menus/menu_internal.h"
 #include "user/nonclient/nonclient.h"
+#include "user/nonclient/scroll_bar.h"
 #include "user/window/window.h"
 
 #include "winapi/gdi.h"
@@ -209,12 +210,7 @@ void PaintFrame(Window* w, bool active) {
         }
     }
     if (ex & WS_EX_CLIENTEDGE) DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    // The corner between two scroll bars.
-    if ((style & WS_VSCROLL) && (style & WS_HSCROLL))
-        Fill(dc,
-             RECT{r.right - GetSystemMetrics(SM_CXVSCROLL), r.bottom - GetSystemMetrics(SM_CYHSCROLL), r.right,
-                  r.bottom},
-             COLOR_3DFACE);
+    PaintScrollBars(w, dc);
     ReleaseDC(h, dc);
 }
 

@@ -3,6 +3,7 @@
 // out from the same system metrics as the default WM_NCCALCSIZE.
 #include "user/menus/menu_internal.h"
 #include "user/nonclient/nonclient.h"
+#include "user/nonclient/scroll_bar.h"
 #include "user/window/window.h"
 
 namespace orvx::user {
@@ -69,11 +70,10 @@ LRESULT HitTest(const Window* w, POINT p) {
     }
     // Between the client edge and the client area: the scroll bars, else
     // the edge itself.
-    if ((w->style & WS_VSCROLL) && p.x >= w->clientRect.right && p.y >= w->clientRect.top && p.y < w->clientRect.bottom)
-        return HTVSCROLL;
-    if ((w->style & WS_HSCROLL) && p.y >= w->clientRect.bottom && p.x >= w->clientRect.left &&
-        p.x < w->clientRect.right)
-        return HTHSCROLL;
+    POINT inWindow{p.x - w->windowRect.left, p.y - w->windowRect.top};
+    RECT bar{};
+    if (WindowScrollBarRect(w, SB_VERT, &bar) && PtInRect(&bar, inWindow)) return HTVSCROLL;
+    if (WindowScrollBarRect(w, SB_HORZ, &bar) && PtInRect(&bar, inWindow)) return HTHSCROLL;
     return HTBORDER;
 }
 

@@ -46,6 +46,19 @@ struct WindowClass {
     bool registered = true;
 };
 
+// A scroll bar's values (nonclient/scroll_bar.cpp): its range, page and
+// position, where a dragged thumb stands, and the arrows EnableScrollBar
+// turned off (ESB_*). A window has them for a bar from its creation with
+// the bar's style or from the first call that sets them.
+struct ScrollValues {
+    bool present = false;
+    int min = 0, max = 100;
+    UINT page = 0;
+    int pos = 0, trackPos = 0;
+    bool tracking = false;
+    UINT disabled = 0;
+};
+
 struct Property {
     std::string name;  // a string key
     ATOM atom = 0;     // an integer-atom key
@@ -101,6 +114,8 @@ struct Window {
     int surfaceHeight = 0;
     POINT surfaceOrigin{0, 0};
     bool shownStale = true;  // the surface may differ from what a live display was handed
+
+    ScrollValues scroll[2];  // the window's scroll bars, SB_HORZ and SB_VERT
 
     std::string text;
     std::vector<BYTE> extra;
