@@ -119,10 +119,14 @@ TEST_F(ScrollBarTest, WindowWithoutBarsHasNoValues) {
     SetLastError(0);
     SCROLLINFO si = InfoAll();
     EXPECT_FALSE(GetScrollInfo(h, SB_VERT, &si));
-    if (codes) EXPECT_EQ(static_cast<DWORD>(ERROR_NO_SCROLLBARS), GetLastError());
+    if (codes) {
+        EXPECT_EQ(static_cast<DWORD>(ERROR_NO_SCROLLBARS), GetLastError());
+    }
     SetLastError(0);
     EXPECT_EQ(0, GetScrollPos(h, SB_HORZ));
-    if (codes) EXPECT_EQ(static_cast<DWORD>(ERROR_NO_SCROLLBARS), GetLastError());
+    if (codes) {
+        EXPECT_EQ(static_cast<DWORD>(ERROR_NO_SCROLLBARS), GetLastError());
+    }
 }
 
 TEST_F(ScrollBarTest, SetScrollInfoClampsPageAndPosition) {
