@@ -12,11 +12,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+
+#include <unistd.h>
 
 namespace orvx::gdi {
 
@@ -46,12 +49,35 @@ FT_Library Library() {
     return library;
 }
 
-// Names Windows programs ask for, as fontconfig knows them. The dialog and
-// system faces become Liberation Sans, whose widths are Arial's, when the
-// machine has it (fontconfig falls back to another sans-serif face).
+// The folder of Wine's own faces (Debian's fonts-wine), which provides the
+// interface faces under their Windows names. ORVX_WINE_FONTS names another
+// folder; set empty, it turns them off, as on a machine without them.
+const std::string& WineFontDir() {
+    static const std::string dir = [] {
+        const char* env = std::getenv("ORVX_WINE_FONTS");
+        return std::string(env ? env : "/usr/share/wine/fonts");
+    }();
+    return dir;
+}
+
+// The file of one of those faces when the folder holds it, else empty.
+std::string WineFontFile(const char* name) {
+    if (WineFontDir().empty()) return {};
+    std::string path = WineFontDir() + "/" + name;
+    return access(path.c_str(), R_OK) == 0 ? path : std::string();
+}
+
+// Names Windows programs ask for, as fontconfig knows them. The dialog
+// faces are Tahoma, as in the classic interface, where Wine's own Tahoma
+// is on the machine; without it, and for the other interface faces,
+// Liberation Sans, whose widths are Arial's (fontconfig falls back to
+// another sans-serif face).
 std::string FamilyFor(const LOGFONTA& log, bool* fixed) {
     std::string name(log.lfFaceName, strnlen(log.lfFaceName, LF_FACESIZE));
     *fixed = (log.lfPitchAndFamily & 3) == FIXED_PITCH || (log.lfPitchAndFamily & 0xF0) == FF_MODERN;
+    if (!*fixed && (name == "Tahoma" || name == "MS Shell Dlg" || name == "MS Shell Dlg 2") &&
+        !WineFontFile("tahoma.ttf").empty())
+        return "Tahoma";
     if (name.empty() || name == "System" || name == "MS Shell Dlg" || name == "MS Shell Dlg 2" ||
         name == "MS Sans Serif" || name == "Microsoft Sans Serif" || name == "Tahoma")
         return *fixed ? "Liberation Mono" : "Liberation Sans";
@@ -72,6 +98,16 @@ struct FileKey {
 // fontconfig's best file for a family; the same answer every time on one
 // machine. Falls back to any sans-serif face.
 bool MatchFile(const std::string& family, bool bold, bool italic, bool fixed, FileKey* out) {
+    // Wine's faces are taken by their files: fontconfig does not know their
+    // folder. Tahoma has a bold face of its own and no italic one (italics
+    // are slanted when drawn); Marlett has one face.
+    if (family == "Tahoma" || family == "Marlett") {
+        std::string path = WineFontFile(family == "Marlett" ? "marlett.ttf" : bold ? "tahomabd.ttf" : "tahoma.ttf");
+        if (!path.empty()) {
+            *out = FileKey{path, 0};
+            return true;
+        }
+    }
     static bool ready = FcInit() == FcTrue;
     if (!ready) return false;
     FcConfig* config = nullptr;  // the current configuration
@@ -177,9 +213,10 @@ bool FaceSmoothsAt(FT_Face face, int ppem) {
     return (gasp & FT_GASP_DO_GRAY) != 0;
 }
 
-FT_Int32 LoadFlags(const SizedFace& f) {
-    return FT_LOAD_DEFAULT | (f.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
-}
+// Glyphs come from the outlines, hinted for greyscale whether drawn crisp
+// or smooth, which gives the advances Windows measures text with; a face's
+// embedded bitmaps (Wine's Tahoma has them at small sizes) are not used.
+FT_Int32 LoadFlags(const SizedFace&) { return FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL; }
 
 // The advance of the widest character of the code page, in pixels, as the
 // glyphs will be drawn (advances only: nothing is rendered).
@@ -195,6 +232,16 @@ int WidestAdvance(const SizedFace& f) {
         widest = std::max(widest, pixels);
     }
     return widest;
+}
+
+// The average character width: the OS/2 table's xAvgCharWidth scaled to
+// the size, as Windows reports it for TrueType faces; the width of "x"
+// where the table has none.
+int AverageWidth(SizedFace& f) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f.face, FT_SFNT_OS2));
+    if (!os2 || os2->version == 0xFFFF || os2->xAvgCharWidth <= 0) return GlyphOf(&f, 'x').advance;
+    double scale = static_cast<double>(f.face->size->metrics.x_ppem) / f.face->units_per_EM;
+    return static_cast<int>(std::lround(os2->xAvgCharWidth * scale)) + (f.embolden ? 1 : 0);
 }
 
 }  // namespace
@@ -226,7 +273,7 @@ SizedFace* FaceFor(const LOGFONTA& log) {
                       (smoothing == Smoothing::BySize && !FaceSmoothsAt(face, face->size->metrics.y_ppem));
             // The widest character is the widest glyph of the code page.
             f->metrics.maxCharWidth = WidestAdvance(*f);
-            f->metrics.aveCharWidth = GlyphOf(f, 'x').advance;
+            f->metrics.aveCharWidth = AverageWidth(*f);
             f->metrics.maxCharWidth = std::max(f->metrics.maxCharWidth, f->metrics.aveCharWidth);
             result = f;
         }
@@ -236,6 +283,15 @@ SizedFace* FaceFor(const LOGFONTA& log) {
 }
 
 const FaceMetrics& MetricsOf(SizedFace* face) { return face->metrics; }
+
+// The face's own family name, except that the dialog faces keep the name
+// asked for when they stand for Tahoma, as font substitutes do on Windows.
+std::string FaceNameOf(SizedFace* face, const LOGFONTA& log) {
+    std::string asked(log.lfFaceName, strnlen(log.lfFaceName, LF_FACESIZE));
+    std::string family = face->face->family_name ? face->face->family_name : "";
+    if ((asked == "MS Shell Dlg" || asked == "MS Shell Dlg 2") && family == "Tahoma") return asked;
+    return family;
+}
 
 const Glyph& GlyphOf(SizedFace* f, unsigned char c) {
     if (f->glyphs[c]) return *f->glyphs[c];

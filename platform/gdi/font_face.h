@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "winapi/gdi.h"
@@ -30,6 +31,9 @@ class SizedFace;
 // The face for a font description; NULL when no font can be opened.
 SizedFace* FaceFor(const LOGFONTA& log);
 const FaceMetrics& MetricsOf(SizedFace* face);
+// The typeface name GetTextFaceA reports for the face chosen for a font
+// description.
+std::string FaceNameOf(SizedFace* face, const LOGFONTA& log);
 // The glyph of a Windows-1252 character.
 const Glyph& GlyphOf(SizedFace* face, unsigned char c);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -310,6 +311,23 @@ BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA tm) {
                                              (log->lfPitchAndFamily & 0xF0));
     tm->tmCharSet = log->lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : log->lfCharSet;
     return TRUE;
+}
+
+// The name is copied whole or cut to the buffer, always ending in a null;
+// the count returned leaves the null out. Without a buffer, the length the
+// name needs, null included.
+int GetTextFaceA(HDC hdc, int c, LPSTR lpName) {
+    DC* dc = FindDC(hdc);
+    if (!dc || (lpName && c <= 0)) return 0;
+    const LOGFONTA* log = nullptr;
+    SizedFace* face = FaceOf(*dc, &log);
+    if (!face) return 0;
+    std::string name = FaceNameOf(face, *log);
+    if (!lpName) return static_cast<int>(name.size()) + 1;
+    size_t copied = std::min(name.size(), static_cast<size_t>(c) - 1);
+    std::memcpy(lpName, name.data(), copied);
+    lpName[copied] = 0;
+    return static_cast<int>(copied);
 }
 
 int SetTextCharacterExtra(HDC hdc, int extra) {
