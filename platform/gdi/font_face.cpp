@@ -40,6 +40,14 @@ const std::uint16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026,
 
 unsigned CodePoint(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80] : c; }
 
+// The face's glyph of a Windows-1252 character; the symbol map places a
+// symbol face's characters at 0xF000 up.
+FT_UInt CharIndex(FT_Face face, unsigned char c) {
+    unsigned code = CodePoint(c);
+    if (face->charmap && face->charmap->encoding == FT_ENCODING_MS_SYMBOL) return FT_Get_Char_Index(face, 0xF000u + c);
+    return code ? FT_Get_Char_Index(face, code) : 0;
+}
+
 FT_Library Library() {
     static FT_Library library = [] {
         FT_Library l = nullptr;
@@ -223,9 +231,7 @@ FT_Int32 LoadFlags(const SizedFace&) { return FT_LOAD_NO_BITMAP | FT_LOAD_TARGET
 int WidestAdvance(const SizedFace& f) {
     int widest = 0;
     for (unsigned c = 0x20; c < 0x100; ++c) {
-        unsigned code = CodePoint(static_cast<unsigned char>(c));
-        if (!code) continue;
-        FT_UInt index = FT_Get_Char_Index(f.face, code);
+        FT_UInt index = CharIndex(f.face, static_cast<unsigned char>(c));
         FT_Fixed advance = 0;
         if (!index || FT_Get_Advance(f.face, index, LoadFlags(f), &advance) != 0) continue;
         int pixels = static_cast<int>((advance + 0x8000) >> 16) + (f.embolden ? 1 : 0);
@@ -264,6 +270,9 @@ SizedFace* FaceFor(const LOGFONTA& log) {
         (MatchFile(family, bold, italic, fixed, &file) || MatchFile("sans-serif", bold, italic, false, &file))) {
         FT_Face face = nullptr;
         if (FT_New_Face(Library(), file.path.c_str(), file.index, &face) == 0) {
+            // A symbol face (Marlett) has no Unicode map: its characters are
+            // found through the symbol map.
+            if (!face->charmap) FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL);
             auto* f = new SizedFace;
             f->face = face;
             f->embolden = bold && !(face->style_flags & FT_STYLE_FLAG_BOLD);
@@ -297,7 +306,7 @@ const Glyph& GlyphOf(SizedFace* f, unsigned char c) {
     if (f->glyphs[c]) return *f->glyphs[c];
     auto glyph = std::make_unique<Glyph>();
     FT_Face face = f->face;
-    FT_UInt index = FT_Get_Char_Index(face, CodePoint(c));
+    FT_UInt index = CharIndex(face, c);
     FT_Int32 flags = LoadFlags(*f);
     if (FT_Load_Glyph(face, index, flags) == 0) {
         FT_GlyphSlot slot = face->glyph;
