@@ -38,31 +38,40 @@ void Ring(HDC dc, RECT& r, int width, int color) {
     InflateRect(&r, -width, -width);
 }
 
+// The colour `i` steps of `n` from a to b, each channel cut to a whole
+// value towards a.
 COLORREF Mix(COLORREF a, COLORREF b, int i, int n) {
-    if (n <= 1) return a;
+    if (n <= 0) return b;
     auto part = [&](int shift) {
         int x = (a >> shift) & 0xFF, y = (b >> shift) & 0xFF;
-        return static_cast<COLORREF>(x + (y - x) * i / (n - 1)) << shift;
+        return static_cast<COLORREF>(x + (y - x) * i / n) << shift;
     };
     return part(0) | part(8) | part(16);
 }
 
-// Left to right from the caption colour to its gradient colour, which it
-// reaches at `end`, where the caption buttons begin; beyond, the gradient
-// colour.
-void CaptionBar(HDC dc, const RECT& bar, int end, bool active) {
+// The caption's colour runs from the caption colour at `start` to its
+// gradient colour at `end`, pixel by pixel; before `start` the caption
+// colour, from `end` on the gradient colour.
+void CaptionBar(HDC dc, const RECT& bar, int start, int end, bool active) {
     COLORREF from = GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     COLORREF to = GetSysColor(active ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION);
+    start = start < bar.left ? bar.left : start > bar.right ? bar.right : start;
+    end = end < start ? start : end > bar.right ? bar.right : end;
     if (from == to) {
         FillColor(dc, bar, from);
         return;
     }
-    end = end < bar.left ? bar.left : end > bar.right ? bar.right : end;
+    FillColor(dc, RECT{bar.left, bar.top, start, bar.bottom}, from);
     FillColor(dc, RECT{end, bar.top, bar.right, bar.bottom}, to);
-    int n = end - bar.left;
-    // Bands of four pixels keep the brush count down.
-    for (int x = 0; x < n; x += 4)
-        FillColor(dc, RECT{bar.left + x, bar.top, bar.left + (x + 4 < n ? x + 4 : n), bar.bottom}, Mix(from, to, x, n));
+    // One brush for each run of columns of one colour.
+    int n = end - start;
+    for (int x = 0; x < n;) {
+        COLORREF c = Mix(from, to, x, n);
+        int run = x + 1;
+        while (run < n && Mix(from, to, run, n) == c) ++run;
+        FillColor(dc, RECT{start + x, bar.top, start + run, bar.bottom}, c);
+        x = run;
+    }
 }
 
 // The caption buttons' glyphs are Marlett's characters, drawn at the
@@ -188,7 +197,12 @@ void Caption(HDC dc, Window* w, const RECT& area, bool active) {
     bool sysMenu = (w->style & WS_SYSMENU) != 0;
     bool pair = sysMenu && !tool && (w->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
     int cx = tool ? GetSystemMetrics(SM_CXSMSIZE) : GetSystemMetrics(SM_CXSIZE);
-    CaptionBar(dc, bar, area.right - (sysMenu ? pair ? 3 : 1 : 0) * cx, active);
+    // With a window menu the gradient starts a small icon's width in and
+    // reaches its end colour two pixels before the buttons; without one it
+    // spans the caption.
+    int buttons = area.right - (sysMenu ? pair ? 3 : 1 : 0) * cx;
+    CaptionBar(dc, bar, sysMenu ? bar.left + GetSystemMetrics(SM_CXSMICON) : bar.left,
+               sysMenu ? buttons - 2 : bar.right - 1, active);
     if (!sysMenu) {
         CaptionText(dc, w, RECT{bar.left + 2, bar.top, bar.right - 2, bar.bottom}, active);
         return;

@@ -115,6 +115,10 @@ TEST_F(CaptionButtons, HitCellsHoldTheFacesWindowsDraws) {
     }
 }
 
+// Measured under Wine with classic caption colours: with a window menu the
+// gradient starts a small icon's width into the caption and reaches its end
+// colour two pixels before the minimise button's cell, each channel
+// stepping pixel by pixel and cut to a whole value.
 TEST_F(CaptionButtons, GradientEndsWhereTheButtonsBegin) {
     auto rows = Pixels();
     if (rows.empty()) GTEST_SKIP() << "this display gives no pixels back";
@@ -122,9 +126,18 @@ TEST_F(CaptionButtons, GradientEndsWhereTheButtonsBegin) {
     if (from == to) GTEST_SKIP() << "the caption colours make no gradient";
     int cx = GetSystemMetrics(SM_CXSIZE);
     int captionLeft = frame_, captionRight = rect_.right - rect_.left - frame_;
-    int y = frame_ + 1;  // above the buttons' faces
+    int start = captionLeft + GetSystemMetrics(SM_CXSMICON), end = captionRight - 3 * cx - 2;
+    int y = frame_ + 1;  // above the buttons' faces and the icon
     EXPECT_EQ(rows[y][captionLeft], from);
-    // The end colour from the minimise button's cell to the caption's end.
-    for (int x = captionRight - 3 * cx; x < captionRight; ++x) EXPECT_EQ(rows[y][x], to) << "at x " << x;
-    EXPECT_NE(rows[y][captionRight - 3 * cx - 8], to);
+    EXPECT_EQ(rows[y][start], from);
+    for (int x = start; x < end; x += 7) {
+        auto channel = [&](int shift) {
+            int a = (from >> shift) & 0xFF, b = (to >> shift) & 0xFF;
+            return static_cast<COLORREF>(a + (b - a) * (x - start) / (end - start)) << shift;
+        };
+        EXPECT_EQ(rows[y][x], channel(0) | channel(8) | channel(16)) << "at x " << x;
+    }
+    // The end colour from there to the caption's end.
+    for (int x = end; x < captionRight; ++x) EXPECT_EQ(rows[y][x], to) << "at x " << x;
+    EXPECT_NE(rows[y][end - 8], to);
 }
