@@ -307,8 +307,18 @@ const Glyph& GlyphOf(SizedFace* f, unsigned char c) {
     auto glyph = std::make_unique<Glyph>();
     FT_Face face = f->face;
     FT_UInt index = CharIndex(face, c);
-    FT_Int32 flags = LoadFlags(*f);
-    if (FT_Load_Glyph(face, index, flags) == 0) {
+    // The advance is the one text is measured with. A crisp glyph's shape
+    // is the face's own bitmap where it has one at this size (Wine's Tahoma
+    // has them for interface sizes, drawn by hand as Windows shows them),
+    // else the outline hinted for the monochrome target; a slanted or
+    // emboldened glyph is always made from the outline.
+    bool loaded = FT_Load_Glyph(face, index, LoadFlags(*f)) == 0;
+    int advance = loaded ? static_cast<int>((face->glyph->advance.x + 32) >> 6) + (f->embolden ? 1 : 0) : 0;
+    if (loaded && f->mono) {
+        FT_Int32 crisp = FT_LOAD_TARGET_MONO | (f->slant || f->embolden ? FT_LOAD_NO_BITMAP : 0);
+        loaded = FT_Load_Glyph(face, index, crisp) == 0;
+    }
+    if (loaded) {
         FT_GlyphSlot slot = face->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
             if (f->embolden) FT_Outline_Embolden(&slot->outline, face->size->metrics.y_ppem * 4);
@@ -317,7 +327,7 @@ const Glyph& GlyphOf(SizedFace* f, unsigned char c) {
                 FT_Outline_Transform(&slot->outline, &shear);
             }
         }
-        glyph->advance = static_cast<int>((slot->advance.x + 32) >> 6) + (f->embolden ? 1 : 0);
+        glyph->advance = advance;
         if (FT_Render_Glyph(slot, f->mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0) {
             const FT_Bitmap& b = slot->bitmap;
             glyph->left = slot->bitmap_left;

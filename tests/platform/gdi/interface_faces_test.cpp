@@ -140,3 +140,37 @@ TEST(GdiInterfaceFaces, GetTextFaceCopiesWhatFitsAndReportsTheLength) {
         EXPECT_EQ(GetTextFaceA(nullptr, sizeof whole, whole), 0);
     };
 }
+
+// Tahoma's bold is drawn crisp with stems two pixels wide at the caption
+// font's size, as the face's own bitmaps for that size have them (an
+// outline hinted for one-bit output comes out with stems of one pixel).
+TEST(GdiInterfaceFaces, BoldTahomaHasStemsTwoPixelsWide) {
+    if (!HaveWineTahoma()) GTEST_SKIP() << "no Tahoma on this machine";
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, 20, 20);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ oldCanvas = SelectObject(dc, canvas);
+    RECT all = {0, 0, 20, 20};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    LOGFONTA log = {};
+    log.lfHeight = -11;
+    log.lfWeight = FW_BOLD;
+    std::strcpy(log.lfFaceName, "Tahoma");
+    HFONT font = CreateFontIndirectA(&log);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutA(dc, 4, 2, "l", 1);
+    int inkColumns = 0;
+    for (int x = 0; x < 20; ++x) {
+        bool ink = false;
+        for (int y = 0; y < 20; ++y) ink = ink || GetPixel(dc, x, y) == RGB(0, 0, 0);
+        inkColumns += ink ? 1 : 0;
+    }
+    EXPECT_EQ(inkColumns, 2);
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+    SelectObject(dc, oldCanvas);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+}
