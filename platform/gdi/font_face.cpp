@@ -86,6 +86,7 @@ std::string FamilyFor(const LOGFONTA& log, bool* fixed) {
     if (!*fixed && (name == "Tahoma" || name == "MS Shell Dlg" || name == "MS Shell Dlg 2") &&
         !WineFontFile("tahoma.ttf").empty())
         return "Tahoma";
+    if (name == "System" && !WineFontFile("system.ttf").empty()) return "System";
     if (name.empty() || name == "System" || name == "MS Shell Dlg" || name == "MS Shell Dlg 2" ||
         name == "MS Sans Serif" || name == "Microsoft Sans Serif" || name == "Tahoma")
         return *fixed ? "Liberation Mono" : "Liberation Sans";
@@ -109,8 +110,11 @@ bool MatchFile(const std::string& family, bool bold, bool italic, bool fixed, Fi
     // Wine's faces are taken by their files: fontconfig does not know their
     // folder. Tahoma has a bold face of its own and no italic one (italics
     // are slanted when drawn); Marlett has one face.
-    if (family == "Tahoma" || family == "Marlett") {
-        std::string path = WineFontFile(family == "Marlett" ? "marlett.ttf" : bold ? "tahomabd.ttf" : "tahoma.ttf");
+    if (family == "Tahoma" || family == "Marlett" || family == "System") {
+        std::string path = WineFontFile(family == "Marlett"  ? "marlett.ttf"
+                                        : family == "System" ? "system.ttf"
+                                        : bold               ? "tahomabd.ttf"
+                                                             : "tahoma.ttf");
         if (!path.empty()) {
             *out = FileKey{path, 0};
             return true;
@@ -191,6 +195,28 @@ void SizeAndMeasure(SizedFace& f, LONG height) {
     out.strikePosition = std::max(1, out.ascent / 3);
 }
 
+// A face of bitmaps only (Wine's System) comes in the size of its first
+// bitmaps, whatever height is asked for, as Windows' System font has one
+// size on a screen of 96 dpi; its weight is the face's own.
+void SelectBitmapSize(SizedFace& f) {
+    FT_Face face = f.face;
+    FT_Select_Size(face, 0);
+    FaceMetrics& out = f.metrics;
+    out.bitmap = true;
+    out.ascent = static_cast<int>(face->size->metrics.ascender >> 6);
+    out.descent = static_cast<int>(-face->size->metrics.descender >> 6);
+    out.internalLeading = 0;
+    out.externalLeading = 0;
+    out.fixedPitch = FT_IS_FIXED_WIDTH(face);
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    out.weight = os2 && os2->version != 0xFFFF && os2->usWeightClass ? os2->usWeightClass
+                 : (face->style_flags & FT_STYLE_FLAG_BOLD)          ? FW_BOLD
+                                                                     : FW_NORMAL;
+    out.underlinePosition = 1;
+    out.underlineThickness = 1;
+    out.strikePosition = std::max(1, out.ascent / 3);
+}
+
 // How a font's quality asks for its edges: NONANTIALIASED_QUALITY never
 // smooths; ANTIALIASED_QUALITY and the ClearType qualities always do (drawn
 // as greyscale: the layer has no subpixel rendering); the others leave it
@@ -224,7 +250,9 @@ bool FaceSmoothsAt(FT_Face face, int ppem) {
 // Glyphs come from the outlines, hinted for greyscale whether drawn crisp
 // or smooth, which gives the advances Windows measures text with; a face's
 // embedded bitmaps (Wine's Tahoma has them at small sizes) are not used.
-FT_Int32 LoadFlags(const SizedFace&) { return FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL; }
+FT_Int32 LoadFlags(const SizedFace& f) {
+    return f.metrics.bitmap ? FT_LOAD_DEFAULT : FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL;
+}
 
 // The advance of the widest character of the code page, in pixels, as the
 // glyphs will be drawn (advances only: nothing is rendered).
@@ -245,7 +273,8 @@ int WidestAdvance(const SizedFace& f) {
 // where the table has none.
 int AverageWidth(SizedFace& f) {
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f.face, FT_SFNT_OS2));
-    if (!os2 || os2->version == 0xFFFF || os2->xAvgCharWidth <= 0) return GlyphOf(&f, 'x').advance;
+    if (!os2 || os2->version == 0xFFFF || os2->xAvgCharWidth <= 0 || f.face->units_per_EM == 0)
+        return GlyphOf(&f, 'x').advance;
     double scale = static_cast<double>(f.face->size->metrics.x_ppem) / f.face->units_per_EM;
     return static_cast<int>(std::lround(os2->xAvgCharWidth * scale)) + (f.embolden ? 1 : 0);
 }
@@ -277,8 +306,13 @@ SizedFace* FaceFor(const LOGFONTA& log) {
             f->face = face;
             f->embolden = bold && !(face->style_flags & FT_STYLE_FLAG_BOLD);
             f->slant = italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
-            SizeAndMeasure(*f, height == 0 ? 16 : height);
-            f->mono = smoothing == Smoothing::Never ||
+            if (!FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0) {
+                f->embolden = f->slant = false;  // bitmaps are drawn as they are
+                SelectBitmapSize(*f);
+            } else {
+                SizeAndMeasure(*f, height == 0 ? 16 : height);
+            }
+            f->mono = f->metrics.bitmap || smoothing == Smoothing::Never ||
                       (smoothing == Smoothing::BySize && !FaceSmoothsAt(face, face->size->metrics.y_ppem));
             // The widest character is the widest glyph of the code page.
             f->metrics.maxCharWidth = WidestAdvance(*f);
@@ -314,7 +348,7 @@ const Glyph& GlyphOf(SizedFace* f, unsigned char c) {
     // emboldened glyph is always made from the outline.
     bool loaded = FT_Load_Glyph(face, index, LoadFlags(*f)) == 0;
     int advance = loaded ? static_cast<int>((face->glyph->advance.x + 32) >> 6) + (f->embolden ? 1 : 0) : 0;
-    if (loaded && f->mono) {
+    if (loaded && f->mono && !f->metrics.bitmap) {
         FT_Int32 crisp = FT_LOAD_TARGET_MONO | (f->slant || f->embolden ? FT_LOAD_NO_BITMAP : 0);
         loaded = FT_Load_Glyph(face, index, crisp) == 0;
     }

@@ -24,6 +24,8 @@ struct FaceMetrics {
     int underlinePosition = 0, underlineThickness = 1;  // below the baseline
     int strikePosition = 0;                             // above the baseline
     bool fixedPitch = false;
+    bool bitmap = false;  // a face of bitmaps at fixed sizes, not outlines
+    int weight = 0;       // the face's own weight where it has one size only, else 0
 };
 
 class SizedFace;

@@ -298,7 +298,7 @@ BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA tm) {
     tm->tmExternalLeading = m.externalLeading;
     tm->tmAveCharWidth = m.aveCharWidth;
     tm->tmMaxCharWidth = m.maxCharWidth;
-    tm->tmWeight = log->lfWeight == FW_DONTCARE ? FW_NORMAL : log->lfWeight;
+    tm->tmWeight = m.weight ? m.weight : log->lfWeight == FW_DONTCARE ? FW_NORMAL : log->lfWeight;
     tm->tmDigitizedAspectX = tm->tmDigitizedAspectY = 96;
     tm->tmFirstChar = 0x20;
     tm->tmLastChar = 0xFF;
@@ -307,8 +307,9 @@ BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA tm) {
     tm->tmItalic = log->lfItalic ? 255 : 0;
     tm->tmUnderlined = log->lfUnderline ? 255 : 0;
     tm->tmStruckOut = log->lfStrikeOut ? 255 : 0;
-    tm->tmPitchAndFamily = static_cast<BYTE>((m.fixedPitch ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE |
-                                             (log->lfPitchAndFamily & 0xF0));
+    tm->tmPitchAndFamily =
+        static_cast<BYTE>((m.fixedPitch ? 0 : TMPF_FIXED_PITCH) | (m.bitmap ? 0 : TMPF_VECTOR | TMPF_TRUETYPE) |
+                          (log->lfPitchAndFamily & 0xF0));
     tm->tmCharSet = log->lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : log->lfCharSet;
     return TRUE;
 }

@@ -18,20 +18,23 @@ namespace {
 
 const char kSample[] = "The quick brown fox jumps over the lazy dog 0123456789";
 
-// Whether Wine's Tahoma is there to be had: always in Wine's prefix; on our
-// layer unless the run turns Wine's fonts off.
-bool HaveWineTahoma() {
+// Whether one of Wine's font files is there to be had: always in Wine's
+// prefix; on our layer unless the run turns Wine's fonts off.
+bool HaveWineFont(const char* file) {
 #if defined(_WIN32)
+    (void)file;
     return true;
 #else
     const char* dir = std::getenv("ORVX_WINE_FONTS");
-    std::string path = std::string(dir ? dir : "/usr/share/wine/fonts") + "/tahoma.ttf";
     if (dir && !*dir) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file) std::fclose(file);
-    return file != nullptr;
+    std::string path = std::string(dir ? dir : "/usr/share/wine/fonts") + "/" + file;
+    std::FILE* opened = std::fopen(path.c_str(), "rb");
+    if (opened) std::fclose(opened);
+    return opened != nullptr;
 #endif
 }
+
+bool HaveWineTahoma() { return HaveWineFont("tahoma.ttf"); }
 
 struct Measured {
     std::string face;
@@ -111,6 +114,43 @@ TEST(GdiInterfaceFaces, DefaultGuiFontIsTheDialogFace) {
         EXPECT_EQ(m.line.cx, 294);
     } else {
         EXPECT_EQ(m.face, "Liberation Sans");
+    }
+}
+
+// The System font is Windows' bitmap face of one size, bold whatever
+// weight is asked for; Wine's fonts have it (system.ttf).
+TEST(GdiInterfaceFaces, SystemFontIsBoldInOneSize) {
+    auto system = [](LONG height, LONG weight) {
+        LOGFONTA log = {};
+        log.lfHeight = height;
+        log.lfWeight = weight;
+        std::strcpy(log.lfFaceName, "System");
+        return CreateFontIndirectA(&log);
+    };
+    const struct {
+        const char* label;
+        HFONT font;
+    } cases[] = {
+        {"SYSTEM_FONT", static_cast<HFONT>(GetStockObject(SYSTEM_FONT))},
+        {"System -11", system(-11, FW_NORMAL)},
+        {"System 16 bold", system(16, FW_BOLD)},
+    };
+    bool bitmapSystem = HaveWineFont("system.ttf");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Measured m = Measure(c.font);
+        if (bitmapSystem) {
+            EXPECT_EQ(m.face, "System");
+            EXPECT_EQ(m.tm.tmHeight, 16);
+            EXPECT_EQ(m.tm.tmAscent, 13);
+            EXPECT_EQ(m.tm.tmWeight, FW_BOLD);
+            EXPECT_EQ(m.tm.tmAveCharWidth, 7);
+            EXPECT_EQ(m.tm.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE), 0);  // a bitmap face
+            EXPECT_EQ(m.line.cx, 374);
+        } else {
+            EXPECT_EQ(m.face, "Liberation Sans");
+        }
+        if (c.font != GetStockObject(SYSTEM_FONT)) DeleteObject(c.font);
     }
 }
 
