@@ -12,11 +12,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+
+#include <unistd.h>
 
 namespace orvx::gdi {
 
@@ -37,6 +40,14 @@ const std::uint16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026,
 
 unsigned CodePoint(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80] : c; }
 
+// The face's glyph of a Windows-1252 character; the symbol map places a
+// symbol face's characters at 0xF000 up.
+FT_UInt CharIndex(FT_Face face, unsigned char c) {
+    unsigned code = CodePoint(c);
+    if (face->charmap && face->charmap->encoding == FT_ENCODING_MS_SYMBOL) return FT_Get_Char_Index(face, 0xF000u + c);
+    return code ? FT_Get_Char_Index(face, code) : 0;
+}
+
 FT_Library Library() {
     static FT_Library library = [] {
         FT_Library l = nullptr;
@@ -46,12 +57,36 @@ FT_Library Library() {
     return library;
 }
 
-// Names Windows programs ask for, as fontconfig knows them. The dialog and
-// system faces become Liberation Sans, whose widths are Arial's, when the
-// machine has it (fontconfig falls back to another sans-serif face).
+// The folder of Wine's own faces (Debian's fonts-wine), which provides the
+// interface faces under their Windows names. ORVX_WINE_FONTS names another
+// folder; set empty, it turns them off, as on a machine without them.
+const std::string& WineFontDir() {
+    static const std::string dir = [] {
+        const char* env = std::getenv("ORVX_WINE_FONTS");
+        return std::string(env ? env : "/usr/share/wine/fonts");
+    }();
+    return dir;
+}
+
+// The file of one of those faces when the folder holds it, else empty.
+std::string WineFontFile(const char* name) {
+    if (WineFontDir().empty()) return {};
+    std::string path = WineFontDir() + "/" + name;
+    return access(path.c_str(), R_OK) == 0 ? path : std::string();
+}
+
+// Names Windows programs ask for, as fontconfig knows them. The dialog
+// faces are Tahoma, as in the classic interface, where Wine's own Tahoma
+// is on the machine; without it, and for the other interface faces,
+// Liberation Sans, whose widths are Arial's (fontconfig falls back to
+// another sans-serif face).
 std::string FamilyFor(const LOGFONTA& log, bool* fixed) {
     std::string name(log.lfFaceName, strnlen(log.lfFaceName, LF_FACESIZE));
     *fixed = (log.lfPitchAndFamily & 3) == FIXED_PITCH || (log.lfPitchAndFamily & 0xF0) == FF_MODERN;
+    if (!*fixed && (name == "Tahoma" || name == "MS Shell Dlg" || name == "MS Shell Dlg 2") &&
+        !WineFontFile("tahoma.ttf").empty())
+        return "Tahoma";
+    if (name == "System" && !WineFontFile("system.ttf").empty()) return "System";
     if (name.empty() || name == "System" || name == "MS Shell Dlg" || name == "MS Shell Dlg 2" ||
         name == "MS Sans Serif" || name == "Microsoft Sans Serif" || name == "Tahoma")
         return *fixed ? "Liberation Mono" : "Liberation Sans";
@@ -72,6 +107,19 @@ struct FileKey {
 // fontconfig's best file for a family; the same answer every time on one
 // machine. Falls back to any sans-serif face.
 bool MatchFile(const std::string& family, bool bold, bool italic, bool fixed, FileKey* out) {
+    // Wine's faces are taken by their files: fontconfig does not know their
+    // folder. Tahoma has a bold face of its own and no italic one (italics
+    // are slanted when drawn); Marlett has one face.
+    if (family == "Tahoma" || family == "Marlett" || family == "System") {
+        std::string path = WineFontFile(family == "Marlett"  ? "marlett.ttf"
+                                        : family == "System" ? "system.ttf"
+                                        : bold               ? "tahomabd.ttf"
+                                                             : "tahoma.ttf");
+        if (!path.empty()) {
+            *out = FileKey{path, 0};
+            return true;
+        }
+    }
     static bool ready = FcInit() == FcTrue;
     if (!ready) return false;
     FcConfig* config = nullptr;  // the current configuration
@@ -147,6 +195,28 @@ void SizeAndMeasure(SizedFace& f, LONG height) {
     out.strikePosition = std::max(1, out.ascent / 3);
 }
 
+// A face of bitmaps only (Wine's System) comes in the size of its first
+// bitmaps, whatever height is asked for, as Windows' System font has one
+// size on a screen of 96 dpi; its weight is the face's own.
+void SelectBitmapSize(SizedFace& f) {
+    FT_Face face = f.face;
+    FT_Select_Size(face, 0);
+    FaceMetrics& out = f.metrics;
+    out.bitmap = true;
+    out.ascent = static_cast<int>(face->size->metrics.ascender >> 6);
+    out.descent = static_cast<int>(-face->size->metrics.descender >> 6);
+    out.internalLeading = 0;
+    out.externalLeading = 0;
+    out.fixedPitch = FT_IS_FIXED_WIDTH(face);
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    out.weight = os2 && os2->version != 0xFFFF && os2->usWeightClass ? os2->usWeightClass
+                 : (face->style_flags & FT_STYLE_FLAG_BOLD)          ? FW_BOLD
+                                                                     : FW_NORMAL;
+    out.underlinePosition = 1;
+    out.underlineThickness = 1;
+    out.strikePosition = std::max(1, out.ascent / 3);
+}
+
 // How a font's quality asks for its edges: NONANTIALIASED_QUALITY never
 // smooths; ANTIALIASED_QUALITY and the ClearType qualities always do (drawn
 // as greyscale: the layer has no subpixel rendering); the others leave it
@@ -177,8 +247,11 @@ bool FaceSmoothsAt(FT_Face face, int ppem) {
     return (gasp & FT_GASP_DO_GRAY) != 0;
 }
 
+// Glyphs come from the outlines, hinted for greyscale whether drawn crisp
+// or smooth, which gives the advances Windows measures text with; a face's
+// embedded bitmaps (Wine's Tahoma has them at small sizes) are not used.
 FT_Int32 LoadFlags(const SizedFace& f) {
-    return FT_LOAD_DEFAULT | (f.mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+    return f.metrics.bitmap ? FT_LOAD_DEFAULT : FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL;
 }
 
 // The advance of the widest character of the code page, in pixels, as the
@@ -186,15 +259,24 @@ FT_Int32 LoadFlags(const SizedFace& f) {
 int WidestAdvance(const SizedFace& f) {
     int widest = 0;
     for (unsigned c = 0x20; c < 0x100; ++c) {
-        unsigned code = CodePoint(static_cast<unsigned char>(c));
-        if (!code) continue;
-        FT_UInt index = FT_Get_Char_Index(f.face, code);
+        FT_UInt index = CharIndex(f.face, static_cast<unsigned char>(c));
         FT_Fixed advance = 0;
         if (!index || FT_Get_Advance(f.face, index, LoadFlags(f), &advance) != 0) continue;
         int pixels = static_cast<int>((advance + 0x8000) >> 16) + (f.embolden ? 1 : 0);
         widest = std::max(widest, pixels);
     }
     return widest;
+}
+
+// The average character width: the OS/2 table's xAvgCharWidth scaled to
+// the size, as Windows reports it for TrueType faces; the width of "x"
+// where the table has none.
+int AverageWidth(SizedFace& f) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f.face, FT_SFNT_OS2));
+    if (!os2 || os2->version == 0xFFFF || os2->xAvgCharWidth <= 0 || f.face->units_per_EM == 0)
+        return GlyphOf(&f, 'x').advance;
+    double scale = static_cast<double>(f.face->size->metrics.x_ppem) / f.face->units_per_EM;
+    return static_cast<int>(std::lround(os2->xAvgCharWidth * scale)) + (f.embolden ? 1 : 0);
 }
 
 }  // namespace
@@ -217,16 +299,24 @@ SizedFace* FaceFor(const LOGFONTA& log) {
         (MatchFile(family, bold, italic, fixed, &file) || MatchFile("sans-serif", bold, italic, false, &file))) {
         FT_Face face = nullptr;
         if (FT_New_Face(Library(), file.path.c_str(), file.index, &face) == 0) {
+            // A symbol face (Marlett) has no Unicode map: its characters are
+            // found through the symbol map.
+            if (!face->charmap) FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL);
             auto* f = new SizedFace;
             f->face = face;
             f->embolden = bold && !(face->style_flags & FT_STYLE_FLAG_BOLD);
             f->slant = italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
-            SizeAndMeasure(*f, height == 0 ? 16 : height);
-            f->mono = smoothing == Smoothing::Never ||
+            if (!FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0) {
+                f->embolden = f->slant = false;  // bitmaps are drawn as they are
+                SelectBitmapSize(*f);
+            } else {
+                SizeAndMeasure(*f, height == 0 ? 16 : height);
+            }
+            f->mono = f->metrics.bitmap || smoothing == Smoothing::Never ||
                       (smoothing == Smoothing::BySize && !FaceSmoothsAt(face, face->size->metrics.y_ppem));
             // The widest character is the widest glyph of the code page.
             f->metrics.maxCharWidth = WidestAdvance(*f);
-            f->metrics.aveCharWidth = GlyphOf(f, 'x').advance;
+            f->metrics.aveCharWidth = AverageWidth(*f);
             f->metrics.maxCharWidth = std::max(f->metrics.maxCharWidth, f->metrics.aveCharWidth);
             result = f;
         }
@@ -237,13 +327,32 @@ SizedFace* FaceFor(const LOGFONTA& log) {
 
 const FaceMetrics& MetricsOf(SizedFace* face) { return face->metrics; }
 
+// The face's own family name, except that the dialog faces keep the name
+// asked for when they stand for Tahoma, as font substitutes do on Windows.
+std::string FaceNameOf(SizedFace* face, const LOGFONTA& log) {
+    std::string asked(log.lfFaceName, strnlen(log.lfFaceName, LF_FACESIZE));
+    std::string family = face->face->family_name ? face->face->family_name : "";
+    if ((asked == "MS Shell Dlg" || asked == "MS Shell Dlg 2") && family == "Tahoma") return asked;
+    return family;
+}
+
 const Glyph& GlyphOf(SizedFace* f, unsigned char c) {
     if (f->glyphs[c]) return *f->glyphs[c];
     auto glyph = std::make_unique<Glyph>();
     FT_Face face = f->face;
-    FT_UInt index = FT_Get_Char_Index(face, CodePoint(c));
-    FT_Int32 flags = LoadFlags(*f);
-    if (FT_Load_Glyph(face, index, flags) == 0) {
+    FT_UInt index = CharIndex(face, c);
+    // The advance is the one text is measured with. A crisp glyph's shape
+    // is the face's own bitmap where it has one at this size (Wine's Tahoma
+    // has them for interface sizes, drawn by hand as Windows shows them),
+    // else the outline hinted for the monochrome target; a slanted or
+    // emboldened glyph is always made from the outline.
+    bool loaded = FT_Load_Glyph(face, index, LoadFlags(*f)) == 0;
+    int advance = loaded ? static_cast<int>((face->glyph->advance.x + 32) >> 6) + (f->embolden ? 1 : 0) : 0;
+    if (loaded && f->mono && !f->metrics.bitmap) {
+        FT_Int32 crisp = FT_LOAD_TARGET_MONO | (f->slant || f->embolden ? FT_LOAD_NO_BITMAP : 0);
+        loaded = FT_Load_Glyph(face, index, crisp) == 0;
+    }
+    if (loaded) {
         FT_GlyphSlot slot = face->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
             if (f->embolden) FT_Outline_Embolden(&slot->outline, face->size->metrics.y_ppem * 4);
@@ -252,7 +361,7 @@ const Glyph& GlyphOf(SizedFace* f, unsigned char c) {
                 FT_Outline_Transform(&slot->outline, &shear);
             }
         }
-        glyph->advance = static_cast<int>((slot->advance.x + 32) >> 6) + (f->embolden ? 1 : 0);
+        glyph->advance = advance;
         if (FT_Render_Glyph(slot, f->mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0) {
             const FT_Bitmap& b = slot->bitmap;
             glyph->left = slot->bitmap_left;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "winapi/gdi.h"
@@ -23,6 +24,8 @@ struct FaceMetrics {
     int underlinePosition = 0, underlineThickness = 1;  // below the baseline
     int strikePosition = 0;                             // above the baseline
     bool fixedPitch = false;
+    bool bitmap = false;  // a face of bitmaps at fixed sizes, not outlines
+    int weight = 0;       // the face's own weight where it has one size only, else 0
 };
 
 class SizedFace;
@@ -30,6 +33,9 @@ class SizedFace;
 // The face for a font description; NULL when no font can be opened.
 SizedFace* FaceFor(const LOGFONTA& log);
 const FaceMetrics& MetricsOf(SizedFace* face);
+// The typeface name GetTextFaceA reports for the face chosen for a font
+// description.
+std::string FaceNameOf(SizedFace* face, const LOGFONTA& log);
 // The glyph of a Windows-1252 character.
 const Glyph& GlyphOf(SizedFace* face, unsigned char c);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -297,7 +298,7 @@ BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA tm) {
     tm->tmExternalLeading = m.externalLeading;
     tm->tmAveCharWidth = m.aveCharWidth;
     tm->tmMaxCharWidth = m.maxCharWidth;
-    tm->tmWeight = log->lfWeight == FW_DONTCARE ? FW_NORMAL : log->lfWeight;
+    tm->tmWeight = m.weight ? m.weight : log->lfWeight == FW_DONTCARE ? FW_NORMAL : log->lfWeight;
     tm->tmDigitizedAspectX = tm->tmDigitizedAspectY = 96;
     tm->tmFirstChar = 0x20;
     tm->tmLastChar = 0xFF;
@@ -306,10 +307,28 @@ BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA tm) {
     tm->tmItalic = log->lfItalic ? 255 : 0;
     tm->tmUnderlined = log->lfUnderline ? 255 : 0;
     tm->tmStruckOut = log->lfStrikeOut ? 255 : 0;
-    tm->tmPitchAndFamily = static_cast<BYTE>((m.fixedPitch ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE |
-                                             (log->lfPitchAndFamily & 0xF0));
+    tm->tmPitchAndFamily =
+        static_cast<BYTE>((m.fixedPitch ? 0 : TMPF_FIXED_PITCH) | (m.bitmap ? 0 : TMPF_VECTOR | TMPF_TRUETYPE) |
+                          (log->lfPitchAndFamily & 0xF0));
     tm->tmCharSet = log->lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : log->lfCharSet;
     return TRUE;
+}
+
+// The name is copied whole or cut to the buffer, always ending in a null;
+// the count returned leaves the null out. Without a buffer, the length the
+// name needs, null included.
+int GetTextFaceA(HDC hdc, int c, LPSTR lpName) {
+    DC* dc = FindDC(hdc);
+    if (!dc || (lpName && c <= 0)) return 0;
+    const LOGFONTA* log = nullptr;
+    SizedFace* face = FaceOf(*dc, &log);
+    if (!face) return 0;
+    std::string name = FaceNameOf(face, *log);
+    if (!lpName) return static_cast<int>(name.size()) + 1;
+    size_t copied = std::min(name.size(), static_cast<size_t>(c) - 1);
+    std::memcpy(lpName, name.data(), copied);
+    lpName[copied] = 0;
+    return static_cast<int>(copied);
 }
 
 int SetTextCharacterExtra(HDC hdc, int extra) {

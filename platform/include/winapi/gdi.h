@@ -574,6 +574,8 @@ BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl);
 #define GetTextExtentPoint32 GetTextExtentPoint32A
 BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm);
 #define GetTextMetrics GetTextMetricsA
+int GetTextFaceA(HDC hdc, int c, LPSTR lpName);
+#define GetTextFace GetTextFaceA
 int SetTextCharacterExtra(HDC hdc, int extra);
 int GetTextCharacterExtra(HDC hdc);
 UINT SetTextAlign(HDC hdc, UINT align);

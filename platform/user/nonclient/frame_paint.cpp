@@ -13,6 +13,8 @@
 
 #include "winapi/gdi.h"
 
+#include <string>
+
 namespace orvx::user {
 namespace {
 
@@ -37,76 +39,126 @@ void Ring(HDC dc, RECT& r, int width, int color) {
     InflateRect(&r, -width, -width);
 }
 
+// The colour `i` steps of `n` from a to b, each channel cut to a whole
+// value towards a.
 COLORREF Mix(COLORREF a, COLORREF b, int i, int n) {
-    if (n <= 1) return a;
+    if (n <= 0) return b;
     auto part = [&](int shift) {
         int x = (a >> shift) & 0xFF, y = (b >> shift) & 0xFF;
-        return static_cast<COLORREF>(x + (y - x) * i / (n - 1)) << shift;
+        return static_cast<COLORREF>(x + (y - x) * i / n) << shift;
     };
     return part(0) | part(8) | part(16);
 }
 
-// Left to right from the caption colour to its gradient colour.
-void CaptionBar(HDC dc, const RECT& bar, bool active) {
+// The caption's colour runs from the caption colour at `start` to its
+// gradient colour at `end`, pixel by pixel; before `start` the caption
+// colour, from `end` on the gradient colour.
+void CaptionBar(HDC dc, const RECT& bar, int start, int end, bool active) {
     COLORREF from = GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     COLORREF to = GetSysColor(active ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION);
+    start = start < bar.left ? bar.left : start > bar.right ? bar.right : start;
+    end = end < start ? start : end > bar.right ? bar.right : end;
     if (from == to) {
         FillColor(dc, bar, from);
         return;
     }
-    int n = Width(bar);
-    // Bands of four pixels keep the brush count down.
-    for (int x = 0; x < n; x += 4)
-        FillColor(dc, RECT{bar.left + x, bar.top, bar.left + (x + 4 < n ? x + 4 : n), bar.bottom}, Mix(from, to, x, n));
+    FillColor(dc, RECT{bar.left, bar.top, start, bar.bottom}, from);
+    FillColor(dc, RECT{end, bar.top, bar.right, bar.bottom}, to);
+    // One brush for each run of columns of one colour.
+    int n = end - start;
+    for (int x = 0; x < n;) {
+        COLORREF c = Mix(from, to, x, n);
+        int run = x + 1;
+        while (run < n && Mix(from, to, run, n) == c) ++run;
+        FillColor(dc, RECT{start + x, bar.top, start + run, bar.bottom}, c);
+        x = run;
+    }
 }
 
-enum Glyph { kClose, kMinimize, kMaximize, kRestore };
+// The caption buttons' glyphs are Marlett's characters, drawn at the
+// height of the face within its edges.
+enum Glyph : char { kClose = 'r', kMinimize = '0', kMaximize = '1', kRestore = '2' };
 
-void GlyphInto(HDC dc, const RECT& face, Glyph g, bool enabled) {
-    int color = enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT;
-    int w = Width(face), h = Height(face);
-    int size = (w < h ? w : h) - 6;
-    if (size < 3) size = 3;
-    int x = face.left + (w - size) / 2, y = face.top + (h - size) / 2;
+// The glyph's size: the face's smaller side less two pixels.
+int GlyphSize(const RECT& face) { return (Width(face) < Height(face) ? Width(face) : Height(face)) - 2; }
+
+// The glyph from the Marlett face, centred within the face's edges; false
+// where the machine has no Marlett.
+bool MarlettGlyph(HDC dc, const RECT& inside, int em, Glyph g, COLORREF color) {
+    LOGFONTA lf{};
+    lf.lfHeight = -em;
+    lf.lfCharSet = SYMBOL_CHARSET;
+    for (size_t i = 0; i < sizeof "Marlett"; ++i) lf.lfFaceName[i] = "Marlett"[i];
+    HFONT font = CreateFontIndirectA(&lf);
+    HGDIOBJ old = SelectObject(dc, font);
+    char face[LF_FACESIZE] = {};
+    GetTextFaceA(dc, sizeof face, face);
+    bool marlett = std::string(face) == "Marlett";
+    if (marlett) {
+        int mode = SetBkMode(dc, TRANSPARENT);
+        COLORREF oldColor = SetTextColor(dc, color);
+        char text = g;
+        RECT r = inside;
+        DrawTextA(dc, &text, 1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP | DT_NOPREFIX);
+        SetTextColor(dc, oldColor);
+        SetBkMode(dc, mode);
+    }
+    SelectObject(dc, old);
+    DeleteObject(font);
+    return marlett;
+}
+
+// Without Marlett, the same shapes drawn as rectangles, at the size and
+// place Marlett's glyphs take: for a 12-pixel face, a cross of 8 by 8 with
+// strokes two pixels wide, a bar of 7 by 2 on the baseline, a box of 9 by 9
+// with a top two pixels high, and for restore two smaller boxes.
+void DrawnGlyph(HDC dc, const RECT& inside, int em, Glyph g, int color) {
+    int x = inside.left + (Width(inside) - em) / 2, y = inside.top + (Height(inside) - em) / 2;
     switch (g) {
-    case kClose:
-        // Two strokes, two pixels thick.
+    case kClose: {
+        // Two strokes two pixels wide, kept within the square.
+        int size = em * 2 / 3, left = x + em / 6, top = y + em / 6;
         for (int i = 0; i < size; ++i) {
-            Fill(dc, RECT{x + i, y + i, x + i + 2, y + i + 1}, color);
-            Fill(dc, RECT{x + size - 1 - i - 1, y + i, x + size - i, y + i + 1}, color);
+            int a = left + i, b = left + size - 2 - i;
+            Fill(dc, RECT{a, top + i, a + 2 < left + size ? a + 2 : left + size, top + i + 1}, color);
+            Fill(dc, RECT{b > left ? b : left, top + i, b + 2, top + i + 1}, color);
         }
         break;
-    case kMinimize:
-        Fill(dc, RECT{x, y + size - 2, x + size - 1, y + size}, color);
+    }
+    case kMinimize: {
+        int width = em * 7 / 12;
+        Fill(dc, RECT{x + 1, y + em - 3, x + 1 + width, y + em - 1}, color);
         break;
+    }
     case kMaximize:
-        Fill(dc, RECT{x, y, x + size, y + 2}, color);
-        Fill(dc, RECT{x, y + 2, x + 1, y + size}, color);
-        Fill(dc, RECT{x + size - 1, y + 2, x + size, y + size}, color);
-        Fill(dc, RECT{x, y + size - 1, x + size, y + size}, color);
-        break;
     case kRestore: {
-        int s = size * 2 / 3;
-        RECT back{x + size - s, y, x + size, y + s};
-        RECT front{x, y + size - s, x + s, y + size};
-        for (const RECT& b : {back, front}) {
-            Fill(dc, RECT{b.left, b.top, b.right, b.top + 2}, color);
-            Fill(dc, RECT{b.left, b.top, b.left + 1, b.bottom}, color);
-            Fill(dc, RECT{b.right - 1, b.top, b.right, b.bottom}, color);
-            Fill(dc, RECT{b.left, b.bottom - 1, b.right, b.bottom}, color);
+        auto box = [&](int left, int top, int size) {
+            Fill(dc, RECT{left, top, left + size, top + 2}, color);
+            Fill(dc, RECT{left, top + 2, left + 1, top + size}, color);
+            Fill(dc, RECT{left + size - 1, top + 2, left + size, top + size}, color);
+            Fill(dc, RECT{left, top + size - 1, left + size, top + size}, color);
+        };
+        int size = em * 3 / 4;
+        if (g == kMaximize) {
+            box(x + 1, y + 2, size);
+        } else {
+            int s = size * 2 / 3;
+            box(x + 1 + size - s, y + 2, s);
+            Fill(dc, RECT{x + 2, y + 2 + size - s + 2, x + s, y + 2 + size - 1}, COLOR_BTNFACE);
+            box(x + 1, y + 2 + size - s, s);
         }
-        Fill(dc, RECT{front.left + 1, front.top + 2, front.right - 1, front.bottom - 1}, COLOR_BTNFACE);
         break;
     }
     }
 }
 
-void CaptionButton(HDC dc, RECT cell, Glyph g, bool enabled, bool pushed) {
-    RECT face{cell.left + 1, cell.top + 2, cell.right - 1, cell.bottom - 2};
+// One button's face: the raised edge, the face colour and the glyph.
+void CaptionButton(HDC dc, RECT face, Glyph g, bool enabled, bool pushed) {
     RECT r = face;
     DrawEdge(dc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_ADJUST);
-    if (pushed) OffsetRect(&face, 1, 1);
-    GlyphInto(dc, face, g, enabled);
+    if (pushed) OffsetRect(&r, 1, 1);
+    int color = enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT;
+    if (!MarlettGlyph(dc, r, GlyphSize(face), g, GetSysColor(color))) DrawnGlyph(dc, r, GlyphSize(face), g, color);
 }
 
 // The caption font: the dialog font in bold, made once.
@@ -143,24 +195,35 @@ void Caption(HDC dc, Window* w, const RECT& area, bool active) {
     bool tool = (w->exStyle & WS_EX_TOOLWINDOW) != 0;
     RECT bar{area.left, area.top, area.right, area.bottom - 1};
     Fill(dc, RECT{area.left, area.bottom - 1, area.right, area.bottom}, COLOR_3DFACE);
-    CaptionBar(dc, bar, active);
-    if (!(w->style & WS_SYSMENU)) {
+    bool sysMenu = (w->style & WS_SYSMENU) != 0;
+    bool pair = sysMenu && !tool && (w->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    int cx = tool ? GetSystemMetrics(SM_CXSMSIZE) : GetSystemMetrics(SM_CXSIZE);
+    // With a window menu the gradient starts a small icon's width in and
+    // reaches its end colour two pixels before the buttons; without one it
+    // spans the caption.
+    int buttons = area.right - (sysMenu ? pair ? 3 : 1 : 0) * cx;
+    CaptionBar(dc, bar, sysMenu ? bar.left + GetSystemMetrics(SM_CXSMICON) : bar.left,
+               sysMenu ? buttons - 2 : bar.right - 1, active);
+    if (!sysMenu) {
         CaptionText(dc, w, RECT{bar.left + 2, bar.top, bar.right - 2, bar.bottom}, active);
         return;
     }
-    int cx = tool ? GetSystemMetrics(SM_CXSMSIZE) : GetSystemMetrics(SM_CXSIZE);
+    // Each button takes a cell of the caption button size, as the hit test
+    // has it; its face is two pixels narrower and four lower. The close
+    // button's face keeps two pixels from the caption's end, the pair
+    // beside it two pixels from the close button, and the pair's faces
+    // touch.
+    int cy = tool ? GetSystemMetrics(SM_CYSMSIZE) : GetSystemMetrics(SM_CYSIZE);
+    int top = area.top + 2, bottom = area.top + cy - 2;
     int right = area.right;
-    RECT cell{right - cx, area.top, right, area.bottom};
-    CaptionButton(dc, cell, kClose, !w->noCloseItem, false);
+    CaptionButton(dc, RECT{right - cx, top, right - 2, bottom}, kClose, !w->noCloseItem, false);
     right -= cx;
-    if (!tool && (w->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) {
-        // The pair stands two pixels apart from the close button.
-        right -= 2;
+    if (pair) {
         bool zoomed = (w->style & WS_MAXIMIZE) != 0, iconic = (w->style & WS_MINIMIZE) != 0;
-        CaptionButton(dc, RECT{right - cx, area.top, right, area.bottom}, zoomed ? kRestore : kMaximize,
+        CaptionButton(dc, RECT{right - cx, top, right - 2, bottom}, zoomed ? kRestore : kMaximize,
                       (w->style & WS_MAXIMIZEBOX) != 0, false);
         right -= cx;
-        CaptionButton(dc, RECT{right - cx, area.top, right, area.bottom}, iconic ? kRestore : kMinimize,
+        CaptionButton(dc, RECT{right - cx + 2, top, right, bottom}, iconic ? kRestore : kMinimize,
                       (w->style & WS_MINIMIZEBOX) != 0, false);
         right -= cx;
     }
