@@ -145,13 +145,13 @@ bool MayReplace(const String& FileName) {
 }
 
 // The temporaries a save makes beside FileName: FileName + ".<hex>-<hex>.tmp".
-constexpr char TemporaryEnd[] = ".tmp";
+constexpr char kTemporaryEnd[] = ".tmp";
 
 bool IsTemporaryOf(const String& Candidate, const String& FileName) {
-    if (Candidate.size() <= FileName.size() + 1 + sizeof(TemporaryEnd) - 1) return false;
+    if (Candidate.size() <= FileName.size() + 1 + sizeof(kTemporaryEnd) - 1) return false;
     if (Candidate.compare(0, FileName.size(), FileName) != 0 || Candidate[FileName.size()] != '.') return false;
-    size_t end = Candidate.size() - (sizeof(TemporaryEnd) - 1);
-    if (Candidate.compare(end, String::npos, TemporaryEnd) != 0) return false;
+    size_t end = Candidate.size() - (sizeof(kTemporaryEnd) - 1);
+    if (Candidate.compare(end, String::npos, kTemporaryEnd) != 0) return false;
     bool dash = false;
     for (size_t i = FileName.size() + 1; i < end; ++i) {
         char c = Candidate[i];
@@ -252,7 +252,7 @@ std::FILE* CreateTemporaryBeside(const String& FileName, String* Name) {
     auto start = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     char suffix[48];
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::snprintf(suffix, sizeof(suffix), ".%llx-%x%s", start, ++serial, TemporaryEnd);
+        std::snprintf(suffix, sizeof(suffix), ".%llx-%x%s", start, ++serial, kTemporaryEnd);
         *Name = FileName + suffix;
         if (std::FILE* file = CreatePrivateFile(*Name)) return file;
         if (errno != EEXIST) break;

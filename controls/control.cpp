@@ -58,23 +58,23 @@ bool EqualNoCase(const char* a, const char* b) {
 
 }  // namespace
 
-TControl::TControl(String ClassName_, String BaseClassName_, String Caption_, int Left_, int Top_, int Width_,
-                   int Height_, unsigned Style_, unsigned ExStyle_, TControl* Parent_) {
+TControl::TControl(String className, String baseClassName, String caption, int left, int top, int width, int height,
+                   unsigned style, unsigned exStyle, TControl* parent) {
     ClearFields(*this);
-    ClassName = std::move(ClassName_);
-    BaseClassName = std::move(BaseClassName_);
-    ExStyle = ExStyle_;
-    Style = Style_;
-    Left = Left_;
-    Top = Top_;
-    Width = Width_;
-    Height = Height_;
-    Caption = std::move(Caption_);
+    ClassName = std::move(className);
+    BaseClassName = std::move(baseClassName);
+    ExStyle = exStyle;
+    Style = style;
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+    Caption = std::move(caption);
     Enabled = 1;
     Visible = (Style & WS_VISIBLE) ? -1 : 0;
     // Only recorded: the window and the parent's child list come with the
     // Parent setter.
-    Parent = Parent_;
+    Parent = parent;
 }
 
 TControl::TControl(HWND Window) {

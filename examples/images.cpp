@@ -17,10 +17,10 @@ TBitmap Picture;
 // to a record through the Handle field (the setter would build a mask of
 // the mask) and taken back before that record goes.
 static void AddWithItsMask(TImageList& List, TBitmap& Loaded) {
-    TBitmap Mask;
-    Mask.Handle = Loaded.MaskHandle;
-    List.Add(Loaded, Mask);
-    Mask.Handle = nullptr;
+    TBitmap mask;
+    mask.Handle = Loaded.MaskHandle;
+    List.Add(Loaded, mask);
+    mask.Handle = nullptr;
 }
 
 static void FormPaint(TForm*, HDC DC) {

@@ -55,10 +55,10 @@ void TBitmap::SaveToFile(String Name) {
     HDC memoryDC = CreateCompatibleDC(nullptr);
     HGDIOBJ previous = SelectObject(memoryDC, Handle);
     unsigned char* out = file.get() + kPixelOffset;
-    for (int Y = Height - 1; Y >= 0; --Y) {
+    for (int y = Height - 1; y >= 0; --y) {
         unsigned char* row = out;
-        for (int X = 0; X < Width; ++X) {
-            COLORREF pixel = GetPixel(memoryDC, X, Y);
+        for (int x = 0; x < Width; ++x) {
+            COLORREF pixel = GetPixel(memoryDC, x, y);
             *out++ = static_cast<unsigned char>((pixel >> 16) & 0xFF);
             *out++ = static_cast<unsigned char>((pixel >> 8) & 0xFF);
             *out++ = static_cast<unsigned char>(pixel & 0xFF);

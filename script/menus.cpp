@@ -103,19 +103,19 @@ std::string StateMismatch(HMENU menu, int item, const std::string& want) {
 }
 
 // How far open-menu has come: the step's index and the captions clicked.
-size_t g_openStep = static_cast<size_t>(-1);
-size_t g_opened = 0;
+size_t openStep = static_cast<size_t>(-1);
+size_t openedLevels = 0;
 
 }  // namespace
 
 MenuResult RunMenuStep(HWND window, const Step& step, size_t index, std::string& why) {
     switch (step.op) {
     case Op::OpenMenu: {
-        if (g_openStep != index) {
-            g_openStep = index;
-            g_opened = 0;
+        if (openStep != index) {
+            openStep = index;
+            openedLevels = 0;
         }
-        if (g_opened == 0) {
+        if (openedLevels == 0) {
             HMENU bar = GetMenu(window);
             int item = bar && IsMenu(bar) ? ItemWithCaption(bar, step.captions[0]) : -1;
             if (item < 0) {
@@ -123,20 +123,20 @@ MenuResult RunMenuStep(HWND window, const Step& step, size_t index, std::string&
                 return MenuResult::Failed;
             }
             if (!ClickItem(window, bar, item, why)) return MenuResult::Failed;
-            g_opened = 1;
+            openedLevels = 1;
             return step.captions.size() == 1 ? MenuResult::Acted : MenuResult::Pending;
         }
         // Each further caption is an item of the drop-down that opened last.
         HMENU menu = nullptr;
         int item = -1;
-        if (!FindShown(step.captions[g_opened], &menu, &item)) return MenuResult::Pending;
+        if (!FindShown(step.captions[openedLevels], &menu, &item)) return MenuResult::Pending;
         if (!GetSubMenu(menu, item)) {
-            why = Quoted(step.captions[g_opened]) + " opens no submenu (use choose-menu)";
+            why = Quoted(step.captions[openedLevels]) + " opens no submenu (use choose-menu)";
             return MenuResult::Failed;
         }
         if (!ClickItem(nullptr, menu, item, why)) return MenuResult::Failed;
-        ++g_opened;
-        return g_opened == step.captions.size() ? MenuResult::Acted : MenuResult::Pending;
+        ++openedLevels;
+        return openedLevels == step.captions.size() ? MenuResult::Acted : MenuResult::Pending;
     }
     case Op::ChooseMenu: {
         HMENU menu = nullptr;

@@ -52,8 +52,9 @@ enum class HandleTag : std::uint32_t {
 
 // A lock that does nothing, for tables used by one thread at a time.
 struct NoLock {
-    void lock() {}
-    void unlock() {}
+    // The names std::lock_guard calls (a BasicLockable).
+    void lock() {}    // NOLINT(readability-identifier-naming)
+    void unlock() {}  // NOLINT(readability-identifier-naming)
 };
 
 // A value made before any code runs (constant initialisation) and never
@@ -67,7 +68,7 @@ union Immortal {
     T value;
 };
 
-template <class T, HandleTag kTag, class Lock = NoLock>
+template <class T, HandleTag Tag, class Lock = NoLock>
 class HandleTable {
   public:
     static constexpr std::uint32_t kIndexBits = 16;
@@ -92,7 +93,7 @@ class HandleTable {
         if (!index) return 0;
         Slot& slot = *SlotAt(index);
         slot.generation = slot.generation % kMaxGeneration + 1;
-        std::uint32_t handle = (static_cast<std::uint32_t>(kTag) << (kIndexBits + kGenerationBits)) |
+        std::uint32_t handle = (static_cast<std::uint32_t>(Tag) << (kIndexBits + kGenerationBits)) |
                                (std::uint32_t{slot.generation} << kIndexBits) | index;
         fill(slot.value, handle);
         slot.handle.store(handle, std::memory_order_release);

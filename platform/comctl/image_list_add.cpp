@@ -25,8 +25,8 @@ class Selected {
     Selected(const Selected&) = delete;
     Selected& operator=(const Selected&) = delete;
 
-    bool ok() const { return previous_ != nullptr; }
-    HDC dc() const { return dc_; }
+    bool Ok() const { return previous_ != nullptr; }
+    HDC Dc() const { return dc_; }
 
   private:
     HDC dc_;
@@ -68,12 +68,12 @@ int ImageList_Add(HIMAGELIST himl, HBITMAP hbmImage, HBITMAP hbmMask) {
     int images = picture.bmWidth / list->cx;
     if (!Reserve(*list, list->count + images)) return -1;
     Selected source(hbmImage);
-    if (!source.ok()) return -1;
+    if (!source.Ok()) return -1;
     bool withMask = list->HasMask() && SizeOf(hbmMask, &mask);
     Selected maskSource(withMask ? hbmMask : nullptr);
-    if (withMask && !maskSource.ok()) return -1;
+    if (withMask && !maskSource.Ok()) return -1;
     int first = list->count;
-    StoreImages(*list, first, images, source.dc(), picture.bmHeight, withMask ? maskSource.dc() : nullptr,
+    StoreImages(*list, first, images, source.Dc(), picture.bmHeight, withMask ? maskSource.Dc() : nullptr,
                 mask.bmHeight);
     list->count += images;
     return first;
@@ -93,14 +93,14 @@ int ImageList_AddMasked(HIMAGELIST himl, HBITMAP hbmImage, COLORREF crMask) {
     int first = -1;
     {
         Selected source(hbmImage), maskSource(mask);
-        if (source.ok() && maskSource.ok()) {
-            COLORREF key = crMask == CLR_DEFAULT ? GetPixel(source.dc(), 0, 0) : crMask;
-            COLORREF previous = SetBkColor(source.dc(), key);
-            BitBlt(maskSource.dc(), 0, 0, picture.bmWidth, picture.bmHeight, source.dc(), 0, 0, SRCCOPY);
-            SetBkColor(source.dc(), previous);
-            BitBlt(source.dc(), 0, 0, picture.bmWidth, picture.bmHeight, maskSource.dc(), 0, 0, kClearUnderMask);
+        if (source.Ok() && maskSource.Ok()) {
+            COLORREF key = crMask == CLR_DEFAULT ? GetPixel(source.Dc(), 0, 0) : crMask;
+            COLORREF previous = SetBkColor(source.Dc(), key);
+            BitBlt(maskSource.Dc(), 0, 0, picture.bmWidth, picture.bmHeight, source.Dc(), 0, 0, SRCCOPY);
+            SetBkColor(source.Dc(), previous);
+            BitBlt(source.Dc(), 0, 0, picture.bmWidth, picture.bmHeight, maskSource.Dc(), 0, 0, kClearUnderMask);
             first = list->count;
-            StoreImages(*list, first, images, source.dc(), picture.bmHeight, maskSource.dc(), picture.bmHeight);
+            StoreImages(*list, first, images, source.Dc(), picture.bmHeight, maskSource.Dc(), picture.bmHeight);
             list->count += images;
         }
     }
@@ -130,12 +130,12 @@ int ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON hicon) {
             DrawIconEx(list->imageDC, x, y, hicon, list->cx, list->cy, 0, nullptr, DI_NORMAL);
         } else {
             Selected andMask(info.hbmMask), colour(info.hbmColor);
-            HDC colourDC = info.hbmColor ? colour.dc() : andMask.dc();
+            HDC colourDC = info.hbmColor ? colour.Dc() : andMask.Dc();
             int previous = SetStretchBltMode(list->imageDC, COLORONCOLOR);
             StretchBlt(list->imageDC, x, y, list->cx, list->cy, colourDC, 0, info.hbmColor ? 0 : height, width, height,
                        SRCCOPY);
             SetStretchBltMode(list->imageDC, previous);
-            StretchBlt(list->maskDC, x, y, list->cx, list->cy, andMask.dc(), 0, 0, width, height, SRCCOPY);
+            StretchBlt(list->maskDC, x, y, list->cx, list->cy, andMask.Dc(), 0, 0, width, height, SRCCOPY);
         }
         if (append) ++list->count;
     } else {

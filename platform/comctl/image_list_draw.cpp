@@ -45,9 +45,9 @@ class Scratch {
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
 
-    bool ok() const { return previous_ && bits_; }
-    HDC dc() const { return dc_; }
-    std::uint32_t* bits() const { return bits_; }
+    bool Ok() const { return previous_ && bits_; }
+    HDC Dc() const { return dc_; }
+    std::uint32_t* Bits() const { return bits_; }
 
   private:
     HDC dc_;
@@ -88,13 +88,13 @@ BOOL Compose(HDC dst, int x, int y, int w, int h, const Source& from, COLORREF b
 BOOL ComposeBlended(HDC dst, int x, int y, int w, int h, const Source& from, COLORREF background, bool transparent,
                     COLORREF blend, UINT style) {
     Scratch image(w, h), mask(w, h);
-    if (!image.ok() || !mask.ok()) return FALSE;
-    BitBlt(image.dc(), 0, 0, w, h, from.image, from.x, from.y, SRCCOPY);
-    BitBlt(mask.dc(), 0, 0, w, h, from.mask, from.x, from.y, SRCCOPY);
+    if (!image.Ok() || !mask.Ok()) return FALSE;
+    BitBlt(image.Dc(), 0, 0, w, h, from.image, from.x, from.y, SRCCOPY);
+    BitBlt(mask.Dc(), 0, 0, w, h, from.mask, from.x, from.y, SRCCOPY);
     std::uint32_t colour = (GetRValue(blend) << 16) | (GetGValue(blend) << 8) | GetBValue(blend);
     for (int row = 0; row < h; ++row) {
-        std::uint32_t* pixels = image.bits() + static_cast<std::size_t>(row) * w;
-        std::uint32_t* bits = mask.bits() + static_cast<std::size_t>(row) * w;
+        std::uint32_t* pixels = image.Bits() + static_cast<std::size_t>(row) * w;
+        std::uint32_t* bits = mask.Bits() + static_cast<std::size_t>(row) * w;
         for (int col = 0; col < w; ++col) {
             if ((bits[col] & 0xFFFFFF) || !BlendPixel(style, col, row)) continue;
             if (blend == CLR_NONE) {
@@ -105,7 +105,7 @@ BOOL ComposeBlended(HDC dst, int x, int y, int w, int h, const Source& from, COL
             }
         }
     }
-    return Compose(dst, x, y, w, h, Source{image.dc(), mask.dc(), 0, 0}, background, transparent);
+    return Compose(dst, x, y, w, h, Source{image.Dc(), mask.Dc(), 0, 0}, background, transparent);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-thread_local DWORD last_error = 0;
+thread_local DWORD lastError = 0;
 
 // Every part of the layer lives in the executable, but each keeps the
 // module handle its Windows counterpart would have, so that code comparing
@@ -113,9 +113,9 @@ DWORD GetCurrentThreadId() {
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
 
 // No known difference from Windows.
-DWORD GetLastError() { return last_error; }
+DWORD GetLastError() { return lastError; }
 
-void SetLastError(DWORD dwErrCode) { last_error = dwErrCode; }
+void SetLastError(DWORD dwErrCode) { lastError = dwErrCode; }
 
 // Sleep(0) yields the processor, as on Windows.
 void Sleep(DWORD dwMilliseconds) {

@@ -18,7 +18,7 @@ namespace {
 
 std::string DescribeBoxes(const std::vector<fixtures::SeenBox>& boxes) {
     std::string text = std::to_string(boxes.size()) + " message box(es)";
-    if (!boxes.empty()) text += ", the first captioned \"" + boxes[0].Caption + "\"";
+    if (!boxes.empty()) text += ", the first captioned \"" + boxes[0].caption + "\"";
     return text;
 }
 

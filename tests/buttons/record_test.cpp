@@ -122,7 +122,7 @@ TEST_F(Windowed, WindowWithoutARecordIsUnlinked) {
                              GetModuleHandleA(nullptr), nullptr);
     EXPECT_EQ(nullptr, w);
     ASSERT_FALSE(testsupport::BoxAnswerer::Seen().empty());
-    EXPECT_EQ("TBitBtn", testsupport::BoxAnswerer::Seen()[0].Caption);
+    EXPECT_EQ("TBitBtn", testsupport::BoxAnswerer::Seen()[0].caption);
     EXPECT_TRUE(testsupport::HasText(testsupport::BoxAnswerer::Seen()[0], "Unlinked object."));
 }
 

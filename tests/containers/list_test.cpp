@@ -13,10 +13,10 @@ namespace {
 
 // Distinct non-null values to put in lists.
 int slots[8];
-void* P = &slots[0];
-void* Q = &slots[1];
-void* R = &slots[2];
-void* S = &slots[3];
+void* p = &slots[0];
+void* q = &slots[1];
+void* r = &slots[2];
+void* s = &slots[3];
 
 void Fill(TList& list, const std::vector<void*>& values) {
     for (void* v : values) list.Add(v);
@@ -38,43 +38,43 @@ TEST(List, NewListIsEmpty) {
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.Count, 0);
     EXPECT_EQ(list.Items, nullptr);
-    EXPECT_EQ(list.IndexOf(P), -1);
+    EXPECT_EQ(list.IndexOf(p), -1);
     EXPECT_EQ(list.IndexOf(nullptr), -1);
 }
 
 TEST(List, OperationsAndTheirRanges) {
     const Case cases[] = {
-        {"Add appends", {P, Q}, [](TList& l) { l.Add(R); }, {P, Q, R}},
-        {"Add keeps duplicates", {P}, [](TList& l) { l.Add(P); }, {P, P}},
-        {"Add ignores null", {P}, [](TList& l) { l.Add(nullptr); }, {P}},
-        {"Insert at 0", {P, Q}, [](TList& l) { l.Insert(0, R); }, {R, P, Q}},
-        {"Insert in the middle", {P, Q}, [](TList& l) { l.Insert(1, R); }, {P, R, Q}},
-        {"Insert at the last position", {P, Q, R}, [](TList& l) { l.Insert(2, S); }, {P, Q, S, R}},
-        {"Insert takes null", {P, Q}, [](TList& l) { l.Insert(1, nullptr); }, {P, nullptr, Q}},
-        {"Insert at Count does nothing", {P, Q}, [](TList& l) { l.Insert(2, R); }, {P, Q}},
-        {"Insert at -1 does nothing", {P, Q}, [](TList& l) { l.Insert(-1, R); }, {P, Q}},
-        {"Insert into an empty list does nothing", {}, [](TList& l) { l.Insert(0, R); }, {}},
-        {"Remove takes the first equal entry", {P, Q, P}, [](TList& l) { l.Remove(P); }, {Q, P}},
-        {"Remove of a missing value", {P, Q}, [](TList& l) { l.Remove(R); }, {P, Q}},
+        {"Add appends", {p, q}, [](TList& l) { l.Add(r); }, {p, q, r}},
+        {"Add keeps duplicates", {p}, [](TList& l) { l.Add(p); }, {p, p}},
+        {"Add ignores null", {p}, [](TList& l) { l.Add(nullptr); }, {p}},
+        {"Insert at 0", {p, q}, [](TList& l) { l.Insert(0, r); }, {r, p, q}},
+        {"Insert in the middle", {p, q}, [](TList& l) { l.Insert(1, r); }, {p, r, q}},
+        {"Insert at the last position", {p, q, r}, [](TList& l) { l.Insert(2, s); }, {p, q, s, r}},
+        {"Insert takes null", {p, q}, [](TList& l) { l.Insert(1, nullptr); }, {p, nullptr, q}},
+        {"Insert at Count does nothing", {p, q}, [](TList& l) { l.Insert(2, r); }, {p, q}},
+        {"Insert at -1 does nothing", {p, q}, [](TList& l) { l.Insert(-1, r); }, {p, q}},
+        {"Insert into an empty list does nothing", {}, [](TList& l) { l.Insert(0, r); }, {}},
+        {"Remove takes the first equal entry", {p, q, p}, [](TList& l) { l.Remove(p); }, {q, p}},
+        {"Remove of a missing value", {p, q}, [](TList& l) { l.Remove(r); }, {p, q}},
         {"Remove of null takes an inserted null",
-         {P, Q},
+         {p, q},
          [](TList& l) {
              l.Insert(1, nullptr);
              l.Remove(nullptr);
          },
-         {P, Q}},
-        {"Delete 0", {P, Q, R}, [](TList& l) { l.Delete(0); }, {Q, R}},
-        {"Delete the last", {P, Q, R}, [](TList& l) { l.Delete(2); }, {P, Q}},
-        {"Delete at Count does nothing", {P, Q, R}, [](TList& l) { l.Delete(3); }, {P, Q, R}},
-        {"Delete at -1 does nothing", {P, Q, R}, [](TList& l) { l.Delete(-1); }, {P, Q, R}},
-        {"Delete the only entry", {P}, [](TList& l) { l.Delete(0); }, {}},
-        {"Exchange first and last", {P, Q, R}, [](TList& l) { l.Exchange(0, 2); }, {R, Q, P}},
-        {"Exchange the other way round", {P, Q, R}, [](TList& l) { l.Exchange(2, 0); }, {R, Q, P}},
-        {"Exchange with itself", {P, Q, R}, [](TList& l) { l.Exchange(1, 1); }, {P, Q, R}},
-        {"Exchange with -1", {P, Q, R}, [](TList& l) { l.Exchange(-1, 0); }, {P, Q, R}},
-        {"Exchange with Count", {P, Q, R}, [](TList& l) { l.Exchange(0, 3); }, {P, Q, R}},
-        {"Clear", {P, Q, R}, [](TList& l) { l.Clear(); }, {}},
-        {"SetCount does nothing", {P, Q}, [](TList& l) { l.SetCount(0); }, {P, Q}},
+         {p, q}},
+        {"Delete 0", {p, q, r}, [](TList& l) { l.Delete(0); }, {q, r}},
+        {"Delete the last", {p, q, r}, [](TList& l) { l.Delete(2); }, {p, q}},
+        {"Delete at Count does nothing", {p, q, r}, [](TList& l) { l.Delete(3); }, {p, q, r}},
+        {"Delete at -1 does nothing", {p, q, r}, [](TList& l) { l.Delete(-1); }, {p, q, r}},
+        {"Delete the only entry", {p}, [](TList& l) { l.Delete(0); }, {}},
+        {"Exchange first and last", {p, q, r}, [](TList& l) { l.Exchange(0, 2); }, {r, q, p}},
+        {"Exchange the other way round", {p, q, r}, [](TList& l) { l.Exchange(2, 0); }, {r, q, p}},
+        {"Exchange with itself", {p, q, r}, [](TList& l) { l.Exchange(1, 1); }, {p, q, r}},
+        {"Exchange with -1", {p, q, r}, [](TList& l) { l.Exchange(-1, 0); }, {p, q, r}},
+        {"Exchange with Count", {p, q, r}, [](TList& l) { l.Exchange(0, 3); }, {p, q, r}},
+        {"Clear", {p, q, r}, [](TList& l) { l.Clear(); }, {}},
+        {"SetCount does nothing", {p, q}, [](TList& l) { l.SetCount(0); }, {p, q}},
     };
     for (const Case& c : cases) {
         TList list;
@@ -90,10 +90,10 @@ TEST(List, OperationsAndTheirRanges) {
 
 TEST(List, IndexOfFindsTheFirstEqualEntry) {
     TList list;
-    Fill(list, {P, Q, P});
-    EXPECT_EQ(list.IndexOf(P), 0);
-    EXPECT_EQ(list.IndexOf(Q), 1);
-    EXPECT_EQ(list.IndexOf(R), -1);
+    Fill(list, {p, q, p});
+    EXPECT_EQ(list.IndexOf(p), 0);
+    EXPECT_EQ(list.IndexOf(q), 1);
+    EXPECT_EQ(list.IndexOf(r), -1);
     EXPECT_EQ(list.IndexOf(nullptr), -1);
     list.Insert(2, nullptr);
     EXPECT_EQ(list.IndexOf(nullptr), 2);
@@ -111,6 +111,6 @@ TEST(List, LongRunsKeepTheOrder) {
     EXPECT_EQ(Entries(list), (std::vector<void*>{&values[9997], &values[9998], &values[9999]}));
     while (list.Count > 0) list.Remove(list.Items[list.Count - 1]);
     EXPECT_EQ(list.Items, nullptr);
-    list.Add(P);
-    EXPECT_EQ(Entries(list), std::vector<void*>{P});
+    list.Add(p);
+    EXPECT_EQ(Entries(list), std::vector<void*>{p});
 }

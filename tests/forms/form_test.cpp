@@ -134,9 +134,9 @@ TEST(Form, MessageWithoutRecordShowsTheUnlinkedBox) {
     const auto& seen = testsupport::BoxAnswerer::Seen();
     ASSERT_FALSE(seen.empty());
     for (const auto& box : seen) {
-        EXPECT_EQ(box.Caption, "TForm");
+        EXPECT_EQ(box.caption, "TForm");
         EXPECT_TRUE(testsupport::HasText(box, "Unlinked object."));
-        EXPECT_EQ(box.Owner, nullptr);
+        EXPECT_EQ(box.owner, nullptr);
     }
 }
 

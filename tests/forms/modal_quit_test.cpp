@@ -12,9 +12,9 @@ namespace {
 
 // The quit, posted from a thread timer once the message box is up (its
 // own loop dispatches the timer).
-void CALLBACK QuitInsideTheBox(HWND, UINT, UINT_PTR Timer, DWORD) {
+void CALLBACK QuitInsideTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
     if (!FindWindowA("#32770", "Inside the display")) return;
-    KillTimer(nullptr, Timer);
+    KillTimer(nullptr, timer);
     PostQuitMessage(11);
 }
 

@@ -57,12 +57,12 @@ class Steps {
 
 // A library window on the system button class, child of a form; with a
 // "ModalResult" property unless Value is negative.
-void MakeButton(TForm& form, TForm& button, int Value) {
+void MakeButton(TForm& form, TForm& button, int value) {
     button.BaseClassName = "Button";
     button.SetStyle(WS_CHILD | WS_VISIBLE);
     button.SetParent(&form);
     ASSERT_NE(button.Handle, nullptr);
-    if (Value >= 0) SetPropA(button.Handle, "ModalResult", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(Value)));
+    if (value >= 0) SetPropA(button.Handle, "ModalResult", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(value)));
 }
 
 // What the system button class sends its parent when it is clicked.

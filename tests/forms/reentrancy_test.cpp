@@ -50,7 +50,7 @@ struct Trigger {
     bool closesItself;  // the message destroys the window even without a handler
 };
 
-const Trigger triggers[] = {
+const Trigger kTriggers[] = {
     {"OnCreate", [](TForm& f) { f.OnCreate = [](TForm* s) { DestroyVictim(s); }; },
      [](TForm& f) { f.SetParent(nullptr); }, false},
     {"OnShow", [](TForm& f) { f.OnShow = [](TForm* s) { DestroyVictim(s); }; }, [](TForm& f) { f.SetVisible(1); },
@@ -176,7 +176,7 @@ TEST_P(FormReentrancy, HandlerDestroysASiblingHeapForm) {
     EXPECT_EQ(IsWindow(form.Handle) != 0, !t.closesItself) << "the form's own event went on as usual";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachHandler, FormReentrancy, ::testing::ValuesIn(triggers),
+INSTANTIATE_TEST_SUITE_P(EachHandler, FormReentrancy, ::testing::ValuesIn(kTriggers),
                          [](const ::testing::TestParamInfo<Trigger>& info) { return std::string(info.param.name); });
 
 // Plain windows that destroy themselves while the system delivers one of

@@ -13,298 +13,298 @@ using graphics_test::TestWindow;
 
 namespace {
 
-LOGFONTA FontOf(HFONT Font) {
-    LOGFONTA Attributes;
-    std::memset(&Attributes, 0xCC, sizeof(Attributes));
-    EXPECT_EQ(GetObjectA(Font, sizeof(Attributes), &Attributes), static_cast<int>(sizeof(LOGFONTA)));
-    return Attributes;
+LOGFONTA FontOf(HFONT font) {
+    LOGFONTA attributes;
+    std::memset(&attributes, 0xCC, sizeof(attributes));
+    EXPECT_EQ(GetObjectA(font, sizeof(attributes), &attributes), static_cast<int>(sizeof(LOGFONTA)));
+    return attributes;
 }
 
 int ScreenDpi() {
-    HDC Screen = GetDC(nullptr);
-    int Dpi = GetDeviceCaps(Screen, LOGPIXELSY);
-    ReleaseDC(nullptr, Screen);
-    return Dpi;
+    HDC screen = GetDC(nullptr);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
 }
 
-int Changes;
-void CountChange(TFont*) { ++Changes; }
+int changes;
+void CountChange(TFont*) { ++changes; }
 
-SIZE ExtentWith(HFONT Font, const char* Text) {
-    HDC Screen = GetDC(nullptr);
-    HDC DC = CreateCompatibleDC(Screen);
-    ReleaseDC(nullptr, Screen);
-    HGDIOBJ Previous = SelectObject(DC, Font);
-    SIZE Extent = {};
-    GetTextExtentPoint32A(DC, Text, static_cast<int>(std::strlen(Text)), &Extent);
-    SelectObject(DC, Previous);
-    DeleteDC(DC);
-    return Extent;
+SIZE ExtentWith(HFONT font, const char* text) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE extent = {};
+    GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &extent);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return extent;
 }
 
 }  // namespace
 
 TEST(Font, DefaultIsEightPointRegularTahomaInBlack) {
-    TFont Font;
-    EXPECT_EQ(Font.GetColor(), 0u);
-    EXPECT_EQ(Font.GetBold(), 0);
-    EXPECT_EQ(Font.GetItalic(), 0);
-    EXPECT_EQ(Font.GetUnderline(), 0);
-    EXPECT_EQ(Font.GetStrikeOut(), 0);
-    EXPECT_EQ(Font.GetSize(), 8);
-    EXPECT_EQ(Font.GetCharSet(), 0);
-    EXPECT_EQ(Font.GetName(), "Tahoma");
-    EXPECT_EQ(Font.GetWindow(), nullptr);
-    EXPECT_EQ(Font.Owner, nullptr);
-    EXPECT_EQ(Font.OnChange, nullptr);
-    ASSERT_NE(Font.Handle, nullptr);
-    LOGFONTA Attributes = FontOf(Font.Handle);
-    EXPECT_EQ(Attributes.lfHeight, -MulDiv(8, ScreenDpi(), 72));
+    TFont font;
+    EXPECT_EQ(font.GetColor(), 0u);
+    EXPECT_EQ(font.GetBold(), 0);
+    EXPECT_EQ(font.GetItalic(), 0);
+    EXPECT_EQ(font.GetUnderline(), 0);
+    EXPECT_EQ(font.GetStrikeOut(), 0);
+    EXPECT_EQ(font.GetSize(), 8);
+    EXPECT_EQ(font.GetCharSet(), 0);
+    EXPECT_EQ(font.GetName(), "Tahoma");
+    EXPECT_EQ(font.GetWindow(), nullptr);
+    EXPECT_EQ(font.Owner, nullptr);
+    EXPECT_EQ(font.OnChange, nullptr);
+    ASSERT_NE(font.Handle, nullptr);
+    LOGFONTA attributes = FontOf(font.Handle);
+    EXPECT_EQ(attributes.lfHeight, -MulDiv(8, ScreenDpi(), 72));
     if (ScreenDpi() == 96) {
-        EXPECT_EQ(Attributes.lfHeight, -11);
+        EXPECT_EQ(attributes.lfHeight, -11);
     }
-    EXPECT_EQ(Attributes.lfWidth, 0);
-    EXPECT_EQ(Attributes.lfEscapement, 0);
-    EXPECT_EQ(Attributes.lfWeight, FW_NORMAL);
-    EXPECT_EQ(Attributes.lfItalic, 0);
-    EXPECT_EQ(Attributes.lfCharSet, DEFAULT_CHARSET);
-    EXPECT_EQ(Attributes.lfQuality, 0);
-    EXPECT_STREQ(Attributes.lfFaceName, "Tahoma");
+    EXPECT_EQ(attributes.lfWidth, 0);
+    EXPECT_EQ(attributes.lfEscapement, 0);
+    EXPECT_EQ(attributes.lfWeight, FW_NORMAL);
+    EXPECT_EQ(attributes.lfItalic, 0);
+    EXPECT_EQ(attributes.lfCharSet, DEFAULT_CHARSET);
+    EXPECT_EQ(attributes.lfQuality, 0);
+    EXPECT_STREQ(attributes.lfFaceName, "Tahoma");
 }
 
 TEST(Font, SettersRecreateTheFontFromTheFields) {
     struct Case {
-        const char* Name;
-        void (*Apply)(TFont&);
-        void (*Check)(const LOGFONTA&);
-    } Cases[] = {
-        {"Bold", [](TFont& F) { F.SetBold(1); }, [](const LOGFONTA& L) { EXPECT_EQ(L.lfWeight, FW_BOLD); }},
-        {"Bold 256", [](TFont& F) { F.SetBold(256); }, [](const LOGFONTA& L) { EXPECT_EQ(L.lfWeight, FW_BOLD); }},
-        {"Italic", [](TFont& F) { F.SetItalic(1); }, [](const LOGFONTA& L) { EXPECT_EQ(L.lfItalic, 1); }},
-        {"Italic 256 has a zero low byte", [](TFont& F) { F.SetItalic(256); },
-         [](const LOGFONTA& L) { EXPECT_EQ(L.lfItalic, 0); }},
-        {"Underline", [](TFont& F) { F.SetUnderline(1); }, [](const LOGFONTA& L) { EXPECT_EQ(L.lfUnderline, 1); }},
-        {"StrikeOut", [](TFont& F) { F.SetStrikeOut(1); }, [](const LOGFONTA& L) { EXPECT_EQ(L.lfStrikeOut, 1); }},
-        {"Size 12", [](TFont& F) { F.SetSize(12); },
-         [](const LOGFONTA& L) { EXPECT_EQ(L.lfHeight, -MulDiv(12, ScreenDpi(), 72)); }},
-        {"Size 0", [](TFont& F) { F.SetSize(0); }, [](const LOGFONTA& L) { EXPECT_EQ(L.lfHeight, 0); }},
-        {"negative Size", [](TFont& F) { F.SetSize(-10); },
-         [](const LOGFONTA& L) { EXPECT_EQ(L.lfHeight, MulDiv(10, ScreenDpi(), 72)); }},
-        {"CharSet is not used", [](TFont& F) { F.SetCharSet(SYMBOL_CHARSET); },
-         [](const LOGFONTA& L) { EXPECT_EQ(L.lfCharSet, DEFAULT_CHARSET); }},
-        {"Name", [](TFont& F) { F.SetName("Courier New"); },
-         [](const LOGFONTA& L) { EXPECT_STREQ(L.lfFaceName, "Courier New"); }},
-        {"long Name", [](TFont& F) { F.SetName(std::string(40, 'x')); },
-         [](const LOGFONTA& L) { EXPECT_EQ(std::string(L.lfFaceName), std::string(31, 'x')); }},
-        {"Color", [](TFont& F) { F.SetColor(RGB(255, 0, 0)); },
-         [](const LOGFONTA& L) { EXPECT_EQ(L.lfWeight, FW_NORMAL); }},
-        {"Size unchanged", [](TFont& F) { F.SetSize(F.GetSize()); },
-         [](const LOGFONTA& L) { EXPECT_EQ(L.lfHeight, -MulDiv(8, ScreenDpi(), 72)); }},
+        const char* name;
+        void (*apply)(TFont&);
+        void (*check)(const LOGFONTA&);
+    } cases[] = {
+        {"Bold", [](TFont& f) { f.SetBold(1); }, [](const LOGFONTA& l) { EXPECT_EQ(l.lfWeight, FW_BOLD); }},
+        {"Bold 256", [](TFont& f) { f.SetBold(256); }, [](const LOGFONTA& l) { EXPECT_EQ(l.lfWeight, FW_BOLD); }},
+        {"Italic", [](TFont& f) { f.SetItalic(1); }, [](const LOGFONTA& l) { EXPECT_EQ(l.lfItalic, 1); }},
+        {"Italic 256 has a zero low byte", [](TFont& f) { f.SetItalic(256); },
+         [](const LOGFONTA& l) { EXPECT_EQ(l.lfItalic, 0); }},
+        {"Underline", [](TFont& f) { f.SetUnderline(1); }, [](const LOGFONTA& l) { EXPECT_EQ(l.lfUnderline, 1); }},
+        {"StrikeOut", [](TFont& f) { f.SetStrikeOut(1); }, [](const LOGFONTA& l) { EXPECT_EQ(l.lfStrikeOut, 1); }},
+        {"Size 12", [](TFont& f) { f.SetSize(12); },
+         [](const LOGFONTA& l) { EXPECT_EQ(l.lfHeight, -MulDiv(12, ScreenDpi(), 72)); }},
+        {"Size 0", [](TFont& f) { f.SetSize(0); }, [](const LOGFONTA& l) { EXPECT_EQ(l.lfHeight, 0); }},
+        {"negative Size", [](TFont& f) { f.SetSize(-10); },
+         [](const LOGFONTA& l) { EXPECT_EQ(l.lfHeight, MulDiv(10, ScreenDpi(), 72)); }},
+        {"CharSet is not used", [](TFont& f) { f.SetCharSet(SYMBOL_CHARSET); },
+         [](const LOGFONTA& l) { EXPECT_EQ(l.lfCharSet, DEFAULT_CHARSET); }},
+        {"Name", [](TFont& f) { f.SetName("Courier New"); },
+         [](const LOGFONTA& l) { EXPECT_STREQ(l.lfFaceName, "Courier New"); }},
+        {"long Name", [](TFont& f) { f.SetName(std::string(40, 'x')); },
+         [](const LOGFONTA& l) { EXPECT_EQ(std::string(l.lfFaceName), std::string(31, 'x')); }},
+        {"Color", [](TFont& f) { f.SetColor(RGB(255, 0, 0)); },
+         [](const LOGFONTA& l) { EXPECT_EQ(l.lfWeight, FW_NORMAL); }},
+        {"Size unchanged", [](TFont& f) { f.SetSize(f.GetSize()); },
+         [](const LOGFONTA& l) { EXPECT_EQ(l.lfHeight, -MulDiv(8, ScreenDpi(), 72)); }},
     };
-    TestWindow Window;
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        TFont Font;
-        Font.SetWindow(Window.Handle);
-        Font.OnChange = CountChange;
-        Changes = 0;
+    TestWindow window;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFont font;
+        font.SetWindow(window.handle);
+        font.OnChange = CountChange;
+        changes = 0;
         FontMessages().clear();
-        HFONT Old = Font.Handle;
-        C.Apply(Font);
-        ASSERT_NE(Font.Handle, nullptr);
-        C.Check(FontOf(Font.Handle));
-        if (Font.Handle != Old) {
-            EXPECT_FALSE(IsGdiObject(Old));
+        HFONT old = font.Handle;
+        c.apply(font);
+        ASSERT_NE(font.Handle, nullptr);
+        c.check(FontOf(font.Handle));
+        if (font.Handle != old) {
+            EXPECT_FALSE(IsGdiObject(old));
         }
-        EXPECT_EQ(Changes, 1);
+        EXPECT_EQ(changes, 1);
         ASSERT_EQ(FontMessages().size(), 1u);
-        EXPECT_EQ(FontMessages()[0].Font, reinterpret_cast<WPARAM>(Font.Handle));
-        EXPECT_EQ(FontMessages()[0].Redraw, 1);
-        Font.Window = nullptr;
+        EXPECT_EQ(FontMessages()[0].font, reinterpret_cast<WPARAM>(font.Handle));
+        EXPECT_EQ(FontMessages()[0].redraw, 1);
+        font.Window = nullptr;
     }
 }
 
 TEST(Font, TheRecordKeepsWhatTheFontCannotHold) {
-    TFont Font;
-    Font.SetName(std::string(40, 'x'));
-    EXPECT_EQ(Font.GetName(), std::string(40, 'x'));
-    Font.SetCharSet(SYMBOL_CHARSET);
-    EXPECT_EQ(Font.GetCharSet(), SYMBOL_CHARSET);
-    Font.SetItalic(256);
-    EXPECT_EQ(Font.GetItalic(), 256);
+    TFont font;
+    font.SetName(std::string(40, 'x'));
+    EXPECT_EQ(font.GetName(), std::string(40, 'x'));
+    font.SetCharSet(SYMBOL_CHARSET);
+    EXPECT_EQ(font.GetCharSet(), SYMBOL_CHARSET);
+    font.SetItalic(256);
+    EXPECT_EQ(font.GetItalic(), 256);
 }
 
 TEST(Font, WindowGetsTheFontWhenAttachedAndNothingWhenDetached) {
-    TestWindow Window;
-    TFont Font;
-    Font.SetWindow(Window.Handle);
+    TestWindow window;
+    TFont font;
+    font.SetWindow(window.handle);
     ASSERT_EQ(FontMessages().size(), 1u);
-    EXPECT_EQ(FontMessages()[0].Font, reinterpret_cast<WPARAM>(Font.Handle));
-    EXPECT_EQ(FontMessages()[0].Redraw, 1);
-    Font.SetWindow(nullptr);
-    Font.SetBold(1);
-    Font.LoadFromHandle(Font.Handle);
+    EXPECT_EQ(FontMessages()[0].font, reinterpret_cast<WPARAM>(font.Handle));
+    EXPECT_EQ(FontMessages()[0].redraw, 1);
+    font.SetWindow(nullptr);
+    font.SetBold(1);
+    font.LoadFromHandle(font.Handle);
     EXPECT_EQ(FontMessages().size(), 1u);
 }
 
 TEST(Font, SizesRoundTripThroughTheFont) {
-    for (int Size : {6, 8, 9, 10, 12, 14, 20, 36, 72}) {
-        SCOPED_TRACE(Size);
-        TFont Font;
-        Font.SetSize(Size);
-        TFont Copy;
-        Copy.LoadFromHandle(Font.Handle);
-        EXPECT_EQ(Copy.GetSize(), Size);
+    for (int size : {6, 8, 9, 10, 12, 14, 20, 36, 72}) {
+        SCOPED_TRACE(size);
+        TFont font;
+        font.SetSize(size);
+        TFont copy;
+        copy.LoadFromHandle(font.Handle);
+        EXPECT_EQ(copy.GetSize(), size);
     }
 }
 
 TEST(Font, ReadingBackRoundsHalvesToEven) {
     if (ScreenDpi() != 96) GTEST_SKIP() << "the table is for 96 dpi";
     struct Case {
-        LONG Height;
-        int Size;
-    } Cases[] = {
+        LONG height;
+        int size;
+    } cases[] = {
         {-11, 8}, {-13, 10}, {-2, 2}, {-6, 4}, {-10, 8}, {-14, 10}, {-1, 1}, {0, 0}, {11, -8},
     };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(C.Height);
-        LOGFONTA Attributes = {};
-        Attributes.lfHeight = C.Height;
-        std::strcpy(Attributes.lfFaceName, "Tahoma");
-        HFONT Source = CreateFontIndirectA(&Attributes);
-        TFont Font;
-        Font.LoadFromHandle(Source);
-        EXPECT_EQ(Font.GetSize(), C.Size);
-        DeleteObject(Source);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        LOGFONTA attributes = {};
+        attributes.lfHeight = c.height;
+        std::strcpy(attributes.lfFaceName, "Tahoma");
+        HFONT source = CreateFontIndirectA(&attributes);
+        TFont font;
+        font.LoadFromHandle(source);
+        EXPECT_EQ(font.GetSize(), c.size);
+        DeleteObject(source);
     }
 }
 
 TEST(Font, LoadFromHandleTakesEveryAttributeAndKeepsTheColour) {
-    LOGFONTA Attributes = {};
-    Attributes.lfHeight = -20;
-    Attributes.lfWidth = 7;
-    Attributes.lfWeight = 300;
-    Attributes.lfItalic = 1;
-    Attributes.lfUnderline = 1;
-    Attributes.lfStrikeOut = 1;
-    Attributes.lfCharSet = SYMBOL_CHARSET;
-    Attributes.lfQuality = NONANTIALIASED_QUALITY;
-    Attributes.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
-    std::strcpy(Attributes.lfFaceName, "Courier New");
-    HFONT Source = CreateFontIndirectA(&Attributes);
+    LOGFONTA attributes = {};
+    attributes.lfHeight = -20;
+    attributes.lfWidth = 7;
+    attributes.lfWeight = 300;
+    attributes.lfItalic = 1;
+    attributes.lfUnderline = 1;
+    attributes.lfStrikeOut = 1;
+    attributes.lfCharSet = SYMBOL_CHARSET;
+    attributes.lfQuality = NONANTIALIASED_QUALITY;
+    attributes.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    std::strcpy(attributes.lfFaceName, "Courier New");
+    HFONT source = CreateFontIndirectA(&attributes);
 
-    TestWindow Window;
-    TFont Font;
-    Font.SetColor(RGB(0, 0, 255));
-    Font.SetWindow(Window.Handle);
-    Font.OnChange = CountChange;
-    Changes = 0;
+    TestWindow window;
+    TFont font;
+    font.SetColor(RGB(0, 0, 255));
+    font.SetWindow(window.handle);
+    font.OnChange = CountChange;
+    changes = 0;
     FontMessages().clear();
-    Font.LoadFromHandle(Source);
+    font.LoadFromHandle(source);
 
-    EXPECT_EQ(Font.Bold, 1);  // any weight but 400 reads as bold
-    EXPECT_EQ(Font.Italic, 1);
-    EXPECT_EQ(Font.Underline, 1);
-    EXPECT_EQ(Font.StrikeOut, 1);
-    EXPECT_EQ(Font.CharSet, SYMBOL_CHARSET);
-    EXPECT_EQ(Font.Name, "Courier New");
-    EXPECT_EQ(Font.Color, RGB(0, 0, 255));
-    EXPECT_NE(Font.Handle, Source);
-    LOGFONTA Copy = FontOf(Font.Handle);
-    EXPECT_EQ(Copy.lfHeight, -20);
-    EXPECT_EQ(Copy.lfWidth, 7);
-    EXPECT_EQ(Copy.lfWeight, 300);
-    EXPECT_EQ(Copy.lfQuality, NONANTIALIASED_QUALITY);
-    EXPECT_EQ(Copy.lfPitchAndFamily, FIXED_PITCH | FF_MODERN);
-    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(font.Bold, 1);  // any weight but 400 reads as bold
+    EXPECT_EQ(font.Italic, 1);
+    EXPECT_EQ(font.Underline, 1);
+    EXPECT_EQ(font.StrikeOut, 1);
+    EXPECT_EQ(font.CharSet, SYMBOL_CHARSET);
+    EXPECT_EQ(font.Name, "Courier New");
+    EXPECT_EQ(font.Color, RGB(0, 0, 255));
+    EXPECT_NE(font.Handle, source);
+    LOGFONTA copy = FontOf(font.Handle);
+    EXPECT_EQ(copy.lfHeight, -20);
+    EXPECT_EQ(copy.lfWidth, 7);
+    EXPECT_EQ(copy.lfWeight, 300);
+    EXPECT_EQ(copy.lfQuality, NONANTIALIASED_QUALITY);
+    EXPECT_EQ(copy.lfPitchAndFamily, FIXED_PITCH | FF_MODERN);
+    EXPECT_EQ(changes, 1);
     ASSERT_EQ(FontMessages().size(), 1u);
-    EXPECT_EQ(FontMessages()[0].Font, reinterpret_cast<WPARAM>(Font.Handle));
-    EXPECT_TRUE(DeleteObject(Source));  // neither kept nor deleted
+    EXPECT_EQ(FontMessages()[0].font, reinterpret_cast<WPARAM>(font.Handle));
+    EXPECT_TRUE(DeleteObject(source));  // neither kept nor deleted
 
     // The next change rebuilds the font from the fields alone.
-    Font.SetSize(Font.GetSize());
-    Copy = FontOf(Font.Handle);
-    EXPECT_EQ(Copy.lfWidth, 0);
-    EXPECT_EQ(Copy.lfWeight, FW_BOLD);
-    EXPECT_EQ(Copy.lfCharSet, DEFAULT_CHARSET);
+    font.SetSize(font.GetSize());
+    copy = FontOf(font.Handle);
+    EXPECT_EQ(copy.lfWidth, 0);
+    EXPECT_EQ(copy.lfWeight, FW_BOLD);
+    EXPECT_EQ(copy.lfCharSet, DEFAULT_CHARSET);
 }
 
 TEST(Font, LoadFromHandleOfNothingDoesNothing) {
-    TestWindow Window;
-    TFont Font;
-    Font.SetWindow(Window.Handle);
-    Font.OnChange = CountChange;
-    Changes = 0;
+    TestWindow window;
+    TFont font;
+    font.SetWindow(window.handle);
+    font.OnChange = CountChange;
+    changes = 0;
     FontMessages().clear();
-    HFONT Handle = Font.Handle;
-    Font.LoadFromHandle(nullptr);
-    EXPECT_EQ(Font.Handle, Handle);
-    EXPECT_EQ(Changes, 0);
+    HFONT handle = font.Handle;
+    font.LoadFromHandle(nullptr);
+    EXPECT_EQ(font.Handle, handle);
+    EXPECT_EQ(changes, 0);
     EXPECT_TRUE(FontMessages().empty());
 }
 
 TEST(Font, AssignCopiesTheLookIntoAFontOfItsOwn) {
-    TestWindow Window;
-    auto* Source = new TFont;
-    Source->SetName("Courier New");
-    Source->SetSize(14);
-    Source->SetItalic(1);
-    Source->SetColor(RGB(0, 200, 0));
-    int Ignored = 0;
-    Source->Owner = &Ignored;
-    Source->OnChange = CountChange;
+    TestWindow window;
+    auto* source = new TFont;
+    source->SetName("Courier New");
+    source->SetSize(14);
+    source->SetItalic(1);
+    source->SetColor(RGB(0, 200, 0));
+    int ignored = 0;
+    source->Owner = &ignored;
+    source->OnChange = CountChange;
 
-    TFont Target;
-    Target.SetWindow(Window.Handle);
-    void* TargetOwner = &Window;
-    Target.Owner = TargetOwner;
-    Target.OnChange = nullptr;
-    Changes = 0;
+    TFont target;
+    target.SetWindow(window.handle);
+    void* targetOwner = &window;
+    target.Owner = targetOwner;
+    target.OnChange = nullptr;
+    changes = 0;
     FontMessages().clear();
-    Target.Assign(*Source);
+    target.Assign(*source);
 
-    EXPECT_EQ(Target.Name, "Courier New");
-    EXPECT_EQ(Target.Size, 14);
-    EXPECT_EQ(Target.Italic, 1);
-    EXPECT_EQ(Target.Color, RGB(0, 200, 0));
-    EXPECT_EQ(Target.Owner, TargetOwner);
-    EXPECT_EQ(Target.OnChange, nullptr);
-    EXPECT_EQ(Target.Window, Window.Handle);
-    EXPECT_EQ(Changes, 0);  // the source's handler is not called
+    EXPECT_EQ(target.Name, "Courier New");
+    EXPECT_EQ(target.Size, 14);
+    EXPECT_EQ(target.Italic, 1);
+    EXPECT_EQ(target.Color, RGB(0, 200, 0));
+    EXPECT_EQ(target.Owner, targetOwner);
+    EXPECT_EQ(target.OnChange, nullptr);
+    EXPECT_EQ(target.Window, window.handle);
+    EXPECT_EQ(changes, 0);  // the source's handler is not called
     ASSERT_EQ(FontMessages().size(), 1u);
-    EXPECT_EQ(FontMessages()[0].Font, reinterpret_cast<WPARAM>(Target.Handle));
-    EXPECT_NE(Target.Handle, Source->Handle);
+    EXPECT_EQ(FontMessages()[0].font, reinterpret_cast<WPARAM>(target.Handle));
+    EXPECT_NE(target.Handle, source->Handle);
 
-    HFONT SourceHandle = Source->Handle;
-    delete Source;
-    EXPECT_FALSE(IsGdiObject(SourceHandle));
-    EXPECT_STREQ(FontOf(Target.Handle).lfFaceName, "Courier New");
-    Target.Window = nullptr;
+    HFONT sourceHandle = source->Handle;
+    delete source;
+    EXPECT_FALSE(IsGdiObject(sourceHandle));
+    EXPECT_STREQ(FontOf(target.Handle).lfFaceName, "Courier New");
+    target.Window = nullptr;
 }
 
 TEST(Font, AssignFromAFontWithoutHandleUsesItsFields) {
-    TFont Source;
-    Source.SetSize(20);
-    Source.SetBold(1);
-    DeleteObject(Source.Handle);
-    Source.Handle = nullptr;
-    TFont Target;
-    Target.Assign(Source);
-    EXPECT_EQ(Target.Size, 20);
-    EXPECT_EQ(Target.Bold, 1);
-    ASSERT_NE(Target.Handle, nullptr);
-    LOGFONTA Attributes = FontOf(Target.Handle);
-    EXPECT_EQ(Attributes.lfHeight, -MulDiv(20, ScreenDpi(), 72));
-    EXPECT_EQ(Attributes.lfWeight, FW_BOLD);
+    TFont source;
+    source.SetSize(20);
+    source.SetBold(1);
+    DeleteObject(source.Handle);
+    source.Handle = nullptr;
+    TFont target;
+    target.Assign(source);
+    EXPECT_EQ(target.Size, 20);
+    EXPECT_EQ(target.Bold, 1);
+    ASSERT_NE(target.Handle, nullptr);
+    LOGFONTA attributes = FontOf(target.Handle);
+    EXPECT_EQ(attributes.lfHeight, -MulDiv(20, ScreenDpi(), 72));
+    EXPECT_EQ(attributes.lfWeight, FW_BOLD);
 }
 
 TEST(Font, BiggerSizesMeasureWider) {
-    TFont Small;
-    TFont Large;
-    Large.SetSize(24);
-    SIZE SmallExtent = ExtentWith(Small.Handle, "Orvalis");
-    SIZE LargeExtent = ExtentWith(Large.Handle, "Orvalis");
-    EXPECT_GT(SmallExtent.cx, 0);
-    EXPECT_GT(LargeExtent.cx, SmallExtent.cx);
-    EXPECT_GT(LargeExtent.cy, SmallExtent.cy);
+    TFont small;
+    TFont large;
+    large.SetSize(24);
+    SIZE smallExtent = ExtentWith(small.Handle, "Orvalis");
+    SIZE largeExtent = ExtentWith(large.Handle, "Orvalis");
+    EXPECT_GT(smallExtent.cx, 0);
+    EXPECT_GT(largeExtent.cx, smallExtent.cx);
+    EXPECT_GT(largeExtent.cy, smallExtent.cy);
 }

@@ -21,75 +21,75 @@ namespace graphics_test {
 
 // A 32-bpp screen-compatible bitmap selected into its own memory DC.
 struct Surface {
-    HDC DC = nullptr;
-    HBITMAP Bitmap = nullptr;
-    HGDIOBJ Previous = nullptr;
-    int Width = 0;
-    int Height = 0;
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ previous = nullptr;
+    int width = 0;
+    int height = 0;
 
-    Surface(int W, int H, COLORREF Fill) : Width(W), Height(H) {
-        HDC Screen = GetDC(nullptr);
-        DC = CreateCompatibleDC(Screen);
-        Bitmap = CreateCompatibleBitmap(Screen, W, H);
-        ReleaseDC(nullptr, Screen);
-        Previous = SelectObject(DC, Bitmap);
-        FillWith(Fill);
+    Surface(int w, int h, COLORREF fill) : width(w), height(h) {
+        HDC screen = GetDC(nullptr);
+        dc = CreateCompatibleDC(screen);
+        bitmap = CreateCompatibleBitmap(screen, w, h);
+        ReleaseDC(nullptr, screen);
+        previous = SelectObject(dc, bitmap);
+        FillWith(fill);
     }
     ~Surface() {
-        SelectObject(DC, Previous);
-        DeleteDC(DC);
-        DeleteObject(Bitmap);
+        SelectObject(dc, previous);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
     }
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    void FillWith(COLORREF Color) {
-        for (int Y = 0; Y < Height; ++Y)
-            for (int X = 0; X < Width; ++X) SetPixel(DC, X, Y, Color);
+    void FillWith(COLORREF color) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) SetPixel(dc, x, y, color);
     }
-    COLORREF At(int X, int Y) const { return GetPixel(DC, X, Y); }
+    COLORREF At(int X, int Y) const { return GetPixel(dc, X, Y); }
     std::vector<COLORREF> Pixels() const {
-        std::vector<COLORREF> All;
-        for (int Y = 0; Y < Height; ++Y)
-            for (int X = 0; X < Width; ++X) All.push_back(At(X, Y));
-        return All;
+        std::vector<COLORREF> all;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) all.push_back(At(x, y));
+        return all;
     }
 };
 
 // A 32-bpp bitmap (not selected anywhere) painted pixel by pixel.
 template <typename ColorAt>
-HBITMAP MakePicture(int Width, int Height, ColorAt Color) {
-    HDC Screen = GetDC(nullptr);
-    HBITMAP Picture = CreateCompatibleBitmap(Screen, Width, Height);
-    HDC DC = CreateCompatibleDC(Screen);
-    ReleaseDC(nullptr, Screen);
-    HGDIOBJ Previous = SelectObject(DC, Picture);
-    for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X) SetPixel(DC, X, Y, Color(X, Y));
-    SelectObject(DC, Previous);
-    DeleteDC(DC);
-    return Picture;
+HBITMAP MakePicture(int width, int height, ColorAt color) {
+    HDC screen = GetDC(nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(screen, width, height);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(dc, picture);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) SetPixel(dc, x, y, color(x, y));
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return picture;
 }
 
 // Every pixel of a bitmap that is not selected into any DC.
-inline std::vector<COLORREF> ReadPicture(HBITMAP Picture, int Width, int Height) {
-    HDC DC = CreateCompatibleDC(nullptr);
-    HGDIOBJ Previous = SelectObject(DC, Picture);
-    std::vector<COLORREF> All;
-    for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X) All.push_back(GetPixel(DC, X, Y));
-    SelectObject(DC, Previous);
-    DeleteDC(DC);
-    return All;
+inline std::vector<COLORREF> ReadPicture(HBITMAP picture, int width, int height) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, picture);
+    std::vector<COLORREF> all;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) all.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return all;
 }
 
-inline COLORREF PixelOf(HBITMAP Picture, int X, int Y) {
-    HDC DC = CreateCompatibleDC(nullptr);
-    HGDIOBJ Previous = SelectObject(DC, Picture);
-    COLORREF Color = GetPixel(DC, X, Y);
-    SelectObject(DC, Previous);
-    DeleteDC(DC);
-    return Color;
+inline COLORREF PixelOf(HBITMAP picture, int X, int Y) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, picture);
+    COLORREF color = GetPixel(dc, X, Y);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return color;
 }
 
 // Live GDI objects of this process, or -1 where the platform cannot tell
@@ -105,14 +105,14 @@ inline long LiveGdiObjects() {
 #endif
 }
 
-inline bool IsGdiObject(HGDIOBJ Object) { return GetObjectType(Object) != 0; }
+inline bool IsGdiObject(HGDIOBJ object) { return GetObjectType(object) != 0; }
 
 // Whether an icon or cursor handle is still alive.
-inline bool IsIconAlive(HICON Icon) {
-    ICONINFO Info = {};
-    if (!GetIconInfo(Icon, &Info)) return false;
-    if (Info.hbmColor) DeleteObject(Info.hbmColor);
-    if (Info.hbmMask) DeleteObject(Info.hbmMask);
+inline bool IsIconAlive(HICON icon) {
+    ICONINFO info = {};
+    if (!GetIconInfo(icon, &info)) return false;
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
     return true;
 }
 
@@ -120,176 +120,176 @@ inline bool IsIconAlive(HICON Icon) {
 
 using Bytes = std::vector<unsigned char>;
 
-inline void Put16(Bytes& Out, unsigned Value) {
-    Out.push_back(static_cast<unsigned char>(Value & 0xFF));
-    Out.push_back(static_cast<unsigned char>((Value >> 8) & 0xFF));
+inline void Put16(Bytes& out, unsigned value) {
+    out.push_back(static_cast<unsigned char>(value & 0xFF));
+    out.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
 }
 
-inline void Put32(Bytes& Out, std::uint32_t Value) {
-    Put16(Out, Value & 0xFFFF);
-    Put16(Out, Value >> 16);
+inline void Put32(Bytes& out, std::uint32_t value) {
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
 }
 
-inline std::uint32_t Get32(const Bytes& In, size_t At) {
-    return In[At] | (In[At + 1] << 8) | (In[At + 2] << 16) | (static_cast<std::uint32_t>(In[At + 3]) << 24);
+inline std::uint32_t Get32(const Bytes& in, size_t at) {
+    return in[at] | (in[at + 1] << 8) | (in[at + 2] << 16) | (static_cast<std::uint32_t>(in[at + 3]) << 24);
 }
 
-inline unsigned Get16(const Bytes& In, size_t At) { return In[At] | (In[At + 1] << 8); }
+inline unsigned Get16(const Bytes& in, size_t at) { return in[at] | (in[at + 1] << 8); }
 
-inline void PutInfoHeader(Bytes& Out, int Width, int Height, int Bits, std::uint32_t ImageSize, int Colors) {
-    Put32(Out, 40);
-    Put32(Out, static_cast<std::uint32_t>(Width));
-    Put32(Out, static_cast<std::uint32_t>(Height));
-    Put16(Out, 1);
-    Put16(Out, static_cast<unsigned>(Bits));
-    Put32(Out, 0);
-    Put32(Out, ImageSize);
-    Put32(Out, 0);
-    Put32(Out, 0);
-    Put32(Out, static_cast<std::uint32_t>(Colors));
-    Put32(Out, 0);
+inline void PutInfoHeader(Bytes& out, int width, int height, int bits, std::uint32_t imageSize, int colors) {
+    Put32(out, 40);
+    Put32(out, static_cast<std::uint32_t>(width));
+    Put32(out, static_cast<std::uint32_t>(height));
+    Put16(out, 1);
+    Put16(out, static_cast<unsigned>(bits));
+    Put32(out, 0);
+    Put32(out, imageSize);
+    Put32(out, 0);
+    Put32(out, 0);
+    Put32(out, static_cast<std::uint32_t>(colors));
+    Put32(out, 0);
 }
 
 // Pixel rows of a 24-bpp image, bottom row first, blue first, rows padded.
 template <typename ColorAt>
-Bytes Rows24(int Width, int Height, ColorAt Color) {
-    Bytes Out;
-    for (int Y = Height - 1; Y >= 0; --Y) {
-        size_t Start = Out.size();
-        for (int X = 0; X < Width; ++X) {
-            COLORREF C = Color(X, Y);
-            Out.push_back(GetBValue(C));
-            Out.push_back(GetGValue(C));
-            Out.push_back(GetRValue(C));
+Bytes Rows24(int width, int height, ColorAt color) {
+    Bytes out;
+    for (int y = height - 1; y >= 0; --y) {
+        size_t start = out.size();
+        for (int x = 0; x < width; ++x) {
+            COLORREF c = color(x, y);
+            out.push_back(GetBValue(c));
+            out.push_back(GetGValue(c));
+            out.push_back(GetRValue(c));
         }
-        while ((Out.size() - Start) % 4) Out.push_back(0);
+        while ((out.size() - start) % 4) out.push_back(0);
     }
-    return Out;
+    return out;
 }
 
 // A complete 24-bpp BMP file.
 template <typename ColorAt>
-Bytes Bmp24(int Width, int Height, ColorAt Color) {
-    Bytes Pixels = Rows24(Width, Height, Color);
-    Bytes Out;
-    Put16(Out, 0x4D42);
-    Put32(Out, static_cast<std::uint32_t>(54 + Pixels.size()));
-    Put32(Out, 0);
-    Put32(Out, 54);
-    PutInfoHeader(Out, Width, Height, 24, static_cast<std::uint32_t>(Pixels.size()), 0);
-    Out.insert(Out.end(), Pixels.begin(), Pixels.end());
-    return Out;
+Bytes Bmp24(int width, int height, ColorAt color) {
+    Bytes pixels = Rows24(width, height, color);
+    Bytes out;
+    Put16(out, 0x4D42);
+    Put32(out, static_cast<std::uint32_t>(54 + pixels.size()));
+    Put32(out, 0);
+    Put32(out, 54);
+    PutInfoHeader(out, width, height, 24, static_cast<std::uint32_t>(pixels.size()), 0);
+    out.insert(out.end(), pixels.begin(), pixels.end());
+    return out;
 }
 
 // A complete 8-bpp BMP file with the given palette and one index per
 // pixel (row-major, top row first).
-inline Bytes Bmp8(int Width, int Height, const std::vector<COLORREF>& Palette,
-                  const std::vector<unsigned char>& Indices) {
-    Bytes Rows;
-    for (int Y = Height - 1; Y >= 0; --Y) {
-        size_t Start = Rows.size();
-        for (int X = 0; X < Width; ++X) Rows.push_back(Indices[static_cast<size_t>(Y * Width + X)]);
-        while ((Rows.size() - Start) % 4) Rows.push_back(0);
+inline Bytes Bmp8(int width, int height, const std::vector<COLORREF>& palette,
+                  const std::vector<unsigned char>& indices) {
+    Bytes rows;
+    for (int y = height - 1; y >= 0; --y) {
+        size_t start = rows.size();
+        for (int x = 0; x < width; ++x) rows.push_back(indices[static_cast<size_t>(y * width + x)]);
+        while ((rows.size() - start) % 4) rows.push_back(0);
     }
-    std::uint32_t Offset = 54 + 4 * static_cast<std::uint32_t>(Palette.size());
-    Bytes Out;
-    Put16(Out, 0x4D42);
-    Put32(Out, static_cast<std::uint32_t>(Offset + Rows.size()));
-    Put32(Out, 0);
-    Put32(Out, Offset);
-    PutInfoHeader(Out, Width, Height, 8, static_cast<std::uint32_t>(Rows.size()), static_cast<int>(Palette.size()));
-    for (COLORREF Color : Palette) {
-        Out.push_back(GetBValue(Color));
-        Out.push_back(GetGValue(Color));
-        Out.push_back(GetRValue(Color));
-        Out.push_back(0);
+    std::uint32_t offset = 54 + 4 * static_cast<std::uint32_t>(palette.size());
+    Bytes out;
+    Put16(out, 0x4D42);
+    Put32(out, static_cast<std::uint32_t>(offset + rows.size()));
+    Put32(out, 0);
+    Put32(out, offset);
+    PutInfoHeader(out, width, height, 8, static_cast<std::uint32_t>(rows.size()), static_cast<int>(palette.size()));
+    for (COLORREF color : palette) {
+        out.push_back(GetBValue(color));
+        out.push_back(GetGValue(color));
+        out.push_back(GetRValue(color));
+        out.push_back(0);
     }
-    Out.insert(Out.end(), Rows.begin(), Rows.end());
-    return Out;
+    out.insert(out.end(), rows.begin(), rows.end());
+    return out;
 }
 
 // An .ico (Type 1) or .cur (Type 2) file with one square image: 32 bpp, or
 // 1 bpp with a black and white palette (a monochrome image). For a cursor
 // the entry carries the hot spot.
-inline Bytes IconFile(int Type, int Size, int Bits, int HotX, int HotY) {
-    int XorRow = Bits == 32 ? Size * 4 : ((Size + 31) / 32) * 4;
-    int AndRow = ((Size + 31) / 32) * 4;
-    Bytes Image;
-    int Colors = Bits == 1 ? 2 : 0;
-    PutInfoHeader(Image, Size, Size * 2, Bits, static_cast<std::uint32_t>((XorRow + AndRow) * Size), Colors);
-    if (Bits == 1) {
-        Put32(Image, 0x00000000);
-        Put32(Image, 0x00FFFFFF);
+inline Bytes IconFile(int type, int size, int bits, int hotX, int hotY) {
+    int xorRow = bits == 32 ? size * 4 : ((size + 31) / 32) * 4;
+    int andRow = ((size + 31) / 32) * 4;
+    Bytes image;
+    int colors = bits == 1 ? 2 : 0;
+    PutInfoHeader(image, size, size * 2, bits, static_cast<std::uint32_t>((xorRow + andRow) * size), colors);
+    if (bits == 1) {
+        Put32(image, 0x00000000);
+        Put32(image, 0x00FFFFFF);
     }
-    for (int Y = 0; Y < Size; ++Y)
-        for (int Byte = 0; Byte < XorRow; ++Byte) Image.push_back(Bits == 32 ? ((Byte % 4 == 3) ? 0xFF : 0x40) : 0xAA);
-    for (int Y = 0; Y < Size; ++Y)
-        for (int Byte = 0; Byte < AndRow; ++Byte) Image.push_back(0);
-    Bytes Out;
-    Put16(Out, 0);
-    Put16(Out, static_cast<unsigned>(Type));
-    Put16(Out, 1);
-    Out.push_back(static_cast<unsigned char>(Size));
-    Out.push_back(static_cast<unsigned char>(Size));
-    Out.push_back(0);
-    Out.push_back(0);
-    Put16(Out, Type == 2 ? static_cast<unsigned>(HotX) : 1);
-    Put16(Out, Type == 2 ? static_cast<unsigned>(HotY) : static_cast<unsigned>(Bits));
-    Put32(Out, static_cast<std::uint32_t>(Image.size()));
-    Put32(Out, 6 + 16);
-    Out.insert(Out.end(), Image.begin(), Image.end());
-    return Out;
+    for (int y = 0; y < size; ++y)
+        for (int byte = 0; byte < xorRow; ++byte) image.push_back(bits == 32 ? ((byte % 4 == 3) ? 0xFF : 0x40) : 0xAA);
+    for (int y = 0; y < size; ++y)
+        for (int byte = 0; byte < andRow; ++byte) image.push_back(0);
+    Bytes out;
+    Put16(out, 0);
+    Put16(out, static_cast<unsigned>(type));
+    Put16(out, 1);
+    out.push_back(static_cast<unsigned char>(size));
+    out.push_back(static_cast<unsigned char>(size));
+    out.push_back(0);
+    out.push_back(0);
+    Put16(out, type == 2 ? static_cast<unsigned>(hotX) : 1);
+    Put16(out, type == 2 ? static_cast<unsigned>(hotY) : static_cast<unsigned>(bits));
+    Put32(out, static_cast<std::uint32_t>(image.size()));
+    Put32(out, 6 + 16);
+    out.insert(out.end(), image.begin(), image.end());
+    return out;
 }
 
-inline bool WriteBytes(const std::string& Name, const Bytes& Content) {
-    std::FILE* Stream = std::fopen(Name.c_str(), "wb");
-    if (!Stream) return false;
-    bool Written = std::fwrite(Content.data(), 1, Content.size(), Stream) == Content.size();
-    return std::fclose(Stream) == 0 && Written;
+inline bool WriteBytes(const std::string& name, const Bytes& content) {
+    std::FILE* stream = std::fopen(name.c_str(), "wb");
+    if (!stream) return false;
+    bool written = std::fwrite(content.data(), 1, content.size(), stream) == content.size();
+    return std::fclose(stream) == 0 && written;
 }
 
-inline Bytes ReadBytes(const std::string& Name) {
-    Bytes Content;
-    std::FILE* Stream = std::fopen(Name.c_str(), "rb");
-    if (!Stream) return Content;
-    unsigned char Buffer[4096];
-    size_t Got;
-    while ((Got = std::fread(Buffer, 1, sizeof(Buffer), Stream)) > 0)
-        Content.insert(Content.end(), Buffer, Buffer + Got);
-    std::fclose(Stream);
-    return Content;
+inline Bytes ReadBytes(const std::string& name) {
+    Bytes content;
+    std::FILE* stream = std::fopen(name.c_str(), "rb");
+    if (!stream) return content;
+    unsigned char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof(buffer), stream)) > 0)
+        content.insert(content.end(), buffer, buffer + got);
+    std::fclose(stream);
+    return content;
 }
 
-inline bool FileExists(const std::string& Name) {
-    std::FILE* Stream = std::fopen(Name.c_str(), "rb");
-    if (!Stream) return false;
-    std::fclose(Stream);
+inline bool FileExists(const std::string& name) {
+    std::FILE* stream = std::fopen(name.c_str(), "rb");
+    if (!stream) return false;
+    std::fclose(stream);
     return true;
 }
 
 // A file in the working directory that is removed again at the end of the
 // test.
 struct TempFile {
-    std::string Name;
-    explicit TempFile(std::string N) : Name(std::move(N)) { std::remove(Name.c_str()); }
-    ~TempFile() { std::remove(Name.c_str()); }
+    std::string name;
+    explicit TempFile(std::string n) : name(std::move(n)) { std::remove(name.c_str()); }
+    ~TempFile() { std::remove(name.c_str()); }
 };
 
 // The test glyph: grey everywhere (so pixel (0, 0) is grey), a red square,
 // a row of the picture's own black pixels and coloured corners that show
 // which row is which.
-constexpr COLORREF Grey = RGB(128, 128, 128);
-constexpr COLORREF Red = RGB(255, 0, 0);
-constexpr COLORREF Black = RGB(0, 0, 0);
-constexpr COLORREF Blue = RGB(0, 0, 255);
-constexpr COLORREF Yellow = RGB(255, 255, 0);
+constexpr COLORREF kGrey = RGB(128, 128, 128);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
 
 inline COLORREF GlyphColor(int X, int Y) {
-    if (X >= 4 && X < 12 && Y >= 4 && Y < 12) return Red;
-    if (Y == 13 && X >= 2 && X < 14) return Black;
-    if (X == 15 && Y == 15) return Blue;
-    if (X == 15 && Y == 0) return Yellow;
-    return Grey;
+    if (X >= 4 && X < 12 && Y >= 4 && Y < 12) return kRed;
+    if (Y == 13 && X >= 2 && X < 14) return kBlack;
+    if (X == 15 && Y == 15) return kBlue;
+    if (X == 15 && Y == 0) return kYellow;
+    return kGrey;
 }
 
 }  // namespace graphics_test

@@ -12,280 +12,280 @@ using namespace graphics_test;
 
 namespace {
 
-int IconChanges, CursorChanges;
-void CountIcon(TIcon*) { ++IconChanges; }
-void CountCursor(TCursor*) { ++CursorChanges; }
+int iconChanges, cursorChanges;
+void CountIcon(TIcon*) { ++iconChanges; }
+void CountCursor(TCursor*) { ++cursorChanges; }
 
 // Image files written into the working directory for one test.
 struct IconFiles {
-    TempFile Icon{"graphics_test_icon.ico"};
-    TempFile MonoIcon{"graphics_test_mono.ico"};
-    TempFile Cursor{"graphics_test_cursor.cur"};
-    TempFile MonoCursor{"graphics_test_mono.cur"};
+    TempFile icon{"graphics_test_icon.ico"};
+    TempFile monoIcon{"graphics_test_mono.ico"};
+    TempFile cursor{"graphics_test_cursor.cur"};
+    TempFile monoCursor{"graphics_test_mono.cur"};
     IconFiles() {
-        EXPECT_TRUE(WriteBytes(Icon.Name, IconFile(1, 16, 32, 0, 0)));
-        EXPECT_TRUE(WriteBytes(MonoIcon.Name, IconFile(1, 16, 1, 0, 0)));
-        EXPECT_TRUE(WriteBytes(Cursor.Name, IconFile(2, 32, 32, 5, 7)));
-        EXPECT_TRUE(WriteBytes(MonoCursor.Name, IconFile(2, 32, 1, 3, 4)));
+        EXPECT_TRUE(WriteBytes(icon.name, IconFile(1, 16, 32, 0, 0)));
+        EXPECT_TRUE(WriteBytes(monoIcon.name, IconFile(1, 16, 1, 0, 0)));
+        EXPECT_TRUE(WriteBytes(cursor.name, IconFile(2, 32, 32, 5, 7)));
+        EXPECT_TRUE(WriteBytes(monoCursor.name, IconFile(2, 32, 1, 3, 4)));
     }
 };
 
 }  // namespace
 
 TEST(Icon, StartsWithTheSystemLogoIconAndNoSize) {
-    TIcon Icon;
-    EXPECT_EQ(Icon.Handle, LoadIconA(nullptr, IDI_WINLOGO));
-    EXPECT_EQ(Icon.GetWidth(), 0);
-    EXPECT_EQ(Icon.GetHeight(), 0);
-    EXPECT_EQ(Icon.Owner, nullptr);
-    EXPECT_EQ(Icon.OnChange, nullptr);
+    TIcon icon;
+    EXPECT_EQ(icon.Handle, LoadIconA(nullptr, IDI_WINLOGO));
+    EXPECT_EQ(icon.GetWidth(), 0);
+    EXPECT_EQ(icon.GetHeight(), 0);
+    EXPECT_EQ(icon.Owner, nullptr);
+    EXPECT_EQ(icon.OnChange, nullptr);
 }
 
 TEST(Cursor, StartsWithTheArrowAndNoSize) {
-    TCursor Cursor;
-    EXPECT_EQ(Cursor.Handle, LoadCursorA(nullptr, IDC_ARROW));
-    EXPECT_EQ(Cursor.GetWidth(), 0);
-    EXPECT_EQ(Cursor.GetHeight(), 0);
-    EXPECT_EQ(Cursor.GetHotSpotX(), 0);
-    EXPECT_EQ(Cursor.GetHotSpotY(), 0);
+    TCursor cursor;
+    EXPECT_EQ(cursor.Handle, LoadCursorA(nullptr, IDC_ARROW));
+    EXPECT_EQ(cursor.GetWidth(), 0);
+    EXPECT_EQ(cursor.GetHeight(), 0);
+    EXPECT_EQ(cursor.GetHotSpotX(), 0);
+    EXPECT_EQ(cursor.GetHotSpotY(), 0);
 }
 
 TEST(Icon, LoadFromFileReadsTheColourBitmapsSize) {
-    IconFiles Files;
+    IconFiles files;
     struct Case {
-        std::string Name;
-        int Width, Height;
-        bool Loads;
-    } Cases[] = {
-        {Files.Icon.Name, 16, 16, true},
-        {Files.MonoIcon.Name, 0, 0, true},  // no colour bitmap
+        std::string name;
+        int width, height;
+        bool loads;
+    } cases[] = {
+        {files.icon.name, 16, 16, true},
+        {files.monoIcon.name, 0, 0, true},  // no colour bitmap
         {"graphics_test_no_such.ico", 0, 0, false},
     };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        TIcon Icon;
-        Icon.OnChange = CountIcon;
-        IconChanges = 0;
-        Icon.LoadFromFile(C.Name);
-        EXPECT_EQ(Icon.Handle != nullptr, C.Loads);
-        EXPECT_EQ(Icon.Width, C.Width);
-        EXPECT_EQ(Icon.Height, C.Height);
-        EXPECT_EQ(IconChanges, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TIcon icon;
+        icon.OnChange = CountIcon;
+        iconChanges = 0;
+        icon.LoadFromFile(c.name);
+        EXPECT_EQ(icon.Handle != nullptr, c.loads);
+        EXPECT_EQ(icon.Width, c.width);
+        EXPECT_EQ(icon.Height, c.height);
+        EXPECT_EQ(iconChanges, 1);
     }
 }
 
 TEST(Cursor, LoadFromFileReadsSizeAndHotSpot) {
-    IconFiles Files;
+    IconFiles files;
     struct Case {
-        std::string Name;
-        int Width, Height, HotX, HotY;
-        bool Loads;
-    } Cases[] = {
-        {Files.Cursor.Name, 32, 32, 5, 7, true},
-        {Files.MonoCursor.Name, 0, 0, 3, 4, true},
+        std::string name;
+        int width, height, hotX, hotY;
+        bool loads;
+    } cases[] = {
+        {files.cursor.name, 32, 32, 5, 7, true},
+        {files.monoCursor.name, 0, 0, 3, 4, true},
         {"graphics_test_no_such.cur", 0, 0, 0, 0, false},
     };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        TCursor Cursor;
-        Cursor.SetHotSpotX(99);
-        Cursor.SetHotSpotY(99);
-        Cursor.OnChange = CountCursor;
-        CursorChanges = 0;
-        Cursor.LoadFromFile(C.Name);
-        EXPECT_EQ(Cursor.Handle != nullptr, C.Loads);
-        EXPECT_EQ(Cursor.Width, C.Width);
-        EXPECT_EQ(Cursor.Height, C.Height);
-        EXPECT_EQ(Cursor.HotSpotX, C.HotX);
-        EXPECT_EQ(Cursor.HotSpotY, C.HotY);
-        EXPECT_EQ(CursorChanges, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCursor cursor;
+        cursor.SetHotSpotX(99);
+        cursor.SetHotSpotY(99);
+        cursor.OnChange = CountCursor;
+        cursorChanges = 0;
+        cursor.LoadFromFile(c.name);
+        EXPECT_EQ(cursor.Handle != nullptr, c.loads);
+        EXPECT_EQ(cursor.Width, c.width);
+        EXPECT_EQ(cursor.Height, c.height);
+        EXPECT_EQ(cursor.HotSpotX, c.hotX);
+        EXPECT_EQ(cursor.HotSpotY, c.hotY);
+        EXPECT_EQ(cursorChanges, 1);
     }
 }
 
 TEST(Icon, SizeSettersDoNothing) {
-    IconFiles Files;
-    TIcon Icon;
-    Icon.LoadFromFile(Files.Icon.Name);
-    HICON Handle = Icon.Handle;
-    Icon.SetWidth(5);
-    Icon.SetHeight(6);
-    EXPECT_EQ(Icon.GetWidth(), 16);
-    EXPECT_EQ(Icon.GetHeight(), 16);
-    EXPECT_EQ(Icon.Handle, Handle);
+    IconFiles files;
+    TIcon icon;
+    icon.LoadFromFile(files.icon.name);
+    HICON handle = icon.Handle;
+    icon.SetWidth(5);
+    icon.SetHeight(6);
+    EXPECT_EQ(icon.GetWidth(), 16);
+    EXPECT_EQ(icon.GetHeight(), 16);
+    EXPECT_EQ(icon.Handle, handle);
 }
 
 TEST(Cursor, SizeAndHotSpotSettersOnlyChangeTheNumbers) {
-    IconFiles Files;
-    TCursor Cursor;
-    Cursor.LoadFromFile(Files.Cursor.Name);
-    HCURSOR Handle = Cursor.Handle;
-    Cursor.OnChange = CountCursor;
-    CursorChanges = 0;
-    Cursor.SetHotSpotX(1);
-    Cursor.SetHotSpotY(2);
-    Cursor.SetWidth(3);
-    Cursor.SetHeight(4);
-    EXPECT_EQ(Cursor.GetHotSpotX(), 1);
-    EXPECT_EQ(Cursor.GetHotSpotY(), 2);
-    EXPECT_EQ(Cursor.GetWidth(), 3);
-    EXPECT_EQ(Cursor.GetHeight(), 4);
-    EXPECT_EQ(Cursor.Handle, Handle);
-    EXPECT_EQ(CursorChanges, 0);
-    ICONINFO Info = {};
-    ASSERT_TRUE(GetIconInfo(Handle, &Info));
-    EXPECT_EQ(Info.xHotspot, 5u);  // the cursor itself is unchanged
-    DeleteObject(Info.hbmColor);
-    DeleteObject(Info.hbmMask);
+    IconFiles files;
+    TCursor cursor;
+    cursor.LoadFromFile(files.cursor.name);
+    HCURSOR handle = cursor.Handle;
+    cursor.OnChange = CountCursor;
+    cursorChanges = 0;
+    cursor.SetHotSpotX(1);
+    cursor.SetHotSpotY(2);
+    cursor.SetWidth(3);
+    cursor.SetHeight(4);
+    EXPECT_EQ(cursor.GetHotSpotX(), 1);
+    EXPECT_EQ(cursor.GetHotSpotY(), 2);
+    EXPECT_EQ(cursor.GetWidth(), 3);
+    EXPECT_EQ(cursor.GetHeight(), 4);
+    EXPECT_EQ(cursor.Handle, handle);
+    EXPECT_EQ(cursorChanges, 0);
+    ICONINFO info = {};
+    ASSERT_TRUE(GetIconInfo(handle, &info));
+    EXPECT_EQ(info.xHotspot, 5u);  // the cursor itself is unchanged
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
 }
 
 TEST(Cursor, AssignSharesTheHandleAndKeepsTheTargetsNumbers) {
-    IconFiles Files;
-    TCursor Source;
-    Source.LoadFromFile(Files.Cursor.Name);
-    TCursor Target;
-    Target.SetHotSpotX(11);
-    Target.OnChange = CountCursor;
-    CursorChanges = 0;
-    Target.Assign(Source);
-    EXPECT_EQ(Target.Handle, Source.Handle);
-    EXPECT_EQ(CursorChanges, 1);
-    EXPECT_EQ(Target.Width, 0);
-    EXPECT_EQ(Target.HotSpotX, 11);
-    EXPECT_EQ(Target.HotSpotY, 0);
+    IconFiles files;
+    TCursor source;
+    source.LoadFromFile(files.cursor.name);
+    TCursor target;
+    target.SetHotSpotX(11);
+    target.OnChange = CountCursor;
+    cursorChanges = 0;
+    target.Assign(source);
+    EXPECT_EQ(target.Handle, source.Handle);
+    EXPECT_EQ(cursorChanges, 1);
+    EXPECT_EQ(target.Width, 0);
+    EXPECT_EQ(target.HotSpotX, 11);
+    EXPECT_EQ(target.HotSpotY, 0);
 }
 
 TEST(Icon, SetHandleAndAssignStoreTheHandleAndCallOnChange) {
-    TIcon Icon;
-    Icon.OnChange = CountIcon;
-    IconChanges = 0;
-    HICON Question = LoadIconA(nullptr, IDI_QUESTION);
-    Icon.SetHandle(Question);
-    EXPECT_EQ(Icon.GetHandle(), Question);
-    EXPECT_EQ(Icon.Width, 0);
-    TIcon Other;
-    Icon.Assign(Other);
-    EXPECT_EQ(Icon.Handle, Other.Handle);
-    EXPECT_EQ(IconChanges, 2);
+    TIcon icon;
+    icon.OnChange = CountIcon;
+    iconChanges = 0;
+    HICON question = LoadIconA(nullptr, IDI_QUESTION);
+    icon.SetHandle(question);
+    EXPECT_EQ(icon.GetHandle(), question);
+    EXPECT_EQ(icon.Width, 0);
+    TIcon other;
+    icon.Assign(other);
+    EXPECT_EQ(icon.Handle, other.Handle);
+    EXPECT_EQ(iconChanges, 2);
 }
 
 TEST(Icon, ALoadedIconLivesAsLongAsARecordHoldsIt) {
-    IconFiles Files;
-    HICON Loaded;
-    auto* First = new TIcon;
-    First->LoadFromFile(Files.Icon.Name);
-    Loaded = First->Handle;
+    IconFiles files;
+    HICON loaded;
+    auto* first = new TIcon;
+    first->LoadFromFile(files.icon.name);
+    loaded = first->Handle;
     {
-        TIcon Second;
-        Second.Assign(*First);
-        delete First;
-        EXPECT_TRUE(IsIconAlive(Loaded));
-        TIcon Third;
-        Third.SetHandle(Loaded);
-        Second.LoadFromFile(Files.Icon.Name);  // Second lets go of it
-        EXPECT_TRUE(IsIconAlive(Loaded));
+        TIcon second;
+        second.Assign(*first);
+        delete first;
+        EXPECT_TRUE(IsIconAlive(loaded));
+        TIcon third;
+        third.SetHandle(loaded);
+        second.LoadFromFile(files.icon.name);  // Second lets go of it
+        EXPECT_TRUE(IsIconAlive(loaded));
     }
-    EXPECT_FALSE(IsIconAlive(Loaded));
+    EXPECT_FALSE(IsIconAlive(loaded));
 }
 
 TEST(Icon, SystemAndForeignImagesAreNeverDestroyed) {
-    IconFiles Files;
-    HICON Foreign = static_cast<HICON>(LoadImageA(nullptr, Files.Icon.Name.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
-    ASSERT_NE(Foreign, nullptr);
+    IconFiles files;
+    HICON foreign = static_cast<HICON>(LoadImageA(nullptr, files.icon.name.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    ASSERT_NE(foreign, nullptr);
     {
-        TIcon Icon;
-        TCursor Cursor;
-        Icon.SetHandle(Foreign);
-        Icon.LoadFromFile(Files.Icon.Name);
-        Icon.SetHandle(Foreign);
+        TIcon icon;
+        TCursor cursor;
+        icon.SetHandle(foreign);
+        icon.LoadFromFile(files.icon.name);
+        icon.SetHandle(foreign);
     }
-    EXPECT_TRUE(IsIconAlive(Foreign));
+    EXPECT_TRUE(IsIconAlive(foreign));
     EXPECT_TRUE(IsIconAlive(LoadIconA(nullptr, IDI_WINLOGO)));
     EXPECT_TRUE(IsIconAlive(LoadCursorA(nullptr, IDC_ARROW)));
-    EXPECT_TRUE(DestroyIcon(Foreign));
+    EXPECT_TRUE(DestroyIcon(foreign));
 }
 
 TEST(Icon, AnIconTakenOverIsReleasedLikeALoadedOne) {
-    IconFiles Files;
-    HICON Made = static_cast<HICON>(LoadImageA(nullptr, Files.Icon.Name.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
-    ASSERT_NE(Made, nullptr);
+    IconFiles files;
+    HICON made = static_cast<HICON>(LoadImageA(nullptr, files.icon.name.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    ASSERT_NE(made, nullptr);
     {
-        TIcon Icon;
-        Icon.OnChange = CountIcon;
-        IconChanges = 0;
-        Icon.TakeOver(Made);
-        Icon.TakeOver(Made);  // taking it over twice still counts one holder
-        EXPECT_EQ(Icon.Handle, Made);
-        EXPECT_EQ(IconChanges, 2);
-        TIcon Sharer;
-        Sharer.Assign(Icon);
+        TIcon icon;
+        icon.OnChange = CountIcon;
+        iconChanges = 0;
+        icon.TakeOver(made);
+        icon.TakeOver(made);  // taking it over twice still counts one holder
+        EXPECT_EQ(icon.Handle, made);
+        EXPECT_EQ(iconChanges, 2);
+        TIcon sharer;
+        sharer.Assign(icon);
     }
-    EXPECT_FALSE(IsIconAlive(Made));
+    EXPECT_FALSE(IsIconAlive(made));
 }
 
 TEST(Cursor, ReloadingReleasesTheCursorLoadedBefore) {
-    IconFiles Files;
-    TCursor Cursor;
-    Cursor.LoadFromFile(Files.Cursor.Name);
-    HCURSOR First = Cursor.Handle;
-    Cursor.LoadFromFile(Files.MonoCursor.Name);
-    if (Cursor.Handle != First) {
-        EXPECT_FALSE(IsIconAlive(First));
+    IconFiles files;
+    TCursor cursor;
+    cursor.LoadFromFile(files.cursor.name);
+    HCURSOR first = cursor.Handle;
+    cursor.LoadFromFile(files.monoCursor.name);
+    if (cursor.Handle != first) {
+        EXPECT_FALSE(IsIconAlive(first));
     }
-    HCURSOR Second = Cursor.Handle;
-    Cursor.SetHandle(LoadCursorA(nullptr, IDC_CROSS));
-    if (Cursor.Handle != Second) {
-        EXPECT_FALSE(IsIconAlive(Second));
+    HCURSOR second = cursor.Handle;
+    cursor.SetHandle(LoadCursorA(nullptr, IDC_CROSS));
+    if (cursor.Handle != second) {
+        EXPECT_FALSE(IsIconAlive(second));
     }
 }
 
 TEST(Picture, ReportsWhichMemberChangedLast) {
-    IconFiles Files;
-    TempFile Bitmap("graphics_test_picture.bmp");
-    ASSERT_TRUE(WriteBytes(Bitmap.Name, Bmp24(16, 16, GlyphColor)));
-    static TPicture* Seen;
-    static void* SeenMember;
-    static int Calls;
-    TPicture Picture;
-    EXPECT_EQ(Picture.LastChanged, pcBitmap);
-    EXPECT_EQ(Picture.Icon.Owner, &Picture);
-    EXPECT_EQ(Picture.Cursor.Owner, &Picture);
-    EXPECT_EQ(Picture.Bitmap.Owner, &Picture);
-    Picture.OnChange = [](TPicture* Sender, void* Member) {
-        Seen = Sender;
-        SeenMember = Member;
-        ++Calls;
+    IconFiles files;
+    TempFile bitmap("graphics_test_picture.bmp");
+    ASSERT_TRUE(WriteBytes(bitmap.name, Bmp24(16, 16, GlyphColor)));
+    static TPicture* seen;
+    static void* seenMember;
+    static int calls;
+    TPicture picture;
+    EXPECT_EQ(picture.LastChanged, pcBitmap);
+    EXPECT_EQ(picture.Icon.Owner, &picture);
+    EXPECT_EQ(picture.Cursor.Owner, &picture);
+    EXPECT_EQ(picture.Bitmap.Owner, &picture);
+    picture.OnChange = [](TPicture* sender, void* member) {
+        seen = sender;
+        seenMember = member;
+        ++calls;
     };
     struct Case {
-        const char* Name;
-        void (*Apply)(TPicture&, IconFiles&, const std::string&);
-        int Kind;
-        void* (*Member)(TPicture&);
-    } Cases[] = {
-        {"icon", [](TPicture& P, IconFiles& F, const std::string&) { P.Icon.LoadFromFile(F.Icon.Name); }, pcIcon,
-         [](TPicture& P) -> void* { return &P.Icon; }},
-        {"bitmap", [](TPicture& P, IconFiles&, const std::string& B) { P.Bitmap.LoadFromFile(B); }, pcBitmap,
-         [](TPicture& P) -> void* { return &P.Bitmap; }},
-        {"cursor", [](TPicture& P, IconFiles& F, const std::string&) { P.Cursor.LoadFromFile(F.Cursor.Name); },
-         pcCursor, [](TPicture& P) -> void* { return &P.Cursor; }},
+        const char* name;
+        void (*apply)(TPicture&, IconFiles&, const std::string&);
+        int kind;
+        void* (*member)(TPicture&);
+    } cases[] = {
+        {"icon", [](TPicture& p, IconFiles& f, const std::string&) { p.Icon.LoadFromFile(f.icon.name); }, pcIcon,
+         [](TPicture& p) -> void* { return &p.Icon; }},
+        {"bitmap", [](TPicture& p, IconFiles&, const std::string& b) { p.Bitmap.LoadFromFile(b); }, pcBitmap,
+         [](TPicture& p) -> void* { return &p.Bitmap; }},
+        {"cursor", [](TPicture& p, IconFiles& f, const std::string&) { p.Cursor.LoadFromFile(f.cursor.name); },
+         pcCursor, [](TPicture& p) -> void* { return &p.Cursor; }},
         {"icon handle",
-         [](TPicture& P, IconFiles&, const std::string&) { P.Icon.SetHandle(LoadIconA(nullptr, IDI_WINLOGO)); }, pcIcon,
-         [](TPicture& P) -> void* { return &P.Icon; }},
+         [](TPicture& p, IconFiles&, const std::string&) { p.Icon.SetHandle(LoadIconA(nullptr, IDI_WINLOGO)); }, pcIcon,
+         [](TPicture& p) -> void* { return &p.Icon; }},
     };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        Seen = nullptr;
-        SeenMember = nullptr;
-        Calls = 0;
-        C.Apply(Picture, Files, Bitmap.Name);
-        EXPECT_EQ(Picture.LastChanged, C.Kind);
-        EXPECT_EQ(Calls, 1);
-        EXPECT_EQ(Seen, &Picture);
-        EXPECT_EQ(SeenMember, C.Member(Picture));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen = nullptr;
+        seenMember = nullptr;
+        calls = 0;
+        c.apply(picture, files, bitmap.name);
+        EXPECT_EQ(picture.LastChanged, c.kind);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(seen, &picture);
+        EXPECT_EQ(seenMember, c.member(picture));
     }
     // A member without an owner tells no picture.
-    Picture.Cursor.Owner = nullptr;
-    Calls = 0;
-    Picture.Cursor.LoadFromFile(Files.Cursor.Name);
-    EXPECT_EQ(Calls, 0);
-    EXPECT_EQ(Picture.LastChanged, pcIcon);
+    picture.Cursor.Owner = nullptr;
+    calls = 0;
+    picture.Cursor.LoadFromFile(files.cursor.name);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(picture.LastChanged, pcIcon);
 }

@@ -144,7 +144,7 @@ TEST(ImageList, AddMaskedMasksTheColour) {
     list.AddMasked(keyed.record, kBlue);
     ASSERT_EQ(list.GetCount(), 1);
     graphics_test::Surface canvas(16, 16, kWhite);
-    list.Draw(0, canvas.DC, 0, 0);
+    list.Draw(0, canvas.dc, 0, 0);
     EXPECT_EQ(canvas.At(0, 0), kWhite);
     EXPECT_EQ(canvas.At(3, 15), kWhite);
     EXPECT_EQ(canvas.At(4, 0), kLeaf);
@@ -206,7 +206,7 @@ TEST(ImageList, OnlyChangesThatShowRepaintTheWindow) {
         std::function<void(TImageList&)> change;
         bool repaints;
     } cases[] = {
-        {"SetWindow", [&](TImageList& l) { l.SetWindow(window.Handle); }, true},
+        {"SetWindow", [&](TImageList& l) { l.SetWindow(window.handle); }, true},
         {"SetWidth", [](TImageList& l) { l.SetWidth(20); }, true},
         {"SetHeight", [](TImageList& l) { l.SetHeight(20); }, true},
         {"SetBkColor", [](TImageList& l) { l.SetBkColor(kNavy); }, true},
@@ -225,18 +225,18 @@ TEST(ImageList, OnlyChangesThatShowRepaintTheWindow) {
         {"Draw",
          [](TImageList& l) {
              graphics_test::Surface canvas(16, 16, kWhite);
-             l.Draw(0, canvas.DC, 0, 0);
+             l.Draw(0, canvas.dc, 0, 0);
          },
          false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TImageList list;
-        list.Window = window.Handle;
+        list.Window = window.handle;
         AddHalfMasked(list);
-        ValidateRect(window.Handle, nullptr);
+        ValidateRect(window.handle, nullptr);
         c.change(list);
-        EXPECT_EQ(GetUpdateRect(window.Handle, nullptr, FALSE) != FALSE, c.repaints);
+        EXPECT_EQ(GetUpdateRect(window.handle, nullptr, FALSE) != FALSE, c.repaints);
     }
     // Without a window nothing is repainted, and nothing fails.
     TImageList list;
@@ -263,29 +263,29 @@ TEST(ImageList, DrawingUsesDrawStyleOrDrawOptions) {
         list.DrawOptions = c.options;
         COLORREF left = c.transparent ? kWhite : kNavy;
         graphics_test::Surface canvas(20, 20, kWhite);
-        list.Draw(0, canvas.DC, 2, 2);
+        list.Draw(0, canvas.dc, 2, 2);
         EXPECT_EQ(canvas.At(2, 2), left);
         EXPECT_EQ(canvas.At(10, 17), kLeaf);
         EXPECT_EQ(canvas.At(18, 2), kWhite);
         graphics_test::Surface part(20, 20, kWhite);
-        list.DrawEx(0, part.DC, 0, 0, 10, 4, CLR_DEFAULT, CLR_DEFAULT);
+        list.DrawEx(0, part.dc, 0, 0, 10, 4, CLR_DEFAULT, CLR_DEFAULT);
         EXPECT_EQ(part.At(0, 0), left);
         EXPECT_EQ(part.At(9, 3), kLeaf);
         EXPECT_EQ(part.At(10, 3), kWhite);  // only 10 x 4 drawn
         EXPECT_EQ(part.At(9, 4), kWhite);
         // Drawing an index that is not an image's does nothing.
         graphics_test::Surface none(20, 20, kWhite);
-        list.Draw(1, none.DC, 0, 0);
-        list.DrawEx(-1, none.DC, 0, 0, 0, 0, CLR_NONE, CLR_NONE);
+        list.Draw(1, none.dc, 0, 0);
+        list.DrawEx(-1, none.dc, 0, 0, 0, 0, CLR_NONE, CLR_NONE);
         EXPECT_EQ(none.At(0, 0), kWhite);
         EXPECT_EQ(none.At(10, 10), kWhite);
     }
 }
 
-int Changes = 0;
-void CountChange(TBitmap*) { ++Changes; }
-void CountIconChange(TIcon*) { ++Changes; }
-void CountCursorChange(TCursor*) { ++Changes; }
+int changes = 0;
+void CountChange(TBitmap*) { ++changes; }
+void CountIconChange(TIcon*) { ++changes; }
+void CountCursorChange(TCursor*) { ++changes; }
 
 // The target receives a copy of the whole bitmap of the list, in which the
 // image is one cell; the list's own pixels stay as they were.
@@ -296,9 +296,9 @@ TEST(ImageList, GetBitmapAndGetMaskCopyTheListsBitmaps) {
     list.Add(second.record, noMask.record);
     TBitmap image, mask;
     image.OnChange = CountChange;
-    Changes = 0;
+    changes = 0;
     EXPECT_EQ(&list.GetBitmap(image, 1), &image);
-    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(changes, 1);
     ASSERT_NE(image.Handle, nullptr);
     BITMAP listImage = ListBitmap(list, false);
     EXPECT_EQ(image.GetWidth(), listImage.bmWidth);
@@ -314,16 +314,16 @@ TEST(ImageList, GetBitmapAndGetMaskCopyTheListsBitmaps) {
     EXPECT_EQ(mask.GetWidth(), listImage.bmWidth);
     // The list still draws as before.
     graphics_test::Surface canvas(16, 16, kBlue);
-    list.Draw(0, canvas.DC, 0, 0);
+    list.Draw(0, canvas.dc, 0, 0);
     EXPECT_EQ(canvas.At(0, 0), kBlue);
     EXPECT_EQ(canvas.At(8, 0), kLeaf);
     // An index that is not an image's leaves the target as it was.
     HBITMAP kept = image.Handle;
-    Changes = 0;
+    changes = 0;
     list.GetBitmap(image, 5);
     list.GetMask(image, -1);
     EXPECT_EQ(image.Handle, kept);
-    EXPECT_EQ(Changes, 0);
+    EXPECT_EQ(changes, 0);
 }
 
 TEST(ImageList, GetIconAndGetCursorHandOverNewIcons) {
@@ -333,14 +333,14 @@ TEST(ImageList, GetIconAndGetCursorHandOverNewIcons) {
     TCursor cursor;
     icon.OnChange = CountIconChange;
     cursor.OnChange = CountCursorChange;
-    Changes = 0;
+    changes = 0;
     EXPECT_EQ(&list.GetIcon(icon, 0), &icon);
     EXPECT_EQ(&list.GetCursor(cursor, 0), &cursor);
-    EXPECT_EQ(Changes, 2);
+    EXPECT_EQ(changes, 2);
     for (HICON made : {icon.Handle, static_cast<HICON>(cursor.Handle)}) {
         ASSERT_NE(made, nullptr);
         graphics_test::Surface canvas(16, 16, kBlue);
-        EXPECT_TRUE(DrawIconEx(canvas.DC, 0, 0, made, 0, 0, 0, nullptr, DI_NORMAL));
+        EXPECT_TRUE(DrawIconEx(canvas.dc, 0, 0, made, 0, 0, 0, nullptr, DI_NORMAL));
         EXPECT_EQ(canvas.At(0, 0), kBlue);
         EXPECT_EQ(canvas.At(15, 15), kLeaf);
     }
@@ -350,7 +350,7 @@ TEST(ImageList, GetIconAndGetCursorHandOverNewIcons) {
     list.GetCursor(cursor, -1);
     EXPECT_EQ(icon.Handle, nullptr);
     EXPECT_EQ(cursor.Handle, nullptr);
-    EXPECT_EQ(Changes, 4);
+    EXPECT_EQ(changes, 4);
 }
 
 TEST(ImageList, DestructionDestroysTheList) {

@@ -10,22 +10,22 @@
 namespace graphics_test {
 
 struct FontMessage {
-    WPARAM Font;
-    LPARAM Redraw;
+    WPARAM font;
+    LPARAM redraw;
 };
 
 inline std::vector<FontMessage>& FontMessages() {
-    static std::vector<FontMessage> Messages;
-    return Messages;
+    static std::vector<FontMessage> messages;
+    return messages;
 }
 
-inline LRESULT CALLBACK TestWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+inline LRESULT CALLBACK TestWindowProc(HWND window, UINT Msg, WPARAM wParam, LPARAM lParam) {
     if (Msg == WM_SETFONT) {
-        FontMessages().push_back({WParam, LParam});
+        FontMessages().push_back({wParam, lParam});
         return 0;
     }
     if (Msg == WM_ERASEBKGND) return 1;  // the tests paint the client area themselves
-    return DefWindowProcA(Window, Msg, WParam, LParam);
+    return DefWindowProcA(window, Msg, wParam, lParam);
 }
 
 inline const char* TestWindowClass() {
@@ -36,14 +36,14 @@ inline const char* TestWindowClass() {
 // Visible so that its DC has a surface to draw on; destroyed with the
 // object.
 struct TestWindow {
-    HWND Handle;
-    TestWindow(int Width = 200, int Height = 120) {
-        Handle = CreateWindowExA(0, TestWindowClass(), "graphics", WS_POPUP | WS_VISIBLE, 10, 10, Width, Height,
+    HWND handle;
+    TestWindow(int width = 200, int height = 120) {
+        handle = CreateWindowExA(0, TestWindowClass(), "graphics", WS_POPUP | WS_VISIBLE, 10, 10, width, height,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         FontMessages().clear();
     }
     ~TestWindow() {
-        if (IsWindow(Handle)) DestroyWindow(Handle);
+        if (IsWindow(handle)) DestroyWindow(handle);
     }
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;

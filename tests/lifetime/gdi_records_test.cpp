@@ -28,31 +28,31 @@ struct Held {
 };
 using HeldList = std::vector<Held>;
 
-bool StillAlive(const Held& Object) {
-    switch (Object.kind) {
+bool StillAlive(const Held& object) {
+    switch (object.kind) {
     case Kind::Gdi:
-        return GetObjectType(Object.handle) != 0;
+        return GetObjectType(object.handle) != 0;
     case Kind::Icon: {
         ICONINFO info = {};
-        if (!GetIconInfo(static_cast<HICON>(Object.handle), &info)) return false;
+        if (!GetIconInfo(static_cast<HICON>(object.handle), &info)) return false;
         if (info.hbmMask) DeleteObject(info.hbmMask);
         if (info.hbmColor) DeleteObject(info.hbmColor);
         return true;
     }
     case Kind::Menu:
-        return IsMenu(static_cast<HMENU>(Object.handle)) != 0;
+        return IsMenu(static_cast<HMENU>(object.handle)) != 0;
     }
     return false;
 }
 
-void Hold(HeldList& List, Kind Type, HANDLE Handle) {
-    if (Handle) List.push_back({Type, Handle});
+void Hold(HeldList& list, Kind type, HANDLE handle) {
+    if (handle) list.push_back({type, handle});
 }
 
-void HoldCanvas(HeldList& List, TCanvas& Canvas) {
-    Hold(List, Kind::Gdi, Canvas.Font.Handle);
-    Hold(List, Kind::Gdi, Canvas.Pen.Handle);
-    Hold(List, Kind::Gdi, Canvas.Brush.Handle);
+void HoldCanvas(HeldList& list, TCanvas& canvas) {
+    Hold(list, Kind::Gdi, canvas.Font.Handle);
+    Hold(list, Kind::Gdi, canvas.Pen.Handle);
+    Hold(list, Kind::Gdi, canvas.Brush.Handle);
 }
 
 struct Files {
@@ -75,7 +75,7 @@ void Pump() {
 
 // One cycle of a record: made, used, its held objects listed, destroyed at
 // the end of the function.
-using Cycle = void (*)(int I, HeldList& Held);
+using Cycle = void (*)(int i, HeldList& held);
 
 void FormCycle(int i, HeldList& held) {
     TMenuItem file, open;

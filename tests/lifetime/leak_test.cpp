@@ -24,7 +24,7 @@ constexpr int kCycles = 10000;
 // Every screen DC after a window change composes the whole virtual screen;
 // a small one keeps ten thousand cycles quick under the sanitizers. Set
 // before anything builds the screen.
-const bool smallScreen = setenv("ORVX_SCREEN", "320x240", 1) == 0;
+const bool kSmallScreen = setenv("ORVX_SCREEN", "320x240", 1) == 0;
 #endif
 
 // Returns the number of live objects while everything of the cycle exists.

@@ -16,13 +16,13 @@ inline HWND FindThreadBox() { return FindThreadWindow("#32770"); }
 
 // One message box seen by the answerer.
 struct SeenBox {
-    std::string Caption;
-    std::vector<std::string> Texts;  // the texts of its child windows
-    HWND Owner;
+    std::string caption;
+    std::vector<std::string> texts;  // the texts of its child windows
+    HWND owner;
 };
 
 inline bool HasText(const SeenBox& box, const std::string& text) {
-    for (const auto& t : box.Texts)
+    for (const auto& t : box.texts)
         if (t == text) return true;
     return false;
 }
@@ -58,12 +58,12 @@ class BoxAnswerer {
         SeenBox seen;
         char text[256] = {};
         GetWindowTextA(box, text, sizeof(text));
-        seen.Caption = text;
-        seen.Owner = GetWindow(box, GW_OWNER);
+        seen.caption = text;
+        seen.owner = GetWindow(box, GW_OWNER);
         for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             char childText[256] = {};
             GetWindowTextA(child, childText, sizeof(childText));
-            seen.Texts.push_back(childText);
+            seen.texts.push_back(childText);
         }
         Seen().push_back(seen);
         SendMessageA(box, WM_COMMAND, static_cast<WPARAM>(Answer()), 0);

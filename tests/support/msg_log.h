@@ -406,10 +406,10 @@ class MsgLog {
 // A window procedure that records every message in the log `log()` gives
 // and leaves it to default processing (marked as such), for a test class
 // registered with .proc = testsupport::RecordingProc<Log>.
-template <MsgLog& (*log)()>
+template <MsgLog& (*Log)()>
 LRESULT CALLBACK RecordingProc(HWND hwnd, UINT m, WPARAM wp, LPARAM lp) {
-    log().Record(hwnd, m, wp, lp);
-    return log().Default(hwnd, m, wp, lp);
+    Log().Record(hwnd, m, wp, lp);
+    return Log().Default(hwnd, m, wp, lp);
 }
 
 }  // namespace testsupport

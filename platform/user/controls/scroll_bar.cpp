@@ -28,8 +28,8 @@ void Paint(HWND w, HDC dc, const ScrollValues& v, ScrollPart pressed) {
     PaintScrollBar(dc, LayoutScrollBar(ClientArea(w), Vertical(w), v), v, IsWindowEnabled(w) != FALSE, pressed);
 }
 
-ScrollPart g_pressed = kScrollNowhere;  // the part of the control being pressed, while it is
-HWND g_pressedBar = nullptr;
+ScrollPart pressedPart = kScrollNowhere;  // the part of the control being pressed, while it is
+HWND pressedBar = nullptr;
 
 void Track(HWND w, ScrollValues& v, POINT client) {
     ScrollTracking t;
@@ -52,14 +52,14 @@ void Track(HWND w, ScrollValues& v, POINT client) {
             SendMessageA(parent, msg, MAKEWPARAM(request, static_cast<WORD>(pos)), reinterpret_cast<LPARAM>(w));
     };
     t.showPressed = [w](ScrollPart part) {
-        g_pressedBar = part == kScrollNowhere ? nullptr : w;
-        g_pressed = part;
+        pressedBar = part == kScrollNowhere ? nullptr : w;
+        pressedPart = part;
         if (IsWindow(w)) Repaint(w);
     };
     ClientToScreen(w, &client);
     TrackScrollPress(t, client);
-    g_pressedBar = nullptr;
-    g_pressed = kScrollNowhere;
+    pressedBar = nullptr;
+    pressedPart = kScrollNowhere;
 }
 
 // SBM_ENABLE_ARROWS: whether the arrows changed.
@@ -95,7 +95,7 @@ LRESULT CALLBACK ScrollBarProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(w, &ps);
-        Paint(w, dc, *v, g_pressedBar == w ? g_pressed : kScrollNowhere);
+        Paint(w, dc, *v, pressedBar == w ? pressedPart : kScrollNowhere);
         EndPaint(w, &ps);
         return 0;
     }

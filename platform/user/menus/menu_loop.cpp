@@ -54,7 +54,7 @@ struct Loop {
 };
 
 // The running loops of this thread, innermost first (TPM_RECURSE nests them).
-thread_local Loop* g_loop = nullptr;
+thread_local Loop* activeLoop = nullptr;
 
 Menu* MenuOf(HMENU h) { return FindMenu(h); }
 
@@ -717,18 +717,18 @@ void OpenWindowMenu(Loop& l, Window* w) {
 struct LoopScope {
     Loop& l;
     explicit LoopScope(Loop& loop) : l(loop) {
-        l.outer = g_loop;
-        g_loop = &l;
+        l.outer = activeLoop;
+        activeLoop = &l;
     }
-    ~LoopScope() { g_loop = l.outer; }
+    ~LoopScope() { activeLoop = l.outer; }
 };
 
 }  // namespace
 
-bool MenuLoopActive() { return g_loop != nullptr; }
+bool MenuLoopActive() { return activeLoop != nullptr; }
 
 bool DropDownState(HWND dropDown, Menu** menu, int* selected, HWND* owner) {
-    for (Loop* l = g_loop; l; l = l->outer)
+    for (Loop* l = activeLoop; l; l = l->outer)
         for (const Level& lv : l->levels)
             if (lv.window == dropDown) {
                 *menu = MenuOf(lv.menu);
@@ -740,7 +740,7 @@ bool DropDownState(HWND dropDown, Menu** menu, int* selected, HWND* owner) {
 }
 
 bool BarSelection(HWND window, int* selected, bool* open) {
-    for (Loop* l = g_loop; l; l = l->outer)
+    for (Loop* l = activeLoop; l; l = l->outer)
         if (l->bar && l->owner == window) {
             *selected = l->barSelected;
             *open = !l->levels.empty();
@@ -750,21 +750,21 @@ bool BarSelection(HWND window, int* selected, bool* open) {
 }
 
 int DropDownScroll(HWND dropDown) {
-    for (Loop* l = g_loop; l; l = l->outer)
+    for (Loop* l = activeLoop; l; l = l->outer)
         for (const Level& lv : l->levels)
             if (lv.window == dropDown) return lv.scroll;
     return 0;
 }
 
 HWND OpenDropDownOf(HMENU menu) {
-    for (Loop* l = g_loop; l; l = l->outer)
+    for (Loop* l = activeLoop; l; l = l->outer)
         for (const Level& lv : l->levels)
             if (lv.menu == menu) return lv.window;
     return nullptr;
 }
 
 void EnterBarLoop(Window* w, UINT command, LPARAM lp) {
-    if (g_loop || (w->style & WS_CHILD)) return;
+    if (activeLoop || (w->style & WS_CHILD)) return;
     HWND h = w->handle;
     Menu* bar = (w->style & WS_CHILD) ? nullptr : FindMenu(reinterpret_cast<HMENU>(w->id));
     bool mouse = (command & 0xFFF0) == SC_MOUSEMENU;
@@ -843,7 +843,7 @@ BOOL TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, LPTPMPA
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (g_loop && !(uFlags & TPM_RECURSE)) {
+    if (activeLoop && !(uFlags & TPM_RECURSE)) {
         SetLastError(ERROR_POPUP_ALREADY_ACTIVE);
         return FALSE;
     }
@@ -902,8 +902,8 @@ BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND 
 
 // Ends the menu loop of this thread, as Escape would.
 BOOL EndMenu(void) {
-    if (g_loop) {
-        g_loop->done = true;
+    if (activeLoop) {
+        activeLoop->done = true;
         PostMessageA(nullptr, WM_NULL, 0, 0);
     }
     return TRUE;

@@ -12,7 +12,7 @@ namespace orvx::user {
 namespace {
 
 // Thread timers get ids that cannot clash with anything a caller passes.
-std::atomic<UINT_PTR> next_thread_timer_id{0x7FF0};
+std::atomic<UINT_PTR> nextThreadTimerId{0x7FF0};
 
 UINT ClampElapse(UINT elapse) {
     if (elapse < USER_TIMER_MINIMUM) return USER_TIMER_MINIMUM;
@@ -101,7 +101,7 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
         }
     }
     Timer t{hWnd, nIDEvent, elapse, lpTimerFunc, due, hWnd == nullptr};
-    if (!hWnd) t.id = next_thread_timer_id.fetch_add(1);
+    if (!hWnd) t.id = nextThreadTimerId.fetch_add(1);
     q.timers.push_back(t);
     return hWnd ? (nIDEvent ? nIDEvent : 1) : t.id;
 }

@@ -41,7 +41,7 @@ struct Drag {
 };
 
 // Only one loop runs on a thread at a time.
-thread_local bool g_running = false;
+thread_local bool loopRunning = false;
 
 bool MovesLeft(UINT edge) { return edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT; }
 bool MovesRight(UINT edge) { return edge == WMSZ_RIGHT || edge == WMSZ_TOPRIGHT || edge == WMSZ_BOTTOMRIGHT; }
@@ -254,7 +254,7 @@ void MoveSizeLoop(Window* w, WPARAM command) {
     HWND h = w->handle;
     // A maximised or minimised window stays where it is, and so does a
     // hidden one; a second loop does not start inside the first.
-    if (g_running || (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) || !IsWindowVisible(h)) return;
+    if (loopRunning || (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) || !IsWindowVisible(h)) return;
     Drag d;
     d.hwnd = h;
     d.sizing = (command & 0xFFF0) == SC_SIZE;
@@ -264,7 +264,7 @@ void MoveSizeLoop(Window* w, WPARAM command) {
     d.byKeyboard = low == 0;
     if (d.sizing) d.edge = low;
     GetWindowRect(h, &d.original);
-    g_running = true;
+    loopRunning = true;
     if (d.byKeyboard && !d.sizing) {
         StartFromKeyboard(w, d);
     } else {
@@ -279,7 +279,7 @@ void MoveSizeLoop(Window* w, WPARAM command) {
         d.captured = true;
     }
     if (Alive(w, h)) Run(w, d);
-    g_running = false;
+    loopRunning = false;
     if (!Alive(w, h)) return;
     if (GetCapture() == h) ReleaseCapture();
     if (!d.entered) return;

@@ -19,7 +19,7 @@ struct Press {
     int bar = 0;
     ScrollPart part = kScrollNowhere;
 };
-Press g_press;
+Press currentPress;
 
 ScrollValues& BarValues(Window* w, int bar) {
     w->scroll[0].present = w->scroll[1].present = true;
@@ -36,7 +36,8 @@ void PaintBars(Window* w, HDC dc) {
     for (int bar : {SB_VERT, SB_HORZ}) {
         RECT r = bar == SB_VERT ? v : h;
         if (!(bar == SB_VERT ? hasV : hasH) || IsRectEmpty(&r)) continue;
-        ScrollPart pressed = g_press.window == w->handle && g_press.bar == bar ? g_press.part : kScrollNowhere;
+        ScrollPart pressed =
+            currentPress.window == w->handle && currentPress.bar == bar ? currentPress.part : kScrollNowhere;
         PaintScrollBar(dc, WindowLayout(w, bar, r), BarValues(w, bar), !(w->style & WS_DISABLED), pressed);
     }
     // The corner between the two bars.
@@ -77,7 +78,7 @@ void TrackScrollBar(Window* w, int bar, POINT screen) {
         if (Alive(w, h)) Send(w, msg, MAKEWPARAM(request, static_cast<WORD>(pos)), 0);
     };
     t.showPressed = [w, h, bar](ScrollPart part) {
-        g_press = part == kScrollNowhere ? Press{} : Press{h, bar, part};
+        currentPress = part == kScrollNowhere ? Press{} : Press{h, bar, part};
         if (Alive(w, h)) RedrawScrollBars(w);
     };
     TrackScrollPress(t, screen);

@@ -26,70 +26,70 @@ class Resources : public testing::Test {
 }  // namespace
 
 TEST_F(Resources, BitmapLoadFindsTheResourceInAnyLetterCase) {
-    for (const char* Name : {"GLYPH", "glyph", "Glyph"}) {
-        SCOPED_TRACE(Name);
-        TBitmap Bitmap;
-        Bitmap.Load(Name);
-        ASSERT_NE(Bitmap.Handle, nullptr);
-        EXPECT_EQ(Bitmap.Width, 16);
-        EXPECT_EQ(Bitmap.Height, 16);
-        EXPECT_EQ(Bitmap.TransparentColor, Grey);
-        Surface Target(16, 16, RGB(0, 160, 0));
-        Bitmap.DrawTransparent(Target.DC, 0, 0);
-        for (int Y = 0; Y < 16; ++Y)
-            for (int X = 0; X < 16; ++X) {
-                COLORREF Color = GlyphColor(X, Y);
-                ASSERT_EQ(Target.At(X, Y), Color == Grey ? RGB(0, 160, 0) : Color) << X << ", " << Y;
+    for (const char* name : {"GLYPH", "glyph", "Glyph"}) {
+        SCOPED_TRACE(name);
+        TBitmap bitmap;
+        bitmap.Load(name);
+        ASSERT_NE(bitmap.Handle, nullptr);
+        EXPECT_EQ(bitmap.Width, 16);
+        EXPECT_EQ(bitmap.Height, 16);
+        EXPECT_EQ(bitmap.TransparentColor, kGrey);
+        Surface target(16, 16, RGB(0, 160, 0));
+        bitmap.DrawTransparent(target.dc, 0, 0);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                COLORREF color = GlyphColor(x, y);
+                ASSERT_EQ(target.At(x, y), color == kGrey ? RGB(0, 160, 0) : color) << x << ", " << y;
             }
     }
 }
 
 TEST_F(Resources, LoadFallsBackToTheFileOfThatName) {
     // A file named like no resource, and a resource name with no file.
-    TempFile File("graphics_test_load.bmp");
-    ASSERT_TRUE(WriteBytes(File.Name, Bmp24(5, 3, [](int, int) { return RGB(1, 2, 3); })));
-    TBitmap Bitmap;
-    Bitmap.Load(File.Name);
-    ASSERT_NE(Bitmap.Handle, nullptr);
-    EXPECT_EQ(Bitmap.Width, 5);
-    EXPECT_EQ(Bitmap.Height, 3);
-    TBitmap Missing;
-    Missing.LoadFromFile("GLYPH");
-    EXPECT_EQ(Missing.Handle, nullptr);
+    TempFile file("graphics_test_load.bmp");
+    ASSERT_TRUE(WriteBytes(file.name, Bmp24(5, 3, [](int, int) { return RGB(1, 2, 3); })));
+    TBitmap bitmap;
+    bitmap.Load(file.name);
+    ASSERT_NE(bitmap.Handle, nullptr);
+    EXPECT_EQ(bitmap.Width, 5);
+    EXPECT_EQ(bitmap.Height, 3);
+    TBitmap missing;
+    missing.LoadFromFile("GLYPH");
+    EXPECT_EQ(missing.Handle, nullptr);
 }
 
 TEST_F(Resources, LoadFromResourceOfAnUnknownNameLeavesAnEmptyBitmap) {
-    TBitmap Bitmap;
-    Bitmap.LoadFromResource("NO_SUCH_BITMAP");
-    EXPECT_EQ(Bitmap.Handle, nullptr);
-    EXPECT_EQ(Bitmap.Width, 0);
+    TBitmap bitmap;
+    bitmap.LoadFromResource("NO_SUCH_BITMAP");
+    EXPECT_EQ(bitmap.Handle, nullptr);
+    EXPECT_EQ(bitmap.Width, 0);
 }
 
 TEST_F(Resources, IconAndCursorLoadFindTheirGroupResources) {
-    for (const char* Name : {"TESTICON", "testicon"}) {
-        SCOPED_TRACE(Name);
-        TIcon Icon;
-        Icon.Load(Name);
-        ASSERT_NE(Icon.Handle, nullptr);
-        EXPECT_EQ(Icon.Width, 16);
-        EXPECT_EQ(Icon.Height, 16);
+    for (const char* name : {"TESTICON", "testicon"}) {
+        SCOPED_TRACE(name);
+        TIcon icon;
+        icon.Load(name);
+        ASSERT_NE(icon.Handle, nullptr);
+        EXPECT_EQ(icon.Width, 16);
+        EXPECT_EQ(icon.Height, 16);
     }
-    for (const char* Name : {"TESTCURSOR", "TestCursor"}) {
-        SCOPED_TRACE(Name);
-        TCursor Cursor;
-        Cursor.Load(Name);
-        ASSERT_NE(Cursor.Handle, nullptr);
-        EXPECT_EQ(Cursor.Width, 32);
-        EXPECT_EQ(Cursor.HotSpotX, 5);
-        EXPECT_EQ(Cursor.HotSpotY, 7);
+    for (const char* name : {"TESTCURSOR", "TestCursor"}) {
+        SCOPED_TRACE(name);
+        TCursor cursor;
+        cursor.Load(name);
+        ASSERT_NE(cursor.Handle, nullptr);
+        EXPECT_EQ(cursor.Width, 32);
+        EXPECT_EQ(cursor.HotSpotX, 5);
+        EXPECT_EQ(cursor.HotSpotY, 7);
     }
     // An icon name is no cursor group: Load tries the file, which is missing.
-    TCursor Cursor;
-    Cursor.Load("TESTICON");
-    EXPECT_EQ(Cursor.Handle, nullptr);
-    TIcon Icon;
-    Icon.LoadFromResource("TESTICON");
-    EXPECT_EQ(Icon.Width, 16);
+    TCursor cursor;
+    cursor.Load("TESTICON");
+    EXPECT_EQ(cursor.Handle, nullptr);
+    TIcon icon;
+    icon.LoadFromResource("TESTICON");
+    EXPECT_EQ(icon.Width, 16);
 }
 
 // LoadIconA and LoadCursorA of the program's own resources: the group at
@@ -103,7 +103,7 @@ TEST_F(Resources, LoadIconAndLoadCursorFindTheProgramsOwnResources) {
     struct Case {
         const char* name;
         bool cursor;
-        int size_metric;
+        int sizeMetric;
     } cases[] = {{"TESTICON", false, SM_CXICON}, {"TESTCURSOR", true, SM_CXCURSOR}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +117,7 @@ TEST_F(Resources, LoadIconAndLoadCursorFindTheProgramsOwnResources) {
         ASSERT_TRUE(GetIconInfo(image, &info));
         BITMAP mask{};
         GetObjectA(info.hbmMask, sizeof mask, &mask);
-        EXPECT_EQ(mask.bmWidth, GetSystemMetrics(c.size_metric));
+        EXPECT_EQ(mask.bmWidth, GetSystemMetrics(c.sizeMetric));
         EXPECT_EQ(info.fIcon, c.cursor ? FALSE : TRUE);
         DeleteObject(info.hbmMask);
         if (info.hbmColor) DeleteObject(info.hbmColor);

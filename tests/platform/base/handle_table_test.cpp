@@ -17,8 +17,8 @@ namespace {
 using orvx::base::HandleTable;
 using orvx::base::HandleTag;
 
-template <HandleTag kTag>
-using IntTable = HandleTable<int, kTag>;
+template <HandleTag KTag>
+using IntTable = HandleTable<int, KTag>;
 
 template <class Table>
 std::uint32_t AddValue(Table& table, int value) {

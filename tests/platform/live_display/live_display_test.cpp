@@ -75,7 +75,7 @@ RecordingDisplay* TheDisplay() {
     return display;
 }
 // Installed before anything of the layer runs.
-[[maybe_unused]] RecordingDisplay* const installedAtStart = TheDisplay();
+[[maybe_unused]] RecordingDisplay* const kInstalledAtStart = TheDisplay();
 
 std::vector<UINT>* received = nullptr;
 

@@ -24,17 +24,17 @@ constexpr UINT kPostQuit = WM_APP + 1;  // the window calls PostQuitMessage(wPar
 // the loop in any case, and notes that it had to.
 class QuitFromAnotherThread {
   public:
-    QuitFromAnotherThread(HWND Window, int Code)
-        : worker_([this, Window, Code] {
+    QuitFromAnotherThread(HWND window, int code)
+        : worker_([this, window, code] {
               std::unique_lock<std::mutex> lock(mutex_);
               if (!wake_.wait_for(lock, std::chrono::seconds(5), [this] { return pressed_ || stopped_; })) return;
               if (stopped_) return;
               lock.unlock();
-              SendMessageA(Window, kPostQuit, static_cast<WPARAM>(Code), 0);
+              SendMessageA(window, kPostQuit, static_cast<WPARAM>(code), 0);
               lock.lock();
               if (wake_.wait_for(lock, std::chrono::seconds(3), [this] { return stopped_; })) return;
               rescued_ = true;
-              PostMessageA(Window, WM_LBUTTONUP, 0, 0);
+              PostMessageA(window, WM_LBUTTONUP, 0, 0);
           }) {}
     ~QuitFromAnotherThread() {
         Stop();

@@ -14,11 +14,11 @@
 
 namespace {
 
-HBRUSH own_brush = nullptr;
-bool answer_colour = false;
+HBRUSH ownBrush = nullptr;
+bool answerColour = false;
 
 INT_PTR CALLBACK ColourDialogProc(HWND, UINT m, WPARAM, LPARAM) {
-    if (m == WM_CTLCOLORDLG && answer_colour) return reinterpret_cast<INT_PTR>(own_brush);
+    if (m == WM_CTLCOLORDLG && answerColour) return reinterpret_cast<INT_PTR>(ownBrush);
     return FALSE;
 }
 
@@ -50,7 +50,7 @@ struct MemoryDC {
 };
 
 TEST(DialogLook, ErasingUsesTheControlColourAnswer) {
-    own_brush = CreateSolidBrush(RGB(200, 30, 40));
+    ownBrush = CreateSolidBrush(RGB(200, 30, 40));
     struct Case {
         const char* what;
         bool procedure;
@@ -67,15 +67,15 @@ TEST(DialogLook, ErasingUsesTheControlColourAnswer) {
         HWND dlg = MakeDialog(0);
         ASSERT_TRUE(dlg);
         if (c.procedure) SetWindowLongPtrA(dlg, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(&ColourDialogProc));
-        answer_colour = c.answers;
+        answerColour = c.answers;
         MemoryDC mem;
         EXPECT_NE(0, SendMessageA(dlg, WM_ERASEBKGND, reinterpret_cast<WPARAM>(mem.dc), 0)) << "erased";
         EXPECT_EQ(c.expected, GetPixel(mem.dc, 0, 0));
         EXPECT_EQ(c.expected, GetPixel(mem.dc, 63, 63));
         DestroyWindow(dlg);
     }
-    answer_colour = false;
-    DeleteObject(own_brush);
+    answerColour = false;
+    DeleteObject(ownBrush);
 }
 
 // The colours a dialog gives its own background and its static controls.
@@ -140,20 +140,20 @@ struct BoxLook {
     bool pixels = true;
     std::string wrong;
 };
-BoxLook* box_look = nullptr;
+BoxLook* boxLook = nullptr;
 
 void CALLBACK LookAtBox(HWND, UINT, UINT_PTR id, DWORD) {
     HWND box = FindWindowA("#32770", "Look");
-    if (!box || !box_look) return;
+    if (!box || !boxLook) return;
     KillTimer(nullptr, id);
-    box_look->found = true;
+    boxLook->found = true;
     // Paint what is pending, then look.
     UpdateWindow(box);
     for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) UpdateWindow(c);
-    box_look->pixels = CornersAre(box, GetSysColor(COLOR_3DFACE), &box_look->wrong);
+    boxLook->pixels = CornersAre(box, GetSysColor(COLOR_3DFACE), &boxLook->wrong);
     // Every button shows its edge: none was painted over by the box's own
     // background after it had painted itself.
-    for (HWND c = GetWindow(box, GW_CHILD); c && box_look->pixels; c = GetWindow(c, GW_HWNDNEXT)) {
+    for (HWND c = GetWindow(box, GW_CHILD); c && boxLook->pixels; c = GetWindow(c, GW_HWNDNEXT)) {
         char name[16] = "";
         GetClassNameA(c, name, sizeof name);
         if (std::strcmp(name, "Button") != 0) continue;
@@ -161,7 +161,7 @@ void CALLBACK LookAtBox(HWND, UINT, UINT_PTR id, DWORD) {
         GetClientRect(c, &r);
         HDC dc = GetDC(c);
         if (GetPixel(dc, r.right - 1, r.bottom - 1) == GetSysColor(COLOR_3DFACE))
-            box_look->wrong += "a button without its edge; ";
+            boxLook->wrong += "a button without its edge; ";
         ReleaseDC(c, dc);
     }
     SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
@@ -169,11 +169,11 @@ void CALLBACK LookAtBox(HWND, UINT, UINT_PTR id, DWORD) {
 
 TEST(DialogLook, MessageBoxIsTheFaceColour) {
     BoxLook look;
-    box_look = &look;
+    boxLook = &look;
     UINT_PTR timer = SetTimer(nullptr, 0, 50, LookAtBox);
     int answer = MessageBoxA(nullptr, "A message box\nof two lines", "Look", MB_OK);
     KillTimer(nullptr, timer);
-    box_look = nullptr;
+    boxLook = nullptr;
     ASSERT_TRUE(look.found);
     EXPECT_EQ(IDOK, answer);
     if (!look.pixels) GTEST_SKIP() << "this display gives no pixels back";

@@ -16,11 +16,11 @@ std::vector<WPARAM>& SizeKinds() {
     static std::vector<WPARAM> kinds;
     return kinds;
 }
-bool g_refuseOpen = false;
+bool refuseOpen = false;
 
 LRESULT CALLBACK StateProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_SIZE) SizeKinds().push_back(w);
-    if (m == WM_QUERYOPEN && g_refuseOpen) return FALSE;
+    if (m == WM_QUERYOPEN && refuseOpen) return FALSE;
     return DefWindowProcA(h, m, w, l);
 }
 
@@ -36,7 +36,7 @@ class FrameState : public ::testing::Test {
     }
     void SetUp() override {
         SizeKinds().clear();
-        g_refuseOpen = false;
+        refuseOpen = false;
     }
     void TearDown() override {
         for (HWND h : windows_)
@@ -249,10 +249,10 @@ TEST_F(FrameState, HiddenWindowShownMinimised) {
     EXPECT_TRUE(IsWindowVisible(h));
     EXPECT_NE(h, GetActiveWindow());
     // A window that refuses WM_QUERYOPEN stays minimised.
-    g_refuseOpen = true;
+    refuseOpen = true;
     ShowWindow(h, SW_RESTORE);
     EXPECT_TRUE(IsIconic(h));
-    g_refuseOpen = false;
+    refuseOpen = false;
     ShowWindow(h, SW_SHOWNORMAL);
     EXPECT_FALSE(IsIconic(h));
 }

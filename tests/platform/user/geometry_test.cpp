@@ -7,12 +7,12 @@
 
 namespace {
 
-MINMAXINFO seen_info{};
+MINMAXINFO seenInfo{};
 bool seen = false;
 
 LRESULT CALLBACK MinMaxProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_GETMINMAXINFO && !seen) {
-        seen_info = *reinterpret_cast<MINMAXINFO*>(l);
+        seenInfo = *reinterpret_cast<MINMAXINFO*>(l);
         seen = true;
     }
     return DefWindowProcA(h, m, w, l);
@@ -57,14 +57,14 @@ TEST(Geometry, DefaultMinMaxInfoFollowsTheFrame) {
     POINT origin{0, 0};
     ClientToScreen(top, &origin);
     int frame = origin.x - window.left;
-    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN) + 2 * frame, seen_info.ptMaxSize.x);
-    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN) + 2 * frame, seen_info.ptMaxSize.y);
-    EXPECT_EQ(-frame, seen_info.ptMaxPosition.x);
-    EXPECT_EQ(-frame, seen_info.ptMaxPosition.y);
-    EXPECT_EQ(GetSystemMetrics(SM_CXMINTRACK), seen_info.ptMinTrackSize.x);
-    EXPECT_EQ(GetSystemMetrics(SM_CYMINTRACK), seen_info.ptMinTrackSize.y);
-    EXPECT_EQ(GetSystemMetrics(SM_CXMAXTRACK), seen_info.ptMaxTrackSize.x);
-    EXPECT_EQ(GetSystemMetrics(SM_CYMAXTRACK), seen_info.ptMaxTrackSize.y);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN) + 2 * frame, seenInfo.ptMaxSize.x);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN) + 2 * frame, seenInfo.ptMaxSize.y);
+    EXPECT_EQ(-frame, seenInfo.ptMaxPosition.x);
+    EXPECT_EQ(-frame, seenInfo.ptMaxPosition.y);
+    EXPECT_EQ(GetSystemMetrics(SM_CXMINTRACK), seenInfo.ptMinTrackSize.x);
+    EXPECT_EQ(GetSystemMetrics(SM_CYMINTRACK), seenInfo.ptMinTrackSize.y);
+    EXPECT_EQ(GetSystemMetrics(SM_CXMAXTRACK), seenInfo.ptMaxTrackSize.x);
+    EXPECT_EQ(GetSystemMetrics(SM_CYMAXTRACK), seenInfo.ptMaxTrackSize.y);
     // A size beyond the largest tracking size is cut down to it.
     SetWindowPos(top, nullptr, 0, 0, 5000, 5000, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     GetWindowRect(top, &window);

@@ -18,7 +18,7 @@ namespace {
 int XOf(LPARAM l) { return static_cast<short>(LOWORD(l)); }
 int YOf(LPARAM l) { return static_cast<short>(HIWORD(l)); }
 
-LRESULT g_mouseActivateAnswer = 0;  // 0: default processing
+LRESULT mouseActivateAnswer = 0;  // 0: default processing
 
 bool Interesting(UINT m) {
     return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK) ||
@@ -44,7 +44,7 @@ testsupport::MsgLog& Record() {
 
 LRESULT CALLBACK RecordingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     Record().Record(h, m, w, l);
-    if (m == WM_MOUSEACTIVATE && g_mouseActivateAnswer) return g_mouseActivateAnswer;
+    if (m == WM_MOUSEACTIVATE && mouseActivateAnswer) return mouseActivateAnswer;
     // The caption's move loop is not under test.
     if (m == WM_NCLBUTTONDOWN && w == HTCAPTION) return 0;
     // A close from the caption button is recorded, not carried out.
@@ -86,13 +86,13 @@ class InputTest : public ::testing::Test {
         testsupport::MoveTo(POINT{GetSystemMetrics(SM_CXSCREEN) - 20, GetSystemMetrics(SM_CYSCREEN) - 20});
         testsupport::PumpUntilIdle();
         Record().Clear();
-        g_mouseActivateAnswer = 0;
+        mouseActivateAnswer = 0;
     }
     void TearDown() override {
         if (IsWindow(top_)) DestroyWindow(top_);
         if (IsWindow(other_)) DestroyWindow(other_);
         testsupport::PumpUntilIdle();
-        g_mouseActivateAnswer = 0;
+        mouseActivateAnswer = 0;
     }
 
     HWND top_ = nullptr;
@@ -371,7 +371,7 @@ TEST_F(InputTest, ClickActivatesAnInactiveWindow) {
     SetForegroundWindow(other_);
     testsupport::PumpUntilIdle();
     Record().Clear();
-    g_mouseActivateAnswer = MA_NOACTIVATEANDEAT;
+    mouseActivateAnswer = MA_NOACTIVATEANDEAT;
     testsupport::ClickAt(testsupport::ScreenPoint(child_, 30, 5));
     testsupport::PumpUntilIdle();
     EXPECT_EQ(other_, GetActiveWindow());

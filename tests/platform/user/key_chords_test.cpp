@@ -35,13 +35,13 @@ void Pump() {
     }
 }
 
-std::vector<WPARAM> g_commands;  // the top-level window's WM_SYSCOMMAND, recorded and not carried out
-std::vector<LPARAM> g_commandParams;
+std::vector<WPARAM> commands;  // the top-level window's WM_SYSCOMMAND, recorded and not carried out
+std::vector<LPARAM> commandParams;
 
 LRESULT CALLBACK TopProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_SYSCOMMAND) {
-        g_commands.push_back(w & 0xFFF0);
-        g_commandParams.push_back(l);
+        commands.push_back(w & 0xFFF0);
+        commandParams.push_back(l);
         return 0;
     }
     return DefWindowProcA(h, m, w, l);
@@ -67,8 +67,8 @@ class KeyChords : public ::testing::Test {
         ASSERT_TRUE(top_ && group_ && button_ && edit_);
         SetForegroundWindow(top_);
         Pump();
-        g_commands.clear();
-        g_commandParams.clear();
+        commands.clear();
+        commandParams.clear();
     }
     void TearDown() override {
         if (IsWindow(top_)) DestroyWindow(top_);
@@ -92,12 +92,12 @@ TEST_F(KeyChords, AltF4ClosesTheTopLevelWindowFromAnyFocus) {
         SCOPED_TRACE(c.what);
         SetFocus(c.focus);
         ASSERT_EQ(c.focus, GetFocus());
-        g_commands.clear();
+        commands.clear();
         Keys(altF4);
         Pump();
         // SC_CLOSE, once; releasing Alt after F4 selects no menu.
-        ASSERT_EQ(1u, g_commands.size());
-        EXPECT_EQ(static_cast<WPARAM>(SC_CLOSE), g_commands[0]);
+        ASSERT_EQ(1u, commands.size());
+        EXPECT_EQ(static_cast<WPARAM>(SC_CLOSE), commands[0]);
     }
 }
 
@@ -117,31 +117,31 @@ TEST_F(KeyChords, OnlyAnAltPressedAndReleasedAloneSelectsTheMenu) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_commands.clear();
-        g_commandParams.clear();
+        commands.clear();
+        commandParams.clear();
         Keys(c.keys);
         Pump();
         bool keyMenu = false;
-        for (size_t i = 0; i < g_commands.size(); ++i)
-            if (g_commands[i] == SC_KEYMENU && g_commandParams[i] == 0) keyMenu = true;
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (commands[i] == SC_KEYMENU && commandParams[i] == 0) keyMenu = true;
         EXPECT_EQ(c.keyMenu, keyMenu);
     }
 }
 
 // The box is answered from a timer inside its own modal loop. Where the
 // letters do not answer, it goes away after a second as `g_giveUp`.
-std::vector<Chord> g_answer;
-int g_giveUp = 0;
-DWORD g_typedAt = 0;
+std::vector<Chord> sharedAnswer;
+int sharedGiveUp = 0;
+DWORD typedAt = 0;
 
 void CALLBACK TypeIntoBox(HWND, UINT, UINT_PTR, DWORD) {
     HWND box = FindWindowA("#32770", "Letters");
     if (!box || !IsWindowVisible(box)) return;
-    if (!g_typedAt) {
-        g_typedAt = GetTickCount();
-        Keys(g_answer);
-    } else if (GetTickCount() - g_typedAt > 1000) {
-        PostMessageA(box, WM_COMMAND, MAKEWPARAM(g_giveUp, BN_CLICKED), 0);
+    if (!typedAt) {
+        typedAt = GetTickCount();
+        Keys(sharedAnswer);
+    } else if (GetTickCount() - typedAt > 1000) {
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(sharedGiveUp, BN_CLICKED), 0);
     }
 }
 
@@ -172,14 +172,14 @@ TEST(MessageBoxLetters, UnderlinedLettersAnswer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_answer = c.keys;
-        g_giveUp = c.giveUp;
-        g_typedAt = 0;
+        sharedAnswer = c.keys;
+        sharedGiveUp = c.giveUp;
+        typedAt = 0;
         UINT_PTR timer = SetTimer(nullptr, 0, 30, TypeIntoBox);
         ASSERT_NE(0u, timer);
         int result = MessageBoxA(nullptr, "Answer by letter", "Letters", c.type);
         KillTimer(nullptr, timer);
-        EXPECT_NE(0u, g_typedAt);
+        EXPECT_NE(0u, typedAt);
         EXPECT_EQ(c.answer, result);
         Pump();
     }

@@ -15,8 +15,8 @@ namespace {
 
 enum Action { kEnter, kEscape, kTabThenEnter, kClickSecond };
 
-Action g_action;
-bool g_found = false;
+Action sharedAction;
+bool sharedFound = false;
 
 bool SameName(const char* a, const char* lower) {
     for (; *a && *lower; ++a, ++lower)
@@ -39,8 +39,8 @@ void CALLBACK Answer(HWND, UINT, UINT_PTR id, DWORD) {
     HWND box = FindWindowA("#32770", "Keys");
     if (!box) return;
     KillTimer(nullptr, id);
-    g_found = true;
-    switch (g_action) {
+    sharedFound = true;
+    switch (sharedAction) {
     case kEnter:
         testsupport::Tap(VK_RETURN);
         break;
@@ -80,13 +80,13 @@ TEST(MessageBoxInput, KeysAndClicksAnswer) {
         {"a click on the second button", MB_YESNO, kClickSecond, IDNO},
     };
     for (const Case& c : cases) {
-        g_action = c.action;
-        g_found = false;
+        sharedAction = c.action;
+        sharedFound = false;
         UINT_PTR timer = SetTimer(nullptr, 0, 30, Answer);
         ASSERT_NE(0u, timer);
         int result = MessageBoxA(nullptr, "Press a key", "Keys", c.type);
         KillTimer(nullptr, timer);
-        EXPECT_TRUE(g_found) << c.what;
+        EXPECT_TRUE(sharedFound) << c.what;
         WINE_DIFFERS_IF(c.wineDiffers, "Wine answers IDCANCEL") { EXPECT_EQ(c.expected, result) << c.what; };
         // Nothing of the answer may be left for the next box.
         testsupport::DispatchWaiting();
@@ -100,8 +100,8 @@ struct Measured {
     LONG labelWidth = 0, labelHeight = 0, textWidth = 0, lineHeight = 0;
     RECT box{};
 };
-Measured g_measured;
-const char* g_text = nullptr;
+Measured measured;
+const char* sharedText = nullptr;
 
 void CALLBACK Measure(HWND, UINT, UINT_PTR id, DWORD) {
     HWND box = FindWindowA("#32770", "Sizes");
@@ -109,46 +109,46 @@ void CALLBACK Measure(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     HWND label = GetDlgItem(box, 0xFFFF);
     if (label) {
-        g_measured.found = true;
+        measured.found = true;
         RECT r;
         GetClientRect(label, &r);
-        g_measured.labelWidth = r.right;
-        g_measured.labelHeight = r.bottom;
+        measured.labelWidth = r.right;
+        measured.labelHeight = r.bottom;
         HDC dc = GetDC(label);
         HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
         SIZE size{};
-        GetTextExtentPoint32A(dc, g_text, static_cast<int>(std::strlen(g_text)), &size);
-        g_measured.textWidth = size.cx;
-        g_measured.lineHeight = size.cy;
+        GetTextExtentPoint32A(dc, sharedText, static_cast<int>(std::strlen(sharedText)), &size);
+        measured.textWidth = size.cx;
+        measured.lineHeight = size.cy;
         SelectObject(dc, old);
         ReleaseDC(label, dc);
-        GetWindowRect(box, &g_measured.box);
+        GetWindowRect(box, &measured.box);
     }
     SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
 }
 
 TEST(MessageBoxInput, TextIsSizedWithItsFont) {
     const char* shortText = "Save the changes to the document?";
-    g_text = shortText;
-    g_measured = Measured{};
+    sharedText = shortText;
+    measured = Measured{};
     UINT_PTR timer = SetTimer(nullptr, 0, 30, Measure);
     MessageBoxA(nullptr, shortText, "Sizes", MB_OK);
     KillTimer(nullptr, timer);
-    ASSERT_TRUE(g_measured.found);
-    EXPECT_GE(g_measured.labelWidth, g_measured.textWidth) << "the text fits its label";
-    EXPECT_GE(g_measured.labelHeight, g_measured.lineHeight);
-    EXPECT_LT(g_measured.labelHeight, 2 * g_measured.lineHeight) << "one line";
+    ASSERT_TRUE(measured.found);
+    EXPECT_GE(measured.labelWidth, measured.textWidth) << "the text fits its label";
+    EXPECT_GE(measured.labelHeight, measured.lineHeight);
+    EXPECT_LT(measured.labelHeight, 2 * measured.lineHeight) << "one line";
 
     std::string longText;
     for (int i = 0; i < 40; ++i) longText += "many words here ";
-    g_text = longText.c_str();
-    g_measured = Measured{};
+    sharedText = longText.c_str();
+    measured = Measured{};
     timer = SetTimer(nullptr, 0, 30, Measure);
     MessageBoxA(nullptr, longText.c_str(), "Sizes", MB_OK);
     KillTimer(nullptr, timer);
-    ASSERT_TRUE(g_measured.found);
-    EXPECT_GE(g_measured.labelHeight, 2 * g_measured.lineHeight) << "wrapped";
-    EXPECT_LE(g_measured.box.right - g_measured.box.left, GetSystemMetrics(SM_CXSCREEN));
+    ASSERT_TRUE(measured.found);
+    EXPECT_GE(measured.labelHeight, 2 * measured.lineHeight) << "wrapped";
+    EXPECT_LE(measured.box.right - measured.box.left, GetSystemMetrics(SM_CXSCREEN));
 }
 
 }  // namespace

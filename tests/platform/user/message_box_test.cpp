@@ -24,7 +24,7 @@ struct Answer {
 };
 
 Answer* current = nullptr;
-HWND owner_window = nullptr;
+HWND ownerWindow = nullptr;
 
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR id, DWORD) {
     HWND box = FindWindowA("#32770", "Orvalis");
@@ -32,9 +32,9 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     current->found = true;
     current->box = box;
-    if (owner_window) {
-        current->ownerDisabled = !IsWindowEnabled(owner_window);
-        EXPECT_EQ(owner_window, GetWindow(box, GW_OWNER));
+    if (ownerWindow) {
+        current->ownerDisabled = !IsWindowEnabled(ownerWindow);
+        EXPECT_EQ(ownerWindow, GetWindow(box, GW_OWNER));
     }
     char text[32] = "";
     GetWindowTextA(GetDlgItem(box, 0xFFFF), text, sizeof text);
@@ -83,7 +83,7 @@ TEST(MessageBox, AnswersWithTheButtonsId) {
             answer.expectedButtons = c.buttons;
             answer.expectedCount = c.count;
             current = &answer;
-            owner_window = withOwner;
+            ownerWindow = withOwner;
             ASSERT_NE(0u, SetTimer(nullptr, 0, 20, AnswerBox));
             int result = MessageBoxA(withOwner, "Quit ?", "Orvalis", c.type);
             current = nullptr;

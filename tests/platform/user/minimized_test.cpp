@@ -22,11 +22,11 @@ testsupport::MsgLog& Messages() {
     return log;
 }
 // Whether WM_SHOWWINDOW goes on to default processing.
-bool g_defaultShowWindow = true;
+bool defaultShowWindow = true;
 
 LRESULT CALLBACK MinimizedProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     Messages().Record(h, m, w, l);
-    if (m == WM_SHOWWINDOW && !g_defaultShowWindow) return 0;
+    if (m == WM_SHOWWINDOW && !defaultShowWindow) return 0;
     return DefWindowProcA(h, m, w, l);
 }
 
@@ -41,11 +41,11 @@ class Minimized : public ::testing::Test {
             {.name = "OrvxMinimized", .proc = MinimizedProc, .background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)});
     }
     void SetUp() override {
-        g_defaultShowWindow = true;
+        defaultShowWindow = true;
         Messages().Clear();
     }
     void TearDown() override {
-        g_defaultShowWindow = true;
+        defaultShowWindow = true;
         for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
             if (IsWindow(*it)) DestroyWindow(*it);
         testsupport::DispatchWaiting(200);
@@ -244,7 +244,7 @@ TEST_F(Minimized, ShowOwnedPopupsLeavesItToDefaultProcessing) {
     ASSERT_TRUE(owner && popup);
     testsupport::DispatchWaiting(200);
     Messages().Clear();
-    g_defaultShowWindow = false;
+    defaultShowWindow = false;
     EXPECT_TRUE(ShowOwnedPopups(owner, FALSE));
     EXPECT_EQ(1, Count(popup, WM_SHOWWINDOW));
     EXPECT_TRUE(IsWindowVisible(popup));

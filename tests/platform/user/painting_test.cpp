@@ -12,12 +12,12 @@ namespace {
 
 int paints = 0;
 int erases = 0;
-bool use_begin_paint = true;
+bool useBeginPaint = true;
 
 LRESULT CALLBACK PaintProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_PAINT) {
         ++paints;
-        if (!use_begin_paint) return DefWindowProcA(h, m, w, l);
+        if (!useBeginPaint) return DefWindowProcA(h, m, w, l);
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(h, &ps);
         EXPECT_NE(nullptr, dc);
@@ -38,7 +38,7 @@ class Painting : public ::testing::Test {
         ASSERT_TRUE(hwnd_);
         testsupport::DispatchWaiting(100);
         paints = erases = 0;
-        use_begin_paint = true;
+        useBeginPaint = true;
     }
     void TearDown() override { DestroyWindow(hwnd_); }
 
@@ -65,7 +65,7 @@ TEST_F(Painting, InvalidatedWindowGetsOnePaint) {
 }
 
 TEST_F(Painting, DefaultProcessingValidates) {
-    use_begin_paint = false;
+    useBeginPaint = false;
     InvalidateRect(hwnd_, nullptr, FALSE);
     testsupport::DispatchWaiting(100);
     EXPECT_EQ(1, paints);

@@ -159,12 +159,12 @@ TEST_F(Queue, RunawayRecursionFailsCleanly) {
     EXPECT_EQ(1005, SendMessageA(hwnd_, WM_USER + 7, 5, 0)) << "sending works again afterwards";
 }
 
-int timer_proc_calls = 0;
-UINT_PTR timer_proc_id = 0;
+int timerProcCalls = 0;
+UINT_PTR timerProcId = 0;
 void CALLBACK CountingTimerProc(HWND, UINT msg, UINT_PTR id, DWORD) {
     if (msg == WM_TIMER) {
-        ++timer_proc_calls;
-        timer_proc_id = id;
+        ++timerProcCalls;
+        timerProcId = id;
     }
 }
 
@@ -187,11 +187,11 @@ TEST_F(Queue, WindowTimerArrivesWhenTheQueueIsEmpty) {
 }
 
 TEST_F(Queue, ThreadTimerCallsItsProcedureThroughDispatch) {
-    timer_proc_calls = 0;
+    timerProcCalls = 0;
     UINT_PTR id = SetTimer(nullptr, 0, 10, CountingTimerProc);
     ASSERT_NE(0u, id);
     MSG msg;
-    while (timer_proc_calls == 0 && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    while (timerProcCalls == 0 && GetMessageA(&msg, nullptr, 0, 0) > 0) {
         if (msg.message == WM_TIMER) {
             EXPECT_EQ(nullptr, msg.hwnd);
             EXPECT_EQ(id, msg.wParam);
@@ -201,8 +201,8 @@ TEST_F(Queue, ThreadTimerCallsItsProcedureThroughDispatch) {
         }
         DispatchMessageA(&msg);
     }
-    EXPECT_EQ(1, timer_proc_calls);
-    EXPECT_EQ(id, timer_proc_id);
+    EXPECT_EQ(1, timerProcCalls);
+    EXPECT_EQ(id, timerProcId);
     EXPECT_TRUE(KillTimer(nullptr, id));
 }
 

@@ -32,9 +32,9 @@ LRESULT CALLBACK QuitProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 // rather than hanging.
 class Rescue {
   public:
-    explicit Rescue(std::function<void()> Work = nullptr)
-        : thread_(GetCurrentThreadId()), worker_([this, Work] {
-              if (Work) Work();
+    explicit Rescue(std::function<void()> work = nullptr)
+        : thread_(GetCurrentThreadId()), worker_([this, work] {
+              if (work) work();
               std::unique_lock<std::mutex> lock(mutex_);
               if (!wake_.wait_for(lock, std::chrono::seconds(3), [this] { return cancelled_; }))
                   PostThreadMessageA(thread_, WM_MOUSEMOVE, 0, 0);

@@ -21,18 +21,18 @@ testsupport::MsgLog& Seen() {
     return log;
 }
 
-PAINTSTRUCT g_lastPaint{};
-bool g_fillOnPaint = false;  // WM_PAINT fills the whole client area with red
-LRESULT g_eraseAnswer = -1;  // -1: default processing
+PAINTSTRUCT lastPaint{};
+bool fillOnPaint = false;        // WM_PAINT fills the whole client area with red
+LRESULT sharedEraseAnswer = -1;  // -1: default processing
 
 LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     Seen().Record(h, m, w, l);
-    if (m == WM_ERASEBKGND && g_eraseAnswer >= 0) return g_eraseAnswer;
+    if (m == WM_ERASEBKGND && sharedEraseAnswer >= 0) return sharedEraseAnswer;
     if (m == WM_PAINT) {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(h, &ps);
-        g_lastPaint = ps;
-        if (g_fillOnPaint) {
+        lastPaint = ps;
+        if (fillOnPaint) {
             HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
             RECT all;
             GetClientRect(h, &all);
@@ -62,13 +62,13 @@ class UpdateRegion : public ::testing::Test {
         ASSERT_TRUE(top_ && child_);
         testsupport::DispatchWaiting(100);
         Seen().Clear();
-        g_fillOnPaint = false;
-        g_eraseAnswer = -1;
+        fillOnPaint = false;
+        sharedEraseAnswer = -1;
     }
     void TearDown() override {
         DestroyWindow(top_);
-        g_fillOnPaint = false;
-        g_eraseAnswer = -1;
+        fillOnPaint = false;
+        sharedEraseAnswer = -1;
     }
     HWND top_ = nullptr;
     HWND child_ = nullptr;
@@ -136,14 +136,14 @@ TEST_F(UpdateRegion, BeginPaintTakesTheBoundsAndErases) {
     };
     for (const Case& c : cases) {
         Seen().Clear();
-        g_eraseAnswer = c.eraseAnswer;
+        sharedEraseAnswer = c.eraseAnswer;
         RECT r{3, 4, 20, 30};
         InvalidateRect(*c.window, &r, c.erase);
         UpdateWindow(*c.window);
         EXPECT_EQ(1, Count(*c.window, WM_PAINT)) << c.what;
         EXPECT_EQ(c.erases, Count(*c.window, WM_ERASEBKGND)) << c.what;
-        EXPECT_EQ(c.fErase, g_lastPaint.fErase) << c.what;
-        EXPECT_TRUE(EqualRect(&g_lastPaint.rcPaint, &r)) << c.what;
+        EXPECT_EQ(c.fErase, lastPaint.fErase) << c.what;
+        EXPECT_TRUE(EqualRect(&lastPaint.rcPaint, &r)) << c.what;
         EXPECT_FALSE(GetUpdateRect(*c.window, nullptr, FALSE)) << c.what;
     }
 }
@@ -187,9 +187,9 @@ TEST_F(UpdateRegion, PaintDrawsOnlyIntoTheUpdateArea) {
     COLORREF probe = GetPixel(dc, 1, 1);
     ReleaseDC(top_, dc);
     if (probe == CLR_INVALID) GTEST_SKIP() << "this display gives no pixels back";
-    g_fillOnPaint = true;
+    fillOnPaint = true;
     RedrawWindow(top_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_NOCHILDREN);
-    g_fillOnPaint = false;
+    fillOnPaint = false;
     RECT part{10, 10, 30, 30};
     InvalidateRect(top_, &part, TRUE);
     UpdateWindow(top_);
@@ -197,7 +197,7 @@ TEST_F(UpdateRegion, PaintDrawsOnlyIntoTheUpdateArea) {
     EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT), GetPixel(dc, 15, 15)) << "erased with the class's system colour";
     EXPECT_EQ(RGB(255, 0, 0), GetPixel(dc, 50, 50)) << "outside the update area nothing changed";
     ReleaseDC(top_, dc);
-    g_fillOnPaint = true;
+    fillOnPaint = true;
     InvalidateRect(top_, &part, TRUE);
     UpdateWindow(top_);
     dc = GetDC(top_);

@@ -15,11 +15,11 @@ namespace {
 // it is about to.
 class LatePoster {
   public:
-    explicit LatePoster(DWORD Thread, UINT Msg)
-        : worker_([this, Thread, Msg] {
+    explicit LatePoster(DWORD thread, UINT Msg)
+        : worker_([this, thread, Msg] {
               Sleep(60);
               posting_ = true;
-              PostThreadMessageA(Thread, Msg, 0, 0);
+              PostThreadMessageA(thread, Msg, 0, 0);
           }) {}
     ~LatePoster() { worker_.join(); }
     bool Posting() const { return posting_; }
