@@ -110,7 +110,10 @@ TEST(FormAppearance, DialogTrimsTheSystemMenu) {
     EXPECT_TRUE(Contains(trimmed, SC_CLOSE));
     // The two separators of the standard menu (positions 5 and 7 of what
     // the platform offers) went as well; Windows' own seven items leave
-    // exactly move and close.
+    // exactly move and close. Wine's window menu has more than those seven
+    // (an entry after Close), which a dialog frame keeps: the checks above
+    // allow such trailing entries, and only a seven-item menu is compared
+    // whole.
     size_t separators = 0;
     for (UINT id : trimmed) separators += (id == 0);
     size_t standardSeparators = 0;
