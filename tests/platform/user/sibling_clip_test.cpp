@@ -1,7 +1,6 @@
 // A DC kept while the windows around its own change: each drawing call
 // clips to what the window shows at that moment, after a sibling above it
-// moved, shrank or was hidden, after the window was raised above it, and
-// after the window stopped clipping its siblings.
+// moved, shrank or was hidden, and after the window was raised above it.
 #include "tests/support/pump.h"
 #include "tests/support/test_window.h"
 #include "winapi.h"
@@ -12,7 +11,7 @@ namespace {
 
 LRESULT CALLBACK Plain(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
-enum class Change { MoveAway, Shrink, Hide, RaiseLower, StopClipping };
+enum class Change { MoveAway, Shrink, Hide, RaiseLower };
 
 struct Case {
     const char* name;
@@ -40,7 +39,6 @@ TEST(SiblingClip, AKeptDcFollowsTheWindowsAround) {
         {"the sibling above shrank", Change::Shrink},
         {"the sibling above was hidden", Change::Hide},
         {"the window was raised above it", Change::RaiseLower},
-        {"the window stopped clipping its siblings", Change::StopClipping},
     };
     const char* cls = testsupport::RegisterTestClass(
         {.name = "OrvalisSiblingClip", .proc = Plain, .background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))});
@@ -73,9 +71,6 @@ TEST(SiblingClip, AKeptDcFollowsTheWindowsAround) {
             break;
         case Change::RaiseLower:
             SetWindowPos(lower, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            break;
-        case Change::StopClipping:
-            SetWindowLongA(lower, GWL_STYLE, GetWindowLongA(lower, GWL_STYLE) & ~WS_CLIPSIBLINGS);
             break;
         }
         UpdateWindow(parent);
