@@ -158,6 +158,15 @@ void ClipToSiblingsAbove(std::vector<RECT>& clip, const Window* w) {
         }
 }
 
+void ClipToChildren(std::vector<RECT>& clip, const Window* w) {
+    RECT bounds = Bounds(clip), meet;
+    for (const Window* c = w->firstChild; c && !clip.empty(); c = c->next)
+        if ((c->style & WS_VISIBLE) && IntersectRect(&meet, &bounds, &c->windowRect)) {
+            Subtract(clip, c->windowRect);
+            bounds = Bounds(clip);
+        }
+}
+
 // What of `w` (its client area when `client`) its ancestors' client areas
 // and the siblings above it and above them leave visible, in screen
 // coordinates; kept with the window until the tree or a geometry changes.
@@ -367,9 +376,8 @@ bool DescribeWindowSurface(HWND hwnd, bool client, gdi::WindowDrawable* out) {
             }
         clip.swap(inside);
     }
-    if (client && (w->style & WS_CLIPCHILDREN))
-        for (Window* c = w->firstChild; c; c = c->next)
-            if (c->style & WS_VISIBLE) Subtract(clip, c->windowRect);
+    // The children it clips, those that meet what is left.
+    if (client && (w->style & WS_CLIPCHILDREN)) ClipToChildren(clip, w);
     // Surface coordinates: the window's, less the corner the surface holds.
     LONG left = top->windowRect.left + top->surfaceOrigin.x, topEdge = top->windowRect.top + top->surfaceOrigin.y;
     for (RECT& r : clip) OffsetRect(&r, -left, -topEdge);
