@@ -135,10 +135,7 @@ void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
     if (children && (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_INTERNALPAINT | RDW_NOINTERNALPAINT | RDW_NOERASE))) {
         RECT area = r ? *r : ClientBox(w);
         OffsetRect(&area, w->clientRect.left, w->clientRect.top);
-        auto apart = [&area](const Window* cw) {
-            RECT part;
-            return !(cw->style & WS_VISIBLE) || !IntersectRect(&part, &area, &cw->windowRect);
-        };
+        auto apart = [&area](const Window* cw) { return !(cw->style & WS_VISIBLE) || !Meet(area, cw->windowRect); };
         EachChild(w, apart, [&](Window* cw) {
             RECT part;
             IntersectRect(&part, &area, &cw->windowRect);
@@ -177,7 +174,7 @@ void UpdateTree(Window* w) {
     if (!Alive(w, h)) return;
     // A child with nothing to paint and no children of its own has nothing to update.
     EachChild(
-        w, [](const Window* cw) { return !cw->firstChild && !(VisibleOnScreen(cw) && NeedsPaint(cw)); },
+        w, [](const Window* cw) { return !cw->firstChild && !(NeedsPaint(cw) && VisibleOnScreen(cw)); },
         [](Window* cw) { UpdateTree(cw); });
 }
 

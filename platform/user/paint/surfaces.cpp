@@ -122,9 +122,7 @@ bool FitSurface(Window* top) {
 
 // Removes `cut` from every rectangle of `list`, keeping them disjoint.
 void SubtractRect(std::vector<RECT>& list, const RECT& cut) {
-    RECT i;
-    if (std::none_of(list.begin(), list.end(), [&](const RECT& r) { return IntersectRect(&i, &r, &cut) != FALSE; }))
-        return;
+    if (std::none_of(list.begin(), list.end(), [&](const RECT& r) { return Meet(r, cut); })) return;
     std::vector<RECT> out;
     for (const RECT& r : list) {
         RECT i;
@@ -150,18 +148,18 @@ RECT Bounds(const std::vector<RECT>& list) {
 
 void ClipToSiblingsAbove(std::vector<RECT>& clip, const Window* w) {
     if (!(w->style & WS_CLIPSIBLINGS)) return;
-    RECT bounds = Bounds(clip), meet;
+    RECT bounds = Bounds(clip);
     for (const Window* s = w->prev; s && !clip.empty(); s = s->prev)
-        if ((s->style & WS_VISIBLE) && IntersectRect(&meet, &bounds, &s->windowRect)) {
+        if ((s->style & WS_VISIBLE) && Meet(bounds, s->windowRect)) {
             Subtract(clip, s->windowRect);
             bounds = Bounds(clip);
         }
 }
 
 void ClipToChildren(std::vector<RECT>& clip, const Window* w) {
-    RECT bounds = Bounds(clip), meet;
+    RECT bounds = Bounds(clip);
     for (const Window* c = w->firstChild; c && !clip.empty(); c = c->next)
-        if ((c->style & WS_VISIBLE) && IntersectRect(&meet, &bounds, &c->windowRect)) {
+        if ((c->style & WS_VISIBLE) && Meet(bounds, c->windowRect)) {
             Subtract(clip, c->windowRect);
             bounds = Bounds(clip);
         }

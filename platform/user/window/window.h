@@ -154,5 +154,10 @@ std::uint64_t TreeGeneration();
 
 inline LONG Width(const RECT& r) { return r.right - r.left; }
 inline LONG Height(const RECT& r) { return r.bottom - r.top; }
+// Whether two rectangles share a pixel (IntersectRect's answer, without the call).
+inline bool Meet(const RECT& a, const RECT& b) {
+    return a.left < a.right && a.top < a.bottom && b.left < b.right && b.top < b.bottom && a.left < b.right &&
+           b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 }  // namespace orvx::user
