@@ -7,7 +7,10 @@ namespace orvx::user::controls {
 
 void SetStyleBitsQuietly(HWND hwnd, DWORD mask, DWORD bits) {
     Window* w = FindWindowRecord(hwnd);
-    if (w) w->style = (w->style & ~mask) | (bits & mask);
+    if (!w) return;
+    DWORD style = (w->style & ~mask) | (bits & mask);
+    if (style != w->style) TreeChanged();
+    w->style = style;
 }
 
 }  // namespace orvx::user::controls

@@ -98,6 +98,23 @@ std::vector<HWND> Children(const Window* w) {
     return out;
 }
 
+// Visits w's children in z-order, as they were when it began: a child
+// destroyed on the way is left out, one added is not visited. A child
+// `idle` says there is nothing to do for is passed by; `idle` has no
+// effects, so the list is taken only when the first child to visit comes
+// (nothing can have changed before), and a form of many children costs a
+// step per child, not a callback.
+template <class Idle, class Visit>
+void EachChild(const Window* w, Idle idle, Visit visit) {
+    Window* c = w->firstChild;
+    while (c && idle(c)) c = c->next;
+    if (!c) return;
+    std::vector<std::pair<Window*, HWND>> rest;
+    for (; c; c = c->next) rest.emplace_back(c, c->handle);
+    for (auto [cw, h] : rest)
+        if (Alive(cw, h) && !idle(cw)) visit(cw);
+}
+
 // `r` is in w's client coordinates, null for the whole client area.
 void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
     HWND h = w->handle;
@@ -118,11 +135,10 @@ void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
     if (children && (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_INTERNALPAINT | RDW_NOINTERNALPAINT | RDW_NOERASE))) {
         RECT area = r ? *r : ClientBox(w);
         OffsetRect(&area, w->clientRect.left, w->clientRect.top);
-        for (HWND c : Children(w)) {
-            Window* cw = FindWindowRecord(c);
-            if (!cw || !(cw->style & WS_VISIBLE)) continue;
+        auto apart = [&area](const Window* cw) { return !(cw->style & WS_VISIBLE) || !Meet(area, cw->windowRect); };
+        EachChild(w, apart, [&](Window* cw) {
             RECT part;
-            if (!IntersectRect(&part, &area, &cw->windowRect)) continue;
+            IntersectRect(&part, &area, &cw->windowRect);
             // A child invalidated through its parent repaints its frame too
             // where the area reaches it.
             RECT inner;
@@ -131,7 +147,7 @@ void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
             OffsetRect(&part, -cw->clientRect.left, -cw->clientRect.top);
             Redraw(cw, &part, (flags & ~static_cast<UINT>(RDW_UPDATENOW | RDW_ERASENOW)) | (flags & RDW_ALLCHILDREN),
                    false);
-        }
+        });
     }
     if (!Alive(w, h) || !top) return;
     // Painting or erasing now reaches the children with RDW_ALLCHILDREN, or
@@ -156,8 +172,10 @@ void UpdateTree(Window* w) {
     HWND h = w->handle;
     PaintNow(w);
     if (!Alive(w, h)) return;
-    for (HWND c : Children(w))
-        if (Window* cw = FindWindowRecord(c)) UpdateTree(cw);
+    // A child with nothing to paint and no children of its own has nothing to update.
+    EachChild(
+        w, [](const Window* cw) { return !cw->firstChild && !(NeedsPaint(cw) && VisibleOnScreen(cw)); },
+        [](Window* cw) { UpdateTree(cw); });
 }
 
 }  // namespace
@@ -174,10 +192,14 @@ void EraseTreeNow(Window* w) {
     HWND h = w->handle;
     EraseNow(w);
     if (!Alive(w, h) || !(w->style & WS_CLIPCHILDREN)) return;
-    for (HWND c : Children(w)) {
-        Window* cw = FindWindowRecord(c);
-        if (cw && (cw->style & WS_VISIBLE)) EraseTreeNow(cw);
-    }
+    // A child with no frame or background due and no children of its own to erase is passed by.
+    EachChild(
+        w,
+        [](const Window* cw) {
+            return !(cw->style & WS_VISIBLE) ||
+                   (!cw->frameUpdate && !cw->erasePending && !(cw->style & WS_CLIPCHILDREN));
+        },
+        [](Window* cw) { EraseTreeNow(cw); });
 }
 
 void InvalidateExposed(Window* w, const RECT& area) {

@@ -122,6 +122,7 @@ bool FitSurface(Window* top) {
 
 // Removes `cut` from every rectangle of `list`, keeping them disjoint.
 void SubtractRect(std::vector<RECT>& list, const RECT& cut) {
+    if (std::none_of(list.begin(), list.end(), [&](const RECT& r) { return Meet(r, cut); })) return;
     std::vector<RECT> out;
     for (const RECT& r : list) {
         RECT i;
@@ -139,10 +140,52 @@ void SubtractRect(std::vector<RECT>& list, const RECT& cut) {
 
 namespace {
 
+RECT Bounds(const std::vector<RECT>& list) {
+    RECT b{0, 0, 0, 0};
+    for (const RECT& r : list) UnionRect(&b, &b, &r);
+    return b;
+}
+
 void ClipToSiblingsAbove(std::vector<RECT>& clip, const Window* w) {
     if (!(w->style & WS_CLIPSIBLINGS)) return;
-    for (const Window* s = w->prev; s; s = s->prev)
-        if (s->style & WS_VISIBLE) Subtract(clip, s->windowRect);
+    RECT bounds = Bounds(clip);
+    for (const Window* s = w->prev; s && !clip.empty(); s = s->prev)
+        if ((s->style & WS_VISIBLE) && Meet(bounds, s->windowRect)) {
+            Subtract(clip, s->windowRect);
+            bounds = Bounds(clip);
+        }
+}
+
+void ClipToChildren(std::vector<RECT>& clip, const Window* w) {
+    RECT bounds = Bounds(clip);
+    for (const Window* c = w->firstChild; c && !clip.empty(); c = c->next)
+        if ((c->style & WS_VISIBLE) && Meet(bounds, c->windowRect)) {
+            Subtract(clip, c->windowRect);
+            bounds = Bounds(clip);
+        }
+}
+
+// What of `w` (its client area when `client`) its ancestors' client areas
+// and the siblings above it and above them leave visible, in screen
+// coordinates; kept with the window until the tree or a geometry changes.
+const std::vector<RECT>& VisibleParts(Window* w, const Window* top, bool client) {
+    Window::VisibleParts& kept = w->visible[client ? 1 : 0];
+    std::uint64_t now = TreeGeneration();
+    if (kept.generation == now) return kept.parts;
+    std::vector<RECT>& clip = kept.parts;
+    clip.clear();
+    if (VisibleOnScreen(w)) clip.push_back(client ? w->clientRect : w->windowRect);
+    for (Window* a = w; a != top && !clip.empty(); a = a->parent) {
+        ClipToSiblingsAbove(clip, a);
+        std::vector<RECT> inside;
+        for (const RECT& r : clip) {
+            RECT i;
+            if (IntersectRect(&i, &r, &a->parent->clientRect)) inside.push_back(i);
+        }
+        clip.swap(inside);
+    }
+    kept.generation = now;
+    return clip;
 }
 
 std::uint32_t Pixel(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
@@ -323,17 +366,7 @@ bool DescribeWindowSurface(HWND hwnd, bool client, gdi::WindowDrawable* out) {
     // Everything is worked out in screen coordinates, then moved into the
     // surface of the top-level window.
     RECT area = client ? w->clientRect : w->windowRect;
-    std::vector<RECT> clip;
-    if (VisibleOnScreen(w)) clip.push_back(area);
-    for (Window* a = w; a != top && !clip.empty(); a = a->parent) {
-        ClipToSiblingsAbove(clip, a);
-        std::vector<RECT> inside;
-        for (const RECT& r : clip) {
-            RECT i;
-            if (IntersectRect(&i, &r, &a->parent->clientRect)) inside.push_back(i);
-        }
-        clip.swap(inside);
-    }
+    std::vector<RECT> clip = VisibleParts(w, top, client);
     // BeginPaint's DC draws only into the update area it took.
     if (client && w->painting) {
         std::vector<RECT> inside;
@@ -345,9 +378,8 @@ bool DescribeWindowSurface(HWND hwnd, bool client, gdi::WindowDrawable* out) {
             }
         clip.swap(inside);
     }
-    if (client && (w->style & WS_CLIPCHILDREN))
-        for (Window* c = w->firstChild; c; c = c->next)
-            if (c->style & WS_VISIBLE) Subtract(clip, c->windowRect);
+    // The children it clips, those that meet what is left.
+    if (client && (w->style & WS_CLIPCHILDREN)) ClipToChildren(clip, w);
     // Surface coordinates: the window's, less the corner the surface holds.
     LONG left = top->windowRect.left + top->surfaceOrigin.x, topEdge = top->windowRect.top + top->surfaceOrigin.y;
     for (RECT& r : clip) OffsetRect(&r, -left, -topEdge);

@@ -18,8 +18,9 @@ struct WindowSurface final : gdi::SurfaceSource {
 };
 
 HDC NewWindowDC(HWND hwnd, bool client) {
+    // The screen is always there to draw on; it is composed when its pixels are asked for.
     gdi::WindowDrawable probe;
-    if (!DescribeWindowSurface(hwnd, client, &probe)) return nullptr;
+    if (hwnd && !DescribeWindowSurface(hwnd, client, &probe)) return nullptr;
     return gdi::NewSurfaceDC(std::make_unique<WindowSurface>(hwnd, client));
 }
 

@@ -205,6 +205,7 @@ bool LimitToTrackSize(Window* w, DWORD style, Placement& place) {
     w->windowRect.right = w->windowRect.left + place.cx;
     w->windowRect.bottom = w->windowRect.top + place.cy;
     w->clientRect = w->windowRect;
+    TreeChanged();
     return true;
 }
 

@@ -114,6 +114,13 @@ struct Window {
     int surfaceHeight = 0;
     POINT surfaceOrigin{0, 0};
     bool shownStale = true;  // the surface may differ from what a live display was handed
+    // the parts of the whole window ([0]) and of its client area ([1]) that
+    // its ancestors and the siblings above them leave visible, in screen
+    // coordinates, as worked out at TreeGeneration() `generation`
+    struct VisibleParts {
+        std::uint64_t generation = 0;
+        std::vector<RECT> parts;
+    } visible[2];
 
     ScrollValues scroll[2];  // the window's scroll bars, SB_HORZ and SB_VERT
 
@@ -153,7 +160,19 @@ bool IsChildStyle(const Window* w);     // WS_CHILD with a real parent
 bool VisibleOnScreen(const Window* w);  // visible and every ancestor visible
 POINT ClientOrigin(const Window* w);    // screen coordinates
 
+// A count that moves on whenever the tree, a window's rectangles or style,
+// a BeginPaint clip or a surface's placement changes: what is worked out
+// from them (the visible parts a DC draws into) is kept with the count it
+// was worked out at, and holds while the count has not moved.
+void TreeChanged();
+std::uint64_t TreeGeneration();
+
 inline LONG Width(const RECT& r) { return r.right - r.left; }
 inline LONG Height(const RECT& r) { return r.bottom - r.top; }
+// Whether two rectangles share a pixel (IntersectRect's answer, without the call).
+inline bool Meet(const RECT& a, const RECT& b) {
+    return a.left < a.right && a.top < a.bottom && b.left < b.right && b.top < b.bottom && a.left < b.right &&
+           b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 }  // namespace orvx::user

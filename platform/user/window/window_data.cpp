@@ -79,6 +79,7 @@ bool ChangeStyle(Window* w, int index, DWORD value, DWORD* old) {
     if (!Alive(w, h)) return false;
     ss.styleOld = field;
     DWORD& again = index == GWL_STYLE ? w->style : w->exStyle;
+    if (again != ss.styleNew) TreeChanged();
     again = ss.styleNew;
     Send(w, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&ss));
     return true;

@@ -21,6 +21,7 @@ RECT ToParentClient(const Window* w, const RECT& r) {
 }
 
 void OffsetTree(Window* w, int dx, int dy) {
+    if (dx || dy) TreeChanged();
     for (Window* c = w->firstChild; c; c = c->next) {
         OffsetRect(&c->windowRect, dx, dy);
         OffsetRect(&c->clientRect, dx, dy);
@@ -95,6 +96,7 @@ void RecalcClient(Window* w) {
     Send(w, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&r));
     POINT o = ClientOrigin(w->parent ? w->parent : Desktop());
     w->clientRect = RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y};
+    TreeChanged();
 }
 
 void SendSizeMove(Window* w) {
@@ -242,6 +244,7 @@ bool Reshape(PosChange& c) {
     bool resized = Width(c.oldWindow) != c.cx || Height(c.oldWindow) != c.cy;
     if (resized || (c.flags & SWP_FRAMECHANGED)) {
         w->windowRect = newWindow;
+        TreeChanged();
         NCCALCSIZE_PARAMS nc{};
         nc.rgrc[0] = ToParentClient(w, newWindow);
         nc.rgrc[1] = ToParentClient(w, c.oldWindow);
@@ -251,10 +254,12 @@ bool Reshape(PosChange& c) {
         if (!Alive(w, c.h)) return false;
         w->clientRect =
             RECT{nc.rgrc[0].left + o.x, nc.rgrc[0].top + o.y, nc.rgrc[0].right + o.x, nc.rgrc[0].bottom + o.y};
+        TreeChanged();
     } else if (!SameRect(c.oldWindow, newWindow)) {
         int dx = newWindow.left - c.oldWindow.left, dy = newWindow.top - c.oldWindow.top;
         w->windowRect = newWindow;
         OffsetRect(&w->clientRect, dx, dy);
+        TreeChanged();
     }
     OffsetTree(w, w->clientRect.left - c.oldClient.left, w->clientRect.top - c.oldClient.top);
     if (Width(w->clientRect) == Width(c.oldClient) && Height(w->clientRect) == Height(c.oldClient))
@@ -278,11 +283,12 @@ bool Expose(PosChange& c) {
     if (moved && IsTopLevel(w) && !w->surface.empty()) FitSurface(w);
     if (flags & SWP_SHOWWINDOW) {
         w->style |= WS_VISIBLE;
+        TreeChanged();
         if (redraw) InvalidateTree(w, true, true);
     } else if (redraw && c.visible && (moved || (flags & SWP_FRAMECHANGED))) {
         InvalidateChanged(w, c.oldWindow, c.oldClient, (flags & SWP_FRAMECHANGED) != 0);
     }
-    if (flags & SWP_HIDEWINDOW) w->style &= ~static_cast<DWORD>(WS_VISIBLE);
+    if (flags & SWP_HIDEWINDOW) w->style &= ~static_cast<DWORD>(WS_VISIBLE), TreeChanged();
     if (redraw && c.visible && !IsTopLevel(w) && ((flags & SWP_HIDEWINDOW) || moved))
         ExposeParent(w, c.oldWindow, (flags & SWP_HIDEWINDOW) != 0);
     if (redraw && ((flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || moved || (flags & SWP_FRAMECHANGED))) {
@@ -473,6 +479,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         // Nothing of it is on the screen: only the style changes.
         if (show) w->style |= WS_VISIBLE;
         else w->style &= ~static_cast<DWORD>(WS_VISIBLE);
+        TreeChanged();
         if (w->needSizeMove && show) SendSizeMove(w);
         return wasVisible;
     }

@@ -48,6 +48,13 @@ void Renew(Window& w) {
 
 }  // namespace
 
+namespace {
+std::atomic<std::uint64_t> treeGeneration{1};
+}  // namespace
+
+void TreeChanged() { treeGeneration.fetch_add(1, std::memory_order_relaxed); }
+std::uint64_t TreeGeneration() { return treeGeneration.load(std::memory_order_relaxed); }
+
 Window* FindWindowRecord(HWND hwnd) {
     Slot* s = SlotOf(hwnd);
     return s ? &s->record : nullptr;
@@ -73,6 +80,7 @@ Window* AllocateWindow() {
         s.thread.store(s.record.thread, std::memory_order_release);
         w = &s.record;
     });
+    TreeChanged();
     if (!w) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return w;
 }
@@ -84,6 +92,7 @@ void ReleaseWindow(Window* w) {
         s.record.props.clear();
         s.record.surface.clear();
     });
+    TreeChanged();
 }
 
 Window* Desktop() {
@@ -100,6 +109,7 @@ Window* Desktop() {
         d->created = true;
         const auto& screen = orvx::display::Screen();
         d->windowRect = d->clientRect = RECT{0, 0, screen.width, screen.height};
+        TreeChanged();
         return d;
     }();
     return desktop;
@@ -108,6 +118,7 @@ Window* Desktop() {
 // ---- the tree ------------------------------------------------------------------
 
 void LinkChild(Window* parent, Window* child, Window* insertAfter) {
+    TreeChanged();
     child->parent = parent;
     if (!insertAfter) {
         child->prev = nullptr;
@@ -127,6 +138,7 @@ void LinkChild(Window* parent, Window* child, Window* insertAfter) {
 void UnlinkChild(Window* child) {
     Window* p = child->parent;
     if (!p) return;
+    TreeChanged();
     if (child->prev) child->prev->next = child->next;
     else p->firstChild = child->next;
     if (child->next) child->next->prev = child->prev;

@@ -106,6 +106,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
             for (Window* y = x->firstChild; y; y = y->next) stack.push_back(y);
         }
     }
+    TreeChanged();
     if (visible) {
         RECT r = w->windowRect;
         SetWindowPosInternal(w, HWND_TOP, r.left - newOrigin.x, r.top - newOrigin.y, 0, 0,
