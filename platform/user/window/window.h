@@ -14,6 +14,7 @@
 #include "winapi/kernel.h"
 #include "winapi/user.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -120,7 +121,8 @@ struct Window {
     struct VisibleParts {
         std::uint64_t generation = 0;
         std::vector<RECT> parts;
-    } visible[2];
+    };
+    std::array<VisibleParts, 2> visible;
 
     ScrollValues scroll[2];  // the window's scroll bars, SB_HORZ and SB_VERT
 
