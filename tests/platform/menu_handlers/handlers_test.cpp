@@ -254,6 +254,11 @@ class OwnerHandlers : public ::testing::TestWithParam<Case> {
 };
 
 TEST_P(OwnerHandlers, LoopEndsCleanly) {
+    // 64-bit Wine 8.0 aborts inside its own menu loop (an assertion on
+    // win32u's user lock) once an owner's handler destroys or empties a
+    // menu or a window there, in most rows of the table; 32-bit Wine runs
+    // the whole table.
+    if (sizeof(void*) == 8) SKIP_ON_WINE("64-bit Wine aborts in its menu loop when the owner's handler destroys menus");
     auto [drive, message, action] = GetParam();
     bool popupDrive = drive == Drive::PopupKeys || drive == Drive::PopupMouse;
     Build(popupDrive);
