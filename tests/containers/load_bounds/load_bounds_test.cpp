@@ -1,7 +1,7 @@
 // What a TStringList file operation may cost and leave behind: a load that
 // would hold more than the limit (a file of line ends, a device or a pipe
 // that never ends) stops there with the list empty and never takes more
-// than about twice the limit, measured by the counting operator new below
+// than about twice the limit, measured by the counting operator new of tests/support/counting_new.h
 // (every allocation of this program goes through it); a save's temporary
 // file is its owner's alone and is removed by the next save once the save
 // that made it was killed.
@@ -26,35 +26,15 @@
 #endif
 
 #include "containers/string_list.h"
+#include "tests/support/counting_new.h"
 
 namespace fs = std::filesystem;
 using orvalis::TStringList;
 
 namespace {
 
-std::atomic<long long> liveBytes{0};
-std::atomic<long long> peakBytes{0};
-
-// Each block carries its size in front of it, 16 bytes to keep alignment.
-constexpr size_t kHeader = 16;
-
-void* Counted(size_t n) {
-    auto* block = static_cast<unsigned char*>(std::malloc(n + kHeader));
-    if (!block) return nullptr;
-    *reinterpret_cast<size_t*>(block) = n;
-    long long now = liveBytes += static_cast<long long>(n);
-    long long peak = peakBytes.load();
-    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
-    }
-    return block + kHeader;
-}
-
-void Uncounted(void* p) {
-    if (!p) return;
-    auto* block = static_cast<unsigned char*>(p) - kHeader;
-    liveBytes -= static_cast<long long>(*reinterpret_cast<size_t*>(block));
-    std::free(block);
-}
+using testsupport::liveBytes;
+using testsupport::peakBytes;
 
 // The most the program held above what it held before, while Work ran.
 template <typename Work>
@@ -90,21 +70,6 @@ class Folder : public ::testing::Test {
 };
 
 }  // namespace
-
-void* operator new(size_t n) {
-    if (void* p = Counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t n) {
-    if (void* p = Counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(size_t n, const std::nothrow_t&) noexcept { return Counted(n); }
-void* operator new[](size_t n, const std::nothrow_t&) noexcept { return Counted(n); }
-void operator delete(void* p) noexcept { Uncounted(p); }
-void operator delete[](void* p) noexcept { Uncounted(p); }
-void operator delete(void* p, size_t) noexcept { Uncounted(p); }
-void operator delete[](void* p, size_t) noexcept { Uncounted(p); }
 
 using StringListLoadBounds = Folder;
 

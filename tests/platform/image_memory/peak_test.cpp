@@ -1,7 +1,7 @@
 // The memory a LoadImageA call takes at its peak: at most the file twice
 // (its bytes and the decoded copy) plus the bitmap it makes, and for a
 // refused image never the memory it would have needed. Every allocation of
-// this test program goes through the counting operator new below, so the
+// this test program goes through the counting operator new of tests/support/counting_new.h, so the
 // peak is exact on our layer.
 #include <gtest/gtest.h>
 
@@ -14,54 +14,13 @@
 #include "tests/platform/gdi/image_files.h"
 #include "tests/support/hostile_images.h"
 #include "tests/support/wine.h"
+#include "tests/support/counting_new.h"
 #include "winapi.h"
 
 namespace {
 
-std::atomic<long long> liveBytes{0};
-std::atomic<long long> peakBytes{0};
-
-// Each block carries its size in front of it, 16 bytes to keep alignment.
-constexpr size_t kHeader = 16;
-
-void* Counted(size_t n) {
-    auto* block = static_cast<unsigned char*>(std::malloc(n + kHeader));
-    if (!block) return nullptr;
-    *reinterpret_cast<size_t*>(block) = n;
-    long long now = liveBytes += static_cast<long long>(n);
-    long long peak = peakBytes.load();
-    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
-    }
-    return block + kHeader;
-}
-
-void Uncounted(void* p) {
-    if (!p) return;
-    auto* block = static_cast<unsigned char*>(p) - kHeader;
-    liveBytes -= static_cast<long long>(*reinterpret_cast<size_t*>(block));
-    std::free(block);
-}
-
-}  // namespace
-
-void* operator new(size_t n) {
-    if (void* p = Counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t n) {
-    if (void* p = Counted(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(size_t n, const std::nothrow_t&) noexcept { return Counted(n); }
-void* operator new[](size_t n, const std::nothrow_t&) noexcept { return Counted(n); }
-void operator delete(void* p) noexcept { Uncounted(p); }
-void operator delete[](void* p) noexcept { Uncounted(p); }
-void operator delete(void* p, size_t) noexcept { Uncounted(p); }
-void operator delete[](void* p, size_t) noexcept { Uncounted(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Uncounted(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { Uncounted(p); }
-
-namespace {
+using testsupport::liveBytes;
+using testsupport::peakBytes;
 
 constexpr long long kMB = 1 << 20;
 
