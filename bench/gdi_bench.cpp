@@ -14,6 +14,10 @@
 //   FillRect992x703      FillRect with a solid brush over a 992 x 703 area
 //                        of a screen-compatible bitmap (a form's erase)
 //   PatBltPatCopy992x703 the same through PatBlt PATCOPY
+//   Memset992x703        the machine's fastest fill of the same bytes: memset
+//                        of each 992-pixel row of a 1024-pixel-wide buffer,
+//                        for comparison
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -99,6 +103,16 @@ void PatBltPatCopy992x703(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<long long>(state.iterations()) * 992 * 703 * 4);
 }
 BENCHMARK(PatBltPatCopy992x703);
+
+void Memset992x703(benchmark::State& state) {
+    std::vector<std::uint32_t> pixels(1024 * 768);
+    for ([[maybe_unused]] auto _ : state) {
+        for (int y = 30; y < 733; ++y) std::memset(pixels.data() + y * 1024 + 8, 0xD4, 992 * 4);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) * 992 * 703 * 4);
+}
+BENCHMARK(Memset992x703);
 
 void MaskAndImage16(benchmark::State& state) {
     HDC screen = GetDC(nullptr);

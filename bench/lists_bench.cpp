@@ -22,7 +22,7 @@ constexpr int kLines = 1000000;
 // Lines of 30 to 48 bytes, so the file is about 40 MB with its line ends.
 std::string LineNumber(int i) {
     std::string line = "line " + std::to_string(i) + " ";
-    line.append(static_cast<size_t>(24 + (i * 7919) % 19), static_cast<char>('a' + i % 26));
+    line.append(static_cast<size_t>(24 + (static_cast<long long>(i) * 7919) % 19), static_cast<char>('a' + i % 26));
     return line;
 }
 

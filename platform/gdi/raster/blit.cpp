@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include "gdi/raster/rop.h"
 
@@ -184,25 +185,50 @@ void ApplyMasked(const Pattern& pattern, std::uint8_t op, int x, int y, int n, c
     }
 }
 
+// Stores one 32-bit value n times from q on. A 32-bit wchar_t makes
+// wmemset that fill, and the C library gives it the widest stores the
+// processor has; elsewhere a plain loop, which the compiler widens.
+void FillWords(std::uint8_t* q, size_t n, std::uint32_t raw) {
+    if constexpr (sizeof(wchar_t) == 4) {
+        std::wmemset(reinterpret_cast<wchar_t*>(q), static_cast<wchar_t>(raw), n);
+    } else {
+        for (size_t i = 0; i < n; ++i, q += 4) std::memcpy(q, &raw, 4);
+    }
+}
+
 // Fills one row span with a raw pixel value: 32-bit rows take whole words,
 // 8-bit rows bytes; other depths go through WriteRaw.
 void FillRaw(const Pixels& p, int x, int y, int n, std::uint32_t raw, std::uint32_t* scratch) {
     std::uint8_t* row = p.Row(y);
     if (p.bpp == 32) {
-        // Sixteen pixels a step from a block of the value, then the rest one
-        // by one; the compiler turns the block copies into wide stores.
-        std::uint8_t* q = row + static_cast<size_t>(x) * 4;
-        std::uint32_t block[16];
-        std::fill_n(block, 16, raw);
-        int i = 0;
-        for (; i + 16 <= n; i += 16, q += 64) std::memcpy(q, block, 64);
-        for (; i < n; ++i, q += 4) std::memcpy(q, &raw, 4);
+        FillWords(row + static_cast<size_t>(x) * 4, static_cast<size_t>(n), raw);
     } else if (p.bpp == 8) {
         std::memset(row + x, static_cast<int>(raw & 0xFF), static_cast<size_t>(n));
     } else {
         std::fill_n(scratch, n, raw);
         WriteRaw(p, x, y, n, scratch);
     }
+}
+
+// Fills a rectangle of one raw value. Where the rectangle spans whole
+// stored rows of a 32- or 8-bit bitmap, its rows lie back to back and one
+// fill covers them all.
+void FillRectRaw(const Pixels& p, const RECT& r, std::uint32_t raw, std::uint32_t* scratch) {
+    int n = r.right - r.left;
+    int rowBytes = p.bpp == 32 ? p.width * 4 : p.width;
+    bool wholeRows = r.left == 0 && r.right == p.width && p.stride == rowBytes && (p.bpp == 32 || p.bpp == 8);
+    if (wholeRows && r.bottom - r.top > 1) {
+        // Top-down the first stored row is r.top; bottom-up it is r.bottom - 1.
+        std::uint8_t* first = p.Row(p.bottomUp ? r.bottom - 1 : r.top);
+        size_t count = static_cast<size_t>(n) * static_cast<size_t>(r.bottom - r.top);
+        if (p.bpp == 32) {
+            FillWords(first, count, raw);
+        } else {
+            std::memset(first, static_cast<int>(raw & 0xFF), count);
+        }
+        return;
+    }
+    for (int y = r.top; y < r.bottom; ++y) FillRaw(p, r.left, y, n, raw, scratch);
 }
 
 // The raw value an operation that reads neither the destination nor a
@@ -256,7 +282,7 @@ void Blit(const Destination& dst, RECT rect, std::uint8_t op, const Pattern* giv
             int n = r.right - r.left;
             if (n <= 0 || r.bottom <= r.top) continue;
             scratch.Reserve(static_cast<size_t>(n));
-            for (int y = r.top; y < r.bottom; ++y) FillRaw(*dst.pixels, r.left, y, n, constantRaw, scratch.d.data());
+            FillRectRaw(*dst.pixels, r, constantRaw, scratch.d.data());
             continue;
         }
         if (needSource) {

@@ -403,6 +403,51 @@ TEST(GdiRaster, ConstantFillsWriteEveryDepthLikeSinglePixels) {
     }
 }
 
+// A fill across whole rows of a bitmap whose rows lie back to back covers
+// those rows in one go: it must land on the right rows whichever way up the
+// bitmap is stored, and rows padded to a DWORD boundary must keep their
+// padding out of the count.
+TEST(GdiRaster, WholeRowFillsCoverOnlyTheirRows) {
+    struct Case {
+        int bpp, width, height;  // height < 0: top-down
+    };
+    const Case cases[] = {{32, 16, 6}, {32, 16, -6}, {8, 16, 6}, {8, 16, -6}, {8, 6, 6}, {8, 6, -6}, {32, 1, 6}};
+    for (const Case& c : cases) {
+        struct {
+            BITMAPINFOHEADER header;
+            RGBQUAD colors[256];
+        } info{};
+        info.header.biSize = sizeof(BITMAPINFOHEADER);
+        info.header.biWidth = c.width;
+        info.header.biHeight = c.height;
+        info.header.biPlanes = 1;
+        info.header.biBitCount = static_cast<WORD>(c.bpp);
+        info.header.biClrUsed = c.bpp == 8 ? 2 : 0;
+        info.colors[1] = RGBQUAD{255, 255, 255, 0};
+        HDC dc = CreateCompatibleDC(nullptr);
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+        ASSERT_NE(bitmap, nullptr);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        const int rows = c.height < 0 ? -c.height : c.height;
+        // Solid brushes, not BLACKNESS/WHITENESS: on a palette DIB those
+        // write index 0 and all-ones, and the table here has two entries.
+        RECT all{0, 0, c.width, rows}, band{0, 2, c.width, 5};
+        ASSERT_TRUE(FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))));
+        ASSERT_TRUE(FillRect(dc, &band, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))));
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                COLORREF want = y >= 2 && y < 5 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+                EXPECT_EQ(GetPixel(dc, x, y), want)
+                    << c.bpp << " bpp, " << c.width << "x" << c.height << ", at " << x << "," << y;
+            }
+        }
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+}
+
 }  // namespace
 
 namespace {
