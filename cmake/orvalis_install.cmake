@@ -22,6 +22,9 @@ set(orvalis_installed orvalis orvalis_platform orvalis_platform_headers orvalis_
 if(TARGET orvalis_entry)
   list(APPEND orvalis_installed orvalis_entry)
 endif()
+if(TARGET orvalis_no_exceptions)
+  list(APPEND orvalis_installed orvalis_no_exceptions)
+endif()
 install(TARGETS ${orvalis_installed}
   EXPORT OrvalisTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -77,6 +80,11 @@ else()
   endif()
   set(ORVALIS_PC_LIBS "-lorvalis -lorvalis_entry -lorvalis_platform -pthread")
   set(ORVALIS_PC_CFLAGS " -I\${includedir}/orvalis/win32")
+endif()
+if(ORVALIS_NO_EXCEPTIONS)
+  string(APPEND ORVALIS_PC_LIBS " -lorvalis_no_exceptions")
+  list(JOIN ORVALIS_NO_EXCEPTIONS_OPTIONS " " no_exceptions_flags)
+  string(APPEND ORVALIS_PC_CFLAGS " ${no_exceptions_flags}")
 endif()
 string(APPEND ORVALIS_PC_LIBS " -lstdc++")
 if(NOT WIN32)

@@ -11,6 +11,8 @@
 #     MinGW DLLs beside it and starts under Wine or Windows as it is. A
 #     program that wants the shared runtimes sets its target property
 #     ORVALIS_SHARED_RUNTIME to ON.
+#   - built with ORVALIS_NO_EXCEPTIONS, the compile options and the runtime
+#     of a program without exceptions (cmake/orvalis_no_exceptions.cmake).
 # Programs with a main() of their own may link Orvalis::library instead.
 add_library(orvalis_program INTERFACE)
 set_target_properties(orvalis_program PROPERTIES EXPORT_NAME orvalis)
@@ -18,6 +20,10 @@ add_library(Orvalis::orvalis ALIAS orvalis_program)
 target_link_libraries(orvalis_program INTERFACE orvalis)
 if(TARGET orvalis_entry)
   target_link_libraries(orvalis_program INTERFACE orvalis_entry)
+endif()
+if(TARGET orvalis_no_exceptions)
+  target_compile_options(orvalis_program INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:${ORVALIS_NO_EXCEPTIONS_OPTIONS}>")
+  target_link_libraries(orvalis_program INTERFACE orvalis_no_exceptions)
 endif()
 if(NOT WIN32)
   target_include_directories(orvalis_program INTERFACE

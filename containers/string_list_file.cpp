@@ -291,6 +291,24 @@ bool ReplaceWith(const String& Temporary, const String& Target) {
     return !error;
 }
 
+// Runs step and says whether it ran to its end: false when it threw (out of
+// memory, a name the file system cannot take). Built without exceptions
+// such a failure ends the program instead, and step just runs.
+template <class Step>
+bool Completes(Step&& step) {
+#if defined(__cpp_exceptions)
+    try {
+        step();
+        return true;
+    } catch (...) {
+        return false;
+    }
+#else
+    step();
+    return true;
+#endif
+}
+
 }  // namespace
 
 void TStringList::LoadFromFile(const String& FileName) {
@@ -298,27 +316,25 @@ void TStringList::LoadFromFile(const String& FileName) {
     std::FILE* file = std::fopen(FileName.c_str(), "rb");
     if (!file) return;
     bool failed = false;
-    try {
+    bool completed = Completes([&] {
         std::unique_ptr<char[]> chunk(new (std::nothrow) char[kReadChunk]);
         failed = !chunk;
-        if (chunk) {
-            LineSplitter lines(*this);
-            for (;;) {
-                size_t got = std::fread(chunk.get(), 1, kReadChunk, file);
-                if (got > 0 && !lines.Feed(chunk.get(), got)) {
-                    failed = true;  // beyond the limit, or out of memory
-                    break;
-                }
-                if (got < kReadChunk) {
-                    failed = std::ferror(file) != 0;
-                    break;
-                }
+        if (!chunk) return;
+        LineSplitter lines(*this);
+        for (;;) {
+            size_t got = std::fread(chunk.get(), 1, kReadChunk, file);
+            if (got > 0 && !lines.Feed(chunk.get(), got)) {
+                failed = true;  // beyond the limit, or out of memory
+                break;
             }
-            if (!failed) lines.Finish();
+            if (got < kReadChunk) {
+                failed = std::ferror(file) != 0;
+                break;
+            }
         }
-    } catch (const std::bad_alloc&) {
-        failed = true;
-    }
+        if (!failed) lines.Finish();
+    });
+    if (!completed) failed = true;  // out of memory
     std::fclose(file);
     // A file that cannot be read to its end (a directory, a device error,
     // more than the limit) counts as one that cannot be opened: no lines
@@ -328,21 +344,16 @@ void TStringList::LoadFromFile(const String& FileName) {
 
 void TStringList::SaveToFile(const String& FileName) {
     String target;
-    try {
-        target = FollowLink(FileName);
-    } catch (...) {
-        return;  // a name the file system cannot take
-    }
+    if (!Completes([&] { target = FollowLink(FileName); })) return;  // a name the file system cannot take
     if (!MayReplace(target)) return;
 
     String temporary;
     std::FILE* file = nullptr;
-    try {
-        RemoveLeftovers(target);
-        file = CreateTemporaryBeside(target, &temporary);
-    } catch (...) {
+    if (!Completes([&] {
+            RemoveLeftovers(target);
+            file = CreateTemporaryBeside(target, &temporary);
+        }))
         file = nullptr;
-    }
     if (!file) {
         // No file can be made beside it (a folder closed to new files): a
         // file that may be written is then written in place.
@@ -354,12 +365,9 @@ void TStringList::SaveToFile(const String& FileName) {
     }
     bool written = WriteLines(file, Strings, Count) && WriteThrough(file);
     if (std::fclose(file) != 0) written = false;
-    if (written) {
-        try {
-            if (ReplaceWith(temporary, target)) return;
-        } catch (...) {
-        }
-    }
+    bool replaced = false;
+    if (written) Completes([&] { replaced = ReplaceWith(temporary, target); });
+    if (replaced) return;
     std::remove(temporary.c_str());
 }
 

@@ -28,11 +28,15 @@ Key MakeKey(HandleKind Kind, void* Handle) {
 void AdoptHandle(HandleKind Kind, void* Handle) {
     std::map<Key, int>* table = Holds();
     if (!Handle || !table) return;
+#if defined(__cpp_exceptions)
     try {
         table->emplace(MakeKey(Kind, Handle), 1);
     } catch (...) {
         // Out of memory: the handle stays unregistered and is never destroyed.
     }
+#else
+    table->emplace(MakeKey(Kind, Handle), 1);  // out of memory ends the program
+#endif
 }
 
 void RetainHandle(HandleKind Kind, void* Handle) {

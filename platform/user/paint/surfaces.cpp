@@ -84,11 +84,15 @@ bool FitSurface(Window* top) {
     if (hadPixels && EqualRect(&kept, &held)) return true;
     int width = Width(kept), height = Height(kept);
     std::vector<std::uint32_t> fitted;
+#if defined(__cpp_exceptions)
     try {
         fitted.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     } catch (const std::bad_alloc&) {
         return false;
     }
+#else
+    fitted.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);  // out of memory ends the program
+#endif
     RECT both;
     if (hadPixels && IntersectRect(&both, &held, &kept))
         for (LONG y = both.top; y < both.bottom; ++y)
