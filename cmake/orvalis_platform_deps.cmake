@@ -8,7 +8,11 @@ find_package(Freetype REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(ZLIB REQUIRED)
 set(ORVALIS_PLATFORM_DEPS Threads::Threads Freetype::Freetype Fontconfig::Fontconfig ZLIB::ZLIB)
+# SDL2 is opened at run time, when a program chooses the desktop display
+# (platform/display/sdl_library.h): the layer is built with its headers and
+# links only the dynamic loader.
 if(ORVALIS_SDL2)
   find_package(SDL2 REQUIRED)
-  list(APPEND ORVALIS_PLATFORM_DEPS SDL2::SDL2)
+  get_target_property(ORVALIS_SDL2_INCLUDE_DIRS SDL2::SDL2 INTERFACE_INCLUDE_DIRECTORIES)
+  list(APPEND ORVALIS_PLATFORM_DEPS ${CMAKE_DL_LIBS})
 endif()

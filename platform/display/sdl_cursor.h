@@ -2,7 +2,7 @@
 // the program's cursors made from their pixels; each made once.
 #pragma once
 
-#include <SDL.h>
+#include "display/sdl_library.h"
 
 #include <cstdint>
 #include <map>

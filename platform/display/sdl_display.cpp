@@ -12,8 +12,7 @@
 // within the one window.
 #include "display/sdl_display.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
+#include "display/sdl_library.h"
 #include <X11/extensions/XInput2.h>
 
 #include <algorithm>
@@ -630,6 +629,7 @@ Display* StartSdlDisplay(bool wholeScreen, std::string* why) {
         *why = "DISPLAY is not set";
         return nullptr;
     }
+    if (!LoadSdl(why)) return nullptr;
     auto* display = new SdlDisplay(wholeScreen);
     if (display->Start(why)) return display;
     // Left alone, not deleted: its thread may still be on its way out.

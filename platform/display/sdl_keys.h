@@ -2,7 +2,7 @@
 // and the extended-key flag of the key an SDL key event names.
 #pragma once
 
-#include <SDL.h>
+#include "display/sdl_library.h"
 
 #include "winapi/types.h"
 

@@ -4,7 +4,7 @@
 // SDL thread.
 #pragma once
 
-#include <SDL.h>
+#include "display/sdl_library.h"
 
 #include <cstdint>
 #include <deque>

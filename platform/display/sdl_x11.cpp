@@ -2,7 +2,7 @@
 // asking for it again gives the same library.
 #include "display/sdl_x11.h"
 
-#include <SDL_syswm.h>
+#include "display/sdl_library.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <dlfcn.h>

@@ -4,7 +4,7 @@
 // so the build needs only Xlib's headers.
 #pragma once
 
-#include <SDL.h>
+#include "display/sdl_library.h"
 
 #include <vector>
 
