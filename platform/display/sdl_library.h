@@ -91,7 +91,9 @@ bool LoadSdl(std::string* why);
 
 }  // namespace orvx::display
 
-// From here on an SDL_ name is its entry of the table.
+// From here on an SDL_ name is its entry of the table (SDL's names, not
+// ours: the naming rules do not apply).
+// NOLINTBEGIN(readability-identifier-naming)
 #define SDL_AddEventWatch (::orvx::display::theSdl.SDL_AddEventWatch)
 #define SDL_ConvertPixels (::orvx::display::theSdl.SDL_ConvertPixels)
 #define SDL_CreateColorCursor (::orvx::display::theSdl.SDL_CreateColorCursor)
@@ -138,3 +140,4 @@ bool LoadSdl(std::string* why);
 #define SDL_UpdateWindowSurface (::orvx::display::theSdl.SDL_UpdateWindowSurface)
 #define SDL_UpdateWindowSurfaceRects (::orvx::display::theSdl.SDL_UpdateWindowSurfaceRects)
 #define SDL_WaitEvent (::orvx::display::theSdl.SDL_WaitEvent)
+// NOLINTEND(readability-identifier-naming)
