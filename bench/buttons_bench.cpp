@@ -86,7 +86,7 @@ void Repaint(benchmark::State& state) {
                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(Repaint)->Arg(10)->Arg(200)->Arg(3000);
+BENCHMARK(Repaint)->Arg(10)->Arg(100)->Arg(200)->Arg(1000)->Arg(3000);
 
 // One button, the lowest in the z-order, destroyed with all the others
 // present (a new one is made in its place, not timed).
@@ -103,7 +103,7 @@ void DestroyOne(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(DestroyOne)->Arg(10)->Arg(200)->Arg(3000);
+BENCHMARK(DestroyOne)->Arg(10)->Arg(100)->Arg(200)->Arg(1000)->Arg(3000);
 
 // One button hidden and shown again.
 void HideShowOne(benchmark::State& state) {
@@ -115,7 +115,7 @@ void HideShowOne(benchmark::State& state) {
         UpdateWindow(board.form->GetHandle());
     }
 }
-BENCHMARK(HideShowOne)->Arg(10)->Arg(200)->Arg(3000);
+BENCHMARK(HideShowOne)->Arg(10)->Arg(100)->Arg(200)->Arg(1000)->Arg(3000);
 
 }  // namespace
 

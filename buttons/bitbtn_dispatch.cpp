@@ -62,8 +62,10 @@ void TBitBtn::HandleMessage(TMessage& Message) {
         return;
     case WM_PAINT:
         DefaultHandler(Message);
-        // The system must never show the caption itself: the button draws it.
-        SetWindowTextA(Handle, "");
+        // The system must never show the caption itself: the button draws
+        // it. Setting the text repaints the system's face at once, so it is
+        // blanked only while there is text to blank.
+        if (GetWindowTextLengthA(Handle) > 0) SetWindowTextA(Handle, "");
         if (Message.Result == 0) PaintContents();
         Message.Result = 0;
         return;

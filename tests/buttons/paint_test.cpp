@@ -163,6 +163,31 @@ TEST_F(Paint, SystemTextIsBlanked) {
     EXPECT_LE(dark.right, dark.left) << "a pixel of the system's text colour at " << dark.left << "," << dark.top;
 }
 
+// Setting a button's text repaints its face at once (Windows does so even
+// for the same text), so a paint that blanked the system's text every time
+// drew the face twice: once blank, a repaint sets no text again.
+WNDPROC theButtonProc = nullptr;
+int textsSet = 0;
+LRESULT CALLBACK CountTexts(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_SETTEXT) ++textsSet;
+    return CallWindowProcA(theButtonProc, h, m, w, l);
+}
+
+TEST_F(Paint, RepaintLeavesTheBlankTextAlone) {
+    button.SetCaption("Go");
+    Settle();
+    HWND h = button.GetHandle();
+    theButtonProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountTexts)));
+    textsSet = 0;
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(0, textsSet);
+    button.SetCaption("Gone");
+    Settle();
+    EXPECT_EQ(0, GetWindowTextLengthA(h)) << "a new caption is blanked as well";
+    SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(theButtonProc));
+}
+
 // Around the glyph and the caption every pixel is the system's own face,
 // as a plain "Button" without text shows it, in each state the system
 // draws: normal, held down, disabled.
