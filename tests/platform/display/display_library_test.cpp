@@ -20,8 +20,8 @@ bool Mapped(const std::string& part) {
 }
 
 TEST(DisplayLibrary, AHeadlessProgramShowsWindowsWithoutLoadingSdl) {
-    HWND w = CreateWindowExA(0, "Static", "shown", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, nullptr,
-                             nullptr, nullptr, nullptr);
+    HWND w = CreateWindowExA(0, "Static", "shown", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, nullptr, nullptr,
+                             nullptr, nullptr);
     ASSERT_NE(w, nullptr);
     UpdateWindow(w);
     MSG msg;
