@@ -1,7 +1,7 @@
 // A form holding many bitmap buttons, the costs that must not grow with the
-// number of siblings: a repaint of the whole form with every button, the
-// destruction of one button among the others and the hiding and showing of
-// one. Buttons of 24 x 24 fill a 984 x 696 client area row by row and
+// number of siblings: a repaint of the whole form with every button (per
+// button), the making, the destruction, and the hiding and showing of one
+// button among the others. Buttons of 24 x 24 fill a 984 x 696 client area row by row and
 // start again at the top when it is full, so that 3000 buttons lie in about
 // three layers.
 #include "harness.h"
@@ -87,6 +87,23 @@ void Repaint(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(Repaint)->Arg(10)->Arg(100)->Arg(200)->Arg(1000)->Arg(3000);
+
+// One more button made, windowed and shown with all the others present
+// (it is destroyed again, not timed).
+void CreateOne(benchmark::State& state) {
+    Board board(static_cast<int>(state.range(0)));
+    int index = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto _ : state) {
+        TBitBtn* extra = AddButton(board.form, index);
+        UpdateWindow(board.form->GetHandle());
+        state.PauseTiming();
+        delete extra;
+        Pump();
+        UpdateWindow(board.form->GetHandle());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CreateOne)->Arg(10)->Arg(100)->Arg(200)->Arg(1000)->Arg(3000);
 
 // One button, the lowest in the z-order, destroyed with all the others
 // present (a new one is made in its place, not timed).

@@ -125,6 +125,21 @@ void Add(benchmark::State& state) {
 }
 BENCHMARK(Add)->Arg(100000)->Arg(1000000);
 
+// IndexOf of the last line (/0) and of a line the list does not hold (/1)
+// among 1 000 000: a whole search either way.
+void IndexOf(benchmark::State& state) {
+    static orvalis::TStringList* list = [] {
+        auto* made = new orvalis::TStringList;
+        Fill(*made, kLines);
+        return made;
+    }();
+    std::string wanted = state.range(0) == 0 ? LineNumber(kLines - 1) : LineNumber(kLines);
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(list->IndexOf(wanted));
+    if ((list->IndexOf(wanted) >= 0) != (state.range(0) == 0)) state.SkipWithError("IndexOf answered wrongly");
+    state.SetItemsProcessed(static_cast<int64_t>(kLines) * state.iterations());
+}
+BENCHMARK(IndexOf)->Arg(0)->Arg(1);
+
 void PointerListAdd(benchmark::State& state) {
     int count = static_cast<int>(state.range(0));
     static int value;
