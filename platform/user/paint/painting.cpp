@@ -115,6 +115,18 @@ void EachChild(const Window* w, Idle idle, Visit visit) {
         if (Alive(cw, h) && !idle(cw)) visit(cw);
 }
 
+// Visits the children `apart` leaves in, in z-order. `apart` looks only at
+// where a child lies and whether it shows, which visiting the others does
+// not change, so only the children it lets in are listed.
+template <class Apart, class Visit>
+void EachChildMeeting(const Window* w, Apart apart, Visit visit) {
+    std::vector<std::pair<Window*, HWND>> meeting;
+    for (Window* c = w->firstChild; c; c = c->next)
+        if (!apart(c)) meeting.emplace_back(c, c->handle);
+    for (auto [cw, h] : meeting)
+        if (Alive(cw, h)) visit(cw);
+}
+
 // `r` is in w's client coordinates, null for the whole client area.
 void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
     HWND h = w->handle;
@@ -136,7 +148,7 @@ void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
         RECT area = r ? *r : ClientBox(w);
         OffsetRect(&area, w->clientRect.left, w->clientRect.top);
         auto apart = [&area](const Window* cw) { return !(cw->style & WS_VISIBLE) || !Meet(area, cw->windowRect); };
-        EachChild(w, apart, [&](Window* cw) {
+        EachChildMeeting(w, apart, [&](Window* cw) {
             RECT part;
             IntersectRect(&part, &area, &cw->windowRect);
             // A child invalidated through its parent repaints its frame too
