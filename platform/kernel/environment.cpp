@@ -27,9 +27,10 @@ const char* Find(const char* name) {
     return nullptr;
 }
 
-// A name is not empty and holds no '=' after its first character (Windows
-// keeps names such as "=C:" of its own).
-bool ValidName(const char* name) { return name && *name && !std::strchr(name + 1, '='); }
+// A name is not empty and holds no '='. Difference from Windows: Windows
+// keeps names that begin with '=' ("=C:") of its own, which a Linux
+// environment cannot hold.
+bool ValidName(const char* name) { return name && *name && !std::strchr(name, '='); }
 
 }  // namespace
 
@@ -68,11 +69,8 @@ BOOL SetEnvironmentVariableA(LPCSTR lpName, LPCSTR lpValue) {
                 break;
             }
     }
+    // Removing a variable that is not there succeeds too.
     if (!lpValue) {
-        if (!std::getenv(name.c_str())) {
-            SetLastError(ERROR_ENVVAR_NOT_FOUND);
-            return FALSE;
-        }
         unsetenv(name.c_str());
         return TRUE;
     }

@@ -130,7 +130,8 @@ BOOL SystemTimeToFileTime(const SYSTEMTIME* lpSystemTime, LPFILETIME lpFileTime)
 // ---------------------------------------------------------------- environment
 // Difference from Windows: names are matched with their case first, then
 // without it, since the environment of a Linux process may hold names that
-// differ only in case.
+// differ only in case; a name that begins with '=' is refused, as a Linux
+// environment cannot hold one.
 DWORD GetEnvironmentVariableA(LPCSTR lpName, LPSTR lpBuffer, DWORD nSize);
 BOOL SetEnvironmentVariableA(LPCSTR lpName, LPCSTR lpValue);
 

@@ -1660,8 +1660,10 @@ BOOL IsCharLowerA(CHAR ch);
 
 // Formatting as wsprintfA documents it: %c %C %d %i %u %x %X %s %S %p and
 // %%, the flags '-', '#' and '0', a width, a precision, the prefixes h, l
-// and I64; no floating point. The output holds at most 1024 bytes, its
-// terminating null included.
+// and I64; no floating point. %C and %S (and %lc, %ls) take UTF-16 text
+// of 16-bit units as Windows' WCHAR is, written in the code page with '?'
+// for what it lacks. The output holds at most 1024 bytes, its terminating
+// null included.
 int wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...);
 int wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist);
 

@@ -143,6 +143,7 @@ TEST(KernelEnvironment, SetGetAndRemove) {
     SetLastError(0);
     EXPECT_EQ(GetEnvironmentVariableA(name, buffer, sizeof buffer), 0u);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ENVVAR_NOT_FOUND));
+    EXPECT_TRUE(SetEnvironmentVariableA(name, nullptr)) << "removing what is not there";
     SetLastError(0);
     EXPECT_FALSE(SetEnvironmentVariableA("A=B", "x"));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
