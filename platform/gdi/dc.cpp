@@ -113,7 +113,8 @@ HDC CreateCompatibleDC(HDC hdc) {
 
 BOOL DeleteDC(HDC hdc) {
     DC* dc = FindDC(hdc);
-    if (!dc || dc->kind != Kind::MemoryDC) return FALSE;
+    bool created = dc && (dc->kind == Kind::MemoryDC || (dc->surface && dc->surface->DeletedByDeleteDC()));
+    if (!created) return FALSE;
     return Destroy(hdc) ? TRUE : FALSE;
 }
 

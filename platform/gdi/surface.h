@@ -30,6 +30,9 @@ class SurfaceSource {
     virtual ~SurfaceSource() = default;
     // Fills `out`; false when there is nothing to draw on any more.
     virtual bool Describe(WindowDrawable* out) = 0;
+    // True for the DCs of CreateDCA and CreateICA, which DeleteDC destroys;
+    // the DCs of GetDC and its kin go with ReleaseDC instead.
+    virtual bool DeletedByDeleteDC() const { return false; }
 };
 
 // A new DC drawing through `source`, with the default objects selected;

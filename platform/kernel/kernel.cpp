@@ -1,5 +1,7 @@
-// Kernel functions: module handles, thread and process identifiers, the
-// per-thread last error, time and MulDiv.
+// Kernel functions: module handles and file names, thread and process
+// identifiers, the per-thread last error, Sleep, GetTickCount and MulDiv.
+// Strings, memory, files, the clock and the environment have files of
+// their own.
 #include "winapi/kernel.h"
 
 #include "base/text.h"
@@ -32,11 +34,18 @@ constexpr KnownModule kModules[] = {
 };
 constexpr std::uintptr_t kExecutableModule = 0x00400000;
 
+const std::string& ExecutablePath() {
+    static const std::string* path = [] {
+        char buffer[4096];
+        ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        return new std::string(n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string());
+    }();
+    return *path;
+}
+
 const std::string& ExecutableName() {
     static const std::string* name = [] {
-        char path[4096];
-        ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-        std::string full = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+        const std::string& full = ExecutablePath();
         size_t slash = full.rfind('/');
         return new std::string(slash == std::string::npos ? full : full.substr(slash + 1));
     }();
@@ -90,6 +99,29 @@ HMODULE GetModuleHandleA(LPCSTR lpModuleName) {
         if (orvx::base::EqualNoCase(base, m.name)) return reinterpret_cast<HMODULE>(m.handle);
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
+}
+
+// The path of the executable (a Linux path, with '/'). A path longer than
+// the buffer is cut to nSize - 1 characters and a null, the result is
+// nSize and the error ERROR_INSUFFICIENT_BUFFER, as since Windows Vista.
+DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
+    if (hModule && !IsKnownModule(hModule)) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return 0;
+    }
+    const std::string& path = ExecutablePath();
+    if (nSize == 0 || !lpFilename) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    if (path.size() >= nSize) {
+        std::memcpy(lpFilename, path.data(), nSize - 1);
+        lpFilename[nSize - 1] = 0;
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return nSize;
+    }
+    std::memcpy(lpFilename, path.c_str(), path.size() + 1);
+    return static_cast<DWORD>(path.size());
 }
 
 // Nothing is exported by name on our layer, so every lookup fails.

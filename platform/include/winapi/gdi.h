@@ -474,6 +474,10 @@ HPEN CreatePenIndirect(const LOGPEN* plpen);
 // The LOGFONTA is kept as given; the face is chosen when text is drawn.
 HFONT CreateFontIndirectA(const LOGFONTA* lplf);
 #define CreateFontIndirect CreateFontIndirectA
+HFONT CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
+                  DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+                  DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName);
+#define CreateFont CreateFontA
 
 // Bitmaps. Depths are rounded up to 1, 4, 8, 16, 24 or 32; a zero size
 // gives the shared 1 x 1 monochrome bitmap.
@@ -490,6 +494,17 @@ int SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const VOID* lpBits,
 // system font, default palette and a 1 x 1 monochrome bitmap.
 HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);
+// A printer's or display's settings; our layer reads none of them.
+typedef struct _devicemodeA DEVMODEA, *PDEVMODEA, *LPDEVMODEA;
+// A DC on the whole screen for the driver "DISPLAY" or the device
+// "\\.\DISPLAY1", made with the default objects and destroyed with
+// DeleteDC; every other driver fails with ERROR_MOD_NOT_FOUND, as no
+// printer driver is there. An information context (CreateICA) answers
+// GetDeviceCaps and text metrics, and drawing on it changes no pixel.
+HDC CreateDCA(LPCSTR pwszDriver, LPCSTR pwszDevice, LPCSTR pszPort, const DEVMODEA* pdm);
+HDC CreateICA(LPCSTR pszDriver, LPCSTR pszDevice, LPCSTR pszPort, const DEVMODEA* pdm);
+#define CreateDC CreateDCA
+#define CreateIC CreateICA
 // Window DCs (user32 on Windows): each GetDC gives a DC of its own until
 // ReleaseDC; a NULL window means the screen.
 HDC GetDC(HWND hWnd);

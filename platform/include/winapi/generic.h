@@ -125,6 +125,17 @@ typedef LPNMTTDISPINFOA LPNMTTDISPINFO;
 
 // kernel32
 #define GetModuleHandle GetModuleHandleA
+#define GetModuleFileName GetModuleFileNameA
+#define lstrlen lstrlenA
+#define lstrcpy lstrcpyA
+#define lstrcpyn lstrcpynA
+#define lstrcat lstrcatA
+#define lstrcmp lstrcmpA
+#define lstrcmpi lstrcmpiA
+#define CreateFile CreateFileA
+#define DeleteFile DeleteFileA
+#define GetEnvironmentVariable GetEnvironmentVariableA
+#define SetEnvironmentVariable SetEnvironmentVariableA
 // user32: classes and windows
 #define RegisterClass RegisterClassA
 #define RegisterClassEx RegisterClassExA
@@ -173,6 +184,21 @@ typedef LPNMTTDISPINFOA LPNMTTDISPINFO;
 #define GetMenuString GetMenuStringA
 #define LoadIcon LoadIconA
 #define LoadCursor LoadCursorA
+#define LoadBitmap LoadBitmapA
+#define GetKeyNameText GetKeyNameTextA
+// user32: characters and formatting
+#define wsprintf wsprintfA
+#define wvsprintf wvsprintfA
+#define CharUpper CharUpperA
+#define CharLower CharLowerA
+#define CharUpperBuff CharUpperBuffA
+#define CharLowerBuff CharLowerBuffA
+#define CharNext CharNextA
+#define CharPrev CharPrevA
+#define IsCharAlpha IsCharAlphaA
+#define IsCharAlphaNumeric IsCharAlphaNumericA
+#define IsCharUpper IsCharUpperA
+#define IsCharLower IsCharLowerA
 #define SystemParametersInfo SystemParametersInfoA
 #define MapVirtualKey MapVirtualKeyA
 // comctl32 messages that carry text (the others are defined beside their A forms)

@@ -34,6 +34,7 @@ typedef BYTE* PBYTE;
 typedef WORD* LPWORD;
 typedef DWORD* LPDWORD;
 typedef LONG* LPLONG;
+typedef LONG* PLONG;
 typedef INT* LPINT;
 typedef void* LPVOID;
 typedef const void* LPCVOID;

@@ -4,6 +4,8 @@
 // structures, then the functions grouped by subsystem.
 #pragma once
 
+#include <stdarg.h>
+
 #include "winapi/gdi.h"
 #include "winapi/types.h"
 
@@ -1048,6 +1050,20 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define SM_CXFOCUSBORDER 83
 #define SM_CYFOCUSBORDER 84
 #define SM_CXPADDEDBORDER 92
+#define SM_PENWINDOWS 41
+#define SM_DBCSENABLED 42
+#define SM_SECURE 44
+#define SM_IMMENABLED 82
+#define SM_TABLETPC 86
+#define SM_MEDIACENTER 87
+#define SM_STARTER 88
+#define SM_SERVERR2 89
+#define SM_MOUSEHORIZONTALWHEELPRESENT 91
+#define SM_DIGITIZER 94
+#define SM_MAXIMUMTOUCHES 95
+#define SM_REMOTESESSION 0x1000
+#define SM_SHUTTINGDOWN 0x2000
+#define SM_REMOTECONTROL 0x2001
 
 #define SPI_GETWORKAREA 0x0030
 #define SPI_GETNONCLIENTMETRICS 0x0029
@@ -1585,6 +1601,76 @@ UINT GetDoubleClickTime(void);
 BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
 HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
+// The dialog base units of the system font: the average character width
+// in the low word, the character height in the high word.
+LONG GetDialogBaseUnits(void);
+// A bitmap resource of the module as a device-dependent bitmap.
+// Difference from Windows: our layer has no OBM_* system bitmaps, so with
+// a null instance the call fails with ERROR_RESOURCE_NAME_NOT_FOUND.
+HBITMAP LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName);
+#define OBM_CLOSE 32754
+#define OBM_UPARROW 32753
+#define OBM_DNARROW 32752
+#define OBM_RGARROW 32751
+#define OBM_LFARROW 32750
+#define OBM_REDUCE 32749
+#define OBM_ZOOM 32748
+#define OBM_RESTORE 32747
+#define OBM_REDUCED 32746
+#define OBM_ZOOMD 32745
+#define OBM_RESTORED 32744
+#define OBM_UPARROWD 32743
+#define OBM_DNARROWD 32742
+#define OBM_RGARROWD 32741
+#define OBM_LFARROWD 32740
+#define OBM_MNARROW 32739
+#define OBM_COMBO 32738
+#define OBM_UPARROWI 32737
+#define OBM_DNARROWI 32736
+#define OBM_RGARROWI 32735
+#define OBM_LFARROWI 32734
+#define OBM_SIZE 32766
+#define OBM_BTSIZE 32761
+#define OBM_CHECK 32760
+#define OBM_CHECKBOXES 32759
+#define OBM_BTNCORNERS 32758
+
+// Sounds and the cursor's display count.
+// Difference from Windows: no display of our layer has a sound device, so
+// the beep is silent; the call succeeds as Windows' does without one.
+BOOL MessageBeep(UINT uType);
+// The display count starts at 0; the cursor shows while it is 0 or more.
+// Difference from Windows: one count for the process, where Windows keeps
+// one for each thread's input state.
+int ShowCursor(BOOL bShow);
+
+// Characters of the Windows-1252 code page. CharUpperA and CharLowerA take
+// a string, changed in place, or one character in the low word of a
+// pointer whose high word is zero, and return it the same way.
+LPSTR CharUpperA(LPSTR lpsz);
+LPSTR CharLowerA(LPSTR lpsz);
+DWORD CharUpperBuffA(LPSTR lpsz, DWORD cchLength);
+DWORD CharLowerBuffA(LPSTR lpsz, DWORD cchLength);
+LPSTR CharNextA(LPCSTR lpsz);
+LPSTR CharPrevA(LPCSTR lpszStart, LPCSTR lpszCurrent);
+BOOL IsCharAlphaA(CHAR ch);
+BOOL IsCharAlphaNumericA(CHAR ch);
+BOOL IsCharUpperA(CHAR ch);
+BOOL IsCharLowerA(CHAR ch);
+
+// Formatting as wsprintfA documents it: %c %C %d %i %u %x %X %s %S %p and
+// %%, the flags '-', '#' and '0', a width, a precision, the prefixes h, l
+// and I64; no floating point. %C and %S (and %lc, %ls) take UTF-16 text
+// of 16-bit units as Windows' WCHAR is, written in the code page with '?'
+// for what it lacks. The output holds at most 1024 bytes, its terminating
+// null included.
+int wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...);
+int wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist);
+
+// The name of a key from the lParam of its key message: the scan code in
+// bits 16-23, the extended-key flag in bit 24 and, in bit 25, "do not tell
+// left and right CTRL and SHIFT apart". The US keyboard's names.
+int GetKeyNameTextA(LONG lParam, LPSTR lpString, int cchSize);
 
 // Rectangles
 BOOL SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);

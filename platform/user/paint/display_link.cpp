@@ -11,6 +11,7 @@
 #include "user/input/input.h"
 #include "user/message/queue.h"
 #include "user/paint/display_link.h"
+#include "user/system/cursor_count.h"
 #include "user/window/operations.h"
 #include "user/window/window.h"
 
@@ -100,7 +101,8 @@ display::Cursor DescribeCursor(HCURSOR handle) {
 
 void PresentCursor(display::Display& d) {
     static HCURSOR shown = reinterpret_cast<HCURSOR>(-1);
-    HCURSOR now = GetCursor();
+    // ShowCursor's count below 0 hides the cursor whatever its shape.
+    HCURSOR now = CursorDisplayCount() < 0 ? nullptr : GetCursor();
     if (now == shown) return;
     shown = now;
     d.SetCursor(DescribeCursor(now));

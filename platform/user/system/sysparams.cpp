@@ -1,7 +1,7 @@
 // System values: GetSysColor and GetSystemMetrics over the tables beside
 // the screen (display/system_values.h), the system-colour brushes,
-// SystemParametersInfoA, and LoadCursorA/LoadIconA for the shared system
-// cursors and icons.
+// SystemParametersInfoA, GetDialogBaseUnits, LoadCursorA/LoadIconA for the
+// shared system cursors and icons, and LoadBitmapA.
 #include "display/screen.h"
 #include "display/system_values.h"
 #include "gdi/system_images.h"
@@ -23,7 +23,14 @@ HBRUSH GetSysColorBrush(int nIndex) {
 }
 
 // Unknown indexes give 0.
-int GetSystemMetrics(int nIndex) { return orvx::display::SystemMetric(nIndex); }
+// The screen's metrics come from the display's tables; the state of the
+// system is answered here: a network is present (bit 0 of SM_NETWORK; the
+// other bits are reserved, and Windows sets bit 1 too), and every other
+// state index (SM_SECURE, SM_DBCSENABLED, SM_REMOTESESSION, ...) is 0.
+int GetSystemMetrics(int nIndex) {
+    if (nIndex == SM_NETWORK) return 3;
+    return orvx::display::SystemMetric(nIndex);
+}
 
 namespace {
 
@@ -126,6 +133,36 @@ HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
     }
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
+}
+
+// A module's bitmap resource as a device-dependent bitmap, as LoadImageA
+// loads it without flags.
+HBITMAP LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName) {
+    if (!hInstance) {
+        // The OBM_* system bitmaps are not drawn by our layer.
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    return static_cast<HBITMAP>(LoadImageA(hInstance, lpBitmapName, IMAGE_BITMAP, 0, 0, 0));
+}
+
+// The average width of the system font's letters, rounded, and its height,
+// as Windows computes the dialog base units from the font.
+LONG GetDialogBaseUnits(void) {
+    static const LONG units = [] {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        TEXTMETRICA tm{};
+        GetTextMetricsA(dc, &tm);
+        SIZE size{};
+        static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        GetTextExtentPoint32A(dc, kLetters, 52, &size);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        LONG width = (size.cx / 26 + 1) / 2;
+        return static_cast<LONG>(MAKELONG(width, tm.tmHeight));
+    }();
+    return units;
 }
 
 // Windows' default double-click time; it cannot be changed yet

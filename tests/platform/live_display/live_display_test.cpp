@@ -344,6 +344,24 @@ TEST_F(LiveDisplay, TheCursorFollowsSetCursor) {
     EXPECT_EQ(display->cursor.id, 0u);
 }
 
+TEST_F(LiveDisplay, TheCursorHidesWhileShowCursorsCountIsNegative) {
+    Make("A", 100, 100);
+    HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    SetCursor(arrow);
+    PumpUntilIdle();
+    EXPECT_EQ(display->cursor.id, reinterpret_cast<std::uintptr_t>(arrow));
+    EXPECT_EQ(ShowCursor(FALSE), -1);
+    PumpUntilIdle();
+    EXPECT_EQ(display->cursor.id, 0u) << "hidden below 0";
+    EXPECT_EQ(ShowCursor(FALSE), -2);
+    EXPECT_EQ(ShowCursor(TRUE), -1);
+    PumpUntilIdle();
+    EXPECT_EQ(display->cursor.id, 0u) << "still hidden at -1";
+    EXPECT_EQ(ShowCursor(TRUE), 0);
+    PumpUntilIdle();
+    EXPECT_EQ(display->cursor.id, reinterpret_cast<std::uintptr_t>(arrow)) << "shown again at 0";
+}
+
 }  // namespace
 
 #endif
