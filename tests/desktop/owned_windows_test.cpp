@@ -1,7 +1,8 @@
-// Owned windows over their owners under a window manager: the X windows
-// of a message box name its owner as the one they are transient for, and a
-// click on the disabled owner leaves the box above it (the desktop's
-// stacking, read from _NET_CLIENT_LIST_STACKING).
+// Owned windows over their owners, under a window manager and on a bare X
+// server: the X windows of a message box name its owner as the one they
+// are transient for, and a click on the disabled owner leaves the box above
+// it and active (the desktop's stacking, read from the window manager's
+// _NET_CLIENT_LIST_STACKING or, without one, from the root's children).
 #include <gtest/gtest.h>
 
 #if !defined(_WIN32)
@@ -25,16 +26,33 @@ std::string XWindowNamed(const char* title) {
     return id;
 }
 
-// The client windows bottom first, as decimal X ids.
+// The client windows bottom first, as X ids.
 std::vector<unsigned long> Stacking() {
-    std::string text = Output("xprop -root _NET_CLIENT_LIST_STACKING");
     std::vector<unsigned long> out;
-    size_t at = text.find('#');
-    if (at == std::string::npos) return out;
-    std::stringstream s(text.substr(at + 1));
-    std::string item;
-    while (std::getline(s, item, ',')) out.push_back(std::strtoul(item.c_str(), nullptr, 16));
+    if (std::getenv("ORVX_X_WINDOW_MANAGER")) {
+        std::string text = Output("xprop -root _NET_CLIENT_LIST_STACKING");
+        size_t at = text.find('#');
+        if (at == std::string::npos) return out;
+        std::stringstream s(text.substr(at + 1));
+        std::string item;
+        while (std::getline(s, item, ',')) out.push_back(std::strtoul(item.c_str(), nullptr, 16));
+        return out;
+    }
+    // Without a manager our windows are the root's children, listed topmost first.
+    std::stringstream s(Output("xwininfo -root -children"));
+    std::string line;
+    while (std::getline(s, line)) {
+        size_t at = line.find("0x");
+        if (at != std::string::npos && line.find(" children") == std::string::npos &&
+            line.find("window id") == std::string::npos)
+            out.insert(out.begin(), std::strtoul(line.c_str() + at, nullptr, 16));
+    }
     return out;
+}
+
+std::string StackingText() {
+    return std::getenv("ORVX_X_WINDOW_MANAGER") ? Output("xprop -root _NET_CLIENT_LIST_STACKING")
+                                                : Output("xwininfo -root -children");
 }
 
 int Place(const std::vector<unsigned long>& order, const std::string& id) {
@@ -45,8 +63,8 @@ int Place(const std::vector<unsigned long>& order, const std::string& id) {
 }
 
 struct OwnerClick {
-    static inline std::string transient, form, box;
-    static inline bool clicked = false, aboveAfterClick = false;
+    static inline std::string transient, form, box, stacking;
+    static inline bool clicked = false, aboveAfterClick = false, activeAfterClick = false;
     static inline POINT ownerPoint{};
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         HWND b = FindWindowA("#32770", "Orvalis");
@@ -58,23 +76,17 @@ struct OwnerClick {
         transient = Output("xprop -id " + box + " WM_TRANSIENT_FOR");
         // The click on the owner, then a moment for the window manager.
         xtest::Run("xdotool mousemove --sync " + At(ownerPoint) + " click 1 sleep 0.5");
+        PumpUntil([] { return false; }, 300);
         ShowNow();
         std::vector<unsigned long> order = Stacking();
+        stacking = StackingText();
         aboveAfterClick = Place(order, box) > Place(order, form) && Place(order, form) >= 0;
+        activeAfterClick = GetActiveWindow() == b;
         PostMessageA(b, WM_COMMAND, IDNO, 0);
     }
 };
 
-// CTest runs these with the window manager (desktop_window_manager).
-class Managed : public Desktop {
-  protected:
-    void SetUp() override {
-        if (!std::getenv("ORVX_X_WINDOW_MANAGER")) GTEST_SKIP() << "needs a window manager on the X server";
-        Desktop::SetUp();
-    }
-};
-
-TEST_F(Managed, AMessageBoxStaysAboveItsOwner) {
+TEST_F(BothServers, AMessageBoxStaysAboveItsOwnerAfterAClickOnIt) {
     HWND form = MakeForm("Owner form", 100, 100, 600, 400);
     ASSERT_TRUE(form);
     RECT r;
@@ -90,7 +102,8 @@ TEST_F(Managed, AMessageBoxStaysAboveItsOwner) {
     char hex[32];
     std::snprintf(hex, sizeof hex, "0x%lx", formId);
     EXPECT_NE(std::string::npos, OwnerClick::transient.find(hex)) << OwnerClick::transient;
-    EXPECT_TRUE(OwnerClick::aboveAfterClick) << Output("xprop -root _NET_CLIENT_LIST_STACKING");
+    EXPECT_TRUE(OwnerClick::aboveAfterClick) << OwnerClick::stacking;
+    EXPECT_TRUE(OwnerClick::activeAfterClick);
 }
 
 }  // namespace
