@@ -82,7 +82,7 @@ TEST(Demo, ScriptedSession) {
                                           "expect-height 250 ... ok",
                                           "expect-caption \"Wellcome to orvalis windows gui qz wrapper libary\" ... ok",
                                           "expect-centered ... ok",
-                                          "child-class TBitBtn ... ok",
+                                          "child Button ... ok",
                                           "expect-focus ... ok",
                                           "expect-pixel 8 16 0x800000 ... ok",
                                           "press ... ok",
@@ -97,7 +97,11 @@ TEST(Demo, ScriptedSession) {
                                           "wait-box-gone Orvalis ... ok",
                                           "expect-visible ... ok",
                                           "post WM_SYSCOMMAND SC_CLOSE 0 ... ok",
-                                          "answer-box Orvalis IDYES ... ok",
+                                          "key n ... ok",
+                                          "wait-box-gone Orvalis ... ok",
+                                          "key alt+F4 ... ok",
+                                          "expect-box Orvalis \"Quit ?\" ... ok",
+                                          "key enter ... ok",
                                           "expect-exit 0 ... the program is ending"}))
         << Show(run);
     // The screenshots before and after the click, where the platform has them.
