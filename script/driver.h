@@ -59,6 +59,10 @@ bool PressKey(WORD key, long long modifiers, std::string& why);
 // with the focus. False with `why` as above.
 bool TypeText(const std::string& text, std::string& why);
 
+// Whether the program's windows show on a desktop: always on Windows; on
+// our layer false on the headless virtual screen.
+bool DisplayIsLive();
+
 // Writes the screen to `path`: 1 written, 0 failed, -1 no screenshots in
 // this build.
 int WriteScreenshot(const char* path);

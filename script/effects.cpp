@@ -61,6 +61,14 @@ int WriteScreenshot(const char* path) { return WriteScreenshotIfDeclared(path); 
 
 int WriteWindowImage(HWND window, const char* path) { return WriteWindowImageIfDeclared(window, path); }
 
+bool DisplayIsLive() {
+#if !defined(_WIN32) && __has_include("orvx.h")
+    return OrvxDisplayIsLive() != FALSE;
+#else
+    return true;
+#endif
+}
+
 #if defined(ORVX_SCRIPT_HAVE_INPUT)
 
 // An absolute mouse position for SendInput: 0 to 65535 across the primary
