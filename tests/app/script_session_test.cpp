@@ -229,6 +229,25 @@ TEST(ScriptSession, SyntheticInput) {
          7,
          {"step 4: key VK_ESCAPE ... ok", "step 2: send WM_APP+3 ... ok, result 2", "step 8: key VK_RETURN ... ok",
           "step 6: send WM_APP+3 ... ok, result 1"}},
+        // Tab and Shift+Tab move between the box's buttons (OK, Cancel)
+        // both ways round; Enter presses the one focused.
+        {"box_tab_keys",
+         "wait-window ScriptFixture\n"
+         "send WM_APP+3\n"
+         "expect-box Inner \"Inner box\"\n"
+         "key tab\n"
+         "key enter\n"
+         "wait-box-gone Inner\n"
+         "send WM_APP+3\n"
+         "expect-box Inner \"Inner box\"\n"
+         "key shift+tab\n"
+         "key enter\n"
+         "wait-box-gone Inner\n"
+         "post WM_APP+4\n"
+         "expect-exit 7\n",
+         7,
+         {"step 4: key tab ... ok", "step 2: send WM_APP+3 ... ok, result 2", "step 9: key shift+tab ... ok",
+          "step 7: send WM_APP+3 ... ok, result 2"}},
         // Text and chords as a person types them: characters into the
         // edit, a letter with Shift held, Alt+F4 asking "Really close?",
         // answered by the letters the box's buttons underline.
