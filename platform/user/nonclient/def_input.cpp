@@ -1,10 +1,10 @@
 // DefWindowProcA's answers to input: the cursor shape (WM_SETCURSOR) and
 // a press refused by a disabled window (its last active popup comes
-// forward), the caption buttons (a press tracks the mouse until the release, which sends
-// the button's WM_SYSCOMMAND if it is still over the button), a press on
-// the caption or a sizing border (SC_MOVE or SC_SIZE), a double click on
-// the caption, the wheel passed up to the parent, WM_CANCELMODE
-// releasing the capture, and Alt+F4.
+// forward), the caption buttons (a press tracks the mouse until the
+// release, which sends the button's WM_SYSCOMMAND if it is still over the
+// button), a press on the caption or a sizing border (SC_MOVE or SC_SIZE),
+// a double click on the caption, the wheel passed up to the parent,
+// WM_CANCELMODE releasing the capture, and Alt+F4.
 #include "base/messages.h"
 #include "user/input/input.h"
 #include "user/message/modal_loop.h"
