@@ -219,6 +219,9 @@ bool SdlWindows::Translate(const SDL_WindowEvent& e, Event* out) {
         return false;
     case SDL_WINDOWEVENT_MINIMIZED:
         if (s->minimized) return false;  // as asked
+        // SDL says so for every unmapping, also the one of a window manager
+        // taking a mapped window over, which maps it again at once.
+        if (!X11IsIconic(s->x)) return false;
         s->minimized = true;
         out->kind = Event::Kind::Minimize;
         return true;
@@ -252,7 +255,9 @@ bool SdlWindows::Translate(const SDL_WindowEvent& e, Event* out) {
     }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         // Only a window manager moves the focus on its own; without one
-        // every focus change is an echo of ours.
+        // every focus change is an echo of ours. One may have started since
+        // the first window was made: the server is asked again.
+        if (!windowManager_ && xdisplay_) windowManager_ = X11HasWindowManager(xdisplay_);
         if (!windowManager_ || s->popup || s->id == desktopActive_) return false;
         desktopActive_ = s->id;
         out->kind = Event::Kind::Activate;
@@ -263,7 +268,9 @@ bool SdlWindows::Translate(const SDL_WindowEvent& e, Event* out) {
 }
 
 bool SdlWindows::FocusLeft(Event* out) {
-    if (!windowManager_ || !desktopActive_ || SDL_GetKeyboardFocus()) return false;
+    if (!desktopActive_ || SDL_GetKeyboardFocus()) return false;
+    if (!windowManager_ && xdisplay_) windowManager_ = X11HasWindowManager(xdisplay_);
+    if (!windowManager_) return false;
     desktopActive_ = 0;
     *out = Event{};
     out->kind = Event::Kind::DeactivateApp;

@@ -109,6 +109,23 @@ bool X11RootPosition(const X11Window& window, int* x, int* y) {
     return X().translate(d, window.window, X().root(d), 0, 0, x, y, &child) != False;
 }
 
+bool X11IsIconic(const X11Window& window) {
+    if (!X().ok || !window.display || !window.window) return false;
+    auto* d = static_cast<Display*>(window.display);
+    // The manager keeps the ICCCM state in WM_STATE: a state, then an icon
+    // window; 3 is IconicState.
+    Atom wmState = X().internAtom(d, "WM_STATE", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool iconic = X().getProperty(d, window.window, wmState, 0, 2, False, wmState, &type, &format, &count, &after,
+                                  &data) == Success &&
+                  data && type == wmState && format == 32 && count >= 1 && *reinterpret_cast<long*>(data) == 3;
+    if (data) X().free(data);
+    return iconic;
+}
+
 void X11IgnoreErrors() {
     if (X().ok) X().setErrorHandler([](Display*, XErrorEvent*) { return 0; });
 }

@@ -35,6 +35,11 @@ void X11SetNoDecorations(const X11Window& window);
 // server; false when it cannot say (the window is gone).
 bool X11RootPosition(const X11Window& window, int* x, int* y);
 
+// True when the window manager has iconified the window (its WM_STATE
+// says IconicState). A window it only unmaps for a moment, to reparent it
+// into a frame of its own, is not iconic.
+bool X11IsIconic(const X11Window& window);
+
 // From now on X errors are ignored instead of ending the process. They come
 // late, for requests on windows that went in the meantime (SDL's wake-up
 // messages among them), and mean nothing worse.

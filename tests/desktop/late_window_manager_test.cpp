@@ -1,7 +1,8 @@
 // A window manager that starts after our windows were mapped (a desktop
 // session whose manager comes up late, or is restarted) takes them over
-// without a frame of its own: our windows draw their own caption, and a
-// second title bar above it would be the manager's.
+// without a frame of its own (our windows draw their own caption; a second
+// title bar above it would be the manager's), without iconifying them, and
+// from then on its focus changes reach the program.
 //
 // CTest runs these on a bare X server with ORVX_LATE_WINDOW_MANAGER naming
 // the manager the case starts itself (desktop_late_window_manager).
@@ -64,6 +65,9 @@ TEST_F(LateWindowManager, TakesOverOurWindowWithoutAFrame) {
     std::string id = Trimmed(Output("xdotool search --name '^Mapped early$' | head -1"));
     ASSERT_FALSE(id.empty());
     ASSERT_TRUE(StartManager(id)) << "the window manager did not take the window over";
+    // Taking it over unmapped it for a moment: that was no iconifying.
+    PumpUntil([] { return false; }, 300);
+    EXPECT_FALSE(IsIconic(form));
     // No frame: the manager adds nothing around the window, which stays
     // where and as large as our layer has it.
     std::string extents = Output("xprop -id " + id + " _NET_FRAME_EXTENTS");
@@ -72,6 +76,24 @@ TEST_F(LateWindowManager, TakesOverOurWindowWithoutAFrame) {
     while (XGeometryOf("Mapped early") != LayerGeometry(form) && Clock::now() < until)
         PumpUntil([] { return false; }, 50);
     EXPECT_EQ(LayerGeometry(form), XGeometryOf("Mapped early"));
+}
+
+// Once it runs, the manager's focus changes reach the program as they do
+// under a manager that was there from the start.
+TEST_F(LateWindowManager, ItsFocusChangesActivateAndDeactivate) {
+    HWND form = MakeForm("Focused early", 400, 250, 400, 300);
+    ASSERT_TRUE(form);
+    ShowNow();
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == form; }));
+    std::string id = Trimmed(Output("xdotool search --name '^Focused early$' | head -1"));
+    ASSERT_FALSE(id.empty());
+    ASSERT_TRUE(StartManager(id)) << "the window manager did not take the window over";
+    OtherProgram other(40, 40, 240, 140);
+    ASSERT_TRUE(other.Ok());
+    ASSERT_EQ(0, RunPumping("xdotool mousemove --sync 160 120 click 1"));
+    EXPECT_TRUE(PumpUntil([] { return GetActiveWindow() == nullptr; }));
+    ASSERT_EQ(0, RunPumping("xdotool mousemove --sync " + At(Middle(form)) + " click 1"));
+    EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == form; }));
 }
 
 }  // namespace
