@@ -7,6 +7,7 @@
 
 #if !defined(_WIN32)
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -104,6 +105,71 @@ TEST_F(BothServers, AMessageBoxStaysAboveItsOwnerAfterAClickOnIt) {
     EXPECT_NE(std::string::npos, OwnerClick::transient.find(hex)) << OwnerClick::transient;
     EXPECT_TRUE(OwnerClick::aboveAfterClick) << OwnerClick::stacking;
     EXPECT_TRUE(OwnerClick::activeAfterClick);
+}
+
+// Under a window manager the desktop can give its focus to the disabled
+// owner itself (the person picks it from the task bar, or Alt+Tab): the box
+// it waits for is activated instead, so the program does not stay without
+// an active window.
+struct OwnerActivated {
+    static inline int phase = 0;
+    static inline bool boxActivated = false;
+    static inline POINT otherPoint{};
+    static inline Clock::time_point giveUp;
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        HWND b = FindWindowA("#32770", "Orvalis");
+        if (!b || !IsWindowVisible(b)) return;
+        if (Clock::now() > giveUp) phase = 3;
+        switch (phase) {
+        case 0:  // another program takes the focus
+            if (GetActiveWindow() != b) return;
+            phase = 1;
+            xtest::Run("xdotool mousemove --sync " + At(otherPoint) + " click 1");
+            return;
+        case 1:  // then the desktop activates the owner
+            if (GetActiveWindow() != nullptr) return;
+            phase = 2;
+            xtest::Run("xdotool search --name '^Activated owner$' windowactivate");
+            return;
+        case 2:
+            if (GetActiveWindow() != b) return;
+            boxActivated = true;
+            phase = 3;
+            return;
+        default:
+            PostMessageA(b, WM_COMMAND, IDNO, 0);
+        }
+    }
+};
+
+class OwnedManaged : public Desktop {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("ORVX_X_WINDOW_MANAGER")) GTEST_SKIP() << "needs a window manager on the X server";
+        Desktop::SetUp();
+    }
+};
+
+TEST_F(OwnedManaged, TheDesktopActivatingTheOwnerActivatesTheBox) {
+    HWND form = MakeForm("Activated owner", 300, 200, 500, 360);
+    ASSERT_TRUE(form);
+    OtherProgram other(20, 20, 200, 120);
+    ASSERT_TRUE(other.Ok());
+    // The manager gives the new window of the other program the focus in
+    // its own time: the form takes it back before the box comes.
+    PumpUntil([] { return GetActiveWindow() == nullptr; }, 2000);
+    ASSERT_EQ(0, RunPumping("xdotool mousemove --sync " + At(Middle(form)) + " click 1"));
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == form; }));
+    OwnerActivated::otherPoint = POINT{120, 80};
+    OwnerActivated::phase = 0;
+    OwnerActivated::boxActivated = false;
+    OwnerActivated::giveUp = Clock::now() + std::chrono::seconds(10);
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, &OwnerActivated::Tick);
+    int answer = MessageBoxA(form, "Quit ?", "Orvalis", MB_YESNO);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(IDNO, answer);
+    EXPECT_GE(OwnerActivated::phase, 2) << "the other program never took the focus";
+    EXPECT_TRUE(OwnerActivated::boxActivated);
 }
 
 }  // namespace
