@@ -40,7 +40,9 @@ deps:
 	@scripts/setup-deps
 
 # On a desktop (DISPLAY or WAYLAND_DISPLAY set, ORVX_DISPLAY not headless)
-# the demo opens there and waits for the person. Headless, it follows the
+# the demo opens there and waits for the person; should that desktop not
+# answer, the program says so and runs the session headless
+# (ORVX_SCRIPT_IF_HEADLESS). Headless, it follows the
 # script ORVX_SCRIPT names, printing each step; the process ends with the
 # status the script expects. It runs in a working directory of its own that
 # holds the "paste.bmp" its click loads (the project's picture,
@@ -53,7 +55,7 @@ demo: deps
 	@cd build/demo-linux && \
 	if [ "$${ORVX_DISPLAY:-}" != headless ] && [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
 	  echo "demo: on the desktop ($${ORVX_DISPLAY:-windows}); ORVX_DISPLAY=headless runs the scripted session"; \
-	  ../linux/app/orvalis_demo; \
+	  ORVX_SCRIPT_IF_HEADLESS=$(DEMO_SCRIPT) ORVX_SCREENSHOT_DIR=$(abspath $(ORVX_SCREENSHOT_DIR)) ../linux/app/orvalis_demo; \
 	else \
 	  ORVX_DISPLAY=headless ORVX_SCRIPT=$(DEMO_SCRIPT) ORVX_SCREENSHOT_DIR=$(abspath $(ORVX_SCREENSHOT_DIR)) ../linux/app/orvalis_demo; \
 	fi

@@ -6,6 +6,8 @@
 
 #include "controls/record_watch.h"
 
+#include <algorithm>
+
 namespace orvalis {
 
 LRESULT CallButtonClass(TMessage& Message) {
@@ -101,6 +103,18 @@ void TBitBtn::HandleMessage(TMessage& Message) {
         DefaultHandler(Message);
         if (!watch.Alive()) return;
         if ((SendMessageA(window, BM_GETSTATE, 0, 0) & BST_PUSHED) != before) Invalidate();
+        return;
+    }
+    case WM_GETRECORDCAPTION: {
+        // As WM_GETTEXT: as much as fits with its terminating zero.
+        auto* buffer = reinterpret_cast<char*>(Message.LParam);
+        size_t room = static_cast<size_t>(Message.WParam);
+        size_t copied = buffer && room ? std::min(Caption.size(), room - 1) : 0;
+        if (buffer && room) {
+            Caption.copy(buffer, copied);
+            buffer[copied] = '\0';
+        }
+        Message.Result = static_cast<LRESULT>(copied);
         return;
     }
     case BM_SETSTATE:

@@ -25,6 +25,10 @@ constexpr UINT WM_NOTIFYREFLECT = 0x8004;     // a child's WM_NOTIFY handed back
 constexpr UINT WM_VSCROLLREFLECT = 0x8005;    // a child's WM_VSCROLL handed back to the child
 constexpr UINT WM_HSCROLLREFLECT = 0x8006;    // a child's WM_HSCROLL handed back to the child
 constexpr UINT WM_OWNERDRAWREFLECT = 0x8007;  // WM_DRAWITEM/WM_MEASUREITEM handed back to the child
+// The Caption of a control whose window text stays empty (a TBitBtn), for
+// tools that find controls by caption (the session driver): wParam and
+// lParam and the answer as for WM_GETTEXT.
+constexpr UINT WM_GETRECORDCAPTION = 0x8008;
 
 // Placement of a child inside its parent's client area (AlignChildren).
 enum : int {

@@ -51,8 +51,17 @@ bool MouseAt(HWND target, MouseClick click, std::string& why);
 // releases the left button there. False with `why` as above.
 bool MouseInputAt(POINT screen, DWORD buttons, std::string& why);
 
-// Presses and releases one key. False with `why` as above.
-bool PressKey(WORD key, std::string& why);
+// Presses and releases one key, with the modifiers of `modifiers` (kShift,
+// kCtrl, kAlt) held around it. False with `why` as above.
+bool PressKey(WORD key, long long modifiers, std::string& why);
+
+// Types the characters of UTF-8 `text`, each as the WM_CHAR of the window
+// with the focus. False with `why` as above.
+bool TypeText(const std::string& text, std::string& why);
+
+// Whether the program's windows show on a desktop: always on Windows; on
+// our layer false on the headless virtual screen.
+bool DisplayIsLive();
 
 // Writes the screen to `path`: 1 written, 0 failed, -1 no screenshots in
 // this build.

@@ -6,6 +6,7 @@
 
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // Screenshots come from an extension of our layer; Windows has none.
 #if !defined(_WIN32) && __has_include("orvx.h")
@@ -60,6 +61,14 @@ int WriteScreenshot(const char* path) { return WriteScreenshotIfDeclared(path); 
 
 int WriteWindowImage(HWND window, const char* path) { return WriteWindowImageIfDeclared(window, path); }
 
+bool DisplayIsLive() {
+#if !defined(_WIN32) && __has_include("orvx.h")
+    return OrvxDisplayIsLive() != FALSE;
+#else
+    return true;
+#endif
+}
+
 #if defined(ORVX_SCRIPT_HAVE_INPUT)
 
 // An absolute mouse position for SendInput: 0 to 65535 across the primary
@@ -112,19 +121,86 @@ bool MouseInputAt(POINT screen, DWORD buttons, std::string& why) {
     return true;
 }
 
-// Presses and releases one key; it goes to the window with the focus.
-bool PressKey(WORD key, std::string& why) {
-    INPUT inputs[2] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-    }
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    if (SendInput(2, inputs, sizeof(INPUT)) != 2) {
+namespace {
+
+// One key going down or up, with the scan code the keyboard would send
+// and the extended flag of the keys the extended keyboard added.
+INPUT KeyEvent(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    const bool extended = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE;
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0u) | (extended ? KEYEVENTF_EXTENDEDKEY : 0u);
+    return input;
+}
+
+bool Send(std::vector<INPUT>& inputs, std::string& why) {
+    if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) {
         why = "SendInput failed with error " + std::to_string(GetLastError());
         return false;
     }
     return true;
+}
+
+// The UTF-16 units of UTF-8 text; a byte that starts no valid sequence
+// stands for itself (Latin-1).
+std::vector<WORD> Utf16(const std::string& text) {
+    std::vector<WORD> units;
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const size_t more = byte >= 0xF0 && byte < 0xF8 ? 3 : byte >= 0xE0 && byte < 0xF0 ? 2 : byte >= 0xC0 ? 1 : 0;
+        unsigned long code = byte & (more == 3 ? 0x07u : more == 2 ? 0x0Fu : 0x1Fu);
+        bool valid = more > 0 && i + more < text.size();
+        for (size_t k = 1; valid && k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        if (!valid) code = byte;
+        i += valid ? more + 1 : 1;
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            units.push_back(static_cast<WORD>(0xD800 + (code >> 10)));
+            units.push_back(static_cast<WORD>(0xDC00 + (code & 0x3FF)));
+        } else {
+            units.push_back(static_cast<WORD>(code));
+        }
+    }
+    return units;
+}
+
+}  // namespace
+
+// Presses the modifiers, then the key, and releases them in the reverse
+// order, as a person types a chord; it goes to the window with the focus.
+bool PressKey(WORD key, long long modifiers, std::string& why) {
+    std::vector<WORD> held;
+    if (modifiers & kShift) held.push_back(VK_SHIFT);
+    if (modifiers & kCtrl) held.push_back(VK_CONTROL);
+    if (modifiers & kAlt) held.push_back(VK_MENU);
+    std::vector<INPUT> inputs;
+    for (WORD m : held) inputs.push_back(KeyEvent(m, false));
+    inputs.push_back(KeyEvent(key, false));
+    inputs.push_back(KeyEvent(key, true));
+    for (size_t i = held.size(); i-- > 0;) inputs.push_back(KeyEvent(held[i], true));
+    return Send(inputs, why);
+}
+
+// Each character as a key of its own (KEYEVENTF_UNICODE): TranslateMessage
+// makes it the WM_CHAR of the window with the focus.
+bool TypeText(const std::string& text, std::string& why) {
+    std::vector<INPUT> inputs;
+    for (WORD unit : Utf16(text)) {
+        for (bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = unit;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0u);
+            inputs.push_back(input);
+        }
+    }
+    return Send(inputs, why);
 }
 
 #else
@@ -139,7 +215,12 @@ bool MouseInputAt(POINT, DWORD, std::string& why) {
     return false;
 }
 
-bool PressKey(WORD, std::string& why) {
+bool PressKey(WORD, long long, std::string& why) {
+    why = "no synthetic input (SendInput) on this platform yet";
+    return false;
+}
+
+bool TypeText(const std::string&, std::string& why) {
     why = "no synthetic input (SendInput) on this platform yet";
     return false;
 }

@@ -28,6 +28,22 @@ BOOL CALLBACK MatchTopLevel(HWND hwnd, LPARAM param) {
 // The dialog class of message boxes.
 constexpr const char* kBoxClass = "#32770";
 
+// The library's bitmap buttons draw their caption and keep their window
+// text empty; they answer this library message (WM_GETRECORDCAPTION of
+// controls/control.h) with the caption, as WM_GETTEXT does with a text.
+constexpr const char* kBitmapButtonClass = "TBitBtn";
+constexpr UINT kGetRecordCaption = 0x8008;
+
+// What a step that names a window by its text compares: the window text,
+// or a bitmap button's caption.
+std::string ShownText(HWND hwnd) {
+    std::string text = WindowText(hwnd);
+    if (!text.empty() || !SameTextIgnoringCase(ClassName(hwnd), kBitmapButtonClass)) return text;
+    char caption[512];
+    LRESULT length = SendMessageA(hwnd, kGetRecordCaption, sizeof caption, reinterpret_cast<LPARAM>(caption));
+    return length > 0 && static_cast<size_t>(length) < sizeof caption ? std::string(caption, length) : text;
+}
+
 // Descendants of a window: by exact text, by control id, or every text of
 // one class (to read a message box's message).
 struct ChildQuery {
@@ -44,7 +60,7 @@ BOOL CALLBACK MatchChild(HWND hwnd, LPARAM param) {
         if (SameTextIgnoringCase(ClassName(hwnd), query->className)) query->texts->push_back(WindowText(hwnd));
         return TRUE;
     }
-    if (query->text ? WindowText(hwnd) == *query->text : GetDlgCtrlID(hwnd) == query->id) {
+    if (query->text ? ShownText(hwnd) == *query->text : GetDlgCtrlID(hwnd) == query->id) {
         query->found = hwnd;
         return FALSE;
     }

@@ -119,7 +119,8 @@ constexpr StepShape kShapes[] = {
     {"press-right", Op::PressRight, 0, 1, {Arg::Text}},
     {"hover", Op::Hover, 0, 1, {Arg::Text}},
     {"drag", Op::Drag, 4, 0, {Arg::Value, Arg::Value, Arg::Value, Arg::Value}},
-    {"key", Op::Key, 1, 0, {Arg::Value}},
+    {"key", Op::Key, 1, 0, {Arg::Text}},
+    {"type", Op::Type, 1, 0, {Arg::Text}},
     {"close", Op::Close, 0, 0, {}},
     {"send", Op::Send, 1, 2, {Arg::Value, Arg::Value, Arg::Value}},
     {"post", Op::Post, 1, 2, {Arg::Value, Arg::Value, Arg::Value}},
@@ -285,6 +286,62 @@ bool ParseValue(const std::string& word, long long& value) {
 
 namespace {
 
+// Key names of chords, lower case, with their virtual keys.
+constexpr NamedValue kKeyNames[] = {
+    {"tab", 0x09},       {"enter", 0x0D},    {"return", 0x0D}, {"escape", 0x1B}, {"esc", 0x1B},   {"space", 0x20},
+    {"backspace", 0x08}, {"delete", 0x2E},   {"del", 0x2E},    {"insert", 0x2D}, {"home", 0x24},  {"end", 0x23},
+    {"pageup", 0x21},    {"pagedown", 0x22}, {"left", 0x25},   {"up", 0x26},     {"right", 0x27}, {"down", 0x28},
+};
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The key part of a chord (after its modifiers).
+bool ParseChordKey(const std::string& word, long long& vk) {
+    const std::string name = Lower(word);
+    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) {
+        vk = name[0] >= 'a' ? name[0] - 'a' + 'A' : name[0];
+        return true;
+    }
+    long long number = 0;
+    if (name.size() >= 2 && name[0] == 'f' && ParseInteger(name.substr(1), number) && number >= 1 && number <= 24 &&
+        name[1] != '0' && name[1] != '+') {
+        vk = 0x70 + number - 1;  // VK_F1 ...
+        return true;
+    }
+    for (const NamedValue& key : kKeyNames)
+        if (name == key.name) {
+            vk = key.value;
+            return true;
+        }
+    return ParseValue(word, vk) && vk > 0 && vk < 0xFF;
+}
+
+}  // namespace
+
+bool ParseKey(const std::string& word, long long& vk, long long& modifiers) {
+    modifiers = 0;
+    if (ParseValue(word, vk)) return vk > 0 && vk < 0xFF;
+    size_t start = 0;
+    for (;;) {
+        const size_t plus = word.find('+', start);
+        // The key is the last part; a '+' at the very end is the key itself.
+        if (plus == std::string::npos || plus + 1 == word.size())
+            return start < word.size() && ParseChordKey(word.substr(start), vk);
+        const std::string modifier = Lower(word.substr(start, plus - start));
+        if (modifier == "alt") modifiers |= kAlt;
+        else if (modifier == "ctrl" || modifier == "control") modifiers |= kCtrl;
+        else if (modifier == "shift") modifiers |= kShift;
+        else return false;
+        start = plus + 1;
+    }
+}
+
+namespace {
+
 // The lines of a script, without their line ends; a UTF-8 byte order mark,
 // as some Windows editors write, is no part of the first.
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -373,6 +430,14 @@ bool FinishStep(const std::vector<std::string>& words, Step& step, std::string& 
             step.byId = true;
             step.num[0] = id;
         }
+    }
+    if (step.op == Op::Key && !ParseKey(step.text, step.num[0], step.num[1])) {
+        error = "'" + step.text + "' is not a key, a chord such as alt+F4 or a known name";
+        return false;
+    }
+    if (step.op == Op::Type && step.text.empty()) {
+        error = "type needs some text";
+        return false;
     }
     if (step.op == Op::OpenMenu) step.captions.assign(words.begin() + 1, words.end());
     if (step.op == Op::ExpectMenuItem && step.hasText2 && step.text2 != "checked" && step.text2 != "unchecked" &&

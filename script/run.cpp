@@ -263,9 +263,11 @@ Outcome RunDrag(StepCall& c) {
 }
 
 Outcome RunKey(StepCall& c) {
-    if (!PressKey(static_cast<WORD>(c.step.num[0]), c.why)) return Outcome::Failed;
+    if (!PressKey(static_cast<WORD>(c.step.num[0]), c.step.num[1], c.why)) return Outcome::Failed;
     return Outcome::Acted;
 }
+
+Outcome RunType(StepCall& c) { return TypeText(c.step.text, c.why) ? Outcome::Acted : Outcome::Failed; }
 
 Outcome RunClose(StepCall& c) {
     PostMessageA(c.session.window, WM_CLOSE, 0, 0);
@@ -472,6 +474,7 @@ constexpr StepEntry kSteps[] = {
     {Op::Hover, RunMouse, kNeedsWindow},
     {Op::Drag, RunDrag, 0},
     {Op::Key, RunKey, 0},
+    {Op::Type, RunType, 0},
     {Op::Close, RunClose, kNeedsWindow},
     {Op::Post, RunPost, kNeedsWindow},
     {Op::Send, RunSend, kNeedsWindow},

@@ -43,7 +43,8 @@ enum class Op {
     PressRight,          // press-right [<text or id>]   (mouse input, right button)
     Hover,               // hover [<text or id>]   (mouse input)
     Drag,                // drag <x1> <y1> <x2> <y2>     (mouse input, screen coordinates)
-    Key,                 // key <virtual key>            (keyboard input)
+    Key,                 // key <virtual key or chord>   (keyboard input)
+    Type,                // type <text>                  (keyboard input, characters)
     Close,               // close
     Send,                // send <msg> [<wparam> [<lparam>]]
     Post,                // post <msg> [<wparam> [<lparam>]]
@@ -76,9 +77,24 @@ struct Step {
     bool hasText = false;
     bool hasText2 = false;
     long long num[6] = {0, 0, 0, 0, 0, 0};
-    bool byId = false;                  // child, click, press, hover: `num[0]` is a control id, not a text
+    bool byId = false;  // child, click, press, hover: `num[0]` is a control id, not a text
+    // key: `num[0]` is the virtual key, `num[1]` the modifiers held around it.
     std::vector<std::string> captions;  // open-menu: the captions from the bar inwards
 };
+
+// The modifiers of a `key` chord (`num[1]`), pressed in this order and
+// released in the reverse one.
+constexpr long long kShift = 1;
+constexpr long long kCtrl = 2;
+constexpr long long kAlt = 4;
+
+// Reads a key as a `key` step names it: a value (VK_RETURN, 0x41), or a
+// chord of modifiers and a key joined by '+' (alt+F4, shift+tab, ctrl+c;
+// names compared without case): alt, ctrl (control), shift, then a
+// letter, a digit, F1 to F24, a key name (tab, enter, escape, space,
+// backspace, delete, insert, home, end, pageup, pagedown, left, up, right,
+// down) or a value. False when `word` is none of these.
+bool ParseKey(const std::string& word, long long& vk, long long& modifiers);
 
 // Parses a whole script. On success fills `steps` and returns true; on
 // failure returns false with `error` naming the line and the problem.

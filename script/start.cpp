@@ -2,6 +2,10 @@
 // names a script file, it is read and parsed during static initialisation
 // and its timer is registered before the program's entry code runs. The
 // program itself knows nothing of it; its message loops run the script.
+// ORVX_SCRIPT_IF_HEADLESS names a session for a program that meant to show
+// itself on a desktop and has none (no display could be opened): nobody
+// could use it there, so the session drives it instead.
+#include "driver.h"
 #include "script.h"
 
 #include <cstdio>
@@ -31,7 +35,12 @@ bool ReadFile(const char* path, std::string& text) {
 struct StartHook {
     StartHook() {
         const char* path = std::getenv("ORVX_SCRIPT");
-        if (!path || !*path) return;
+        if (!path || !*path) {
+            path = std::getenv("ORVX_SCRIPT_IF_HEADLESS");
+            if (!path || !*path || driver::DisplayIsLive()) return;
+            std::fputs("script: no desktop shows the program; the session ORVX_SCRIPT_IF_HEADLESS names runs\n",
+                       stdout);
+        }
         std::string text;
         if (!ReadFile(path, text)) BadScript(std::string("cannot read ") + path);
         std::vector<Step> steps;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "display/headless.h"
+#include "orvx.h"
 #if defined(ORVX_HAVE_SDL2)
 #include "display/sdl_display.h"
 #endif
@@ -39,7 +40,10 @@ Display* MakeDisplay() {
 #if defined(ORVX_HAVE_SDL2)
     std::string why;
     if (Display* live = StartSdlDisplay(std::strcmp(mode, "desktop") == 0, &why)) return live;
-    std::fprintf(stderr, "orvalis: no desktop display (%s); running headless\n", why.c_str());
+    const char* x = std::getenv("DISPLAY");
+    if (x && *x)
+        std::fprintf(stderr, "orvalis: cannot open the X display DISPLAY=%s (%s); running headless\n", x, why.c_str());
+    else std::fprintf(stderr, "orvalis: no desktop display (%s); running headless\n", why.c_str());
 #else
     std::fprintf(stderr, "orvalis: built without an on-screen display; running headless\n");
 #endif
@@ -93,3 +97,5 @@ std::vector<RECT> ChangedRects(const Frame& before, const Frame& now) {
 }
 
 }  // namespace orvx::display
+
+BOOL OrvxDisplayIsLive(void) { return orvx::display::CurrentDisplay().Live() ? TRUE : FALSE; }

@@ -54,6 +54,9 @@ int ButtonOfSdl(Uint8 b) {
     }
 }
 
+// How long the program waits for the X server to answer at start.
+constexpr int kStartSeconds = 10;
+
 class SdlDisplay;
 std::atomic<SdlDisplay*> theDisplay{nullptr};  // the one that watches the X connection
 
@@ -138,7 +141,12 @@ class SdlDisplay final : public Display {
 bool SdlDisplay::Start(std::string* why) {
     std::thread(&SdlDisplay::Run, this).detach();
     std::unique_lock<std::mutex> hold(lock_);
-    cond_.wait(hold, [&] { return started_ || failed_; });
+    // An X server behind a network that drops the connection never answers:
+    // the program does not wait for it longer than this.
+    if (!cond_.wait_for(hold, std::chrono::seconds(kStartSeconds), [&] { return started_ || failed_; })) {
+        *why = "the X server did not answer within " + std::to_string(kStartSeconds) + " s";
+        return false;
+    }
     if (failed_) *why = why_;
     return started_;
 }

@@ -61,9 +61,12 @@ bool SdlWindows::Create(Shown& s, const WantedWindow& w) {
     s.topmost = w.topmost;
     s.title = w.title;
     s.alpha = 255;
-    if (X11WindowOf(s.window, &s.x) && !xdisplay_) {
-        xdisplay_ = s.x.display;
-        windowManager_ = X11HasWindowManager(xdisplay_);
+    if (X11WindowOf(s.window, &s.x)) {
+        X11SetNoDecorations(s.x);
+        if (!xdisplay_) {
+            xdisplay_ = s.x.display;
+            windowManager_ = X11HasWindowManager(xdisplay_);
+        }
     }
     return true;
 }
@@ -216,6 +219,9 @@ bool SdlWindows::Translate(const SDL_WindowEvent& e, Event* out) {
         return false;
     case SDL_WINDOWEVENT_MINIMIZED:
         if (s->minimized) return false;  // as asked
+        // SDL says so for every unmapping, also the one of a window manager
+        // taking a mapped window over, which maps it again at once.
+        if (!X11IsIconic(s->x)) return false;
         s->minimized = true;
         out->kind = Event::Kind::Minimize;
         return true;
@@ -226,24 +232,32 @@ bool SdlWindows::Translate(const SDL_WindowEvent& e, Event* out) {
         out->kind = Event::Kind::Restore;
         return true;
     case SDL_WINDOWEVENT_MOVED: {
+        // While a window manager takes a mapped window over (reparents it
+        // into a frame of its own) SDL may report a position that is none
+        // at all: the X server says where the window really is.
+        POINT at{e.data1, e.data2};
+        int x = 0, y = 0;
+        if (X11RootPosition(s->x, &x, &y)) at = POINT{x, y};
         // Our own moves come back late during a drag; only a position that
         // was never asked for is the desktop's doing.
-        auto ours = std::find_if(s->moves.begin(), s->moves.end(),
-                                 [&](const POINT& p) { return p.x == e.data1 && p.y == e.data2; });
+        auto ours =
+            std::find_if(s->moves.begin(), s->moves.end(), [&](const POINT& p) { return p.x == at.x && p.y == at.y; });
         if (ours != s->moves.end()) {
             s->moves.erase(s->moves.begin(), ours + 1);
             return false;
         }
-        if (e.data1 == s->rect.left && e.data2 == s->rect.top) return false;
+        if (at.x == s->rect.left && at.y == s->rect.top) return false;
         s->moves.clear();
-        s->rect = RECT{e.data1, e.data2, e.data1 + Width(s->rect), e.data2 + Height(s->rect)};
+        s->rect = RECT{at.x, at.y, at.x + Width(s->rect), at.y + Height(s->rect)};
         out->kind = Event::Kind::Move;
-        out->pt = POINT{e.data1, e.data2};
+        out->pt = at;
         return true;
     }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         // Only a window manager moves the focus on its own; without one
-        // every focus change is an echo of ours.
+        // every focus change is an echo of ours. One may have started since
+        // the first window was made: the server is asked again.
+        if (!windowManager_ && xdisplay_) windowManager_ = X11HasWindowManager(xdisplay_);
         if (!windowManager_ || s->popup || s->id == desktopActive_) return false;
         desktopActive_ = s->id;
         out->kind = Event::Kind::Activate;
@@ -254,7 +268,9 @@ bool SdlWindows::Translate(const SDL_WindowEvent& e, Event* out) {
 }
 
 bool SdlWindows::FocusLeft(Event* out) {
-    if (!windowManager_ || !desktopActive_ || SDL_GetKeyboardFocus()) return false;
+    if (!desktopActive_ || SDL_GetKeyboardFocus()) return false;
+    if (!windowManager_ && xdisplay_) windowManager_ = X11HasWindowManager(xdisplay_);
+    if (!windowManager_) return false;
     desktopActive_ = 0;
     *out = Event{};
     out->kind = Event::Kind::DeactivateApp;

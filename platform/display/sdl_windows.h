@@ -89,7 +89,7 @@ class SdlWindows {
     std::uintptr_t programActive_ = 0;    // the active window the program handed last
     std::uintptr_t desktopActive_ = 0;    // where the desktop's focus is, as far as it told us
     void* xdisplay_ = nullptr;
-    bool windowManager_ = false;  // known once the first window exists
+    bool windowManager_ = false;  // known once the first window exists; asked again on focus changes until one runs
 };
 
 }  // namespace orvx::display

@@ -23,6 +23,8 @@ struct Xlib {
     XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
     Bool (*queryExtension)(Display*, const char*, int*, int*, int*) = nullptr;
     XIOErrorHandler (*setIOErrorHandler)(XIOErrorHandler) = nullptr;
+    int (*changeProperty)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int) = nullptr;
+    Bool (*translate)(Display*, Window, Window, int, int, int*, int*, Window*) = nullptr;
     bool ok = false;
 };
 
@@ -45,8 +47,10 @@ const Xlib& X() {
         Load(lib, "XSetErrorHandler", &l.setErrorHandler);
         Load(lib, "XQueryExtension", &l.queryExtension);
         Load(lib, "XSetIOErrorHandler", &l.setIOErrorHandler);
+        Load(lib, "XChangeProperty", &l.changeProperty);
+        Load(lib, "XTranslateCoordinates", &l.translate);
         l.ok = l.sync && l.restack && l.internAtom && l.getProperty && l.free && l.root && l.setErrorHandler &&
-               l.queryExtension && l.setIOErrorHandler;
+               l.queryExtension && l.setIOErrorHandler && l.changeProperty && l.translate;
         return l;
     }();
     return x;
@@ -84,6 +88,42 @@ void X11Sync(void* display) {
 void X11Restack(void* display, std::vector<unsigned long> topFirst) {
     if (!X().ok || !display || topFirst.size() < 2) return;
     X().restack(static_cast<Display*>(display), topFirst.data(), static_cast<int>(topFirst.size()));
+}
+
+void X11SetNoDecorations(const X11Window& window) {
+    if (!X().ok || !window.display || !window.window) return;
+    auto* d = static_cast<Display*>(window.display);
+    // The Motif hints: flags, functions, decorations, input mode, status;
+    // the flag says only the decorations are given, and none are wanted.
+    constexpr long kDecorationsGiven = 1L << 1;
+    const long hints[5] = {kDecorationsGiven, 0, 0, 0, 0};
+    Atom atom = X().internAtom(d, "_MOTIF_WM_HINTS", False);
+    X().changeProperty(d, window.window, atom, atom, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints),
+                       5);
+}
+
+bool X11RootPosition(const X11Window& window, int* x, int* y) {
+    if (!X().ok || !window.display || !window.window) return false;
+    auto* d = static_cast<Display*>(window.display);
+    Window child = 0;
+    return X().translate(d, window.window, X().root(d), 0, 0, x, y, &child) != False;
+}
+
+bool X11IsIconic(const X11Window& window) {
+    if (!X().ok || !window.display || !window.window) return false;
+    auto* d = static_cast<Display*>(window.display);
+    // The manager keeps the ICCCM state in WM_STATE: a state, then an icon
+    // window; 3 is IconicState.
+    Atom wmState = X().internAtom(d, "WM_STATE", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool iconic = X().getProperty(d, window.window, wmState, 0, 2, False, wmState, &type, &format, &count, &after,
+                                  &data) == Success &&
+                  data && type == wmState && format == 32 && count >= 1 && *reinterpret_cast<long*>(data) == 3;
+    if (data) X().free(data);
+    return iconic;
 }
 
 void X11IgnoreErrors() {

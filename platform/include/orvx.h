@@ -29,6 +29,18 @@ BOOL OrvxWriteScreenshot(const char* path);
 BOOL OrvxWriteWindowImage(HWND hwnd, const char* path);
 #endif
 
+// ---------------------------------------------------------------- display
+
+#if defined(_WIN32)
+// Windows always shows the program's windows on its desktop.
+static inline BOOL OrvxDisplayIsLive(void) { return TRUE; }
+#else
+// TRUE when the program's windows show on a desktop (ORVX_DISPLAY windows
+// or desktop, started); FALSE on the headless virtual screen, also when a
+// desktop display was asked for and could not be opened.
+BOOL OrvxDisplayIsLive(void);
+#endif
+
 // ---------------------------------------------------------------- resources
 
 #if !defined(_WIN32)

@@ -2,6 +2,7 @@
 // and ends as the script expects.
 #include "tests/app/support/child_process.h"
 #include "../../script/script.h"
+#include "tests/support/wine.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST(Demo, ScriptedSession) {
                                           "expect-height 250 ... ok",
                                           "expect-caption \"Wellcome to orvalis windows gui qz wrapper libary\" ... ok",
                                           "expect-centered ... ok",
-                                          "child-class TBitBtn ... ok",
+                                          "child Button ... ok",
                                           "expect-focus ... ok",
                                           "expect-pixel 8 16 0x800000 ... ok",
                                           "press ... ok",
@@ -97,7 +98,11 @@ TEST(Demo, ScriptedSession) {
                                           "wait-box-gone Orvalis ... ok",
                                           "expect-visible ... ok",
                                           "post WM_SYSCOMMAND SC_CLOSE 0 ... ok",
-                                          "answer-box Orvalis IDYES ... ok",
+                                          "key n ... ok",
+                                          "wait-box-gone Orvalis ... ok",
+                                          "key alt+F4 ... ok",
+                                          "expect-box Orvalis \"Quit ?\" ... ok",
+                                          "key enter ... ok",
                                           "expect-exit 0 ... the program is ending"}))
         << Show(run);
     // The screenshots before and after the click, where the platform has them.
@@ -111,6 +116,33 @@ TEST(Demo, ScriptedSession) {
         }
         std::remove(shot);
     }
+}
+
+// `make demo` on a desktop that does not answer (DISPLAY names no X server):
+// the program says it cannot open the display, runs headless, and the
+// session ORVX_SCRIPT_IF_HEADLESS names drives it to its end instead of
+// leaving it to wait for a person who cannot see it.
+TEST(Demo, AnUnreachableDesktopRunsTheSessionHeadless) {
+    if (!testsupport::RunningOnOurLayer()) GTEST_SKIP() << "Windows always has its desktop";
+    const std::string script = SourceRoot() + "scripts/demo.orvs";
+    PastePicture paste(ReadFile(SourceRoot() + "resources/paste.bmp"));
+    ASSERT_TRUE(paste.written);
+    apptest::ChildResult run = apptest::RunChild(ORVALIS_DEMO_PATH,
+                                                 {{"ORVX_SCRIPT", ""},
+                                                  {"ORVX_DISPLAY", "windows"},
+                                                  {"DISPLAY", ":9731"},
+                                                  {"ORVX_SCRIPT_IF_HEADLESS", script},
+                                                  {"ORVX_SCREENSHOT_DIR", "."}},
+                                                 kChildLimitMs);
+    ASSERT_TRUE(run.started);
+    EXPECT_FALSE(run.timedOut) << Show(run);
+    EXPECT_EQ(run.status, 0) << Show(run);
+    EXPECT_TRUE(apptest::ContainsInOrder(
+        apptest::OutputLines(run.output),
+        {"running headless", "script: no desktop shows the program; the session ORVX_SCRIPT_IF_HEADLESS names runs",
+         "wait-window TForm ... ok", "expect-exit 0 ... the program is ending"}))
+        << Show(run);
+    for (const char* shot : {"demo-before.png", "demo-after.png", "demo-quit.png"}) std::remove(shot);
 }
 
 // Without a readable "paste.bmp" the click still moves the (now empty)

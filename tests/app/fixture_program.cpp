@@ -10,7 +10,8 @@
 // "ScriptFixture" with the push buttons "Press" (id 101, has the focus at
 // start, renames the window
 // "Pressed <n>", 80 x 24 at (10, 10) of its client area) and "Off" (id 102,
-// disabled), and a borderless popup "ScriptFixturePopup" of 150 x 90,
+// disabled), an empty edit field (id 110, 150 x 22 at (100, 10)), and a
+// borderless popup "ScriptFixturePopup" of 150 x 90,
 // centred in the work area. Closing the main window asks "Really
 // close?" (caption "Fixture", Yes/No); the mouse moving over it or a left
 // button released in it renames it "Mouse ..." or "Clicked ...", "at the
@@ -41,6 +42,7 @@ namespace {
 
 constexpr int kPressId = 101;
 constexpr int kOffId = 102;
+constexpr int kEditId = 110;
 constexpr UINT_PTR kLifetimeTimer = 1;
 constexpr int kLifetimeStatus = 4;
 
@@ -144,6 +146,8 @@ int RunFixture() {
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPressId)), instance, nullptr);
     CreateWindowExA(0, "Button", "Off", WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_PUSHBUTTON, 10, 40, 80, 24, main,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOffId)), instance, nullptr);
+    CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 100, 10, 150, 22, main,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), instance, nullptr);
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     popup = CreateWindowExA(0, "ScriptFixturePopup", "Popup", WS_POPUP | WS_VISIBLE,

@@ -139,6 +139,58 @@ TEST(ScriptValues, NumbersAndNames) {
     }
 }
 
+// Keys as `key` names them: values as before, and chords of modifiers
+// and a key joined by '+', as a person reads them off the keyboard.
+TEST(ScriptValues, KeysAndChords) {
+    using orvx::script::kAlt;
+    using orvx::script::kCtrl;
+    using orvx::script::kShift;
+    struct Case {
+        const char* word;
+        bool ok;
+        long long vk;
+        long long modifiers;
+    };
+    const Case cases[] = {
+        {"VK_RETURN", true, VK_RETURN, 0},
+        {"0x41", true, 'A', 0},
+        {"VK_TAB+1", true, VK_TAB + 1, 0},  // a name with an offset stays a value
+        {"alt+F4", true, VK_F4, kAlt},
+        {"ALT+f4", true, VK_F4, kAlt},
+        {"shift+tab", true, VK_TAB, kShift},
+        {"ctrl+c", true, 'C', kCtrl},
+        {"control+shift+Z", true, 'Z', kCtrl | kShift},
+        {"ctrl+alt+delete", true, VK_DELETE, kCtrl | kAlt},
+        {"alt+space", true, VK_SPACE, kAlt},
+        {"shift+VK_LEFT", true, VK_LEFT, kShift},
+        {"alt+7", true, '7', kAlt},
+        {"n", true, 'N', 0},
+        {"F24", true, VK_F24, 0},
+        {"escape", true, VK_ESCAPE, 0},
+        {"enter", true, VK_RETURN, 0},
+        {"pagedown", true, VK_NEXT, 0},
+        {"F25", false, 0, 0},
+        {"F0", false, 0, 0},
+        {"F04", false, 0, 0},
+        {"alt+", false, 0, 0},
+        {"+x", false, 0, 0},
+        {"alt++", false, 0, 0},
+        {"alt+ab", false, 0, 0},
+        {"meta+x", false, 0, 0},
+        {"0", false, 0, 0},
+        {"0x100", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        long long vk = -1, modifiers = -1;
+        EXPECT_EQ(orvx::script::ParseKey(c.word, vk, modifiers), c.ok) << c.word;
+        if (c.ok) {
+            EXPECT_EQ(vk, c.vk) << c.word;
+            EXPECT_EQ(modifiers, c.modifiers) << c.word;
+        }
+    }
+}
+
 TEST(ScriptParse, StepsAndTheirArguments) {
     const std::string text =
         "# the demo\n"
@@ -259,7 +311,10 @@ TEST(ScriptParse, RejectsBadLinesNamingThem) {
         {"send WM_BOGUS\n", "line 1: 'WM_BOGUS' is not a number or a known name"},
         {"answer-box Orvalis YES\n", "line 1: 'YES' is not a number or a known name"},
         {"key\n", "line 1: wrong number of arguments for key"},
-        {"key ESC\n", "line 1: 'ESC' is not a number or a known name"},
+        {"key ESCAPADE\n", "line 1: 'ESCAPADE' is not a key, a chord such as alt+F4 or a known name"},
+        {"key hyper+x\n", "line 1: 'hyper+x' is not a key, a chord such as alt+F4 or a known name"},
+        {"type\n", "line 1: wrong number of arguments for type"},
+        {"type \"\"\n", "line 1: type needs some text"},
         {"\n\nexpect-caption \"open\n", "line 3: unterminated quote"},
         {"expect-exit 0\nclose\n", "line 2: no step may follow expect-exit"},
         {"expect-exit 256\n", "line 1: an exit status is 0 to 255"},

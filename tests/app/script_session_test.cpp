@@ -229,6 +229,52 @@ TEST(ScriptSession, SyntheticInput) {
          7,
          {"step 4: key VK_ESCAPE ... ok", "step 2: send WM_APP+3 ... ok, result 2", "step 8: key VK_RETURN ... ok",
           "step 6: send WM_APP+3 ... ok, result 1"}},
+        // Tab and Shift+Tab move between the box's buttons (OK, Cancel)
+        // both ways round; Enter presses the one focused.
+        {"box_tab_keys",
+         "wait-window ScriptFixture\n"
+         "send WM_APP+3\n"
+         "expect-box Inner \"Inner box\"\n"
+         "key tab\n"
+         "key enter\n"
+         "wait-box-gone Inner\n"
+         "send WM_APP+3\n"
+         "expect-box Inner \"Inner box\"\n"
+         "key shift+tab\n"
+         "key enter\n"
+         "wait-box-gone Inner\n"
+         "post WM_APP+4\n"
+         "expect-exit 7\n",
+         7,
+         {"step 4: key tab ... ok", "step 2: send WM_APP+3 ... ok, result 2", "step 9: key shift+tab ... ok",
+          "step 7: send WM_APP+3 ... ok, result 2"}},
+        // Text and chords as a person types them: characters into the
+        // edit, a letter with Shift held, Alt+F4 asking "Really close?",
+        // answered by the letters the box's buttons underline.
+        {"typed_keys",
+         "wait-window ScriptFixture\n"
+         "press 110\n"
+         "type \"Hello, world\"\n"
+         "key shift+a\n"
+         "key b\n"
+         "child 110\n"
+         "expect-caption \"Hello, worldAb\"\n"
+         "expect-focus\n"
+         "key alt+F4\n"
+         "expect-box Fixture \"Really close?\"\n"
+         "key n\n"
+         "wait-box-gone Fixture\n"
+         "wait-window ScriptFixture\n"
+         "expect-visible\n"
+         "key alt+F4\n"
+         "expect-box Fixture \"Really close?\"\n"
+         "key y\n"
+         "expect-exit 0\n",
+         0,
+         {"step 3: type \"Hello, world\" ... ok", "step 4: key shift+a ... ok",
+          "step 7: expect-caption \"Hello, worldAb\" ... ok", "step 9: key alt+F4 ... ok",
+          "step 10: expect-box Fixture \"Really close?\" ... ok", "step 14: expect-visible ... ok",
+          "step 18: expect-exit 0 ... the program is ending"}},
     };
     for (const Session& session : sessions) Check(session);
 }
@@ -467,6 +513,26 @@ TEST(ScriptSession, MenuSteps) {
          {"step 2: open-menu File ... ok", "step 4: choose-menu New ... ok",
           "step 6: expect-caption \"Menu 201\" ... ok", "step 10: expect-caption \"Menu 211\" ... ok",
           "step 12: expect-menu-item \"Status bar\" checked ... ok"}},
+        // Alt and the bar item's letter open its drop-down, as from the
+        // keyboard; Escape twice closes it and leaves the bar.
+        {"menu_by_keys",
+         "wait-window ScriptFixture\n"
+         "key alt+f\n"
+         "expect-menu-item New enabled\n"
+         "key escape\n"
+         "key escape\n"
+         "expect-menu-closed\n"
+         "key alt+v\n"
+         "expect-menu-item Grid grayed\n"
+         "key enter         # the first item, selected as the drop-down opened\n"
+         "expect-menu-closed\n"
+         "expect-caption \"Menu 204\"\n"
+         "post WM_APP+4\n"
+         "expect-exit 7\n",
+         7,
+         {"step 2: key alt+f ... ok", "step 3: expect-menu-item New enabled ... ok",
+          "step 6: expect-menu-closed ... ok", "step 8: expect-menu-item Grid grayed ... ok",
+          "step 11: expect-caption \"Menu 204\" ... ok"}},
         {"menu_wrong_state",
          "wait-window ScriptFixture\n"
          "open-menu View\n"

@@ -1,6 +1,6 @@
 // Key chords as a person types them on the X keyboard (xdotool from
-// outside): Alt+F4 and the "Quit ?" box, letters answering the box, Alt+letter
-// and Alt+Space opening menus.
+// outside): Alt+F4 and the "Quit ?" box, letters, Tab and Shift+Tab
+// answering the box, Alt+letter and Alt+Space opening menus.
 #include <gtest/gtest.h>
 
 #if !defined(_WIN32)
@@ -52,6 +52,8 @@ TEST_F(Desktop, AltF4AsksAndTheBoxAnswersByKey) {
         {"Alt+F4 then Enter answers the default Yes", BoxCase::Form, "Return", IDYES},
         {"Alt+F4 with a button focused, then N answers No", BoxCase::Button, "n", IDNO},
         {"Alt+F4 with the edit focused, then Y answers Yes", BoxCase::Edit, "y", IDYES},
+        {"Alt+F4, then Tab moves from Yes to No and Enter answers No", BoxCase::Form, "Tab Return", IDNO},
+        {"Alt+F4, then Shift+Tab goes round to No", BoxCase::Button, "shift+Tab Return", IDNO},
     };
     int i = 0;
     for (const BoxCase& c : cases) {

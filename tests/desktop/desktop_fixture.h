@@ -78,6 +78,9 @@ class Desktop : public ::testing::Test {
     HWND edit_ = nullptr;
 };
 
+// Cases CTest runs both on the bare X server and under the window manager.
+class BothServers : public Desktop {};
+
 class WholeScreen : public Desktop {
   protected:
     const char* Mode() const override { return "desktop"; }

@@ -1474,6 +1474,7 @@ BOOL GetCursorPos(LPPOINT lpPoint);
 BOOL SetCursorPos(int X, int Y);
 BOOL SetForegroundWindow(HWND hWnd);
 HWND GetForegroundWindow(void);
+HWND GetLastActivePopup(HWND hWnd);
 
 // Carets
 BOOL CreateCaret(HWND hWnd, HBITMAP hBitmap, int nWidth, int nHeight);

@@ -9,14 +9,17 @@
 // other such window of its thread; with none, nothing is active and the
 // focus goes, as it does when another program takes the foreground of a
 // live display. SetFocus activates the top-level window of the window it
-// focuses first. A destroyed window is forgotten here, and its timers,
-// posted messages and menus go with it.
+// focuses first. Each window that owns others remembers which of them (or
+// itself) was active last, for GetLastActivePopup. A destroyed window is
+// forgotten here, and its timers, posted messages and menus go with it.
 #include "user/input/input.h"
 #include "user/menus/menu_internal.h"
 #include "user/message/queue.h"
 #include "user/message/send.h"
 #include "user/paint/paint.h"
 #include "user/window/window.h"
+
+#include <unordered_map>
 
 namespace orvx::user {
 namespace {
@@ -26,6 +29,9 @@ struct InputState {
     HWND focus = nullptr;
     HWND active = nullptr;
     POINT cursor{0, 0};
+    // For each window that owns others, its owned window or itself that
+    // was active last (GetLastActivePopup).
+    std::unordered_map<HWND, HWND> lastActive;
 };
 
 InputState& State() {
@@ -34,6 +40,13 @@ InputState& State() {
 }
 
 HWND TopLevelOf(Window* w) { return TopLevelHandle(w); }
+
+// The window at the top of `w`'s chain of owners (`w` itself when it has
+// no owner).
+Window* RootOwner(Window* w) {
+    while (w->owner && w->owner != Desktop()) w = w->owner;
+    return w;
+}
 
 void ChangeFocus(HWND to) {
     InputState& s = State();
@@ -77,6 +90,7 @@ void ActivateWindow(Window* w, WORD how) {
     }
     if (!Alive(w, h)) return;
     s.active = h;
+    s.lastActive[RootOwner(w)->handle] = h;
     if (!previous) {
         Send(w, WM_ACTIVATEAPP, TRUE, 0);
         if (!Alive(w, h) || s.active != h) return;
@@ -124,6 +138,7 @@ void OnWindowDestroyed(Window* w) {
     if (s.capture == h) s.capture = nullptr;
     if (s.focus == h) s.focus = nullptr;
     if (s.active == h) s.active = nullptr;
+    s.lastActive.erase(h);
     KillTimersOf(h);
     DiscardPostedFor(h);
     ScreenChanged();
@@ -222,6 +237,20 @@ BOOL SetForegroundWindow(HWND hWnd) {
 
 // No known difference from Windows.
 HWND GetForegroundWindow() { return GetActiveWindow(); }
+
+// The window that owns `hWnd` at any depth and was active last; `hWnd`
+// itself when it was, when it owns none, or when it is a child or owned.
+// A popup destroyed or given to another owner since is not answered.
+HWND GetLastActivePopup(HWND hWnd) {
+    Window* w = CheckWindow(hWnd);
+    if (!w) return nullptr;
+    if (!IsTopLevel(w) || (w->owner && w->owner != Desktop())) return hWnd;
+    auto found = State().lastActive.find(hWnd);
+    if (found == State().lastActive.end()) return hWnd;
+    Window* popup = FindWindowRecord(found->second);
+    if (!popup || popup->destroying || RootOwner(popup) != w) return hWnd;
+    return popup->handle;
+}
 
 // No known difference from Windows.
 HWND GetActiveWindow() {

@@ -1,9 +1,11 @@
-// DefWindowProcA's answers to input: the cursor shape (WM_SETCURSOR), the
-// caption buttons (a press tracks the mouse until the release, which sends
-// the button's WM_SYSCOMMAND if it is still over the button), a press on
-// the caption or a sizing border (SC_MOVE or SC_SIZE), a double click on
-// the caption, the wheel passed up to the parent, WM_CANCELMODE
-// releasing the capture, and Alt+F4.
+// DefWindowProcA's answers to input: the cursor shape (WM_SETCURSOR) and
+// a press refused by a disabled window (its last active popup comes
+// forward), the caption buttons (a press tracks the mouse until the
+// release, which sends the button's WM_SYSCOMMAND if it is still over the
+// button), a press on the caption or a sizing border (SC_MOVE or SC_SIZE),
+// a double click on the caption, the wheel passed up to the parent,
+// WM_CANCELMODE releasing the capture, and Alt+F4.
+#include "base/messages.h"
 #include "user/input/input.h"
 #include "user/message/modal_loop.h"
 #include "user/message/send.h"
@@ -33,6 +35,20 @@ LPCSTR CursorForHit(LRESULT hit) {
 }
 
 bool HasParent(const Window* w) { return (w->style & WS_CHILD) && w->parent && w->parent != Desktop(); }
+
+// A press on a disabled top-level window (the owner of a message box or a
+// modal form) brings forward and activates the enabled window of its
+// family that was active last, so that the window waiting for an answer
+// never stays hidden behind its owner.
+// Difference from Windows: no beep (MessageBeep) and no flash.
+void BringLastPopupForward(Window* w) {
+    Window* root = w;
+    while (root->owner && root->owner != Desktop()) root = root->owner;
+    HWND popup = GetLastActivePopup(root->handle);
+    if (!popup || popup == w->handle || !IsWindowVisible(popup) || !IsWindowEnabled(popup)) return;
+    SetWindowPos(popup, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetActiveWindow(popup);
+}
 
 UINT ButtonCommand(const Window* w, LRESULT hit) {
     switch (hit) {
@@ -108,7 +124,10 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
             }
             return true;
         }
-        if (hit == HTERROR) return true;
+        if (hit == HTERROR) {
+            if (base::IsButtonDown(HIWORD(lp))) BringLastPopupForward(w);
+            return true;
+        }
         SetCursor(LoadCursorA(nullptr, CursorForHit(hit)));
         *result = TRUE;
         return true;

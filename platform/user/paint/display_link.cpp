@@ -190,10 +190,17 @@ void Handle(const display::Event& e) {
         break;
     case Kind::Activate:
         // A disabled window (the owner of a modal one) is not activated;
-        // the window that is active comes to the front again instead.
-        if (Window* w = Named(e))
+        // the window of its family that was active last (the box it waits
+        // for) is activated instead, and comes to the front.
+        if (Window* w = Named(e)) {
+            if (w->style & WS_DISABLED) {
+                Window* root = w;
+                while (root->owner && root->owner != Desktop()) root = root->owner;
+                if (Window* p = FindWindowRecord(GetLastActivePopup(root->handle))) w = p;
+            }
             if (!(w->style & WS_DISABLED) && (w->style & WS_VISIBLE) && ActiveWindow() != w->handle)
                 ActivateWindow(w, WA_ACTIVE);
+        }
         break;
     case Kind::DeactivateApp:
         DeactivateApplication();
