@@ -53,6 +53,7 @@ void SetFont(State& s, HWND w, HFONT font, bool redraw) {
 POINT PointOf(LPARAM lp) { return POINT{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))}; }
 
 LRESULT Handle(State& s, HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (DroppedFromCombo(s) && ComboListMouse(s, w, msg, lp)) return 0;
     switch (msg) {
     case WM_CREATE:
         Measure(s, w);

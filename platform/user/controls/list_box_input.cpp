@@ -128,7 +128,13 @@ void Char(State& s, HWND w, WPARAM ch) {
 }
 
 void ButtonDown(State& s, HWND w, POINT p, WPARAM keys, bool twice) {
-    if (!s.focused && GetFocus() != w) SetFocus(w);
+    // The list of a simple combo box leaves the focus with the combo box.
+    if ((s.style & LBS_COMBOBOX) && s.owner) {
+        HWND focus = GetFocus();
+        if (focus != s.owner && !IsChild(s.owner, focus)) SetFocus(s.owner);
+    } else if (!s.focused && GetFocus() != w) {
+        SetFocus(w);
+    }
     if (!IsWindow(w)) return;
     if (Count(s) > 0) {
         bool outside = false;

@@ -38,7 +38,8 @@ struct State {
     bool focused = false;
     bool tracking = false;  // a mouse selection under way
     bool trackingMoved = false;
-    int trackFrom = -1;  // extended selection: the item a Ctrl+click started on
+    int trackFrom = -1;      // extended selection: the item a Ctrl+click started on
+    bool scrolling = false;  // a combo box's dropped list: its scroll bar is being pressed
 };
 
 State* StateOf(HWND w);
@@ -98,6 +99,11 @@ void MouseMove(State& s, HWND w, POINT p);
 void ButtonUp(State& s, HWND w);
 void Scroll(State& s, HWND w, WORD request, bool vertical);
 void MoveCaret(State& s, HWND w, int index);  // the caret to index, shown and in view
+
+// ---- the list of a drop-down combo box (list_box_combo.cpp) ---------------
+bool DroppedFromCombo(const State& s);
+// The mouse messages of such a list; whether the message was one.
+bool ComboListMouse(State& s, HWND w, UINT msg, LPARAM lp);
 
 // ---- the LB_* messages (list_box_messages.cpp) -------------------------------
 bool IsListBoxMessage(UINT msg);

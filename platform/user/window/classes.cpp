@@ -142,6 +142,10 @@ void EnsureSystemClasses() {
                    static_cast<int>(sizeof(LONG_PTR)), IDC_ARROW, nullptr);
     AddSystemClass("ListBox", 0, CS_DBLCLKS | CS_PARENTDC, controls::ListBoxProc, static_cast<int>(sizeof(LONG_PTR)),
                    IDC_ARROW, nullptr);
+    AddSystemClass("ComboBox", 0, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, controls::ComboBoxProc,
+                   static_cast<int>(sizeof(LONG_PTR)), IDC_ARROW, nullptr);
+    AddSystemClass("ComboLBox", 0, CS_DBLCLKS | CS_SAVEBITS, controls::ListBoxProc, static_cast<int>(sizeof(LONG_PTR)),
+                   IDC_ARROW, nullptr);
 }
 
 WindowClass* FindClass(LPCSTR name, HINSTANCE instance) {
