@@ -11,6 +11,7 @@
 #include "user/controls/combo_box_internal.h"
 #include "user/controls/common.h"
 #include "user/controls/procs.h"
+#include "user/controls/window_access.h"
 
 #include "winapi/gdi.h"
 
@@ -110,6 +111,13 @@ LRESULT CALLBACK EditHook(HWND edit, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CHAR:
             if ((wp == '\r' || wp == 27) && s->dropped) return 0;
             break;
+        case WM_GETDLGCODE: {
+            // A dialog leaves the arrows, and Enter and Escape while the list
+            // is down, to the combo box.
+            LRESULT code = CallWindowProcA(own, edit, msg, wp, lp) | DLGC_WANTARROWS;
+            if (s->dropped) code |= DLGC_WANTMESSAGE;
+            return code;
+        }
         case WM_SETFOCUS: {
             LRESULT r = CallWindowProcA(own, edit, msg, wp, lp);
             if (StateOf(w) == s) GainFocus(*s, w);
@@ -129,7 +137,7 @@ LRESULT CALLBACK EditHook(HWND edit, UINT msg, WPARAM wp, LPARAM lp) {
 
 void Create(State& s, HWND w) {
     Measure(s, w);
-    DWORD listStyle = LBS_NOTIFY | LBS_COMBOBOX | WS_VSCROLL |
+    DWORD listStyle = LBS_NOTIFY | LBS_COMBOBOX | (s.style & (WS_VSCROLL | WS_HSCROLL)) |
                       (s.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) | ((s.style & CBS_SORT) ? LBS_SORT : 0) |
                       ((s.style & CBS_HASSTRINGS) ? LBS_HASSTRINGS : 0) |
                       ((s.style & CBS_NOINTEGRALHEIGHT) ? LBS_NOINTEGRALHEIGHT : 0) |
@@ -392,6 +400,8 @@ LRESULT CALLBACK ComboBoxProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             made.parent = cs.hwndParent;
             made.id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(cs.hMenu));
             made.droppedHeight = cs.cy;
+            // The scroll bars a combo box is made with are its list's.
+            SetStyleBitsQuietly(w, WS_VSCROLL | WS_HSCROLL, 0);
         }
         return DefWindowProcA(w, msg, wp, lp);
     }

@@ -2,7 +2,9 @@
 // the selection (Shift and Ctrl extend it in an extended-selection list
 // box, Space toggles an item in a multiple-selection one), letters choose
 // the next item that starts with them, the mouse selects by clicking and
-// dragging, and the scroll bars scroll. LBS_WANTKEYBOARDINPUT list boxes ask
+// dragging, and the scroll bars scroll. LBN_SELCHANGE follows a key that
+// moves the caret or the selection, and a press of the mouse when its
+// button comes up; LBN_DBLCLK a double click. LBS_WANTKEYBOARDINPUT list boxes ask
 // their owner first (WM_VKEYTOITEM, WM_CHARTOITEM).
 #include "user/controls/common.h"
 #include "user/controls/list_box_internal.h"
@@ -15,7 +17,7 @@ namespace {
 bool Down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 // The selection that moving the caret to index makes, with LBN_SELCHANGE
-// where it changed. Ctrl is read by Space alone: an arrow with Ctrl selects
+// where it or the caret changed. Ctrl is read by Space alone: an arrow with Ctrl selects
 // as it does without.
 void MoveTo(State& s, HWND w, int index, bool shift, bool control) {
     (void)control;
@@ -35,8 +37,9 @@ void MoveTo(State& s, HWND w, int index, bool shift, bool control) {
             }
         }
     }
+    bool moved = index != s.caret;
     MoveCaret(s, w, index);
-    if (changed) Notify(s, w, LBN_SELCHANGE);
+    if (changed || moved) Notify(s, w, LBN_SELCHANGE);
 }
 
 // The owner's answer to WM_VKEYTOITEM or WM_CHARTOITEM: -2 when it handled
@@ -106,9 +109,9 @@ void KeyDown(State& s, HWND w, WPARAM vk) {
             MoveTo(s, w, caret, shift, false);
             break;
         }
+        // Toggling reports nothing.
         Toggle(s, w, caret);
         s.anchor = caret;
-        Notify(s, w, LBN_SELCHANGE);
         break;
     default:
         break;
@@ -127,6 +130,26 @@ void Char(State& s, HWND w, WPARAM ch) {
     if (found != LB_ERR) MoveTo(s, w, static_cast<int>(found), false, false);
 }
 
+// The selection a press on index makes, by the kind of list box and the
+// keys held.
+void PressOn(State& s, HWND w, int index, bool shift, bool control) {
+    if (NoSel(s)) return;
+    if (!Multiple(s)) {
+        SelectOnly(s, w, index);
+    } else if (!Extended(s)) {
+        Toggle(s, w, index);
+    } else if (shift && s.anchor >= 0) {
+        if (!control) SelectOnly(s, w, -1);
+        SelectRange(s, w, s.anchor, index, true);
+    } else if (control) {
+        Toggle(s, w, index);
+        s.anchor = index;
+    } else {
+        s.anchor = index;
+        SelectOnly(s, w, index);
+    }
+}
+
 void ButtonDown(State& s, HWND w, POINT p, WPARAM keys, bool twice) {
     // The list of a simple combo box leaves the focus with the combo box.
     if ((s.style & LBS_COMBOBOX) && s.owner) {
@@ -137,42 +160,24 @@ void ButtonDown(State& s, HWND w, POINT p, WPARAM keys, bool twice) {
     }
     if (!IsWindow(w)) return;
     if (Count(s) > 0) {
-        bool outside = false;
-        int index = ItemAt(s, w, p, &outside);
-        bool shift = (keys & MK_SHIFT) != 0, control = (keys & MK_CONTROL) != 0;
-        bool changed = false;
-        if (NoSel(s)) {
-        } else if (!Multiple(s)) {
-            changed = SelectOnly(s, w, index);
-        } else if (!Extended(s)) {
-            Toggle(s, w, index);
-            changed = true;
-        } else if (shift && s.anchor >= 0) {
-            if (!control) SelectOnly(s, w, -1);
-            SelectRange(s, w, s.anchor, index, true);
-            changed = true;
-        } else if (control) {
-            Toggle(s, w, index);
-            s.anchor = index;
-            changed = true;
-        } else {
-            s.anchor = index;
-            changed = SelectOnly(s, w, index) || true;
-        }
+        int index = ItemAt(s, w, p, nullptr);
+        bool control = (keys & MK_CONTROL) != 0;
+        PressOn(s, w, index, (keys & MK_SHIFT) != 0, control);
         MoveCaret(s, w, index);
         s.trackFrom = control ? index : -1;
-        if (changed || !Multiple(s)) Notify(s, w, LBN_SELCHANGE);
     }
     if (!IsWindow(w)) return;
+    // A double click reports itself instead of the press it also is.
     if (twice) {
         Notify(s, w, LBN_DBLCLK);
         return;
     }
     s.tracking = true;
-    s.trackingMoved = false;
     SetCapture(w);
 }
 
+// Dragging: the single selection follows the pointer, an extended one
+// reaches from the anchor to it; beyond the top or bottom the list scrolls.
 void MouseMove(State& s, HWND w, POINT p) {
     if (!s.tracking || Count(s) == 0) return;
     RECT client = ClientArea(w);
@@ -180,23 +185,22 @@ void MouseMove(State& s, HWND w, POINT p) {
     else if (p.y >= client.bottom) SetTop(s, w, s.top + 1);
     int index = ItemAt(s, w, p, nullptr);
     if (index == s.caret) return;
-    s.trackingMoved = true;
-    bool changed = false;
     if (NoSel(s)) {
     } else if (!Multiple(s)) {
-        changed = SelectOnly(s, w, index);
+        SelectOnly(s, w, index);
     } else if (Extended(s) && s.anchor >= 0) {
-        if (s.trackFrom < 0) changed = SelectOnly(s, w, -1);
-        changed = SelectRange(s, w, s.anchor, index, true) || changed;
+        if (s.trackFrom < 0) SelectOnly(s, w, -1);
+        SelectRange(s, w, s.anchor, index, true);
     }
     MoveCaret(s, w, index);
-    if (changed) Notify(s, w, LBN_SELCHANGE);
 }
 
+// A press of the mouse reports LBN_SELCHANGE once, when the button comes up.
 void ButtonUp(State& s, HWND w) {
     if (!s.tracking) return;
     s.tracking = false;
     if (GetCapture() == w) ReleaseCapture();
+    if (Count(s) > 0) Notify(s, w, LBN_SELCHANGE);
 }
 
 void Scroll(State& s, HWND w, WORD request, bool vertical) {

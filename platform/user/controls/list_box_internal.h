@@ -36,8 +36,7 @@ struct State {
     int xOffset = 0;      // pixels scrolled to the left (LB_SETHORIZONTALEXTENT)
     int extent = 0;       // the horizontal extent
     bool focused = false;
-    bool tracking = false;  // a mouse selection under way
-    bool trackingMoved = false;
+    bool tracking = false;   // a mouse selection under way
     int trackFrom = -1;      // extended selection: the item a Ctrl+click started on
     bool scrolling = false;  // a combo box's dropped list: its scroll bar is being pressed
 };

@@ -185,3 +185,55 @@ TEST_F(ComboBoxTest, TheSimpleComboBoxsList) {
 
 }  // namespace
 }  // namespace combotest
+
+namespace combotest {
+namespace {
+
+// The scroll bar a combo box is made with is its list's.
+TEST_F(ComboBoxTest, TheDroppedListScrollsByItsBar) {
+    HWND plain = Make(CBS_DROPDOWNLIST, false, 100);
+    HWND combo = Make(CBS_DROPDOWNLIST | WS_VSCROLL, false, 100);
+    EXPECT_FALSE(GetWindowLongA(combo, GWL_STYLE) & WS_VSCROLL) << "not the combo box's own";
+    for (int i = 0; i < 20; ++i) {
+        std::string text = "item " + std::to_string(i);
+        for (HWND h : {plain, combo}) SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    SendMessageA(plain, CB_SHOWDROPDOWN, TRUE, 0);
+    testsupport::PumpUntilIdle();
+    HWND list = DroppedList();
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL) << "a list without a bar";
+    SendMessageA(plain, CB_SHOWDROPDOWN, FALSE, 0);
+    SetFocus(combo);
+    SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    testsupport::PumpUntilIdle();
+    list = DroppedList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL);
+    RECT l{};
+    GetWindowRect(list, &l);
+
+    // The bar's lower arrow, inside the border.
+    POINT arrow{l.right - 1 - GetSystemMetrics(SM_CXVSCROLL) / 2, l.bottom - 1 - GetSystemMetrics(SM_CYVSCROLL) / 2};
+    testsupport::ClickAt(arrow);
+    testsupport::PumpUntilIdle();
+    EXPECT_TRUE(Dropped(combo)) << "a press on the bar keeps the list down";
+    EXPECT_EQ(1, SendMessageA(combo, CB_GETTOPINDEX, 0, 0));
+    EXPECT_EQ(list, GetCapture()) << "and the list takes the mouse back";
+    Log().Clear();
+    Tap(VK_ESCAPE);
+    EXPECT_FALSE(Dropped(combo));
+}
+
+TEST_F(ComboBoxTest, TheEditsTextIsSelectedWithTheFocus) {
+    HWND combo = Make(CBS_DROPDOWN);
+    SendMessageA(combo, CB_SETCURSEL, 2, 0);
+    SetFocus(combo);
+    testsupport::PumpUntilIdle();
+    EXPECT_EQ(MAKELONG(0, 5), SendMessageA(combo, CB_GETEDITSEL, 0, 0));
+    HWND edit = EditOf(combo);
+    EXPECT_TRUE(SendMessageA(edit, WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS);
+}
+
+}  // namespace
+}  // namespace combotest

@@ -94,7 +94,10 @@ TEST_F(ListBoxInputTest, SpaceTogglesInMultipleSelection) {
     Tap(VK_DOWN);
     EXPECT_EQ(std::vector<int>{}, Selection(list)) << "arrows move the caret only";
     EXPECT_EQ(1, SendMessageA(list, LB_GETCARETINDEX, 0, 0));
+    Log().ExpectTexts({"LBN_SELCHANGE"}, "the caret moved");
+    Log().Clear();
     Tap(VK_SPACE);
+    Log().ExpectTexts({}, "toggled");
     Tap(VK_DOWN);
     Tap(VK_DOWN);
     Tap(VK_SPACE);
@@ -140,14 +143,14 @@ TEST_F(ListBoxInputTest, ClicksSelectAndNotify) {
     Log().Clear();
     testsupport::PumpFor(GetDoubleClickTime() + 50);
     ClickItem(list, 1);
-    Log().ExpectTexts({"?LBN_SELCHANGE"}, "a click on the selected item");
+    Log().ExpectTexts({"LBN_SELCHANGE"}, "a click on the selected item");
     Log().Clear();
     testsupport::PumpFor(GetDoubleClickTime() + 50);
     POINT p = ItemPoint(list, 3);
     testsupport::ClickAt(p);
     testsupport::ClickAt(p);
     testsupport::PumpUntilIdle();
-    Log().ExpectTexts({"LBN_SELCHANGE", "?LBN_SELCHANGE", "LBN_DBLCLK"}, "a double click");
+    Log().ExpectTexts({"LBN_SELCHANGE", "LBN_DBLCLK"}, "a double click: the first release, then the second press");
     Log().Clear();
     SetFocus(parent_);
     Log().ExpectTexts({"LBN_KILLFOCUS"}, "losing the focus");
@@ -191,6 +194,34 @@ TEST_F(ListBoxInputTest, ClicksOfMultipleSelectionToggle) {
     EXPECT_EQ((std::vector<int>{1, 3}), Selection(list));
     ClickItem(list, 1);
     EXPECT_EQ((std::vector<int>{3}), Selection(list));
+}
+
+}  // namespace
+}  // namespace listtest
+
+namespace listtest {
+namespace {
+
+// The selection follows the pointer; the one LBN_SELCHANGE comes with the
+// button's release.
+TEST_F(ListBoxInputTest, DraggingMovesTheSingleSelection) {
+    HWND list = MakeFilled(0);
+    testsupport::MouseAt(ItemPoint(list, 0));
+    testsupport::MouseHere(MOUSEEVENTF_LEFTDOWN);
+    testsupport::PumpUntilIdle();
+    EXPECT_EQ(0, SendMessageA(list, LB_GETCURSEL, 0, 0));
+    for (int item : {1, 3}) {
+        testsupport::MouseAt(ItemPoint(list, item));
+        testsupport::PumpUntilIdle();
+        EXPECT_EQ(item, SendMessageA(list, LB_GETCURSEL, 0, 0));
+    }
+    EXPECT_EQ(list, GetCapture());
+    Log().ExpectTexts({}, "pressed and dragged");
+    testsupport::MouseHere(MOUSEEVENTF_LEFTUP);
+    testsupport::PumpUntilIdle();
+    EXPECT_EQ(3, SendMessageA(list, LB_GETCURSEL, 0, 0));
+    EXPECT_EQ(nullptr, GetCapture());
+    Log().ExpectTexts({"LBN_SELCHANGE"}, "released");
 }
 
 }  // namespace

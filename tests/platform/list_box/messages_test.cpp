@@ -124,10 +124,12 @@ TEST_F(ListBoxTest, MultipleSelectionMessages) {
         HWND list = Make(kind);
         Add(list, {"a", "b", "c", "d", "e", "f"});
         EXPECT_EQ(LB_ERR, SendMessageA(list, LB_SETCURSEL, 1, 0)) << kind;
+        EXPECT_EQ(0, SendMessageA(list, LB_GETCURSEL, 0, 0)) << "the caret, on the first item";
         EXPECT_EQ(0, SendMessageA(list, LB_SETSEL, TRUE, 1));
         EXPECT_EQ(0, SendMessageA(list, LB_SETSEL, TRUE, 4));
         EXPECT_EQ(4, SendMessageA(list, LB_GETCARETINDEX, 0, 0));
         EXPECT_EQ(4, SendMessageA(list, LB_GETANCHORINDEX, 0, 0));
+        EXPECT_EQ(4, SendMessageA(list, LB_GETCURSEL, 0, 0)) << "the caret";
         EXPECT_EQ(2, SendMessageA(list, LB_GETSELCOUNT, 0, 0));
         int items[8] = {};
         EXPECT_EQ(1, SendMessageA(list, LB_GETSELITEMS, 1, reinterpret_cast<LPARAM>(items)));
