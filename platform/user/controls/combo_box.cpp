@@ -225,7 +225,17 @@ LRESULT Command(State& s, HWND w, WPARAM wp, LPARAM lp) {
         if (s.settingText) return 0;
         if (code == EN_UPDATE) Notify(s, w, CBN_EDITUPDATE);
         if (code == EN_CHANGE) {
-            if (Kind(s) == CBS_DROPDOWN) SendMessageA(s.list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+            // A drop-down's list shows the first item the text begins, while
+            // it is down; up, it has no selection.
+            if (Kind(s) == CBS_DROPDOWN) {
+                LRESULT found = LB_ERR;
+                if (s.dropped) {
+                    std::string text = StoredText(s.edit);
+                    found = SendMessageA(s.list, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                                         reinterpret_cast<LPARAM>(text.c_str()));
+                }
+                SendMessageA(s.list, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
+            }
             Notify(s, w, CBN_EDITCHANGE);
         }
         return 0;

@@ -74,7 +74,6 @@ void CloseUp(State& s, HWND w, bool ok, bool chosenByMouse) {
     s.dropped = false;
     if (GetCapture() == s.list) ReleaseCapture();
     ShowWindow(s.list, SW_HIDE);
-    if (ok && s.edit && Selected(s) >= 0) ShowSelection(s, w, true);
     RepaintField(w);
     Notify(s, w, CBN_CLOSEUP);
     if (chosenByMouse && IsWindow(w)) {

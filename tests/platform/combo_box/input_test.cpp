@@ -152,6 +152,29 @@ TEST_F(ComboBoxTest, TypingInTheEdit) {
     }
 }
 
+// Typed text chooses the first item it begins in the dropped list, and stays
+// the edit's text when Enter closes the list.
+TEST_F(ComboBoxTest, TypingWithTheListDown) {
+    HWND combo = Make(CBS_DROPDOWN);
+    SetFocus(combo);
+    testsupport::PumpUntilIdle();
+    Tap(VK_F4);
+    Tap('T');
+    Tap('H');
+    EXPECT_TRUE(Dropped(combo));
+    EXPECT_EQ(2, Sel(combo));
+    EXPECT_EQ("th", Text(combo));
+    Tap('X');
+    EXPECT_EQ(CB_ERR, Sel(combo)) << "no item begins so";
+    Tap(VK_BACK);
+    Log().Clear();
+    Tap(VK_RETURN);
+    EXPECT_FALSE(Dropped(combo));
+    EXPECT_EQ(2, Sel(combo));
+    EXPECT_EQ("th", Text(combo));
+    Log().ExpectTexts({"CBN_SELENDOK", "CBN_CLOSEUP"}, "Enter");
+}
+
 TEST_F(ComboBoxTest, LettersChooseInADropDownList) {
     HWND combo = Make(CBS_DROPDOWNLIST);
     SetFocus(combo);
