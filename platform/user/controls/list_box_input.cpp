@@ -84,13 +84,18 @@ void KeyDown(State& s, HWND w, WPARAM vk) {
     int caret = s.caret;
     switch (vk) {
     case VK_UP:
-    case VK_LEFT:
         MoveTo(s, w, caret - 1, shift, control);
         break;
     case VK_DOWN:
-    case VK_RIGHT:
         MoveTo(s, w, caret + 1, shift, control);
         break;
+    case VK_LEFT:
+    case VK_RIGHT: {
+        // Across the columns of a multi-column list box; up and down otherwise.
+        int step = Columns(s) ? PerColumn(s, w) : 1;
+        MoveTo(s, w, caret + (vk == VK_LEFT ? -step : step), shift, control);
+        break;
+    }
     case VK_PRIOR:
         MoveTo(s, w, caret - std::max(1, page - 1), shift, control);
         break;
@@ -207,6 +212,39 @@ void Scroll(State& s, HWND w, WORD request, bool vertical) {
     int bar = vertical ? SB_VERT : SB_HORZ;
     SCROLLINFO si{sizeof si, SIF_ALL, 0, 0, 0, 0, 0};
     GetScrollInfo(w, bar, &si);
+    if (Columns(s) && !vertical) {
+        // A multi-column list box scrolls a column at a time.
+        int per = PerColumn(s, w);
+        int column = s.top / per, page = std::max(1, PageSize(s, w) / per);
+        switch (request) {
+        case SB_LINEUP:
+            --column;
+            break;
+        case SB_LINEDOWN:
+            ++column;
+            break;
+        case SB_PAGEUP:
+            column -= page;
+            break;
+        case SB_PAGEDOWN:
+            column += page;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            column = si.nTrackPos;
+            break;
+        case SB_TOP:
+            column = 0;
+            break;
+        case SB_BOTTOM:
+            column = Count(s);
+            break;
+        default:
+            return;
+        }
+        SetTop(s, w, std::max(0, column) * per);
+        return;
+    }
     int pos = vertical ? s.top : s.xOffset;
     int line = vertical ? 1 : std::max(1, s.itemHeight / 2);
     int page = vertical ? std::max(1, PageSize(s, w) - 1) : std::max(1, Width(ClientArea(w)));

@@ -28,13 +28,14 @@ struct State {
     HWND owner = nullptr;  // the window notifications and owner-draw messages go to
     UINT id = 0;
     HFONT font = nullptr;
-    int itemHeight = 16;  // fixed height, and the height a variable item starts from
-    int top = 0;          // the first item shown
-    int selected = -1;    // single selection
-    int caret = 0;        // the item with the focus rectangle
-    int anchor = -1;      // extended selection: where a range starts
-    int xOffset = 0;      // pixels scrolled to the left (LB_SETHORIZONTALEXTENT)
-    int extent = 0;       // the horizontal extent
+    int itemHeight = 16;    // fixed height, and the height a variable item starts from
+    int top = 0;            // the first item shown
+    int selected = -1;      // single selection
+    int caret = 0;          // the item with the focus rectangle
+    int anchor = -1;        // extended selection: where a range starts
+    int xOffset = 0;        // pixels scrolled to the left (LB_SETHORIZONTALEXTENT)
+    int extent = 0;         // the horizontal extent
+    int columnWidth = 150;  // LBS_MULTICOLUMN: LB_SETCOLUMNWIDTH
     bool focused = false;
     bool tracking = false;   // a mouse selection under way
     int trackFrom = -1;      // extended selection: the item a Ctrl+click started on
@@ -45,6 +46,7 @@ State* StateOf(HWND w);
 
 // ---- the kind, from the style ------------------------------------------------
 inline bool OwnerDraw(const State& s) { return (s.style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
+inline bool Columns(const State& s) { return (s.style & LBS_MULTICOLUMN) != 0; }
 inline bool Variable(const State& s) { return (s.style & LBS_OWNERDRAWVARIABLE) && !(s.style & LBS_MULTICOLUMN); }
 inline bool HasStrings(const State& s) { return !OwnerDraw(s) || (s.style & LBS_HASSTRINGS); }
 inline bool Extended(const State& s) { return (s.style & LBS_EXTENDEDSEL) != 0; }
@@ -79,8 +81,9 @@ void Measure(State& s, HWND w);         // the font's item height, and WM_MEASUR
 void MeasureItem(State& s, int index);  // WM_MEASUREITEM for a variable item
 int ItemHeightAt(const State& s, int index);
 RECT ItemRect(const State& s, HWND w, int index);
-int PageSize(const State& s, HWND w);  // the items that fit from the top (at least one)
-int LastTop(const State& s, HWND w);   // the greatest top index that still fills the box
+int PageSize(const State& s, HWND w);   // the items that fit from the top (at least one)
+int PerColumn(const State& s, HWND w);  // LBS_MULTICOLUMN: the items of one column
+int LastTop(const State& s, HWND w);    // the greatest top index that still fills the box
 int ItemAt(const State& s, HWND w, POINT p, bool* outside);
 void SetTop(State& s, HWND w, int top);
 void MakeVisible(State& s, HWND w, int index, bool partlyEnough);

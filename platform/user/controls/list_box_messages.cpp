@@ -178,8 +178,10 @@ LRESULT HandleMessage(State& s, HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         return TRUE;
     case LB_GETITEMRECT: {
         if (!Valid(s, wp) && !(wp == 0 && Count(s) == 0)) return LB_ERR;
-        if (lp) *reinterpret_cast<RECT*>(lp) = ItemRect(s, w, index);
-        return 1;
+        // Whether any of the item shows.
+        RECT r = ItemRect(s, w, index), client = ClientArea(w), seen{};
+        if (lp) *reinterpret_cast<RECT*>(lp) = r;
+        return IntersectRect(&seen, &r, &client) ? 1 : 0;
     }
     case LB_SETITEMHEIGHT:
         return SetItemHeight(s, w, index, lp);
@@ -220,6 +222,10 @@ LRESULT HandleMessage(State& s, HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case LB_GETHORIZONTALEXTENT:
         return s.extent;
+    case LB_SETCOLUMNWIDTH:
+        s.columnWidth = std::max(1, index);
+        ItemsChanged(s, w);
+        return 0;
     default:
         return DefWindowProcA(w, msg, wp, lp);
     }

@@ -118,7 +118,26 @@ int ItemHeightAt(const State& s, int index) {
     return s.itemHeight;
 }
 
+namespace {
+
+// Floor division, for items before the top in columns to the left.
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
+
+int FullColumns(const State& s, HWND w) { return std::max(1, ClientWidth(w) / std::max(1, s.columnWidth)); }
+int ColumnCount(const State& s, HWND w) { return (Count(s) + PerColumn(s, w) - 1) / PerColumn(s, w); }
+
+}  // namespace
+
+int PerColumn(const State& s, HWND w) { return std::max(1, ClientHeight(w) / s.itemHeight); }
+
 RECT ItemRect(const State& s, HWND w, int index) {
+    if (Columns(s)) {
+        int per = PerColumn(s, w);
+        int column = FloorDiv(index - s.top, per);
+        int row = index - s.top - column * per;
+        int x = column * s.columnWidth, y = row * s.itemHeight;
+        return RECT{x, y, x + s.columnWidth, y + s.itemHeight};
+    }
     int width = std::max(ClientWidth(w), s.extent);
     int y = 0;
     if (Variable(s)) {
@@ -131,6 +150,7 @@ RECT ItemRect(const State& s, HWND w, int index) {
 }
 
 int PageSize(const State& s, HWND w) {
+    if (Columns(s)) return PerColumn(s, w) * FullColumns(s, w);
     int height = ClientHeight(w);
     if (!Variable(s)) return std::max(1, height / s.itemHeight);
     int n = 0, y = 0;
@@ -143,6 +163,7 @@ int PageSize(const State& s, HWND w) {
 }
 
 int LastTop(const State& s, HWND w) {
+    if (Columns(s)) return std::max(0, ColumnCount(s, w) - FullColumns(s, w)) * PerColumn(s, w);
     int height = ClientHeight(w);
     if (!Variable(s)) return std::max(0, Count(s) - std::max(1, height / s.itemHeight));
     int y = 0, top = Count(s);
@@ -154,7 +175,11 @@ int ItemAt(const State& s, HWND w, POINT p, bool* outside) {
     RECT client = ClientArea(w);
     bool out = p.x < client.left || p.x >= client.right || p.y < client.top || p.y >= client.bottom;
     int index;
-    if (!Variable(s)) {
+    if (Columns(s)) {
+        int per = PerColumn(s, w);
+        int row = std::clamp(static_cast<int>(p.y) / s.itemHeight, 0, per - 1);
+        index = s.top + FloorDiv(p.x, s.columnWidth) * per + (p.y < 0 ? 0 : row);
+    } else if (!Variable(s)) {
         int row = p.y >= 0 ? p.y / s.itemHeight : -((s.itemHeight - 1 - p.y) / s.itemHeight);
         index = s.top + row;
     } else {
@@ -166,7 +191,7 @@ int ItemAt(const State& s, HWND w, POINT p, bool* outside) {
             while (index < Count(s) && y + ItemHeightAt(s, index) <= p.y) y += ItemHeightAt(s, index++);
         }
     }
-    if (p.y >= client.bottom) index = std::min(index, s.top + PageSize(s, w) - 1);
+    if (p.y >= client.bottom && !Columns(s)) index = std::min(index, s.top + PageSize(s, w) - 1);
     if (index >= Count(s)) {
         index = Count(s) - 1;
         out = true;
@@ -177,6 +202,8 @@ int ItemAt(const State& s, HWND w, POINT p, bool* outside) {
 }
 
 void SetTop(State& s, HWND w, int top) {
+    // Columns scroll whole: the top item heads one.
+    if (Columns(s)) top -= top % PerColumn(s, w);
     top = std::clamp(top, 0, LastTop(s, w));
     if (top == s.top) return;
     s.top = top;
@@ -191,6 +218,13 @@ void MakeVisible(State& s, HWND w, int index, bool partlyEnough) {
         return;
     }
     RECT r = ItemRect(s, w, index);
+    if (Columns(s)) {
+        int width = ClientWidth(w);
+        if (r.right <= width || (partlyEnough && r.left < width)) return;
+        int per = PerColumn(s, w);
+        SetTop(s, w, (index / per - FullColumns(s, w) + 1) * per);
+        return;
+    }
     int height = ClientHeight(w);
     if (r.bottom <= height || (partlyEnough && r.top < height)) return;
     if (!Variable(s)) {
@@ -218,7 +252,17 @@ void UpdateScrollBars(State& s, HWND w) {
         if (Variable(s)) si.nPage = static_cast<UINT>(std::min(PageSize(s, w), Count(s)));
         SetScrollInfo(w, SB_VERT, &si, TRUE);
     }
-    if (style & WS_HSCROLL || s.style & WS_HSCROLL) {
+    if ((style & WS_HSCROLL || s.style & WS_HSCROLL) && Columns(s)) {
+        // One position a column.
+        SCROLLINFO si{sizeof si,
+                      SIF_RANGE | SIF_PAGE | SIF_POS | keep,
+                      0,
+                      std::max(0, ColumnCount(s, w) - 1),
+                      static_cast<UINT>(FullColumns(s, w)),
+                      s.top / PerColumn(s, w),
+                      0};
+        SetScrollInfo(w, SB_HORZ, &si, TRUE);
+    } else if (style & WS_HSCROLL || s.style & WS_HSCROLL) {
         SCROLLINFO si{sizeof si,
                       SIF_RANGE | SIF_PAGE | SIF_POS | keep,
                       0,
@@ -249,10 +293,17 @@ void Paint(State& s, HWND w, HDC dc, const RECT& area) {
     int oldMode = SetBkMode(dc, TRANSPARENT);
     int height = ClientHeight(w);
     int bottom = 0;
+    if (Columns(s)) {
+        // Space below the last items and right of the columns: all of it.
+        RECT all = ClientArea(w);
+        if (OwnerDraw(s)) FillRect(dc, &all, back);
+        else FillBack(dc, all);
+        bottom = height;
+    }
     for (int i = s.top; i < Count(s); ++i) {
         RECT r = ItemRect(s, w, i);
-        if (r.top >= height) break;
-        bottom = r.bottom;
+        if (Columns(s) ? r.left >= ClientWidth(w) : r.top >= height) break;
+        if (!Columns(s)) bottom = r.bottom;
         RECT overlap{};
         if (IntersectRect(&overlap, &r, &area)) DrawItem(s, w, dc, i, back, text);
         if (!IsWindow(w)) return;
