@@ -214,3 +214,25 @@ TEST_F(ComboBoxTest, OwnerDrawnMessagesAreTheComboBoxs) {
 
 }  // namespace
 }  // namespace combotest
+
+namespace combotest {
+namespace {
+
+// Destroying a combo box with its list down takes the list and the mouse
+// capture with it.
+TEST_F(ComboBoxTest, DestroyedWhileDropped) {
+    HWND combo = Make(CBS_DROPDOWNLIST);
+    SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    testsupport::PumpUntilIdle();
+    HWND list = DroppedList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list, GetCapture());
+    DestroyWindow(combo);
+    testsupport::PumpUntilIdle();
+    EXPECT_FALSE(IsWindow(list));
+    EXPECT_EQ(nullptr, GetCapture());
+    EXPECT_EQ(nullptr, DroppedList());
+}
+
+}  // namespace
+}  // namespace combotest
