@@ -236,3 +236,32 @@ TEST_F(ComboBoxTest, DestroyedWhileDropped) {
 
 }  // namespace
 }  // namespace combotest
+
+namespace combotest {
+namespace {
+
+// The items of a variable owner-drawn combo box are measured one by one,
+// as the combo box's, and drawn in the dropped list as the combo box's.
+TEST_F(ComboBoxTest, VariableItemsAreMeasuredAsTheComboBoxs) {
+    HWND combo = Make(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE, false);
+    Log().Clear();
+    SendMessageA(combo, CB_ADDSTRING, 0, 5);
+    SendMessageA(combo, CB_ADDSTRING, 0, 6);
+    std::string type = std::to_string(ODT_COMBOBOX), id = std::to_string(kComboId);
+    Log().ExpectTexts({"measure " + type + " id " + id + " item 0", "measure " + type + " id " + id + " item 1"},
+                      "added items");
+    Log().Clear();
+    SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    HWND list = DroppedList();
+    ASSERT_TRUE(list);
+    UpdateWindow(list);
+    testsupport::PumpUntilIdle();
+    // The field, without a selection, may be repainted before or after.
+    std::string field = "?draw -1 type " + type + " field";
+    Log().ExpectTexts({"CBN_DROPDOWN", field, "draw 0 type " + type, "draw 1 type " + type, field},
+                      "the dropped list drawn");
+    SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+}  // namespace
+}  // namespace combotest
