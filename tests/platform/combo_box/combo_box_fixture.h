@@ -51,8 +51,30 @@ inline std::string CodeName(WORD code) {
     }
 }
 
+// The colour the parent gives the combo box's list (WM_CTLCOLORLISTBOX), 0
+// for default processing.
+inline COLORREF& ListColor() {
+    static COLORREF color = 0;
+    return color;
+}
+
 inline LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     switch (m) {
+    case WM_CTLCOLORLISTBOX: {
+        if (!ListColor()) break;
+        static HBRUSH brush = nullptr;
+        static COLORREF made = 0;
+        if (!brush || made != ListColor()) {
+            if (brush) DeleteObject(brush);
+            brush = CreateSolidBrush(ListColor());
+            made = ListColor();
+        }
+        SetBkColor(reinterpret_cast<HDC>(w), ListColor());
+        char name[32] = {};
+        GetClassNameA(reinterpret_cast<HWND>(l), name, sizeof name);
+        Log().Note(std::string("list colours for ") + name);
+        return reinterpret_cast<LRESULT>(brush);
+    }
     case WM_COMMAND:
         if (LOWORD(w) == kComboId) Log().Note(CodeName(HIWORD(w)));
         return 0;
@@ -69,8 +91,9 @@ inline LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM w, LPARAM l) {
         return TRUE;
     }
     default:
-        return DefWindowProcA(h, m, w, l);
+        break;
     }
+    return DefWindowProcA(h, m, w, l);
 }
 
 class ComboBoxTest : public ::testing::Test {
@@ -82,6 +105,7 @@ class ComboBoxTest : public ::testing::Test {
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(parent_);
         SetForegroundWindow(parent_);
+        ListColor() = 0;
         testsupport::PumpUntilIdle();
         Log().Clear();
     }

@@ -114,6 +114,25 @@ TEST_F(ComboBoxPaintTest, TheButtonIsPushedWhileTheMouseHoldsIt) {
     Tap(VK_ESCAPE);
 }
 
+// The parent colours the list through WM_CTLCOLORLISTBOX, which names the
+// list.
+TEST_F(ComboBoxPaintTest, TheParentColoursTheList) {
+    ListColor() = RGB(0, 128, 64);
+    HWND combo = MakeShown(CBS_DROPDOWNLIST);
+    Log().Clear();
+    SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    HWND list = DroppedList();
+    ASSERT_TRUE(list);
+    Settle(list);
+    auto h = static_cast<int>(SendMessageA(combo, CB_GETITEMHEIGHT, 0, 0));
+    EXPECT_EQ(RGB(0, 128, 64), Pixel(list, 60, h / 2));
+    EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT), Pixel(list, 60, h + h / 2)) << "the selected item";
+    SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    Log().ExpectTexts({"CBN_DROPDOWN", "list colours for ComboLBox", "?list colours for ComboLBox",
+                       "?list colours for ComboLBox", "CBN_SELENDCANCEL", "CBN_CLOSEUP"},
+                      "the list's colours asked while it is down");
+}
+
 TEST_F(ComboBoxPaintTest, DisabledLook) {
     HWND combo = MakeShown(CBS_DROPDOWNLIST);
     EnableWindow(combo, FALSE);
