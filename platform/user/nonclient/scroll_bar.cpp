@@ -212,6 +212,18 @@ void PaintScrollBar(HDC dc, const ScrollLayout& l, const ScrollValues& v, bool e
     DrawEdge(dc, &thumb, EDGE_RAISED, BF_RECT | BF_MIDDLE);
 }
 
+void PaintArrowGlyph(HDC dc, const RECT& face, bool down, bool enabled) {
+    ScrollPart part = down ? kScrollArrowDown : kScrollArrowUp;
+    if (enabled) {
+        ArrowGlyph(dc, face, part, true, COLOR_BTNTEXT);
+        return;
+    }
+    RECT light = face;
+    OffsetRect(&light, 1, 1);
+    ArrowGlyph(dc, light, part, true, COLOR_3DHILIGHT);
+    ArrowGlyph(dc, face, part, true, COLOR_3DSHADOW);
+}
+
 namespace {
 
 WORD RequestFor(ScrollPart part) {

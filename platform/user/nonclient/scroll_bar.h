@@ -43,6 +43,10 @@ int PositionForThumb(const ScrollLayout& layout, const ScrollValues& v, int thum
 // Paints the bar the classic way, `pressed` drawn pushed in; arrows that
 // are disabled (or the whole bar, `enabled` false) in grey.
 void PaintScrollBar(HDC dc, const ScrollLayout& layout, const ScrollValues& v, bool enabled, ScrollPart pressed);
+// The bars' arrow glyph alone, pointing down (or up), centred in `face`,
+// greyed where not enabled: for the controls that draw an arrow button of
+// their own (the combo box's).
+void PaintArrowGlyph(HDC dc, const RECT& face, bool down, bool enabled);
 
 // A window's own bar (SB_HORZ or SB_VERT), in window coordinates; false
 // when the window does not show it. Painting, the hit test and the mouse

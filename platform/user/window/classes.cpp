@@ -140,6 +140,12 @@ void EnsureSystemClasses() {
                    IDC_IBEAM, nullptr);
     AddSystemClass("ScrollBar", 0, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, controls::ScrollBarProc,
                    static_cast<int>(sizeof(LONG_PTR)), IDC_ARROW, nullptr);
+    AddSystemClass("ListBox", 0, CS_DBLCLKS | CS_PARENTDC, controls::ListBoxProc, static_cast<int>(sizeof(LONG_PTR)),
+                   IDC_ARROW, nullptr);
+    AddSystemClass("ComboBox", 0, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, controls::ComboBoxProc,
+                   static_cast<int>(sizeof(LONG_PTR)), IDC_ARROW, nullptr);
+    AddSystemClass("ComboLBox", 0, CS_DBLCLKS | CS_SAVEBITS, controls::ListBoxProc, static_cast<int>(sizeof(LONG_PTR)),
+                   IDC_ARROW, nullptr);
 }
 
 WindowClass* FindClass(LPCSTR name, HINSTANCE instance) {
