@@ -127,9 +127,18 @@ LRESULT DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
         if (target) SetDialogFocus(hDlg, target);
         return 0;
     }
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) SaveFocus(hDlg);
-        return DefWindowProcA(hDlg, Msg, wParam, lParam);
+    case WM_ACTIVATE: {
+        // The focus goes straight back to a control, never through the
+        // dialog itself.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            SaveFocus(hDlg);
+            return 0;
+        }
+        HWND target = IsIconic(hDlg) ? nullptr : FocusTarget(hDlg);
+        if (!target) return DefWindowProcA(hDlg, Msg, wParam, lParam);
+        SetDialogFocus(hDlg, target);
+        return 0;
+    }
     case WM_SHOWWINDOW:
         if (!wParam) SaveFocus(hDlg);
         return DefWindowProcA(hDlg, Msg, wParam, lParam);
