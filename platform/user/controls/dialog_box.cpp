@@ -52,28 +52,29 @@ void WindowStyles(const DialogTemplate& t, DWORD* style, DWORD* exStyle) {
     }
 }
 
-// The window rectangle for the template's client size and position: a
-// child dialog is placed in its parent's client area, a pop-up relative to
-// its owner's client area (the screen with DS_ABSALIGN or no owner) or in
-// the middle of the work area with DS_CENTER, and kept on the work area.
+// The window rectangle for the template's client size and position: the
+// template places the client area. A child dialog goes in its parent's
+// client area, a pop-up relative to its owner's client area (the screen
+// with DS_ABSALIGN or no owner), or in the middle of the work area with
+// DS_CENTER, and is kept on the work area.
 RECT Placement(const DialogTemplate& t, DWORD style, DWORD exStyle, HWND owner, SIZE units) {
     RECT r{0, 0, UnitsX(t.cx, units), UnitsY(t.cy, units)};
     AdjustWindowRectEx(&r, style, FALSE, exStyle);
-    OffsetRect(&r, -r.left, -r.top);
     POINT at{UnitsX(t.x, units), UnitsY(t.y, units)};
-    if (!(style & WS_CHILD)) {
-        RECT area{};
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-        if (t.style & DS_CENTER) {
-            at.x = area.left + (Width(area) - r.right) / 2;
-            at.y = area.top + (Height(area) - r.bottom) / 2;
-        } else if (owner && !(t.style & DS_ABSALIGN)) {
-            ClientToScreen(owner, &at);
-        }
-        at.x = std::max(area.left, std::min(at.x, area.right - r.right));
-        at.y = std::max(area.top, std::min(at.y, area.bottom - r.bottom));
-    }
+    if (!(style & WS_CHILD) && owner && !(t.style & DS_ABSALIGN)) ClientToScreen(owner, &at);
     OffsetRect(&r, at.x, at.y);
+    if (style & WS_CHILD) return r;
+    RECT area{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    LONG w = Width(r), h = Height(r);
+    if (t.style & DS_CENTER) {
+        r.left = area.left + (Width(area) - w) / 2;
+        r.top = area.top + (Height(area) - h) / 2;
+    }
+    r.left = std::max(area.left, std::min(r.left, area.right - w));
+    r.top = std::max(area.top, std::min(r.top, area.bottom - h));
+    r.right = r.left + w;
+    r.bottom = r.top + h;
     return r;
 }
 
