@@ -7,92 +7,45 @@
 // Cancel ends the program.
 #include <orvalis/winapi.h>
 
-#include <cstring>
+#include "dialog_template.h"
+
 #include <string>
-#include <vector>
 
-enum { IDC_NAME = 100, IDC_SMALL = 101, IDC_MEDIUM = 102, IDC_LARGE = 103, IDC_CHEESE = 104 };
+#define IDC_NAME 100
+#define IDC_SMALL 101
+#define IDC_MEDIUM 102
+#define IDC_LARGE 103
+#define IDC_CHEESE 104
 
-// A dialog template as a resource compiler writes one: the DLGTEMPLATE,
-// its menu, class, title and font, then each item on a DWORD boundary.
-class Template {
-  public:
-    Template(DWORD style, short cx, short cy, const char* title, WORD count) {
-        Dword(style | DS_SETFONT);
-        Dword(0);
-        Word(count);
-        for (short v : {short(0), short(0), cx, cy}) Word(static_cast<WORD>(v));
-        Word(0);  // no menu
-        Word(0);  // the dialog class
-        String(title);
-        Word(8);
-        String("MS Shell Dlg");
-    }
-    void Item(WORD atom, const char* text, WORD id, DWORD style, short x, short y, short cx, short cy) {
-        while (bytes_.size() % 4) bytes_.push_back(0);
-        Dword(style | WS_CHILD | WS_VISIBLE);
-        Dword(0);
-        for (short v : {x, y, cx, cy}) Word(static_cast<WORD>(v));
-        Word(id);
-        Word(0xFFFF);
-        Word(atom);
-        String(text);
-        Word(0);  // no creation data
-    }
-    LPCDLGTEMPLATE Get() {
-        words_.assign((bytes_.size() + 3) / 4, 0);
-        std::memcpy(words_.data(), bytes_.data(), bytes_.size());
-        return reinterpret_cast<LPCDLGTEMPLATE>(words_.data());
-    }
+static std::string Order;
 
-  private:
-    void Word(WORD w) {
-        bytes_.push_back(static_cast<unsigned char>(w & 0xFF));
-        bytes_.push_back(static_cast<unsigned char>(w >> 8));
-    }
-    void Dword(DWORD d) {
-        Word(static_cast<WORD>(d & 0xFFFF));
-        Word(static_cast<WORD>(d >> 16));
-    }
-    void String(const char* s) {
-        for (; *s; ++s) Word(static_cast<unsigned char>(*s));
-        Word(0);
-    }
-    std::vector<unsigned char> bytes_;
-    std::vector<DWORD> words_;
-};
-
-enum { BUTTON = 0x0080, EDIT = 0x0081, STATIC = 0x0082 };
-
-static std::string order;
-
-static INT_PTR CALLBACK OrderProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    switch (message) {
+static INT_PTR CALLBACK OrderProc(HWND Dialog, UINT Message, WPARAM WParam, LPARAM) {
+    switch (Message) {
     case WM_INITDIALOG:
-        CheckRadioButton(dialog, IDC_SMALL, IDC_LARGE, IDC_SMALL);
+        CheckRadioButton(Dialog, IDC_SMALL, IDC_LARGE, IDC_SMALL);
         return TRUE;
     case WM_COMMAND:
-        switch (LOWORD(wParam)) {
+        switch (LOWORD(WParam)) {
         case IDC_SMALL:
         case IDC_MEDIUM:
         case IDC_LARGE:
-            CheckRadioButton(dialog, IDC_SMALL, IDC_LARGE, LOWORD(wParam));
+            CheckRadioButton(Dialog, IDC_SMALL, IDC_LARGE, LOWORD(WParam));
             return TRUE;
         case IDC_CHEESE:
-            CheckDlgButton(dialog, IDC_CHEESE, IsDlgButtonChecked(dialog, IDC_CHEESE) ? BST_UNCHECKED : BST_CHECKED);
+            CheckDlgButton(Dialog, IDC_CHEESE, IsDlgButtonChecked(Dialog, IDC_CHEESE) ? BST_UNCHECKED : BST_CHECKED);
             return TRUE;
         case IDOK: {
             char name[64] = "";
-            GetDlgItemText(dialog, IDC_NAME, name, sizeof name);
-            const char* size = IsDlgButtonChecked(dialog, IDC_LARGE)    ? "large"
-                               : IsDlgButtonChecked(dialog, IDC_MEDIUM) ? "medium"
+            GetDlgItemText(Dialog, IDC_NAME, name, sizeof name);
+            const char* size = IsDlgButtonChecked(Dialog, IDC_LARGE)    ? "large"
+                               : IsDlgButtonChecked(Dialog, IDC_MEDIUM) ? "medium"
                                                                         : "small";
-            order = std::string(name) + ": " + size + (IsDlgButtonChecked(dialog, IDC_CHEESE) ? ", extra cheese" : "");
-            EndDialog(dialog, IDOK);
+            Order = std::string(name) + ": " + size + (IsDlgButtonChecked(Dialog, IDC_CHEESE) ? ", extra cheese" : "");
+            EndDialog(Dialog, IDOK);
             return TRUE;
         }
         case IDCANCEL:
-            EndDialog(dialog, IDCANCEL);
+            EndDialog(Dialog, IDCANCEL);
             return TRUE;
         }
         return FALSE;
@@ -100,7 +53,7 @@ static INT_PTR CALLBACK OrderProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     return FALSE;
 }
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
     Template t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 186, 100, "Order", 9);
     t.Item(STATIC, "&Name:", 0xFFFF, SS_LEFT, 7, 9, 30, 8);
     t.Item(EDIT, "", IDC_NAME, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 40, 7, 139, 12);
@@ -112,9 +65,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     t.Item(BUTTON, "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 75, 79, 50, 14);
     t.Item(BUTTON, "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 129, 79, 50, 14);
     for (;;) {
-        INT_PTR answer = DialogBoxIndirect(instance, t.Get(), nullptr, OrderProc);
+        INT_PTR answer = DialogBoxIndirect(Instance, t.Get(), nullptr, OrderProc);
         if (answer == IDCANCEL) return 0;
         if (answer != IDOK) return 1;
-        MessageBox(nullptr, order.c_str(), "Your order", MB_OK);
+        MessageBox(nullptr, Order.c_str(), "Your order", MB_OK);
     }
 }
