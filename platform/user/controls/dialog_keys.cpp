@@ -58,31 +58,18 @@ void PressDefault(HWND dialog) {
     Command(dialog, IDOK);
 }
 
-// The control after `c` in creation order that takes the focus from a
-// label's mnemonic: visible, enabled and no label itself.
-HWND AfterLabel(HWND c) {
-    for (HWND next = GetWindow(c, GW_HWNDNEXT); next; next = GetWindow(next, GW_HWNDNEXT)) {
-        if (!Usable(next)) continue;
-        LRESULT code = DialogCode(next, nullptr);
-        if (code & DLGC_STATIC) continue;
-        if ((code & DLGC_BUTTON) && (Style(next) & BS_TYPEMASK) == BS_GROUPBOX) continue;
-        return next;
-    }
-    return nullptr;
-}
-
-// Acts on the control a mnemonic chose: a label passes the focus on, a
-// button is clicked, anything else gets the focus.
+// Acts on the control a mnemonic chose: a label (a static or a group box)
+// takes the focus and passes it on to the next tab stop, a button is
+// clicked (which gives it the focus), anything else gets the focus.
 void Choose(HWND dialog, HWND c, LRESULT code) {
     bool label = (code & DLGC_STATIC) || ((code & DLGC_BUTTON) && (Style(c) & BS_TYPEMASK) == BS_GROUPBOX);
     if (label) {
-        HWND next = AfterLabel(c);
-        if (next) SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(c), TRUE);
+        if (IsWindow(dialog)) SendMessageA(dialog, WM_NEXTDLGCTL, 0, FALSE);
         return;
     }
     if (code & DLGC_BUTTON) {
-        if (!IsPushButton(c)) SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(c), TRUE);
-        if (IsWindow(c)) SendMessageA(c, BM_CLICK, 0, 0);
+        SendMessageA(c, BM_CLICK, 0, 0);
         return;
     }
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(c), TRUE);

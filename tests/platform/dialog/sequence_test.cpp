@@ -101,4 +101,61 @@ TEST(DialogSequence, CreateShowAndKeys) {
     DestroyWindow(dlg);
 }
 
+// Mnemonics: a letter (with Alt from the edit, which takes characters,
+// alone from a button) chooses the control it underlines: a button is
+// clicked, a label gives the focus to the tab stop after it; "&&" underlines nothing and a disabled
+// control is passed over.
+TEST(DialogSequence, Mnemonics) {
+    DialogTemplateWriter t(WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 180, 80, "Mnemonics");
+    t.Font(8, "MS Shell Dlg");
+    t.Control(testsupport::kStaticClass, "&Label", 20, SS_LEFT, 5, 5, 30, 8);
+    t.Control(testsupport::kEditClass, "", 10, WS_BORDER | WS_TABSTOP, 40, 5, 80, 12);
+    t.Control(testsupport::kButtonClass, "&Go", 11, BS_PUSHBUTTON | WS_TABSTOP, 5, 25, 40, 14);
+    t.Control(testsupport::kButtonClass, "&Box", 12, BS_CHECKBOX | WS_TABSTOP, 50, 25, 40, 10);
+    t.Control(testsupport::kButtonClass, "&Off", 13, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 95, 25, 40, 14);
+    t.Control(testsupport::kButtonClass, "A&&Z", 14, BS_PUSHBUTTON | WS_TABSTOP, 140, 25, 30, 14);
+    t.Control(testsupport::kButtonClass, "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 5, 50, 40, 14);
+    HWND dlg = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), t.Get(), nullptr, &Listening, 0);
+    ASSERT_TRUE(dlg);
+    testsupport::PumpUntilIdle();
+    std::vector<std::string> got;
+    heard = &got;
+    const struct {
+        const char* what;
+        UINT message;
+        char letter;
+    } keys[] = {{"-- Alt+G from the edit", WM_SYSCHAR, 'g'},
+                {"-- B from the button", WM_CHAR, 'b'},
+                {"-- L from the check box", WM_CHAR, 'l'},
+                {"-- O: disabled", WM_SYSCHAR, 'o'},
+                {"-- Z: not underlined", WM_SYSCHAR, 'z'}};
+    for (const auto& k : keys) {
+        got.push_back(k.what);
+        MSG key{GetFocus(), k.message, static_cast<WPARAM>(k.letter), 0, 0, {0, 0}};
+        if (!IsDialogMessageA(dlg, &key)) got.push_back("not taken");
+        got.push_back("focus " + std::to_string(GetDlgCtrlID(GetFocus())));
+    }
+    heard = nullptr;
+    const std::vector<std::string> expected = {
+        "-- Alt+G from the edit",
+        "WM_COMMAND 10 512",  // EN_KILLFOCUS: the click takes the focus
+        "WM_COMMAND 11 0",
+        "focus 11",
+        "-- B from the button",
+        "WM_COMMAND 12 0",
+        "focus 12",
+        "-- L from the check box",
+        "WM_NEXTDLGCTL",      // to the label
+        "WM_NEXTDLGCTL",      // on from it
+        "WM_COMMAND 10 256",  // EN_SETFOCUS
+        "focus 10",
+        "-- O: disabled",
+        "focus 10",
+        "-- Z: not underlined",
+        "focus 10",
+    };
+    EXPECT_EQ(Joined(expected), Joined(got));
+    DestroyWindow(dlg);
+}
+
 }  // namespace
