@@ -144,16 +144,24 @@ HWND CreateFromTemplate(HINSTANCE instance, const void* data, size_t limit, HWND
     record.ownsFont = font != nullptr;
     record.units = units;
     record.modal = modal;
+    // A modal dialog's owner is disabled from the moment the dialog exists.
+    if (modal && owner && IsWindowEnabled(owner)) {
+        EnableWindow(owner, FALSE);
+        record.ownerDisabled = true;
+    }
     SetWindowLongPtrA(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
     if (font) SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
-    if (!IsWindow(dialog)) return nullptr;
-    if (!CreateItems(dialog, instance, t, record)) {
+    if (!IsWindow(dialog) || !CreateItems(dialog, instance, t, record)) {
+        if (modal && owner && IsWindow(owner) && !IsWindowEnabled(owner)) EnableWindow(owner, TRUE);
         if (IsWindow(dialog)) DestroyWindow(dialog);
         return nullptr;
     }
     HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
     LRESULT focus = SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
-    if (!IsWindow(dialog)) return nullptr;
+    if (!IsWindow(dialog)) {
+        if (modal && owner && IsWindow(owner) && !IsWindowEnabled(owner)) EnableWindow(owner, TRUE);
+        return nullptr;
+    }
     if (focus && first && IsWindow(first) && IsChild(dialog, first)) SetDialogFocus(dialog, first);
     if ((t.style & WS_VISIBLE) && !(FindDialogData(dialog) && FindDialogData(dialog)->ended)) {
         ShowWindow(dialog, SW_SHOWNORMAL);
@@ -173,12 +181,8 @@ HWND ModalOwner(HWND parent) {
 // Runs the modal dialog until EndDialog or a WM_QUIT; the dialog is shown
 // once its queue first runs dry, and the owner hears WM_ENTERIDLE then.
 INT_PTR RunModal(HWND dialog, HWND owner) {
-    bool disabledOwner = false;
-    if (owner && IsWindowEnabled(owner)) {
-        EnableWindow(owner, FALSE);
-        disabledOwner = true;
-    }
-    if (DialogData* data = FindDialogData(dialog)) data->ownerDisabled = disabledOwner;
+    DialogData* made = FindDialogData(dialog);
+    bool disabledOwner = made && made->ownerDisabled;
     bool idleMessages = !(GetWindowLongA(dialog, GWL_STYLE) & DS_NOIDLEMSG);
     ModalLoop loop;
     loop.ready = [dialog, owner, idleMessages] {

@@ -44,7 +44,6 @@ struct ModalRun {
     HWND owner = nullptr;
     HWND dialog = nullptr;
     bool endInInit = false;
-    bool ownerEnabledInInit = false;
     bool ownerEnabledWhileRunning = true;
     bool ownerEnabledAtDestroy = false;
     bool shown = false;
@@ -62,7 +61,6 @@ INT_PTR CALLBACK ModalProc(HWND h, UINT m, WPARAM wp, LPARAM) {
     switch (m) {
     case WM_INITDIALOG:
         run->dialog = h;
-        run->ownerEnabledInInit = run->owner && IsWindowEnabled(run->owner);
         if (run->endInInit) EndDialog(h, 7);
         return TRUE;
     case WM_SHOWWINDOW:
