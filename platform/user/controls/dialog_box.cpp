@@ -279,12 +279,13 @@ INT_PTR DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndPar
 
 // Ends the dialog's modal loop once the current message is handled: the
 // owner the loop disabled is enabled again before the dialog is hidden, so
-// the activation goes back to it.
+// the activation goes back to it. A window that is no dialog is refused.
 BOOL EndDialog(HWND hDlg, INT_PTR nResult) {
     if (!IsWindow(hDlg)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
+    if (!IsDialogWindow(hDlg)) return FALSE;
     DialogData& data = FindDialogData(hDlg) ? *FindDialogData(hDlg) : MakeDialogData(hDlg);
     data.ended = true;
     data.result = nResult;
@@ -296,14 +297,15 @@ BOOL EndDialog(HWND hDlg, INT_PTR nResult) {
     return TRUE;
 }
 
-// Difference from Windows: a "#32770" window made by CreateWindowExA, not
-// from a template, has the system font's units here.
+// A window that is no dialog is refused and its rectangle left. A "#32770"
+// window made by CreateWindowExA, not from a template, has the system
+// font's units.
 BOOL MapDialogRect(HWND hDlg, LPRECT lpRect) {
     if (!IsWindow(hDlg)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    if (!lpRect) return FALSE;
+    if (!lpRect || !IsDialogWindow(hDlg)) return FALSE;
     DialogData* data = FindDialogData(hDlg);
     SIZE units = data ? data->units : SystemBaseUnits();
     lpRect->left = UnitsX(lpRect->left, units);

@@ -4,6 +4,7 @@
 
 #include "winapi/gdi.h"
 
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -30,9 +31,30 @@ DialogData* FindDialogData(HWND dialog) {
     return it == Records().end() ? nullptr : &it->second;
 }
 
+// Records of windows that went without passing through DefDlgProcA's
+// WM_NCDESTROY (a dialog class whose procedure kept it) go when the next
+// record is made.
 DialogData& MakeDialogData(HWND dialog) {
     std::lock_guard<std::mutex> hold(RecordsLock());
-    return Records()[dialog];
+    auto& records = Records();
+    if (!records.count(dialog)) {
+        for (auto it = records.begin(); it != records.end();) {
+            if (IsWindow(it->first)) {
+                ++it;
+                continue;
+            }
+            if (it->second.ownsFont) DeleteObject(it->second.font);
+            it = records.erase(it);
+        }
+    }
+    return records[dialog];
+}
+
+bool IsDialogWindow(HWND window) {
+    if (FindDialogData(window)) return true;
+    char name[8] = "";
+    GetClassNameA(window, name, sizeof name);
+    return std::strcmp(name, "#32770") == 0;
 }
 
 void ForgetDialogData(HWND dialog) {

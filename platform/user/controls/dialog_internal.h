@@ -65,6 +65,9 @@ struct DialogData {
 // The dialog's record, or null for a window no template made.
 DialogData* FindDialogData(HWND dialog);
 DialogData& MakeDialogData(HWND dialog);
+// Whether the window is a dialog: one made from a template, or a window of
+// the dialog class.
+bool IsDialogWindow(HWND window);
 // Forgets the record, deleting a font the dialog made.
 void ForgetDialogData(HWND dialog);
 

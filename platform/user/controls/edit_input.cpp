@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <string>
 
 namespace orvx::user::controls::edit {
 namespace {
@@ -30,10 +29,7 @@ HWND DialogOf(HWND w) {
     if (!Multiline(w)) return nullptr;
     HWND parent = ParentOf(w);
     if (!parent) return nullptr;
-    char name[8] = "";
-    GetClassNameA(parent, name, sizeof name);
-    bool dialog = std::string(name) == "#32770" || FindDialogData(parent);
-    return dialog ? parent : nullptr;
+    return IsDialogWindow(parent) ? parent : nullptr;
 }
 
 bool EnterIsTheDialogs(HWND w) { return !(Style(w) & ES_WANTRETURN) && DialogOf(w); }

@@ -127,4 +127,19 @@ TEST(DialogPlacement, EndDialogHidesAModelessDialog) {
     EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE), GetLastError());
 }
 
+// A window that is no dialog: EndDialog and MapDialogRect refuse it and
+// leave it as it is.
+TEST(DialogPlacement, NotADialog) {
+    HWND plain =
+        CreateWindowExA(0, "Static", "plain", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(EndDialog(plain, 1));
+    EXPECT_TRUE(IsWindowVisible(plain));
+    RECT r{0, 0, 4, 8};
+    EXPECT_FALSE(MapDialogRect(plain, &r));
+    EXPECT_EQ(4, r.right);
+    EXPECT_EQ(8, r.bottom);
+    DestroyWindow(plain);
+}
+
 }  // namespace
