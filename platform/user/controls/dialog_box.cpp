@@ -56,7 +56,8 @@ void WindowStyles(const DialogTemplate& t, DWORD* style, DWORD* exStyle) {
 // template places the client area. A child dialog goes in its parent's
 // client area, a pop-up relative to its owner's client area (the screen
 // with DS_ABSALIGN or no owner), or in the middle of the work area with
-// DS_CENTER, and is kept on the work area.
+// DS_CENTER, or around the cursor with DS_CENTERMOUSE, and is kept on the
+// work area.
 RECT Placement(const DialogTemplate& t, DWORD style, DWORD exStyle, HWND owner, SIZE units) {
     RECT r{0, 0, UnitsX(t.cx, units), UnitsY(t.cy, units)};
     AdjustWindowRectEx(&r, style, FALSE, exStyle);
@@ -67,7 +68,12 @@ RECT Placement(const DialogTemplate& t, DWORD style, DWORD exStyle, HWND owner, 
     RECT area{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     LONG w = Width(r), h = Height(r);
-    if (t.style & DS_CENTER) {
+    if (t.style & DS_CENTERMOUSE) {
+        POINT cursor{0, 0};
+        GetCursorPos(&cursor);
+        r.left = cursor.x - w / 2;
+        r.top = cursor.y - h / 2;
+    } else if (t.style & DS_CENTER) {
         r.left = area.left + (Width(area) - w) / 2;
         r.top = area.top + (Height(area) - h) / 2;
     }

@@ -1,8 +1,9 @@
 // Where a template dialog goes: its template position in dialog units on
 // the screen, relative to its owner's client area, on the screen with
-// DS_ABSALIGN, in the middle of the work area with DS_CENTER, inside its
-// parent as a DS_CONTROL child; and a dialog of the application's own
-// class, and a modeless dialog that EndDialog hides.
+// DS_ABSALIGN, in the middle of the work area with DS_CENTER, around the
+// cursor with DS_CENTERMOUSE, inside its parent as a DS_CONTROL child; and
+// a dialog of the application's own class, and a modeless dialog that
+// EndDialog hides.
 #include "tests/support/dialog_template.h"
 #include "tests/support/pump.h"
 #include "tests/support/test_window.h"
@@ -31,17 +32,19 @@ TEST(DialogPlacement, WhereTheDialogGoes) {
     ClientToScreen(owner, &ownerOrigin);
     RECT area{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    SetCursorPos(400, 300);
     struct Case {
         const char* what;
         DWORD style;
         bool owned;
-        enum { kScreen, kOwnerClient, kCentred, kParentClient } where;
+        enum { kScreen, kOwnerClient, kCentred, kParentClient, kAroundCursor } where;
     };
     const Case cases[] = {
         {"no owner: on the screen", WS_POPUP | WS_CAPTION, false, Case::kScreen},
         {"owned: from the owner's client area", WS_POPUP | WS_CAPTION, true, Case::kOwnerClient},
         {"DS_ABSALIGN: on the screen", WS_POPUP | WS_CAPTION | DS_ABSALIGN, true, Case::kScreen},
         {"DS_CENTER: the middle of the work area", WS_POPUP | WS_CAPTION | DS_CENTER, false, Case::kCentred},
+        {"DS_CENTERMOUSE: around the cursor", WS_POPUP | WS_CAPTION | DS_CENTERMOUSE, true, Case::kAroundCursor},
         {"DS_CONTROL: inside the parent", WS_CHILD | DS_CONTROL | WS_CAPTION | WS_SYSMENU, true, Case::kParentClient},
     };
     for (const Case& c : cases) {
@@ -57,7 +60,8 @@ TEST(DialogPlacement, WhereTheDialogGoes) {
         // The template places the client area, a centred dialog its frame.
         POINT client{0, 0};
         ClientToScreen(dlg, &client);
-        POINT got = c.where == Case::kCentred ? POINT{r.left, r.top} : client;
+        bool frame = c.where == Case::kCentred || c.where == Case::kAroundCursor;
+        POINT got = frame ? POINT{r.left, r.top} : client;
         POINT expected{MulDiv(20, u.cx, 4), MulDiv(16, u.cy, 8)};
         switch (c.where) {
         case Case::kScreen:
@@ -71,9 +75,16 @@ TEST(DialogPlacement, WhereTheDialogGoes) {
             expected.x = area.left + (area.right - area.left - (r.right - r.left)) / 2;
             expected.y = area.top + (area.bottom - area.top - (r.bottom - r.top)) / 2;
             break;
+        case Case::kAroundCursor:
+            expected.x = 400 - (r.right - r.left) / 2;
+            expected.y = 300 - (r.bottom - r.top) / 2;
+            break;
         }
-        EXPECT_EQ(expected.x, got.x);
-        EXPECT_EQ(expected.y, got.y);
+        WINE_DIFFERS_IF(c.where == Case::kAroundCursor,
+                        "Wine puts the dialog's corner at the cursor; the documentation centres it there") {
+            EXPECT_EQ(expected.x, got.x);
+            EXPECT_EQ(expected.y, got.y);
+        };
         if (c.style & DS_CONTROL) {
             EXPECT_EQ(owner, GetParent(dlg));
             EXPECT_EQ(0, GetWindowLongA(dlg, GWL_STYLE) & WS_CAPTION) << "no caption on a DS_CONTROL dialog";
