@@ -175,6 +175,7 @@ typedef LPNMTTDISPINFOA LPNMTTDISPINFO;
 #define SendDlgItemMessage SendDlgItemMessageA
 #define LPDLGTEMPLATE LPDLGTEMPLATEA
 #define LPCDLGTEMPLATE LPCDLGTEMPLATEA
+#define LPDLGITEMTEMPLATE LPDLGITEMTEMPLATEA
 #define MessageBox MessageBoxA
 #define AppendMenu AppendMenuA
 #define InsertMenu InsertMenuA

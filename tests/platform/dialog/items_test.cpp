@@ -202,4 +202,27 @@ TEST(DialogItems, DialogCodes) {
     }
 }
 
+// A dialog keeps the control that had the focus when another window was
+// activated, and gives it back when the dialog is active again.
+TEST(DialogItems, FocusComesBackOnActivation) {
+    HWND dlg = MakeDialog();
+    ASSERT_TRUE(dlg);
+    testsupport::PumpUntilIdle();
+    HWND cancel = GetDlgItem(dlg, IDCANCEL);
+    SendMessageA(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(cancel), TRUE);
+    ASSERT_EQ(cancel, GetFocus());
+    HWND other = CreateWindowExA(0, "Static", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300, 200, 100, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(other);
+    SetActiveWindow(other);
+    testsupport::PumpUntilIdle();
+    EXPECT_NE(cancel, GetFocus());
+    SetActiveWindow(dlg);
+    testsupport::PumpUntilIdle();
+    EXPECT_EQ(dlg, GetActiveWindow());
+    EXPECT_EQ(cancel, GetFocus()) << "got id " << GetDlgCtrlID(GetFocus());
+    DestroyWindow(other);
+    DestroyWindow(dlg);
+}
+
 }  // namespace
