@@ -61,8 +61,21 @@ HWND FocusTarget(HWND dialog) {
     return first && IsChild(dialog, first) ? first : nullptr;
 }
 
+bool IsRadio(HWND c) { return (SendMessageA(c, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0; }
+
+// The checked radio button of the group `radio` is in, else `radio`: the
+// keyboard goes into a group of radio buttons at its chosen one.
+HWND CheckedInGroup(HWND dialog, HWND radio) {
+    if (!IsRadio(radio) || SendMessageA(radio, BM_GETCHECK, 0, 0) == BST_CHECKED) return radio;
+    for (HWND c = GetNextDlgGroupItem(dialog, radio, FALSE); c && c != radio;
+         c = GetNextDlgGroupItem(dialog, c, FALSE)) {
+        if (IsRadio(c) && SendMessageA(c, BM_GETCHECK, 0, 0) == BST_CHECKED) return c;
+    }
+    return radio;
+}
+
 // WM_NEXTDLGCTL: a control given by handle, or the next or previous tab
-// stop from the focus.
+// stop from the focus (in a group of radio buttons, its checked one).
 void NextControl(HWND dialog, WPARAM wp, LPARAM lp) {
     HWND target;
     if (LOWORD(lp)) {
@@ -71,6 +84,7 @@ void NextControl(HWND dialog, WPARAM wp, LPARAM lp) {
         HWND focus = GetFocus();
         if (!focus || !IsChild(dialog, focus)) focus = nullptr;
         target = GetNextDlgTabItem(dialog, focus, wp != 0);
+        if (target) target = CheckedInGroup(dialog, target);
     }
     if (target && IsChild(dialog, target)) SetDialogFocus(dialog, target);
 }

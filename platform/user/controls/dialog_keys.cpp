@@ -1,6 +1,6 @@
 // IsDialogMessageA: the dialog keyboard. Tab and Shift+Tab go round the
 // WS_TABSTOP controls, the arrows round the focused control's WS_GROUP
-// group, Enter presses the default button, Escape is IDCANCEL, and a
+// group (choosing the automatic radio buttons they reach), Enter presses the default button, Escape is IDCANCEL, and a
 // letter (alone where the focus takes no characters, or with Alt) chooses
 // the control whose text underlines it. Each key first asks the control
 // with the focus through WM_GETDLGCODE whether it wants the key itself.
@@ -125,7 +125,13 @@ bool DialogKey(HWND dialog, MSG* msg) {
         if (code & DLGC_WANTARROWS) return false;
         bool back = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
         HWND next = GetNextDlgGroupItem(dialog, GetFocus(), back);
-        if (next && next != GetFocus()) SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+        if (!next || next == GetFocus()) return true;
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+        // An automatic radio button the arrows reach is chosen as well,
+        // unless it is already.
+        if (IsWindow(next) && (DialogCode(next, nullptr) & DLGC_RADIOBUTTON) &&
+            (Style(next) & BS_TYPEMASK) == BS_AUTORADIOBUTTON && SendMessageA(next, BM_GETCHECK, 0, 0) != BST_CHECKED)
+            SendMessageA(next, BM_CLICK, 0, 0);
         return true;
     }
     case VK_ESCAPE:

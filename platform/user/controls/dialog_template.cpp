@@ -15,9 +15,8 @@ class Reader {
   public:
     Reader(const void* data, size_t limit) : base_(static_cast<const unsigned char*>(data)), limit_(limit) {}
 
-    bool ok() const { return ok_; }
-    size_t offset() const { return at_; }
-    const void* here() const { return base_ + at_; }
+    bool Ok() const { return ok_; }
+    const void* Here() const { return base_ + at_; }
 
     template <typename T>
     T Read() {
@@ -136,7 +135,7 @@ ItemTemplate ReadItem(Reader& r, bool extended) {
     // size counts the WORD itself, in a DLGTEMPLATEEX it counts what
     // follows), the data after it; the control's WM_CREATE gets a pointer
     // to the size word.
-    const void* sizeWord = r.here();
+    const void* sizeWord = r.Here();
     WORD size = r.Read<WORD>();
     if (size) {
         item.creationData = sizeWord;
@@ -153,8 +152,8 @@ bool ParseDialogTemplate(const void* data, size_t limit, DialogTemplate* out) {
     *out = DialogTemplate{};
     WORD count = 0;
     ReadHeader(r, out, &count);
-    for (WORD i = 0; i < count && r.ok(); ++i) out->items.push_back(ReadItem(r, out->extended));
-    return r.ok();
+    for (WORD i = 0; i < count && r.Ok(); ++i) out->items.push_back(ReadItem(r, out->extended));
+    return r.Ok();
 }
 
 LPCSTR ClassNameOf(const NameOrOrdinal& cls, std::string* storage) {

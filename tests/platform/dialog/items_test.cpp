@@ -225,4 +225,56 @@ TEST(DialogItems, FocusComesBackOnActivation) {
     DestroyWindow(dlg);
 }
 
+std::string radioCommands;
+
+INT_PTR CALLBACK RadioCommands(HWND, UINT m, WPARAM wp, LPARAM) {
+    if (m == WM_COMMAND && HIWORD(wp) == BN_CLICKED) radioCommands += std::to_string(LOWORD(wp)) + " ";
+    return m == WM_INITDIALOG;
+}
+
+// The keyboard in a group of radio buttons: Tab goes into the group at its
+// checked button (not only at the tab stop), and the arrows click the
+// unchecked automatic radio buttons they reach, not the others.
+TEST(DialogItems, RadioGroupKeys) {
+    constexpr int kAutoA = 20, kAutoB = 21, kManual = 22;
+    DialogTemplateWriter t(WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 150, 80, "Radio");
+    t.Font(8, "MS Shell Dlg");
+    t.Control(testsupport::kButtonClass, "A", kAutoA, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 5, 5, 40, 10);
+    t.Control(testsupport::kButtonClass, "B", kAutoB, BS_AUTORADIOBUTTON, 5, 20, 40, 10);
+    t.Control(testsupport::kButtonClass, "M", kManual, BS_RADIOBUTTON, 5, 35, 40, 10);
+    t.Control(testsupport::kButtonClass, "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 5, 50, 40, 14);
+    HWND dlg = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), t.Get(), nullptr, &RadioCommands, 0);
+    ASSERT_TRUE(dlg);
+    testsupport::PumpUntilIdle();
+    auto key = [dlg](WPARAM vk) {
+        MSG m{GetFocus(), WM_KEYDOWN, vk, 0, 0, {0, 0}};
+        IsDialogMessageA(dlg, &m);
+    };
+    struct Case {
+        const char* what;
+        int checked;  // checked before the key
+        int from;
+        WPARAM vk;
+        int focus;
+        const char* clicked;
+    };
+    const Case cases[] = {
+        {"Tab goes in at the checked button", kManual, IDOK, VK_TAB, kManual, ""},
+        {"an arrow clicks the automatic button it reaches", kAutoA, kAutoA, VK_DOWN, kAutoB, "21 "},
+        {"an arrow does not click a manual button", kAutoA, kAutoB, VK_DOWN, kManual, ""},
+        {"the arrows go round the group", kAutoB, kManual, VK_DOWN, kAutoA, "20 "},
+        {"an arrow onto the checked button clicks nothing", kAutoA, kManual, VK_DOWN, kAutoA, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CheckRadioButton(dlg, kAutoA, kManual, c.checked);
+        SetFocus(GetDlgItem(dlg, c.from));
+        radioCommands.clear();
+        key(c.vk);
+        EXPECT_EQ(c.focus, GetDlgCtrlID(GetFocus()));
+        EXPECT_EQ(c.clicked, radioCommands);
+    }
+    DestroyWindow(dlg);
+}
+
 }  // namespace
