@@ -174,6 +174,19 @@ typedef LPNMTTDISPINFOA LPNMTTDISPINFO;
 // user32: dialogs, menus, resources, system values
 #define GetDlgItemText GetDlgItemTextA
 #define SetDlgItemText SetDlgItemTextA
+#define CreateDialogParam CreateDialogParamA
+#define CreateDialogIndirectParam CreateDialogIndirectParamA
+#define CreateDialog CreateDialogA
+#define CreateDialogIndirect CreateDialogIndirectA
+#define DialogBoxParam DialogBoxParamA
+#define DialogBoxIndirectParam DialogBoxIndirectParamA
+#define DialogBox DialogBoxA
+#define DialogBoxIndirect DialogBoxIndirectA
+#define IsDialogMessage IsDialogMessageA
+#define SendDlgItemMessage SendDlgItemMessageA
+#define LPDLGTEMPLATE LPDLGTEMPLATEA
+#define LPCDLGTEMPLATE LPCDLGTEMPLATEA
+#define LPDLGITEMTEMPLATE LPDLGITEMTEMPLATEA
 #define MessageBox MessageBoxA
 #define AppendMenu AppendMenuA
 #define InsertMenu InsertMenuA

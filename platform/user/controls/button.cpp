@@ -137,6 +137,8 @@ LRESULT DialogCode(HWND hwnd) {
     DWORD type = Style(hwnd) & BS_TYPEMASK;
     if (type == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
     if (type == BS_PUSHBUTTON) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    if (type == BS_GROUPBOX) return DLGC_STATIC;
     return DLGC_BUTTON;
 }
 

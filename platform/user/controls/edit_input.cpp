@@ -3,10 +3,14 @@
 // only the caret end and so extend the selection. Delete and Backspace
 // remove the selection or a character ("\r\n" counts as one); WM_CHAR
 // inserts printable characters, and in a multiline control Enter and Tab;
-// Ctrl+Z takes the last change back.
+// Ctrl+Z takes the last change back. A multiline control in a dialog
+// box leaves Escape, Tab and (without ES_WANTRETURN) Enter to the dialog:
+// Escape closes it, Tab moves the focus on, Enter presses the default
+// button.
 // A press places the caret and starts a mouse selection that follows the
 // cursor until the release; a double click selects a word.
 #include "user/controls/common.h"
+#include "user/controls/dialog_internal.h"
 #include "user/controls/edit_internal.h"
 
 #include <algorithm>
@@ -18,6 +22,43 @@ namespace {
 bool Held(int vk) { return GetKeyState(vk) < 0; }
 
 bool ReadOnly(HWND w) { return (Style(w) & ES_READONLY) != 0; }
+
+// The dialog box a multiline control sits in, if any: a parent of the
+// dialog class or made from a template.
+HWND DialogOf(HWND w) {
+    if (!Multiline(w)) return nullptr;
+    HWND parent = ParentOf(w);
+    if (!parent) return nullptr;
+    return IsDialogWindow(parent) ? parent : nullptr;
+}
+
+bool EnterIsTheDialogs(HWND w) { return !(Style(w) & ES_WANTRETURN) && DialogOf(w); }
+
+// The dialog keys of a multiline control in a dialog; true when used.
+bool DialogKeyDown(HWND w, WPARAM vk) {
+    HWND dialog = DialogOf(w);
+    if (!dialog) return false;
+    switch (vk) {
+    case VK_ESCAPE:
+        PostMessageA(dialog, WM_CLOSE, 0, 0);
+        return true;
+    case VK_TAB:
+        SendMessageA(dialog, WM_NEXTDLGCTL, Held(VK_SHIFT) ? 1 : 0, 0);
+        return true;
+    case VK_RETURN: {
+        if (Style(w) & ES_WANTRETURN) return false;
+        LRESULT def = SendMessageA(dialog, DM_GETDEFID, 0, 0);
+        WORD id = HIWORD(def) == DC_HASDEFID ? LOWORD(def) : static_cast<WORD>(IDOK);
+        HWND button = GetDlgItem(dialog, id);
+        if (button) SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(button), TRUE);
+        if (IsWindow(dialog))
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
 
 // The position on another line below or above the caret's x (from the
 // caret as it stands: a short line on the way moves the column).
@@ -102,10 +143,10 @@ void Char(HWND w, WPARAM c) {
         return;
     case '\r':
     case '\n':
-        if (multi) ReplaceSelection(w, "\r\n", true);
+        if (multi && !EnterIsTheDialogs(w)) ReplaceSelection(w, "\r\n", true);
         return;
     case '\t':
-        if (multi) ReplaceSelection(w, "\t", true);
+        if (multi && !DialogOf(w)) ReplaceSelection(w, "\t", true);
         return;
     case 0x1A:  // Ctrl+Z
         Undo(w);
@@ -154,7 +195,7 @@ void MouseUp(HWND w) {
 std::optional<LRESULT> InputMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_KEYDOWN:
-        KeyDown(w, wp);
+        if (!DialogKeyDown(w, wp)) KeyDown(w, wp);
         return 0;
     case WM_CHAR:
         Char(w, wp);

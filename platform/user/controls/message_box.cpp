@@ -1,8 +1,9 @@
 // MessageBoxA as a real modal "#32770" dialog: a Static with the text, an
 // icon Static for MB_ICON*, one push button per answer, the owner disabled
-// while the box runs its own message loop. The box ends when it receives
-// the WM_COMMAND of one of its buttons (a click, Enter, Escape) and returns
-// that button's id.
+// while the box runs its own message loop, its keys those of
+// IsDialogMessageA. The box ends when it receives the WM_COMMAND of one of
+// its buttons (a click, Enter, Escape, a letter) and returns that button's
+// id.
 #include "user/message/modal_loop.h"
 #include "user/nonclient/nonclient.h"
 #include "user/window/classes.h"
@@ -128,85 +129,6 @@ SIZE TextExtent(const std::string& text, HFONT font) {
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
-// The letter a caption underlines ("&Yes" gives 'y'), lower case; 0 for none.
-char Mnemonic(HWND button) {
-    char text[64] = "";
-    GetWindowTextA(button, text, sizeof text);
-    for (const char* c = text; *c; ++c) {
-        if (*c != '&') continue;
-        if (c[1] != '&') return c[1] >= 'A' && c[1] <= 'Z' ? static_cast<char>(c[1] - 'A' + 'a') : c[1];
-        ++c;  // "&&" shows an ampersand
-    }
-    return 0;
-}
-
-// A character (alone or with Alt) chooses the enabled button whose caption
-// underlines it, as a click would; the key is used either way.
-void MnemonicKey(HWND box, WPARAM ch) {
-    char want = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : static_cast<char>(ch);
-    if (!want) return;
-    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        if (!IsWindowEnabled(c) || !(SendMessageA(c, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) || Mnemonic(c) != want)
-            continue;
-        SendMessageA(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(c), BN_CLICKED), reinterpret_cast<LPARAM>(c));
-        return;
-    }
-}
-
-// The dialog keys of the box: Enter presses the focused push button, else
-// the default one; Escape is Cancel (or OK for a box with only OK); Tab and
-// the arrows move the focus between the buttons; a letter chooses the button
-// that underlines it. True when the key was used.
-bool BoxKey(HWND box, const MSG& msg) {
-    if (msg.hwnd != box && !IsChild(box, msg.hwnd)) return false;
-    if (msg.message == WM_CHAR || (msg.message == WM_SYSCHAR && msg.wParam != ' ')) {
-        if (msg.wParam < ' ') return false;  // Enter, Escape and Tab come as keys
-        MnemonicKey(box, msg.wParam);
-        return true;
-    }
-    if (msg.message != WM_KEYDOWN) return false;
-    switch (msg.wParam) {
-    case VK_RETURN: {
-        HWND focus = GetFocus();
-        int id = 0;
-        if (focus && IsChild(box, focus) &&
-            (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
-            id = GetDlgCtrlID(focus);
-        if (!id) {
-            LRESULT def = SendMessageA(box, DM_GETDEFID, 0, 0);
-            if (HIWORD(def) == DC_HASDEFID) id = LOWORD(def);
-        }
-        if (!id) id = IDOK;
-        SendMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
-        return true;
-    }
-    case VK_ESCAPE:
-        SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(box, IDCANCEL)));
-        return true;
-    case VK_TAB:
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN: {
-        bool back =
-            msg.wParam == VK_LEFT || msg.wParam == VK_UP || (msg.wParam == VK_TAB && (GetKeyState(VK_SHIFT) & 0x8000));
-        std::vector<HWND> buttons;
-        for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-            if ((GetWindowLongA(c, GWL_STYLE) & WS_TABSTOP) && IsWindowEnabled(c)) buttons.push_back(c);
-        if (buttons.empty()) return true;
-        size_t at = 0;
-        for (size_t i = 0; i < buttons.size(); ++i)
-            if (buttons[i] == GetFocus()) at = i;
-        size_t next = back ? (at + buttons.size() - 1) % buttons.size() : (at + 1) % buttons.size();
-        SetFocus(buttons[next]);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
 }  // namespace
 }  // namespace orvx::user::controls
 
@@ -300,10 +222,13 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
 
     ModalLoop loop;
     loop.ready = [&state, box] { return !state.done && IsWindow(box); };
+    // The box's keys are the dialog keys: Enter, Escape, Tab, the arrows
+    // and the letters its buttons underline.
     loop.handle = [box](const MSG& msg) {
-        if (!BoxKey(box, msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+        MSG copy = msg;
+        if (!IsDialogMessageA(box, &copy)) {
+            TranslateMessage(&copy);
+            DispatchMessageA(&copy);
         }
         return true;
     };
