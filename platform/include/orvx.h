@@ -46,6 +46,22 @@ typedef struct OrvxResourceFile {
 // Called by the generated code before main; icons and cursors are split
 // into their directory and images the way the resource compiler does.
 void OrvxRegisterResourceFiles(const OrvxResourceFile* files, unsigned long count);
+
+// One resource compiled by orvalis_rc (menus, accelerators, string
+// blocks, dialogs, data) in its Windows binary form. A type and a name are
+// each a string (upper case) or, with the string NULL, a number.
+typedef struct OrvxResource {
+    const char* typeName;
+    unsigned short typeId;
+    const char* name;
+    unsigned short id;
+    unsigned short language;    // a LANGID: MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US) unless the script says
+    const unsigned char* data;  // the resource's bytes, which live as long as the program
+    unsigned long size;
+} OrvxResource;
+
+// Called by the generated code before main.
+void OrvxRegisterResources(const OrvxResource* resources, unsigned long count);
 #endif
 
 #ifdef __cplusplus

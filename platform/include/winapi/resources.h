@@ -1,6 +1,7 @@
-// Resources of the executable: bitmaps, icons and cursors that one .rc
-// script names. Our build embeds the files the script lists; FindResourceA
-// finds them by integer id or by name, names compared case-insensitively.
+// Resources of the executable: what one .rc script describes (bitmaps,
+// icons, cursors, menus, accelerators, strings, dialogs, data), compiled
+// by orvalis_rc into the program; FindResourceA finds them by integer id
+// or by name, names compared case-insensitively.
 #pragma once
 
 #include "winapi/types.h"
@@ -15,9 +16,18 @@ extern "C" {
 #define RT_MENU MAKEINTRESOURCEA(4)
 #define RT_DIALOG MAKEINTRESOURCEA(5)
 #define RT_STRING MAKEINTRESOURCEA(6)
+#define RT_FONTDIR MAKEINTRESOURCEA(7)
+#define RT_FONT MAKEINTRESOURCEA(8)
+#define RT_ACCELERATOR MAKEINTRESOURCEA(9)
 #define RT_RCDATA MAKEINTRESOURCEA(10)
 #define RT_GROUP_CURSOR MAKEINTRESOURCEA(12)
 #define RT_GROUP_ICON MAKEINTRESOURCEA(14)
+#define RT_VERSION MAKEINTRESOURCEA(16)
+#define RT_DLGINCLUDE MAKEINTRESOURCEA(17)
+#define RT_ANICURSOR MAKEINTRESOURCEA(21)
+#define RT_ANIICON MAKEINTRESOURCEA(22)
+#define RT_HTML MAKEINTRESOURCEA(23)
+#define RT_MANIFEST MAKEINTRESOURCEA(24)
 
 #define ERROR_RESOURCE_DATA_NOT_FOUND 1812L
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813L
@@ -25,9 +35,39 @@ extern "C" {
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
 #endif
 
+// Languages of resources (LANGUAGE statements, FindResourceExA).
+#ifndef LANG_NEUTRAL
+#define LANG_NEUTRAL 0x00
+#define LANG_GERMAN 0x07
+#define LANG_ENGLISH 0x09
+#define LANG_SPANISH 0x0a
+#define LANG_FRENCH 0x0c
+#define LANG_ITALIAN 0x10
+#define LANG_JAPANESE 0x11
+#define LANG_DUTCH 0x13
+#define SUBLANG_NEUTRAL 0x00
+#define SUBLANG_DEFAULT 0x01
+#define SUBLANG_SYS_DEFAULT 0x02
+#define SUBLANG_ENGLISH_US 0x01
+#define SUBLANG_ENGLISH_UK 0x02
+#define SUBLANG_GERMAN 0x01
+#define SUBLANG_FRENCH 0x01
+#define SUBLANG_SPANISH 0x01
+#define SUBLANG_ITALIAN 0x01
+#define SUBLANG_DUTCH 0x01
+#define MAKELANGID(p, s) ((((WORD)(s)) << 10) | (WORD)(p))
+#define PRIMARYLANGID(lgid) ((WORD)(lgid)&0x3ff)
+#define SUBLANGID(lgid) ((WORD)(lgid) >> 10)
+#endif
+#define ERROR_RESOURCE_LANG_NOT_FOUND 1815L
+
 // hModule NULL means the executable. A name or type "#123" means id 123.
 HRSRC FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType);
 #define FindResource FindResourceA
+// The resource in one language (a LANGID); 0 finds the best there is, as
+// FindResourceA does.
+HRSRC FindResourceExA(HMODULE hModule, LPCSTR lpType, LPCSTR lpName, WORD wLanguage);
+#define FindResourceEx FindResourceExA
 HGLOBAL LoadResource(HMODULE hModule, HRSRC hResInfo);
 LPVOID LockResource(HGLOBAL hResData);
 DWORD SizeofResource(HMODULE hModule, HRSRC hResInfo);
