@@ -692,7 +692,10 @@ class Parser {
         c.cx = Coordinate();
         ExpectComma();
         c.cy = Coordinate();
-        ControlTail(c, extended, defaultStyle);
+        // A combo box given a style has that style alone (no WS_TABSTOP),
+        // as the resource compiler of the Windows build writes it.
+        bool comboStyled = std::string(kind->keyword) == "COMBOBOX" && IsPunct(",");
+        ControlTail(c, extended, comboStyled ? kWsChild | kWsVisible : defaultStyle);
         return c;
     }
 

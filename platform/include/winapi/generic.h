@@ -173,6 +173,13 @@ typedef LPNMTTDISPINFOA LPNMTTDISPINFO;
 #define GetMenuString GetMenuStringA
 #define LoadIcon LoadIconA
 #define LoadCursor LoadCursorA
+#define LoadMenu LoadMenuA
+#define LoadMenuIndirect LoadMenuIndirectA
+#define LoadAccelerators LoadAcceleratorsA
+#define CreateAcceleratorTable CreateAcceleratorTableA
+#define CopyAcceleratorTable CopyAcceleratorTableA
+#define TranslateAccelerator TranslateAcceleratorA
+#define LoadString LoadStringA
 #define SystemParametersInfo SystemParametersInfoA
 #define MapVirtualKey MapVirtualKeyA
 // comctl32 messages that carry text (the others are defined beside their A forms)
