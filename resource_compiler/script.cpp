@@ -492,12 +492,11 @@ class Parser {
                     b.insert(b.end(), s.text.begin(), s.text.end());
                 }
             } else {
-                bool isLong = false;
-                for (std::size_t p = pos_; p < t_.size() && !(t_[p].kind == TokenKind::Punct && t_[p].text == ",") &&
-                                           t_[p].kind != TokenKind::End && !(t_[p].kind == TokenKind::Name);
-                     ++p)
-                    isLong = isLong || t_[p].longNumber;
+                // A DWORD when any number of the expression has an L.
+                std::size_t start = pos_;
                 auto v = static_cast<std::uint32_t>(Number());
+                bool isLong = false;
+                for (std::size_t p = start; p < pos_; ++p) isLong = isLong || t_[p].longNumber;
                 for (int i = 0; i < (isLong ? 4 : 2); ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
             }
             Comma();
