@@ -67,7 +67,7 @@ struct Dialog {
     std::u16string caption;
     bool font = false;  // DS_SETFONT (or DS_SHELLFONT) with these:
     std::uint16_t pointSize = 0, weight = 0;
-    std::uint8_t italic = 0, charset = 1;
+    std::uint8_t italic = 0, charset = 0;
     std::u16string face;
     std::vector<DialogControl> controls;
 };

@@ -39,7 +39,7 @@ std::u16string Widen(const std::string& s) { return std::u16string(s.begin(), s.
 // The window styles and control styles the statements start from.
 constexpr std::uint32_t kWsChild = 0x40000000, kWsVisible = 0x10000000, kWsTabStop = 0x00010000, kWsGroup = 0x00020000,
                         kWsBorder = 0x00800000, kWsPopup = 0x80000000, kWsSysMenu = 0x00080000, kWsCaption = 0x00C00000,
-                        kDsSetFont = 0x40, kDsShellFont = 0x48;
+                        kDsSetFont = 0x40;
 
 struct ControlKind {
     const char* keyword;
@@ -550,6 +550,7 @@ class Parser {
             } else if (IsName("FONT")) {
                 ++pos_;
                 d.font = true;
+                d.charset = 1;  // DEFAULT_CHARSET unless the statement says
                 d.pointSize = static_cast<std::uint16_t>(Number());
                 ExpectComma();
                 d.face = String();
@@ -576,7 +577,9 @@ class Parser {
         }
         (void)styled;
         d.style = style | (caption ? kWsCaption : 0) | (d.font ? kDsSetFont : 0);
-        if ((d.style & kDsShellFont) == kDsShellFont) d.font = true;
+        // DS_SETFONT (and DS_SHELLFONT) in the style alone still has the
+        // font fields, of size 0 and no face.
+        d.font = (d.style & kDsSetFont) != 0;
         ExpectBegin();
         while (!End()) d.controls.push_back(Control(extended));
         return d;

@@ -163,6 +163,13 @@ TEST(ResourceCompiler, PreprocessesAsTheResourceCompilerDoes) {
          5,
          1,
          "00004080000000000000000000000a000a00000000000000"},
+        // The font fields of DS_SETFONT without a FONT statement: size 0, no face.
+        {"DS_SETFONT in the style alone",
+         "#include <windows.h>\n1 DIALOG 0, 0, 10, 10\nSTYLE DS_SETFONT | WS_POPUP\nBEGIN\nEND\n",
+         {},
+         5,
+         1,
+         "40000080000000000000000000000a000a0000000000000000000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
