@@ -7,8 +7,8 @@
 # resource compiler does (#include, #define, #if, the resource statements)
 # and writes a C++ source that holds its resources in their Windows binary
 # forms: MENU and MENUEX, ACCELERATORS, STRINGTABLE, DIALOG and DIALOGEX,
-# RCDATA and user-defined types (data blocks or files), and the files of
-# BITMAP, ICON and CURSOR lines. The source registers them before main, so
+# VERSIONINFO, RCDATA and user-defined types (data blocks or files), and
+# the files of BITMAP, ICON and CURSOR lines. The source registers them before main, so
 # FindResourceA and the loaders find them by name (any letter case) or by
 # integer id. The script's #include <windows.h> reads our layer's header
 # for the constants (WS_*, DS_*, VK_*, ...). The target must link

@@ -153,4 +153,32 @@ Bytes DialogTemplate(const Dialog& d) {
     return b;
 }
 
+namespace {
+
+// Writes the node at the end of `b` (which starts DWORD-aligned).
+void VersionNodeBytes(Bytes& b, const VersionNode& n) {
+    std::size_t start = b.size();
+    Word(b, 0);  // wLength, filled in below
+    Word(b, n.valueLength);
+    Word(b, n.text ? 1 : 0);
+    Text(b, n.key);
+    AlignDword(b);
+    b.insert(b.end(), n.value.begin(), n.value.end());
+    for (const VersionNode& child : n.children) {
+        AlignDword(b);
+        VersionNodeBytes(b, child);
+    }
+    std::size_t length = b.size() - start;
+    b[start] = static_cast<std::uint8_t>(length & 0xFF);
+    b[start + 1] = static_cast<std::uint8_t>(length >> 8);
+}
+
+}  // namespace
+
+Bytes VersionBytes(const VersionNode& root) {
+    Bytes b;
+    VersionNodeBytes(b, root);
+    return b;
+}
+
 }  // namespace orvx::resource_compiler

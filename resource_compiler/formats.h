@@ -6,6 +6,8 @@
 //   strings       blocks of 16 counted UTF-16 strings
 //   dialogs       DLGTEMPLATE/DLGITEMTEMPLATE and
 //                 DLGTEMPLATEEX/DLGITEMTEMPLATEEX, items DWORD-aligned
+//   versions      VS_VERSIONINFO with VS_FIXEDFILEINFO, and its String-
+//                 FileInfo and VarFileInfo blocks
 #pragma once
 
 #include <array>
@@ -73,5 +75,20 @@ struct Dialog {
 };
 
 Bytes DialogTemplate(const Dialog& dialog);
+
+// One node of version information (VS_VERSIONINFO, a BLOCK or a VALUE):
+// its key, its value and the value's length (characters of a text value
+// with its zero, bytes of a binary one), and the nodes inside it.
+struct VersionNode {
+    std::u16string key;
+    Bytes value;
+    std::uint16_t valueLength = 0;
+    bool text = true;
+    std::vector<VersionNode> children;
+};
+
+// A node and its children, each DWORD-aligned; a node's length runs to the
+// end of its last child.
+Bytes VersionBytes(const VersionNode& root);
 
 }  // namespace orvx::resource_compiler

@@ -294,20 +294,9 @@ class Parser {
             Dialog d = DialogStatement(type == "DIALOGEX", &language);
             Add(IdName(5), name, language, DialogTemplate(d));
         } else if (type == "VERSIONINFO") {
-            // Difference from the resource compiler: version resources are
-            // not compiled yet; the statement is read and left out.
             ++pos_;
-            script_.warnings.push_back(start.file + ":" + std::to_string(start.line) +
-                                       ": VERSIONINFO is not compiled on this platform; left out");
-            while (!Begin()) {
-                if (Peek().kind == TokenKind::End) Fail(start, "VERSIONINFO has no BEGIN");
-                ++pos_;
-            }
-            for (int depth = 1; depth > 0; ++pos_) {
-                if (Peek().kind == TokenKind::End) Fail(start, "VERSIONINFO has no END");
-                if (IsName("BEGIN") || IsPunct("{")) ++depth;
-                if (IsName("END") || IsPunct("}")) --depth;
-            }
+            SkipMemoryFlags();
+            Add(IdName(16), name, language_, VersionInfo());
         } else {
             // RCDATA and the other types: numbered or named, predefined
             // names for the file types the resource compiler knows.
@@ -502,6 +491,90 @@ class Parser {
             Comma();
         }
         return b;
+    }
+
+    // ---- version information ------------------------------------------------------------
+    // The fixed part (FILEVERSION and the rest) and the BLOCK and VALUE
+    // tree, as VS_VERSIONINFO and its children.
+    Bytes VersionInfo() {
+        std::uint32_t fixed[13] = {0xFEEF04BD, 0x00010000};
+        static const std::pair<const char*, int> fields[] = {
+            {"FILEFLAGSMASK", 6}, {"FILEFLAGS", 7}, {"FILEOS", 8}, {"FILETYPE", 9}, {"FILESUBTYPE", 10},
+        };
+        for (;;) {
+            if (IsName("FILEVERSION") || IsName("PRODUCTVERSION")) {
+                int at = IsName("FILEVERSION") ? 2 : 4;
+                ++pos_;
+                std::uint32_t parts[4] = {};
+                for (int i = 0; i < 4; ++i) {
+                    parts[i] = Dword() & 0xFFFF;
+                    if (!Comma()) break;
+                }
+                fixed[at] = (parts[0] << 16) | parts[1];
+                fixed[at + 1] = (parts[2] << 16) | parts[3];
+                continue;
+            }
+            bool found = false;
+            for (const auto& [word, index] : fields)
+                if (IsName(word)) {
+                    ++pos_;
+                    fixed[index] = Dword();
+                    found = true;
+                    break;
+                }
+            if (!found) break;
+        }
+        Bytes value;
+        for (std::uint32_t v : fixed)
+            for (int i = 0; i < 4; ++i) value.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        VersionNode root;
+        root.key = u"VS_VERSION_INFO";
+        root.value = value;
+        root.valueLength = static_cast<std::uint16_t>(value.size());
+        root.text = false;
+        root.children = VersionBlock();
+        return VersionBytes(root);
+    }
+
+    std::vector<VersionNode> VersionBlock() {
+        ExpectBegin();
+        std::vector<VersionNode> nodes;
+        while (!End()) {
+            VersionNode n;
+            if (IsName("BLOCK")) {
+                ++pos_;
+                n.key = String();
+                n.children = VersionBlock();
+            } else if (IsName("VALUE")) {
+                ++pos_;
+                n.key = String();
+                // Strings are text, counted in characters with their
+                // terminating zero; numbers are binary, WORDs or (with L)
+                // DWORDs, counted in bytes.
+                while (Comma()) {
+                    if (Peek().kind == TokenKind::String) {
+                        std::u16string text = String();
+                        for (char16_t c : text)
+                            n.value.push_back(c & 0xFF), n.value.push_back(static_cast<std::uint8_t>(c >> 8));
+                        n.value.push_back(0), n.value.push_back(0);
+                        n.valueLength = static_cast<std::uint16_t>(n.valueLength + text.size() + 1);
+                    } else {
+                        std::size_t start = pos_;
+                        auto v = static_cast<std::uint32_t>(Number());
+                        bool isLong = false;
+                        for (std::size_t p = start; p < pos_; ++p) isLong = isLong || t_[p].longNumber;
+                        for (int i = 0; i < (isLong ? 4 : 2); ++i)
+                            n.value.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+                        n.text = false;
+                        n.valueLength = static_cast<std::uint16_t>(n.valueLength + (isLong ? 4 : 2));
+                    }
+                }
+            } else {
+                Fail(Peek(), "expected BLOCK, VALUE or END in version information, not '" + Peek().text + "'");
+            }
+            nodes.push_back(std::move(n));
+        }
+        return nodes;
     }
 
     // ---- dialogs ----------------------------------------------------------------------------

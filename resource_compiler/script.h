@@ -1,6 +1,7 @@
 // The statements of a resource script, read from the preprocessed tokens
 // into what the generated source holds: compiled resources (menus,
-// accelerators, string blocks, dialogs, data) and the files of BITMAP,
+// accelerators, string blocks, dialogs, version information, data) and
+// the files of BITMAP,
 // ICON and CURSOR lines, which our layer splits at start-up as the
 // resource compiler splits them.
 #pragma once
