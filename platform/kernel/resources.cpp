@@ -138,6 +138,9 @@ void AddIconFile(bool cursor, Key name, const std::uint8_t* data, size_t size) {
 
 }  // namespace
 
+// Difference from Windows: the images of BITMAP, ICON and CURSOR lines
+// have the default language (English, United States) even where a
+// LANGUAGE statement of the script comes before them.
 extern "C" void OrvxRegisterResourceFiles(const OrvxResourceFile* files, unsigned long count) {
     for (unsigned long i = 0; i < count; ++i) {
         const OrvxResourceFile& f = files[i];

@@ -137,16 +137,14 @@ bool ReadExItems(TemplateReader& r, HMENU menu, int depth) {
 HMENU MenuFromTemplate(const std::uint8_t* bytes, const std::uint8_t* end) {
     TemplateReader r(bytes, end);
     std::uint32_t version = 0, offset = 0;
-    if (!r.Word(&version) || !r.Word(&offset) || version > 1) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
-    }
+    // A template of a version the system does not know, or one cut short,
+    // gives no menu and leaves the last error as it was.
+    if (!r.Word(&version) || !r.Word(&offset) || version > 1) return nullptr;
     HMENU menu = CreateMenu();
     if (!menu) return nullptr;
     bool ok = r.Skip(offset) && (version == 0 ? ReadItems(r, menu, 0) : ReadExItems(r, menu, 0));
     if (!ok) {
         DestroyMenu(menu);
-        SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     return menu;

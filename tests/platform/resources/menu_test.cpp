@@ -120,6 +120,11 @@ TEST(MenuTemplates, LoadMenuIndirectReadsTemplatesInMemory) {
     ASSERT_NE(menu, nullptr) << GetLastError();
     ExpectItems(menu, {{"X", 9, MFT_STRING, MFS_CHECKED, -1}});
     DestroyMenu(menu);
+    // A version the system does not know: no menu, the last error as it was.
+    const WORD unknown[] = {2, 0, 0x80, 1, 'Y', 0};
+    SetLastError(0xdeadbeef);
+    EXPECT_EQ(LoadMenuIndirectA(unknown), nullptr);
+    EXPECT_EQ(GetLastError(), 0xdeadbeef);
 }
 
 namespace {
