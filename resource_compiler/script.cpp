@@ -45,30 +45,33 @@ struct ControlKind {
     const char* keyword;
     bool hasText;
     std::uint16_t atom;
-    std::uint32_t style;  // besides WS_CHILD | WS_VISIBLE
+    std::uint32_t style;        // besides WS_CHILD | WS_VISIBLE, when the statement gives no style
+    std::uint32_t styledStyle;  // what the statement's style is applied to, besides WS_CHILD | WS_VISIBLE
 };
 
-// The control statements with their class and default style, as the
-// resource compiler writes them.
+// The control statements with their class and default styles, as the
+// resource compiler of the Windows build writes them: a statement's own
+// style keeps the class's style and, for some, WS_TABSTOP or WS_BORDER,
+// while others lose the WS_TABSTOP or WS_GROUP they have by default.
 constexpr ControlKind kControls[] = {
-    {"PUSHBUTTON", true, 0x80, 0x00000000 | kWsTabStop},
-    {"DEFPUSHBUTTON", true, 0x80, 0x00000001 | kWsTabStop},
-    {"CHECKBOX", true, 0x80, 0x00000002 | kWsTabStop},
-    {"AUTOCHECKBOX", true, 0x80, 0x00000003 | kWsTabStop},
-    {"RADIOBUTTON", true, 0x80, 0x00000004 | kWsTabStop},
-    {"STATE3", true, 0x80, 0x00000005 | kWsTabStop},
-    {"AUTO3STATE", true, 0x80, 0x00000006 | kWsTabStop},
-    {"GROUPBOX", true, 0x80, 0x00000007},
-    {"AUTORADIOBUTTON", true, 0x80, 0x00000009 | kWsTabStop},
-    {"PUSHBOX", true, 0x80, 0x0000000A | kWsTabStop},
-    {"EDITTEXT", false, 0x81, kWsBorder | kWsTabStop},
-    {"LTEXT", true, 0x82, 0x00000000 | kWsGroup},
-    {"CTEXT", true, 0x82, 0x00000001 | kWsGroup},
-    {"RTEXT", true, 0x82, 0x00000002 | kWsGroup},
-    {"ICON", true, 0x82, 0x00000003},
-    {"LISTBOX", false, 0x83, 0x00000001 | kWsBorder},
-    {"SCROLLBAR", false, 0x84, 0x00000000},
-    {"COMBOBOX", false, 0x85, 0x00000001 | kWsTabStop},
+    {"PUSHBUTTON", true, 0x80, 0x00000000 | kWsTabStop, 0x00000000 | kWsTabStop},
+    {"DEFPUSHBUTTON", true, 0x80, 0x00000001 | kWsTabStop, 0x00000001 | kWsTabStop},
+    {"CHECKBOX", true, 0x80, 0x00000002 | kWsTabStop, 0x00000002 | kWsTabStop},
+    {"AUTOCHECKBOX", true, 0x80, 0x00000003 | kWsTabStop, 0x00000003 | kWsTabStop},
+    {"RADIOBUTTON", true, 0x80, 0x00000004 | kWsTabStop, 0x00000004},
+    {"STATE3", true, 0x80, 0x00000005 | kWsTabStop, 0x00000005},
+    {"AUTO3STATE", true, 0x80, 0x00000006 | kWsTabStop, 0x00000006},
+    {"GROUPBOX", true, 0x80, 0x00000007, 0x00000007},
+    {"AUTORADIOBUTTON", true, 0x80, 0x00000009 | kWsTabStop, 0x00000009},
+    {"PUSHBOX", true, 0x80, 0x0000000A | kWsTabStop, 0x0000000A},
+    {"EDITTEXT", false, 0x81, kWsBorder | kWsTabStop, kWsBorder | kWsTabStop},
+    {"LTEXT", true, 0x82, 0x00000000 | kWsGroup, 0x00000000},
+    {"CTEXT", true, 0x82, 0x00000001 | kWsGroup, 0x00000001},
+    {"RTEXT", true, 0x82, 0x00000002 | kWsGroup, 0x00000002},
+    {"ICON", true, 0x82, 0x00000003, 0x00000003},
+    {"LISTBOX", false, 0x83, 0x00000001 | kWsBorder, 0x00000001 | kWsBorder},
+    {"SCROLLBAR", false, 0x84, 0x00000000, 0x00000000},
+    {"COMBOBOX", false, 0x85, 0x00000001 | kWsTabStop, 0x00000000},
 };
 
 bool IsMemoryFlag(const Token& t) {
@@ -442,8 +445,6 @@ class Parser {
                     }
                 if (!found) Fail(Peek(), "expected an accelerator option, not '" + Peek().text + "'");
             }
-            if ((a.flags & 0x1C) && !(a.flags & 0x01) && at.kind == TokenKind::String)
-                Fail(at, "SHIFT, CONTROL and ALT need VIRTKEY");
             entries.push_back(a);
         }
         return entries;
@@ -678,9 +679,9 @@ class Parser {
     }
 
     // [, style [, exstyle [, helpID]]] and a DIALOGEX control's data block.
-    void ControlTail(DialogControl& c, bool extended, std::uint32_t defaultStyle) {
+    void ControlTail(DialogControl& c, bool extended, std::uint32_t defaultStyle, std::uint32_t styledStyle) {
         if (Comma()) {
-            c.style = static_cast<std::uint32_t>(ReadStyle(t_, pos_, defaultStyle));
+            c.style = static_cast<std::uint32_t>(ReadStyle(t_, pos_, styledStyle));
             if (Comma()) {
                 c.exStyle = Dword();
                 if (extended && Comma()) c.helpId = Dword();
@@ -750,6 +751,7 @@ class Parser {
         ExpectComma();
         c.y = Coordinate();
         std::uint32_t defaultStyle = kWsChild | kWsVisible | kind->style;
+        std::uint32_t styledStyle = kWsChild | kWsVisible | kind->styledStyle;
         if (std::string(kind->keyword) == "ICON") {
             // An icon's width and height may follow, and are not kept: the
             // control takes the icon's size.
@@ -757,7 +759,7 @@ class Parser {
                 Coordinate();
                 ExpectComma();
                 Coordinate();
-                ControlTail(c, extended, defaultStyle);
+                ControlTail(c, extended, defaultStyle, styledStyle);
             } else {
                 c.style = defaultStyle;
             }
@@ -767,10 +769,7 @@ class Parser {
         c.cx = Coordinate();
         ExpectComma();
         c.cy = Coordinate();
-        // A combo box given a style has that style alone (no WS_TABSTOP),
-        // as the resource compiler of the Windows build writes it.
-        bool comboStyled = std::string(kind->keyword) == "COMBOBOX" && IsPunct(",");
-        ControlTail(c, extended, comboStyled ? kWsChild | kWsVisible : defaultStyle);
+        ControlTail(c, extended, defaultStyle, styledStyle);
         return c;
     }
 
