@@ -414,9 +414,17 @@ void Preprocessor::Include(const std::string& name, bool quoted, const std::stri
             m.body = Tokenize("(-1)", path, at.line, &comment, codePage_);
             macros_["IDC_STATIC"] = m;
         }
+        return;
     }
-    // Other headers that are nowhere to be found (the C library's, from
-    // within <windows.h>) are passed over, as they hold nothing a script uses.
+    // The SDK's version headers: their constants are in our <windows.h>.
+    if (lower == "winver.h" || lower == "verrsrc.h") {
+        Include("windows.h", false, path, at);
+        return;
+    }
+    // A header of the program's own that is missing stops the build; the
+    // system headers nowhere to be found (the C library's, from within
+    // <windows.h>) are passed over, as they hold nothing a script uses.
+    if (quoted) Fail(at, "cannot open the included file " + name);
 }
 
 long long Preprocessor::Evaluate(Tokens tokens, const Token& at) {
