@@ -7,7 +7,8 @@
 //   Parser::Accelerators     ACCELERATORS
 //   Parser::StringTable      STRINGTABLE (merged into blocks at the end)
 //   Parser::DialogStatement  DIALOG and DIALOGEX with their controls
-//   Parser::Data, DataFile   RCDATA and user-defined types
+//   Parser::VersionInfo      VERSIONINFO
+//   Parser::Data             RCDATA and user-defined types (or their files)
 #include "resource_compiler/script.h"
 
 #include <array>
@@ -607,13 +608,12 @@ class Parser {
         ExpectComma();
         d.cy = Coordinate();
         if (extended && Comma()) d.helpId = Dword();
-        bool styled = false, caption = false;
+        bool caption = false;
         std::uint32_t style = kWsPopup | kWsBorder | kWsSysMenu;
         for (;;) {
             if (IsName("STYLE")) {
                 ++pos_;
                 style = static_cast<std::uint32_t>(ReadStyle(t_, pos_, 0));
-                styled = true;
             } else if (IsName("EXSTYLE")) {
                 ++pos_;
                 d.exStyle = static_cast<std::uint32_t>(ReadStyle(t_, pos_, 0));
@@ -649,7 +649,6 @@ class Parser {
                 break;
             }
         }
-        (void)styled;
         d.style = style | (caption ? kWsCaption : 0) | (d.font ? kDsSetFont : 0);
         // DS_SETFONT (and DS_SHELLFONT) in the style alone still has the
         // font fields, of size 0 and no face.
@@ -689,10 +688,11 @@ class Parser {
         } else {
             c.style = defaultStyle;
         }
-        if (extended && (IsName("BEGIN") || IsPunct("{"))) c.data = Data2();
+        if (extended && (IsName("BEGIN") || IsPunct("{"))) c.data = DataBlock();
     }
 
-    Bytes Data2() {
+    // A control's creation data: BEGIN, data as in RCDATA, END.
+    Bytes DataBlock() {
         ExpectBegin();
         return Data();
     }
@@ -727,7 +727,7 @@ class Parser {
                 c.exStyle = Dword();
                 if (extended && Comma()) c.helpId = Dword();
             }
-            if (extended && (IsName("BEGIN") || IsPunct("{"))) c.data = Data2();
+            if (extended && (IsName("BEGIN") || IsPunct("{"))) c.data = DataBlock();
             return c;
         }
         const ControlKind* kind = nullptr;
