@@ -3,7 +3,7 @@
 // (menus, accelerators, strings, dialogs, data) as they are, and the image
 // files of BITMAP, ICON and CURSOR lines, split as the resource compiler
 // splits them: one RT_ICON / RT_CURSOR resource per image, with ids
-// counted from 1, and an RT_GROUP_ICON / RT_GROUP_CURSOR directory under
+// counted from 1 for each of the two, and an RT_GROUP_ICON / RT_GROUP_CURSOR directory under
 // the script's name. Each resource has a language; images have the
 // resource compiler's default one.
 #include <strings.h>
@@ -40,9 +40,11 @@ std::vector<Resource>& Table() {
     return *table;
 }
 
-WORD& NextImageId() {
-    static WORD next = 1;
-    return next;
+// Icon images and cursor images are numbered apart, each from 1, as the
+// resource compiler numbers them.
+WORD& NextImageId(bool cursor) {
+    static WORD next[2] = {1, 1};
+    return next[cursor ? 1 : 0];
 }
 
 Key KeyOf(LPCSTR value) {
@@ -107,7 +109,7 @@ void AddIconFile(bool cursor, Key name, const std::uint8_t* data, size_t size) {
     for (size_t i = 0; i < count; ++i) {
         const std::uint8_t* e = data + 6 + 16 * i;
         std::uint32_t bytes = U32(e + 8), offset = U32(e + 12);
-        WORD id = NextImageId()++;
+        WORD id = NextImageId(cursor)++;
         const std::uint8_t* image = data + offset;
         std::vector<std::uint8_t> item;
         if (cursor) {
@@ -121,8 +123,10 @@ void AddIconFile(bool cursor, Key name, const std::uint8_t* data, size_t size) {
             int w = e[0] ? e[0] : 256, h = e[1] ? e[1] : 256;
             Put16(group, static_cast<unsigned>(w));
             Put16(group, static_cast<unsigned>(2 * h));
+            // One plane and one bit per pixel whatever the image holds, as
+            // the resource compiler writes a cursor's directory entry.
             Put16(group, 1);
-            Put16(group, static_cast<unsigned>(bpp));
+            Put16(group, 1);
             Put32(group, static_cast<std::uint32_t>(item.size()));
         } else {
             group.insert(group.end(), e, e + 4);  // width, height, colours, reserved

@@ -38,6 +38,8 @@ struct Expected {
 const Expected kExpected[] = {
     {RT_RCDATA, MAKEINTRESOURCEA(106), 0x0409, "746578740100341270110100770000"},
     {RT_RCDATA, MAKEINTRESOURCEA(107), 0x0409, "6f7276616c6973000102ff"},
+    {RT_GROUP_CURSOR, "APPCURSOR", 0x0409, "0000020001002000400001000100ac1000000100"},
+    {RT_GROUP_ICON, "APPICON", 0x0409, "0000010001001010000001002000680400000100"},
     {RT_VERSION, MAKEINTRESOURCEA(1), 0x0409,
      "540134000000560053005f00560045005200530049004f004e005f0049004e00"
      "46004f0000000000bd04effe0000010002000100040003000200010000000000"
@@ -130,6 +132,29 @@ TEST(ResourceBytes, EachResourceHoldsTheBytesTheResourceCompilerWrites) {
     }
 }
 
+// The images of BITMAP, ICON and CURSOR lines: a bitmap without its file
+// header, each icon and cursor image under its own number (a cursor's
+// after its hot spot), counted from 1 for icons and for cursors apart.
+TEST(ResourceBytes, ImagesAreTheFilesSplitAsTheResourceCompilerSplitsThem) {
+    struct Image {
+        LPCSTR type;
+        LPCSTR name;
+        DWORD size;
+        const char* start;  // the first eight bytes, hexadecimal
+    } images[] = {
+        {RT_BITMAP, "GLYPH", 808, "2800000010000000"},
+        {RT_ICON, MAKEINTRESOURCEA(1), 1128, "2800000010000000"},
+        {RT_CURSOR, MAKEINTRESOURCEA(1), 4268, "0500070028000000"},
+    };
+    for (const Image& i : images) {
+        SCOPED_TRACE(Describe(i.name));
+        HRSRC r = FindResourceA(Self(), i.name, i.type);
+        ASSERT_NE(r, nullptr) << GetLastError();
+        EXPECT_EQ(SizeofResource(Self(), r), i.size);
+        EXPECT_EQ(Hex(LockResource(LoadResource(Self(), r)), 8), i.start);
+    }
+}
+
 // A missing type and a missing name of a type the program has are told
 // apart; a language the resource lacks has an error of its own, and a
 // search without one (FindResourceA, or language 0) takes the language
@@ -143,7 +168,7 @@ TEST(ResourceBytes, FindResourceReportsWhatIsMissing) {
         WORD language;
         DWORD error;  // 0: found
     } cases[] = {
-        {"a type the program lacks", RT_BITMAP, "ANY", false, 0, ERROR_RESOURCE_TYPE_NOT_FOUND},
+        {"a type the program lacks", RT_FONT, "ANY", false, 0, ERROR_RESOURCE_TYPE_NOT_FOUND},
         {"a named type it lacks", "NOSUCHTYPE", "ANY", false, 0, ERROR_RESOURCE_TYPE_NOT_FOUND},
         {"a name its menus lack", RT_MENU, "NOSUCHMENU", false, 0, ERROR_RESOURCE_NAME_NOT_FOUND},
         {"a number its menus lack", RT_MENU, MAKEINTRESOURCEA(999), false, 0, ERROR_RESOURCE_NAME_NOT_FOUND},
