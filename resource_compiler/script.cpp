@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "resource_compiler/expression.h"
+#include "resource_compiler/images.h"
 
 namespace orvx::resource_compiler {
 namespace {
@@ -270,13 +271,22 @@ class Parser {
         if (type == "BITMAP" || type == "ICON" || type == "CURSOR") {
             ++pos_;
             SkipMemoryFlags();
-            ImageFile f;
-            f.kind = type;
-            f.name = name;
-            f.language = language_;
-            f.path = FileName(start);
-            script_.filesRead.insert(f.path);
-            script_.images.push_back(std::move(f));
+            std::string path = FileName(start);
+            Bytes file = ReadWholeFile(path, start);
+            if (type == "BITMAP") {
+                Bytes bitmap;
+                if (!BitmapResource(file, &bitmap)) Fail(start, path + " is not a BMP file");
+                Add(IdName(2), name, language_, std::move(bitmap));
+            } else {
+                bool cursor = type == "CURSOR";
+                std::uint16_t& next = cursor ? nextCursor_ : nextIcon_;
+                Bytes group;
+                std::vector<Bytes> images;
+                if (!SplitIconFile(file, cursor, next, &group, &images))
+                    Fail(start, path + (cursor ? " is not a cursor file" : " is not an icon file"));
+                for (Bytes& image : images) Add(IdName(cursor ? 1 : 3), IdName(next++), language_, std::move(image));
+                Add(IdName(cursor ? 12 : 14), name, language_, std::move(group));
+            }
         } else if (type == "MENU" || type == "MENUEX") {
             ++pos_;
             SkipMemoryFlags();
@@ -778,6 +788,8 @@ class Parser {
     std::string scriptPath_;
     std::vector<std::string> includeDirs_;
     std::uint16_t language_ = kDefaultLanguage;
+    // Icon images and cursor images are numbered apart, each from 1.
+    std::uint16_t nextIcon_ = 1, nextCursor_ = 1;
     std::map<std::pair<std::uint16_t, unsigned>, std::array<std::optional<std::u16string>, 16>> stringBlocks_;
     Token joined_;
     Script script_;

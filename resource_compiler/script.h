@@ -1,9 +1,7 @@
 // The statements of a resource script, read from the preprocessed tokens
-// into what the generated source holds: compiled resources (menus,
-// accelerators, string blocks, dialogs, version information, data) and
-// the files of BITMAP,
-// ICON and CURSOR lines, which our layer splits at start-up as the
-// resource compiler splits them.
+// into the resources the generated source holds: menus, accelerators,
+// string blocks, dialogs, version information, data, and the images of
+// BITMAP, ICON and CURSOR lines split as the resource compiler splits them.
 #pragma once
 
 #include <cstdint>
@@ -29,16 +27,8 @@ struct CompiledResource {
     Bytes data;
 };
 
-struct ImageFile {
-    std::string kind;  // "BITMAP", "ICON" or "CURSOR"
-    ResourceName name;
-    std::uint16_t language = 0;
-    std::string path;
-};
-
 struct Script {
     std::vector<CompiledResource> resources;
-    std::vector<ImageFile> images;
     std::set<std::string> filesRead;  // data files, for the dependency list
     std::vector<std::string> warnings;
 };

@@ -1,9 +1,6 @@
 // Writing the generated source (see source_writer.h).
 #include "resource_compiler/source_writer.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace orvx::resource_compiler {
 namespace {
 
@@ -48,28 +45,17 @@ std::string NameFields(const ResourceName& n) {
 std::string GeneratedSource(const Script& script, const std::string& scriptPath) {
     std::string out = "// Generated from " + scriptPath +
                       " by orvalis_rc; do not edit.\n#include \"orvalis/orvx.h\"\n\nnamespace {\n\n";
-    std::string table, files;
+    std::string table;
     for (std::size_t i = 0; i < script.resources.size(); ++i) {
         const CompiledResource& r = script.resources[i];
         ByteArray(out, "resource" + std::to_string(i), r.data);
         table += "    {" + NameFields(r.type) + ", " + NameFields(r.name) + ", " + std::to_string(r.language) +
                  ", resource" + std::to_string(i) + ", " + std::to_string(r.data.size()) + "},\n";
     }
-    for (std::size_t i = 0; i < script.images.size(); ++i) {
-        const ImageFile& f = script.images[i];
-        std::ifstream in(f.path, std::ios::binary);
-        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ByteArray(out, "file" + std::to_string(i), bytes);
-        files += "    {\"" + f.kind + "\", " + NameFields(f.name) + ", file" + std::to_string(i) + ", " +
-                 std::to_string(bytes.size()) + "},\n";
-    }
     if (!table.empty()) out += "\nconst OrvxResource resources[] = {\n" + table + "};\n";
-    if (!files.empty()) out += "\nconst OrvxResourceFile files[] = {\n" + files + "};\n";
     out += "\nstruct Registration {\n    Registration() {\n";
     if (!table.empty())
         out += "        OrvxRegisterResources(resources, " + std::to_string(script.resources.size()) + ");\n";
-    if (!files.empty())
-        out += "        OrvxRegisterResourceFiles(files, " + std::to_string(script.images.size()) + ");\n";
     out += "    }\n} registration;\n\n}  // namespace\n";
     return out;
 }

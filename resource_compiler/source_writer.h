@@ -1,6 +1,5 @@
-// The C++ source the compiler writes: the compiled resources and the
-// image files as byte arrays, registered with our layer before main
-// (OrvxRegisterResources, OrvxRegisterResourceFiles).
+// The C++ source the compiler writes: the compiled resources as byte
+// arrays, registered with our layer before main (OrvxRegisterResources).
 #pragma once
 
 #include <string>

@@ -1,11 +1,11 @@
 // The executable's resources, registered before main by the source
-// orvalis_add_resources generates: the resources orvalis_rc compiled
-// (menus, accelerators, strings, dialogs, data) as they are, and the image
-// files of BITMAP, ICON and CURSOR lines, split as the resource compiler
-// splits them: one RT_ICON / RT_CURSOR resource per image, with ids
-// counted from 1 for each of the two, and an RT_GROUP_ICON / RT_GROUP_CURSOR directory under
-// the script's name. Each resource has a language; images have the
-// resource compiler's default one.
+// orvalis_add_resources generates: what orvalis_rc compiled (menus,
+// accelerators, strings, dialogs, version information, data, and the
+// images of BITMAP, ICON and CURSOR lines), each in its language. Image
+// files a program registers itself (OrvxRegisterResourceFiles) are split
+// here as the resource compiler splits them: one RT_ICON / RT_CURSOR
+// resource per image, with ids counted from 1 for each of the two, and an
+// RT_GROUP_ICON / RT_GROUP_CURSOR directory under the file's name.
 #include <strings.h>
 
 #include <cstdint>
@@ -142,9 +142,7 @@ void AddIconFile(bool cursor, Key name, const std::uint8_t* data, size_t size) {
 
 }  // namespace
 
-// Difference from Windows: the images of BITMAP, ICON and CURSOR lines
-// have the default language (English, United States) even where a
-// LANGUAGE statement of the script comes before them.
+// Image files registered by the program itself, in the default language.
 extern "C" void OrvxRegisterResourceFiles(const OrvxResourceFile* files, unsigned long count) {
     for (unsigned long i = 0; i < count; ++i) {
         const OrvxResourceFile& f = files[i];

@@ -217,3 +217,33 @@ TEST(ResourceCompiler, StopsAtFaultsWithTheirLine) {
         }
     }
 }
+
+// Images take the language in force, icon and cursor images are numbered
+// apart, and a file that is no image of its kind stops the build.
+TEST(ResourceCompiler, ImagesKeepTheirLanguageAndDamagedOnesStop) {
+    // One 16 x 16 image: the directory, then a BITMAPINFOHEADER's worth.
+    std::string icon("\0\0\1\0\1\0\x10\x10\0\0\1\0\x20\0\x10\0\0\0\x16\0\0\0", 22);
+    icon += std::string(16, '\x01');
+    std::string cursor = icon;
+    cursor[2] = 2;
+    Script s =
+        Compile("#include <windows.h>\nLANGUAGE LANG_GERMAN, SUBLANG_GERMAN\nA ICON \"a.ico\"\nB CURSOR \"b.cur\"\n",
+                {{"a.ico", icon}, {"b.cur", cursor}});
+    ASSERT_EQ(s.resources.size(), 4u);
+    for (const CompiledResource& r : s.resources) {
+        EXPECT_EQ(r.language, 0x0407);
+        if (r.type.isId && (r.type.id == 1 || r.type.id == 3)) {
+            EXPECT_EQ(r.name.id, 1) << "image of type " << r.type.id;
+        }
+    }
+    for (const char* bad : {"", "\0\0\1\0\0\0", "\0\0\2\0\1\0"}) {
+        SCOPED_TRACE(Hex(Bytes(bad, bad + 6)));
+        try {
+            Compile("\n1 ICON \"bad.ico\"\n", {{"bad.ico", std::string(bad, 6)}});
+            ADD_FAILURE() << "no error";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.line, 2);
+            EXPECT_NE(e.message.find("is not an icon file"), std::string::npos) << e.message;
+        }
+    }
+}
