@@ -152,8 +152,8 @@ int CopyAcceleratorTableA(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAccelEntrie
 }
 
 // Virtual-key entries match WM_KEYDOWN and WM_SYSKEYDOWN with exactly their
-// Shift, Ctrl and Alt held; character entries match WM_CHAR, and WM_SYSCHAR
-// when they ask for Alt. A match is translated (nonzero) even when the
+// Shift, Ctrl and Alt held; character entries match WM_CHAR and WM_SYSCHAR
+// with Alt held as they ask (Shift and Ctrl are in the character). A match is translated (nonzero) even when the
 // command is not sent: a disabled window, a captured mouse, a minimised
 // window's menu command, a grayed item, a window that is gone. A table
 // that is not one translates nothing (0, the last error as it was).
@@ -172,8 +172,7 @@ int TranslateAcceleratorA(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg) {
         if (a.fVirt & FVIRTKEY) {
             match = key && lpMsg->wParam == a.key && (a.fVirt & (FSHIFT | FCONTROL | FALT)) == held;
         } else if (character && lpMsg->wParam == a.key) {
-            bool alt = (lpMsg->lParam & 0x20000000) != 0;
-            match = ((a.fVirt & FALT) != 0) == alt;
+            match = ((a.fVirt & FALT) != 0) == ((held & FALT) != 0);
         }
         if (!match) continue;
         Dispatch(hWnd, a.cmd);

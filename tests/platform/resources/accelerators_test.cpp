@@ -290,3 +290,35 @@ TEST_F(Translate, ABadTableTranslatesNothingAndABadWindowHearsNothing) {
     EXPECT_EQ(TranslateAcceleratorA(reinterpret_cast<HWND>(static_cast<ULONG_PTR>(0x1234)), table_, &msg), 1);
     EXPECT_TRUE(log.empty());
 }
+
+// A character entry matches WM_CHAR and WM_SYSCHAR alike, with Alt held
+// as the entry asks.
+TEST_F(Translate, CharacterEntriesMatchWithAltAsTheyAsk) {
+    ACCEL entries[] = {{FALT, 'b', 77}, {0, 'c', 78}};
+    HACCEL table = CreateAcceleratorTableA(entries, 2);
+    ASSERT_NE(table, nullptr);
+    struct Case {
+        UINT message;
+        WPARAM key;
+        bool alt;
+        int result;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {WM_SYSCHAR, 'b', true, 1, {"COMMAND 77 1"}},
+        {WM_SYSCHAR, 'b', false, 0, {}},
+        {WM_CHAR, 'b', false, 0, {}},
+        {WM_CHAR, 'c', false, 1, {"COMMAND 78 1"}},
+        {WM_SYSCHAR, 'c', false, 1, {"COMMAND 78 1"}},
+        {WM_SYSCHAR, 'c', true, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.message) + " " + static_cast<char>(c.key) + (c.alt ? " with Alt" : ""));
+        if (c.alt) Hold({VK_MENU}, false);
+        log.clear();
+        MSG msg{window_, c.message, c.key, c.alt ? 0x20000001 : 1, 0, {0, 0}};
+        EXPECT_EQ(TranslateAcceleratorA(window_, table, &msg), c.result);
+        EXPECT_EQ(log, c.messages);
+        if (c.alt) Hold({VK_MENU}, true);
+    }
+    DestroyAcceleratorTable(table);
+}
