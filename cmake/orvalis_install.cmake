@@ -9,6 +9,7 @@
 #   lib/cmake/Orvalis/        find_package(Orvalis): Orvalis::orvalis,
 #                             Orvalis::library, Orvalis::script and
 #                             orvalis_add_resources()
+#   bin/orvalis_rc            its resource compiler (not on Windows)
 #   lib/pkgconfig/            orvalis.pc and orvalis-script.pc
 # The target orvalis_package builds what is installed and nothing else.
 include(CMakePackageConfigHelpers)
@@ -32,6 +33,12 @@ install(TARGETS ${orvalis_installed}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 add_custom_target(orvalis_package)
 add_dependencies(orvalis_package ${orvalis_installed})
+# The resource compiler orvalis_add_resources runs where our layer is the
+# Windows API, as Orvalis::rc in bin/.
+if(TARGET orvalis_rc)
+  install(TARGETS orvalis_rc EXPORT OrvalisTargets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  add_dependencies(orvalis_package orvalis_rc)
+endif()
 
 if(TARGET orvalis_script)
   install(TARGETS orvalis_script EXPORT OrvalisTargets
@@ -59,7 +66,6 @@ install(FILES
   ${CMAKE_CURRENT_BINARY_DIR}/OrvalisConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/OrvalisConfigVersion.cmake
   ${CMAKE_CURRENT_LIST_DIR}/orvalis_resources.cmake
-  ${CMAKE_CURRENT_LIST_DIR}/orvalis_embed_resources.cmake
   DESTINATION ${ORVALIS_INSTALL_CMAKEDIR})
 
 # pkg-config: the same libraries in link order, with the system libraries

@@ -168,7 +168,13 @@ HICON IconFromFile(const std::vector<std::uint8_t>& file, bool wantCursor, int c
 
 HICON IconFromResource(HINSTANCE module, LPCSTR name, bool cursor, int cx, int cy, UINT flags) {
     HRSRC group = FindResourceA(module, name, cursor ? RT_GROUP_CURSOR : RT_GROUP_ICON);
-    if (!group) return nullptr;
+    if (!group) {
+        // An icon or cursor the module lacks is reported as a missing
+        // resource type, whether or not the module has other groups
+        // (a missing bitmap keeps FindResourceA's missing name).
+        if (GetLastError() == ERROR_RESOURCE_NAME_NOT_FOUND) SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
+        return nullptr;
+    }
     const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, group)));
     std::vector<image::IconEntry> entries;
     if (!image::ParseIconGroup(data, SizeofResource(module, group), cursor, &entries)) return nullptr;

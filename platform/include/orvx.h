@@ -44,9 +44,10 @@ BOOL OrvxDisplayIsLive(void);
 // ---------------------------------------------------------------- resources
 
 #if !defined(_WIN32)
-// One file named by a BITMAP, ICON or CURSOR line of a program's .rc
-// script, embedded by orvalis_add_resources. Exactly one of `name` and `id`
-// is set (`name` NULL for an integer id).
+// One image file a program registers as a resource, as a BITMAP, ICON or
+// CURSOR line of a script would (orvalis_add_resources compiles those
+// into OrvxResource records instead). Exactly one of `name` and `id` is
+// set (`name` NULL for an integer id).
 typedef struct OrvxResourceFile {
     const char* kind;           // "BITMAP", "ICON" or "CURSOR"
     const char* name;           // the resource's name, or NULL for a numbered one
@@ -55,9 +56,25 @@ typedef struct OrvxResourceFile {
     unsigned long size;         // how many
 } OrvxResourceFile;
 
-// Called by the generated code before main; icons and cursors are split
-// into their directory and images the way the resource compiler does.
+// Registers image files; icons and cursors are split into their
+// directory and images the way the resource compiler does.
 void OrvxRegisterResourceFiles(const OrvxResourceFile* files, unsigned long count);
+
+// One resource compiled by orvalis_rc (menus, accelerators, string
+// blocks, dialogs, data) in its Windows binary form. A type and a name are
+// each a string (upper case) or, with the string NULL, a number.
+typedef struct OrvxResource {
+    const char* typeName;
+    unsigned short typeId;
+    const char* name;
+    unsigned short id;
+    unsigned short language;    // a LANGID: MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US) unless the script says
+    const unsigned char* data;  // the resource's bytes, which live as long as the program
+    unsigned long size;
+} OrvxResource;
+
+// Called by the generated code before main.
+void OrvxRegisterResources(const OrvxResource* resources, unsigned long count);
 #endif
 
 #ifdef __cplusplus

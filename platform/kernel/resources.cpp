@@ -1,8 +1,11 @@
-// The executable's resources. Files embedded by orvalis_add_resources are
-// registered before main; icon and cursor files are split as the resource
-// compiler splits them: one RT_ICON / RT_CURSOR resource per image, with
-// ids counted from 1, and an RT_GROUP_ICON / RT_GROUP_CURSOR directory
-// under the script's name.
+// The executable's resources, registered before main by the source
+// orvalis_add_resources generates: what orvalis_rc compiled (menus,
+// accelerators, strings, dialogs, version information, data, and the
+// images of BITMAP, ICON and CURSOR lines), each in its language. Image
+// files a program registers itself (OrvxRegisterResourceFiles) are split
+// here as the resource compiler splits them: one RT_ICON / RT_CURSOR
+// resource per image, with ids counted from 1 for each of the two, and an
+// RT_GROUP_ICON / RT_GROUP_CURSOR directory under the file's name.
 #include <strings.h>
 
 #include <cstdint>
@@ -23,10 +26,13 @@ struct Key {
     std::string name;  // upper case
 };
 
+constexpr WORD kDefaultLanguage = 0x0409;  // MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)
+
 struct Resource {
     Key type;
     Key name;
-    std::vector<std::uint8_t> data;
+    WORD language = kDefaultLanguage;
+    std::vector<std::uint8_t> data;  // the registered bytes are copied: a split image is made here
 };
 
 std::vector<Resource>& Table() {
@@ -34,9 +40,11 @@ std::vector<Resource>& Table() {
     return *table;
 }
 
-WORD& NextImageId() {
-    static WORD next = 1;
-    return next;
+// Icon images and cursor images are numbered apart, each from 1, as the
+// resource compiler numbers them.
+WORD& NextImageId(bool cursor) {
+    static WORD next[2] = {1, 1};
+    return next[cursor ? 1 : 0];
 }
 
 Key KeyOf(LPCSTR value) {
@@ -68,8 +76,9 @@ Key IdKey(WORD id) {
     return k;
 }
 
-void Add(Key type, Key name, const std::uint8_t* data, size_t size) {
-    Table().push_back(Resource{std::move(type), std::move(name), std::vector<std::uint8_t>(data, data + size)});
+void Add(Key type, Key name, const std::uint8_t* data, size_t size, WORD language = kDefaultLanguage) {
+    Table().push_back(
+        Resource{std::move(type), std::move(name), language, std::vector<std::uint8_t>(data, data + size)});
 }
 
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
@@ -100,7 +109,7 @@ void AddIconFile(bool cursor, Key name, const std::uint8_t* data, size_t size) {
     for (size_t i = 0; i < count; ++i) {
         const std::uint8_t* e = data + 6 + 16 * i;
         std::uint32_t bytes = U32(e + 8), offset = U32(e + 12);
-        WORD id = NextImageId()++;
+        WORD id = NextImageId(cursor)++;
         const std::uint8_t* image = data + offset;
         std::vector<std::uint8_t> item;
         if (cursor) {
@@ -114,8 +123,10 @@ void AddIconFile(bool cursor, Key name, const std::uint8_t* data, size_t size) {
             int w = e[0] ? e[0] : 256, h = e[1] ? e[1] : 256;
             Put16(group, static_cast<unsigned>(w));
             Put16(group, static_cast<unsigned>(2 * h));
+            // One plane and one bit per pixel whatever the image holds, as
+            // the resource compiler writes a cursor's directory entry.
             Put16(group, 1);
-            Put16(group, static_cast<unsigned>(bpp));
+            Put16(group, 1);
             Put32(group, static_cast<std::uint32_t>(item.size()));
         } else {
             group.insert(group.end(), e, e + 4);  // width, height, colours, reserved
@@ -131,6 +142,7 @@ void AddIconFile(bool cursor, Key name, const std::uint8_t* data, size_t size) {
 
 }  // namespace
 
+// Image files registered by the program itself, in the default language.
 extern "C" void OrvxRegisterResourceFiles(const OrvxResourceFile* files, unsigned long count) {
     for (unsigned long i = 0; i < count; ++i) {
         const OrvxResourceFile& f = files[i];
@@ -147,7 +159,31 @@ extern "C" void OrvxRegisterResourceFiles(const OrvxResourceFile* files, unsigne
     }
 }
 
-HRSRC FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType) {
+extern "C" void OrvxRegisterResources(const OrvxResource* resources, unsigned long count) {
+    for (unsigned long i = 0; i < count; ++i) {
+        const OrvxResource& r = resources[i];
+        Add(r.typeName ? KeyOf(r.typeName) : IdKey(r.typeId), r.name ? KeyOf(r.name) : IdKey(r.id), r.data, r.size,
+            r.language);
+    }
+}
+
+namespace {
+
+// The language a search without one prefers: neutral, then our layer's
+// user and system language (English, United States), then English of any
+// country, then the first the resource has.
+int LanguageRank(WORD language) {
+    if (language == 0) return 0;
+    if (language == kDefaultLanguage) return 1;
+    if ((language & 0x3FF) == LANG_ENGLISH) return 2;
+    return 3;
+}
+
+// The resource of that type and name in the language asked for; a language
+// of 0 (LANG_NEUTRAL, SUBLANG_NEUTRAL) asks for the best there is. Sets the
+// error Windows reports for what is missing: the module's resources, the
+// type, the name, the language.
+HRSRC Search(HMODULE hModule, LPCSTR lpType, LPCSTR lpName, WORD language, bool anyLanguage) {
     if (hModule && hModule != GetModuleHandleA(nullptr)) {
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
         return nullptr;
@@ -157,15 +193,34 @@ HRSRC FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType) {
         return nullptr;
     }
     Key type = KeyOf(lpType), name = KeyOf(lpName);
-    bool typeSeen = false;
+    bool typeSeen = false, nameSeen = false;
     std::vector<Resource>& table = Table();
+    size_t best = 0;
+    int bestRank = 4;
     for (size_t i = 0; i < table.size(); ++i) {
         if (!Same(table[i].type, type)) continue;
         typeSeen = true;
-        if (Same(table[i].name, name)) return reinterpret_cast<HRSRC>(i + 1);
+        if (!Same(table[i].name, name)) continue;
+        nameSeen = true;
+        int rank = anyLanguage ? LanguageRank(table[i].language) : table[i].language == language ? 0 : 4;
+        if (rank < bestRank) bestRank = rank, best = i + 1;
     }
-    SetLastError(typeSeen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND);
+    if (best) return reinterpret_cast<HRSRC>(best);
+    SetLastError(nameSeen   ? ERROR_RESOURCE_LANG_NOT_FOUND
+                 : typeSeen ? ERROR_RESOURCE_NAME_NOT_FOUND
+                            : ERROR_RESOURCE_TYPE_NOT_FOUND);
     return nullptr;
+}
+
+}  // namespace
+
+// No known difference from Windows.
+HRSRC FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType) { return Search(hModule, lpType, lpName, 0, true); }
+
+// Note the order of the parameters: the type before the name.
+// No known difference from Windows.
+HRSRC FindResourceExA(HMODULE hModule, LPCSTR lpType, LPCSTR lpName, WORD wLanguage) {
+    return Search(hModule, lpType, lpName, wLanguage, wLanguage == 0);
 }
 
 namespace {

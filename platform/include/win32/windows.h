@@ -6,7 +6,9 @@
 // Windows only, so that a Windows build gets the system's headers.
 #pragma once
 
-#if defined(_WIN32)
+// The resource compiler reads this header for its constants (RC_INVOKED;
+// it defines _WIN32 on every platform).
+#if defined(_WIN32) && !defined(RC_INVOKED)
 #error \
     "include/orvalis/win32 is our layer's <windows.h>: on Windows the system's own headers are used, keep this directory off the include path"
 #endif

@@ -212,6 +212,13 @@ typedef LPNMTTDISPINFOA LPNMTTDISPINFO;
 #define IsCharAlphaNumeric IsCharAlphaNumericA
 #define IsCharUpper IsCharUpperA
 #define IsCharLower IsCharLowerA
+#define LoadMenu LoadMenuA
+#define LoadMenuIndirect LoadMenuIndirectA
+#define LoadAccelerators LoadAcceleratorsA
+#define CreateAcceleratorTable CreateAcceleratorTableA
+#define CopyAcceleratorTable CopyAcceleratorTableA
+#define TranslateAccelerator TranslateAcceleratorA
+#define LoadString LoadStringA
 #define SystemParametersInfo SystemParametersInfoA
 #define MapVirtualKey MapVirtualKeyA
 // comctl32 messages that carry text (the others are defined beside their A forms)

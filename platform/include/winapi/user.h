@@ -867,6 +867,9 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define DS_CENTER 0x0800L
 #define DS_CENTERMOUSE 0x1000L
 #define DS_CONTEXTHELP 0x2000L
+#ifndef DS_SHELLFONT
+#define DS_SHELLFONT (DS_SETFONT | DS_FIXEDSYS)
+#endif
 
 #define DM_GETDEFID (WM_USER + 0)
 #define DM_SETDEFID (WM_USER + 1)
@@ -1582,6 +1585,33 @@ HMENU GetSystemMenu(HWND hWnd, BOOL bRevert);
 HMENU GetMenu(HWND hWnd);
 BOOL SetMenu(HWND hWnd, HMENU hMenu);
 BOOL DrawMenuBar(HWND hWnd);
+// Menus from templates: a MENU or MENUEX resource, or the same bytes in
+// memory (MENUITEMTEMPLATEHEADER and MENUITEMTEMPLATE items, or the
+// extended header and MENUEX_TEMPLATE_ITEM items).
+typedef void MENUTEMPLATEA;
+typedef void* LPMENUTEMPLATEA;
+HMENU LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName);
+HMENU LoadMenuIndirectA(const MENUTEMPLATEA* lpMenuTemplate);
+
+// Accelerator tables (ACCELERATORS resources, CreateAcceleratorTableA)
+#define FVIRTKEY TRUE
+#define FNOINVERT 0x02
+#define FSHIFT 0x04
+#define FCONTROL 0x08
+#define FALT 0x10
+typedef struct tagACCEL {
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+} ACCEL, *LPACCEL;
+HACCEL LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName);
+HACCEL CreateAcceleratorTableA(LPACCEL paccel, int cAccel);
+BOOL DestroyAcceleratorTable(HACCEL hAccel);
+int CopyAcceleratorTableA(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAccelEntries);
+int TranslateAcceleratorA(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
+
+// String resources (STRINGTABLE)
+int LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax);
 
 // Messages
 LRESULT SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);

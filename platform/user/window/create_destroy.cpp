@@ -295,6 +295,10 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
         return nullptr;
     }
+    // A top-level window without a menu of its own gets its class's
+    // (WNDCLASSA.lpszMenuName), loaded from the class's module.
+    if (!hMenu && !(dwStyle & WS_CHILD))
+        if (LPCSTR menuName = ClassMenuName(*cls)) hMenu = LoadMenuA(cls->instance, menuName);
     Relatives relatives;
     if (!FindRelatives(hWndParent, dwStyle, hMenu, &relatives)) return nullptr;
     DWORD style = dwStyle;

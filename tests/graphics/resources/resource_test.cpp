@@ -94,10 +94,8 @@ TEST_F(Resources, IconAndCursorLoadFindTheirGroupResources) {
 
 // LoadIconA and LoadCursorA of the program's own resources: the group at
 // the system's size, loaded once (the same handle for any letter case of
-// the name), and NULL for a name the script lacks. (The error code of that
-// failure is LoadImageA's: Wine reports ERROR_RESOURCE_TYPE_NOT_FOUND where
-// our layer reports ERROR_RESOURCE_NAME_NOT_FOUND, as FindResourceA does on
-// both, so it is not checked here.)
+// the name), and NULL for a name the script lacks (its error is checked
+// with the other kinds' below).
 TEST_F(Resources, LoadIconAndLoadCursorFindTheProgramsOwnResources) {
     HINSTANCE self = GetModuleHandleA(nullptr);
     struct Case {
@@ -139,4 +137,40 @@ TEST_F(Resources, ScriptLinesWithMemoryFlagsAndHeaderIdsGiveNumberedResources) {
     DeleteObject(bitmap);
     EXPECT_NE(LoadIconA(self, MAKEINTRESOURCEA(IDI_NUMBERED)), nullptr);
     EXPECT_NE(LoadCursorA(self, MAKEINTRESOURCEA(IDC_NUMBERED)), nullptr);
+}
+
+// A name the script lacks, for each kind of image: FindResourceA of the
+// kind's resource type reports a missing name, and so does LoadImageA of
+// a bitmap, while LoadImageA, LoadIconA and LoadCursorA of an icon or a
+// cursor report a missing type.
+TEST_F(Resources, MissingImageNamesFailWithTheErrorOfTheirKind) {
+    HINSTANCE self = GetModuleHandleA(nullptr);
+    struct Case {
+        const char* what;
+        UINT type;
+        LPCSTR resourceType;
+        DWORD error;  // of the loaders
+    } cases[] = {
+        {"bitmap", IMAGE_BITMAP, RT_BITMAP, ERROR_RESOURCE_NAME_NOT_FOUND},
+        {"icon", IMAGE_ICON, RT_GROUP_ICON, ERROR_RESOURCE_TYPE_NOT_FOUND},
+        {"cursor", IMAGE_CURSOR, RT_GROUP_CURSOR, ERROR_RESOURCE_TYPE_NOT_FOUND},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetLastError(0xdeadbeef);
+        EXPECT_EQ(FindResourceA(self, "NO_SUCH_IMAGE", c.resourceType), nullptr);
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND)) << "FindResourceA";
+        SetLastError(0xdeadbeef);
+        EXPECT_EQ(LoadImageA(self, "NO_SUCH_IMAGE", c.type, 0, 0, 0), nullptr);
+        EXPECT_EQ(GetLastError(), c.error) << "LoadImageA";
+        SetLastError(0xdeadbeef);
+        EXPECT_EQ(LoadImageA(self, MAKEINTRESOURCEA(999), c.type, 0, 0, LR_DEFAULTSIZE), nullptr);
+        EXPECT_EQ(GetLastError(), c.error) << "LoadImageA, a number";
+        if (c.type != IMAGE_BITMAP) {
+            SetLastError(0xdeadbeef);
+            EXPECT_EQ(c.type == IMAGE_ICON ? LoadIconA(self, "NO_SUCH_IMAGE") : LoadCursorA(self, "NO_SUCH_IMAGE"),
+                      nullptr);
+            EXPECT_EQ(GetLastError(), c.error) << "LoadIconA / LoadCursorA";
+        }
+    }
 }
