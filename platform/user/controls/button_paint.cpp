@@ -26,6 +26,10 @@ void PaintPushButton(HWND button, HDC dc, bool pushed, bool focused, HFONT font)
     RECT r = ClientArea(button);
     bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     bool enabled = !(style & WS_DISABLED);
+    // Windows asks the parent for the button's colours, and a push button
+    // keeps its system colours whatever the answer.
+    if (HWND parent = ParentOf(button))
+        SendMessageA(parent, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(button));
     if (isDefault) {
         FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
         InflateRect(&r, -1, -1);
