@@ -1,4 +1,4 @@
-// Painting of the "Button" and "Static" classes the classic way
+// Painting of the "Button" class the classic way
 // (controls/button_paint.cpp, controls/button_kinds_paint.cpp), shared by
 // their window procedures.
 #pragma once
@@ -9,7 +9,6 @@ namespace orvx::user::controls {
 
 void PaintPushButton(HWND button, HDC dc, bool pushed, bool focused, HFONT font);
 RECT PushButtonFocusRect(HWND button);
-void PaintStatic(HWND label, HDC dc, HFONT font, HICON icon);
 
 // The other kinds of button (controls/button_kinds_paint.cpp): check
 // boxes, radio buttons, push-like ones, group boxes and owner-drawn
