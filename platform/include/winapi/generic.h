@@ -175,6 +175,8 @@ typedef LPNMTTDISPINFOA LPNMTTDISPINFO;
 #define LoadCursor LoadCursorA
 #define SystemParametersInfo SystemParametersInfoA
 #define MapVirtualKey MapVirtualKeyA
+#define RegisterClipboardFormat RegisterClipboardFormatA
+#define GetClipboardFormatName GetClipboardFormatNameA
 // comctl32 messages that carry text (the others are defined beside their A forms)
 #define TTM_NEWTOOLRECT TTM_NEWTOOLRECTA
 #define TTM_SETTOOLINFO TTM_SETTOOLINFOA

@@ -43,6 +43,7 @@ typedef INT_PTR (*FARPROC)();
 #define ERROR_CONTROL_ID_NOT_FOUND 1421L
 #define ERROR_TIMER_NOT_FOUND 1420L
 #define ERROR_INVALID_THREAD_ID 1444L
+#define ERROR_CLIPBOARD_NOT_OPEN 1418L
 #define ERROR_NOT_FOUND 1168L
 #define ERROR_CANNOT_FIND_WND_CLASS 1407L
 #define ERROR_TLW_WITH_WSCHILD 1406L
@@ -69,6 +70,19 @@ void Sleep(DWORD dwMilliseconds);
 // Milliseconds since the layer was first used (Windows counts from boot).
 DWORD GetTickCount(void);
 int MulDiv(int nNumber, int nNumerator, int nDenominator);
+
+// Global memory blocks (the data handles of the clipboard among them)
+#define GMEM_FIXED 0x0000
+#define GMEM_MOVEABLE 0x0002
+#define GMEM_ZEROINIT 0x0040
+#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
+#define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
+#define ERROR_NOT_LOCKED 158L
+HGLOBAL GlobalAlloc(UINT uFlags, SIZE_T dwBytes);
+LPVOID GlobalLock(HGLOBAL hMem);
+BOOL GlobalUnlock(HGLOBAL hMem);
+SIZE_T GlobalSize(HGLOBAL hMem);
+HGLOBAL GlobalFree(HGLOBAL hMem);
 
 // The program's entry, which it defines: our layer's main() calls it with
 // the executable's module, no previous instance, the command line after
