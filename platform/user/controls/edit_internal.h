@@ -2,7 +2,8 @@
 // that share it. edit_model.cpp holds the text, the selection and the line
 // layout (no drawing); edit_paint.cpp measures with the control's font,
 // paints and places the caret; edit_input.cpp turns keys and the mouse
-// into edits; edit_messages.cpp answers the EM_* messages; edit.cpp is the
+// into edits; edit_messages.cpp answers the EM_* messages;
+// edit_clipboard.cpp cuts, copies and pastes; edit.cpp is the
 // window procedure, the changes to the text and the notifications to the
 // parent.
 #pragma once
@@ -115,5 +116,6 @@ std::optional<LRESULT> InputMessages(HWND w, State& s, UINT msg, WPARAM wp, LPAR
 std::optional<LRESULT> SelectionMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);  // edit_messages.cpp
 std::optional<LRESULT> LineMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);
 std::optional<LRESULT> SettingMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);
+std::optional<LRESULT> ClipboardMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);  // edit_clipboard.cpp
 
 }  // namespace orvx::user::controls::edit
