@@ -1,11 +1,13 @@
 // The "ScrollBar" control's keyboard (a focused control turns the arrow,
 // page, Home and End keys into scroll requests to its parent, given
-// through SendInput) and GetScrollBarInfo for the control and for a
-// window's own bars: where the bar is, its arrows and thumb, the parts'
-// states.
+// through SendInput), its thumb going back where it was grabbed when the
+// mouse leaves the bar far enough, and GetScrollBarInfo for the control
+// and for a window's own bars: where the bar is, its arrows and thumb, the
+// parts' states.
 #include "tests/support/input.h"
 #include "tests/support/pump.h"
 #include "tests/support/test_window.h"
+#include "tests/support/timed_steps.h"
 #include "tests/support/wine.h"
 #include "winapi.h"
 
@@ -16,11 +18,15 @@
 
 namespace {
 
-std::vector<std::string> requests;  // "V 0" for WM_VSCROLL SB_LINEUP from the control
+std::vector<std::string> requests;      // "V 0" for WM_VSCROLL SB_LINEUP from the control
+int lastTrack = -1, lastPosition = -1;  // the last SB_THUMBTRACK and SB_THUMBPOSITION positions
 
 LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if ((m == WM_VSCROLL || m == WM_HSCROLL) && l)
+    if ((m == WM_VSCROLL || m == WM_HSCROLL) && l) {
         requests.push_back(std::string(m == WM_VSCROLL ? "V " : "H ") + std::to_string(LOWORD(w)));
+        if (LOWORD(w) == SB_THUMBTRACK) lastTrack = HIWORD(w);
+        if (LOWORD(w) == SB_THUMBPOSITION) lastPosition = HIWORD(w);
+    }
     return DefWindowProcA(h, m, w, l);
 }
 
@@ -77,6 +83,74 @@ TEST_F(ScrollBarKeys, KeysBecomeRequests) {
         EXPECT_TRUE(requests.empty()) << "other keys do nothing";
         EXPECT_EQ(50, GetScrollPos(s, SB_CTL)) << "the parent moves the bar, not the keys";
         DestroyWindow(s);
+    }
+}
+
+TEST_F(ScrollBarKeys, TheThumbGoesBackWhenTheMouseLeavesFarEnough) {
+    // A vertical bar 17 wide and 300 long; the thumb grabbed at position 0
+    // and dragged down, then the mouse taken across or along and back.
+    HWND s = CreateWindowExA(0, "ScrollBar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 150, 10, 17, 240, parent_,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(4)), GetModuleHandleA(nullptr), nullptr);
+    SetScrollRange(s, SB_CTL, 0, 100, TRUE);
+    testsupport::DispatchWaiting(50);
+    struct Case {
+        const char* what;
+        int dx, dy;  // from the dragged point
+        bool snaps;  // the thumb goes back to 0
+    };
+    const Case cases[] = {
+        {"a little across", 60, 0, false},
+        {"far across", 200, 0, true},
+        {"a little past the end", 0, 170, false},
+        {"far past the end", 0, 260, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetScrollPos(s, SB_CTL, 0, TRUE);
+        SCROLLBARINFO info{};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetScrollBarInfo(s, OBJID_CLIENT, &info));
+        POINT grab{info.rcScrollBar.left + 8, info.rcScrollBar.top + (info.xyThumbTop + info.xyThumbBottom) / 2};
+        POINT dragged{grab.x, grab.y + 40};
+        int inside = -1, away = -1, back = -1;
+        lastTrack = lastPosition = -1;
+        testsupport::MouseAt(grab);
+        testsupport::DispatchWaiting(30);
+        testsupport::TimedSteps steps([] { testsupport::MouseHere(MOUSEEVENTF_LEFTUP); });
+        steps.Start({
+            [&] { return testsupport::MouseAt(dragged), true; },
+            [&] {
+                inside = lastTrack;
+                testsupport::MouseAt(POINT{dragged.x + c.dx, dragged.y + c.dy});
+                return true;
+            },
+            [&] {
+                away = lastTrack;
+                testsupport::MouseAt(dragged);
+                return true;
+            },
+            [&] {
+                back = lastTrack;
+                testsupport::MouseAt(POINT{dragged.x + c.dx, dragged.y + c.dy});
+                return true;
+            },
+            [&] {
+                testsupport::MouseHere(MOUSEEVENTF_LEFTUP);
+                return true;
+            },
+        });
+        testsupport::MouseHere(MOUSEEVENTF_LEFTDOWN);
+        testsupport::PumpUntil([&] { return steps.Finished() && lastPosition >= 0; }, 3000);
+        steps.Stop();
+        EXPECT_GT(inside, 0) << "the thumb follows the mouse";
+        if (c.snaps) {
+            EXPECT_EQ(0, away) << "back where it was grabbed";
+            EXPECT_EQ(inside, back) << "following again";
+            EXPECT_EQ(0, lastPosition) << "let go far away: the old position";
+        } else {
+            EXPECT_GE(away, inside) << "still following";
+            EXPECT_EQ(away, lastPosition);
+        }
     }
 }
 
