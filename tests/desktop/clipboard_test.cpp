@@ -1,7 +1,8 @@
 // The clipboard on the desktop: text copied in our program is the X
 // clipboard's (another program, xclip, pastes it, and so does a second
 // program of ours), and text another program copies is ours to paste,
-// converted to the ANSI code page, with no owner.
+// converted to the ANSI code page, with no owner; an Edit's copy and paste
+// go the same way.
 #include <gtest/gtest.h>
 
 #if !defined(_WIN32)
@@ -90,6 +91,23 @@ TEST_F(DesktopClipboard, WePasteAnotherProgramsCopy) {
     EXPECT_EQ(nullptr, GetClipboardOwner()) << "another program's";
     EXPECT_EQ(1, destroyed) << "our copy was emptied away";
     EXPECT_EQ("From xclip \xfc", Paste()) << "u umlaut in the ANSI code page";
+}
+
+TEST_F(DesktopClipboard, AnEditCopiesToAndPastesFromTheDesktop) {
+    if (std::getenv("ORVX_CLIPBOARD_PRINT")) GTEST_SKIP() << "the second program's run";
+    HWND edit = CreateWindowExA(0, "Edit", "one two three", WS_POPUP | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 200, 24,
+                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_TRUE(edit);
+    SendMessageA(edit, EM_SETSEL, 4, 7);
+    SendMessageA(edit, WM_COPY, 0, 0);
+    EXPECT_EQ("two", Output("xclip -o -selection clipboard"));
+    ASSERT_EQ(0, xtest::Run("printf 'pasted' | xclip -i -selection clipboard"));
+    SendMessageA(edit, EM_SETSEL, 0, 3);
+    SendMessageA(edit, WM_PASTE, 0, 0);
+    char text[64] = "";
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ("pasted two three", text);
+    DestroyWindow(edit);
 }
 
 // Run as the second program: the clipboard's text on standard output.
