@@ -118,6 +118,20 @@ class Display {
     // Returns once everything presented so far is on the real screen.
     virtual void Flush() {}
 
+    // The desktop's clipboard text (UTF-8), for a live display on a desktop
+    // that has one: false when the clipboard holds no text or the display
+    // keeps none.
+    virtual bool ClipboardText(std::string* text) {
+        (void)text;
+        return false;
+    }
+    // Puts the text (UTF-8) on the desktop's clipboard; false when the
+    // display keeps none.
+    virtual bool SetClipboardText(const std::string& text) {
+        (void)text;
+        return false;
+    }
+
     // The real screen's size and the part of it free of panels, for a live
     // display; false when the virtual screen keeps its own.
     virtual bool RealScreen(int* width, int* height, RECT* workArea) {

@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -75,6 +76,8 @@ class SdlDisplay final : public Display {
     void SetWaker(void (*wake)()) override { waker_.store(wake); }
     void Flush() override;
     bool RealScreen(int* width, int* height, RECT* workArea) override;
+    bool ClipboardText(std::string* text) override;
+    bool SetClipboardText(const std::string& text) override;
 
   private:
     // One window as handed over, with the pixels the SDL thread has not taken yet.
@@ -95,6 +98,10 @@ class SdlDisplay final : public Display {
     static int SDLCALL Watch(void* self, SDL_Event* e);
     static void ConnectionLost();
     void Apply();
+    // Runs `call` on the SDL thread and returns once it ran (or the
+    // connection went away); false in that case.
+    bool RunOnSdlThread(std::function<void()> call);
+    void RunCalls();
     void ApplyScreen(void** xdisplay);
 
     const bool whole_;
@@ -125,6 +132,8 @@ class SdlDisplay final : public Display {
     std::vector<RECT> screenChanged_;  // parts of screen_ not yet shown
     std::optional<Cursor> cursor_;
     unsigned long long flushAsked_ = 0, flushDone_ = 0;
+    std::deque<std::function<void()>> calls_;  // for the SDL thread to run (the clipboard's)
+    unsigned long long callsAsked_ = 0, callsDone_ = 0;
     std::deque<Event> events_;
 
     // The SDL thread's own.
@@ -364,6 +373,44 @@ void SdlDisplay::Flush() {
         if (lost_.load()) return;
 }
 
+bool SdlDisplay::RunOnSdlThread(std::function<void()> call) {
+    if (lost_.load()) return false;
+    std::unique_lock<std::mutex> hold(lock_);
+    calls_.push_back(std::move(call));
+    unsigned long long ticket = ++callsAsked_;
+    hold.unlock();
+    Wake();
+    hold.lock();
+    while (!cond_.wait_for(hold, std::chrono::milliseconds(100), [&] { return callsDone_ >= ticket; }))
+        if (lost_.load()) return false;
+    return true;
+}
+
+// The desktop's clipboard belongs to the SDL thread, which answers other
+// programs' requests for it from its event loop.
+bool SdlDisplay::ClipboardText(std::string* text) {
+    bool has = false;
+    std::string got;
+    if (!RunOnSdlThread([&] {
+            if (!SDL_HasClipboardText()) return;
+            char* t = SDL_GetClipboardText();
+            if (t) {
+                got = t;
+                has = !got.empty();
+                SDL_free(t);
+            }
+        }))
+        return false;
+    if (has) *text = std::move(got);
+    return has;
+}
+
+bool SdlDisplay::SetClipboardText(const std::string& text) {
+    bool done = false;
+    if (!RunOnSdlThread([&] { done = SDL_SetClipboardText(text.c_str()) == 0; })) return false;
+    return done;
+}
+
 bool SdlDisplay::RealScreen(int* width, int* height, RECT* workArea) {
     if (lost_.load()) return false;
     std::lock_guard<std::mutex> hold(lock_);
@@ -376,8 +423,25 @@ bool SdlDisplay::RealScreen(int* width, int* height, RECT* workArea) {
 
 // ------------------------------------------------------------ on the SDL thread
 
+// Runs the calls the program is waiting for.
+void SdlDisplay::RunCalls() {
+    std::deque<std::function<void()>> calls;
+    unsigned long long asked;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        calls.swap(calls_);
+        asked = callsAsked_;
+    }
+    if (calls.empty()) return;
+    for (auto& call : calls) call();
+    std::lock_guard<std::mutex> hold(lock_);
+    callsDone_ = asked;
+    cond_.notify_all();
+}
+
 // Takes what the program handed over and shows it.
 void SdlDisplay::Apply() {
+    RunCalls();
     std::optional<Cursor> cursor;
     bool windows = false;
     unsigned long long flush;

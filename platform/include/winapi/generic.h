@@ -221,6 +221,8 @@ typedef LPNMTTDISPINFOA LPNMTTDISPINFO;
 #define LoadString LoadStringA
 #define SystemParametersInfo SystemParametersInfoA
 #define MapVirtualKey MapVirtualKeyA
+#define RegisterClipboardFormat RegisterClipboardFormatA
+#define GetClipboardFormatName GetClipboardFormatNameA
 // comctl32 messages that carry text (the others are defined beside their A forms)
 #define TTM_NEWTOOLRECT TTM_NEWTOOLRECTA
 #define TTM_SETTOOLINFO TTM_SETTOOLINFOA

@@ -1,13 +1,20 @@
-// The system "Button" class, push buttons so far: the mouse is captured on
-// a press, the button shows pushed while the cursor is over it, and a
-// release inside sends BN_CLICKED to the parent. Push buttons paint
-// themselves (button_paint.cpp). A change of state, text or enabled state
-// is drawn at once on a window DC, without a WM_PAINT, as Windows does: a
-// superclass that paints over the face in WM_PAINT (and blanks the text
-// there) repaints only when its own paint asks for it, so it never loops.
-// Gaining the focus only adds the focus rectangle; losing it, a new font
-// or a new style invalidate the button for its next WM_PAINT. Check boxes
-// and radio buttons come later.
+// The system "Button" class: push buttons, check boxes (two- and
+// three-state, manual and automatic), radio buttons (an automatic one
+// unchecks the others of its group), group boxes and owner-drawn buttons.
+// The mouse is captured on a press, the button shows pushed while the
+// cursor is over it, and a release inside (or of the space bar) changes an
+// automatic button's check and sends BN_CLICKED to the parent; a double
+// click sends BN_DOUBLECLICKED instead of pressing for radio buttons,
+// owner-drawn buttons and BS_NOTIFY ones. Painting is in button_paint.cpp
+// (push buttons) and button_kinds_paint.cpp (the others). A change of
+// state, check, text or enabled state is drawn at once on a window DC,
+// without a WM_PAINT, as Windows does: a superclass that paints over the
+// face in WM_PAINT (and blanks the text there) repaints only when its own
+// paint asks for it, so it never loops. An owner-drawn button hears of a
+// new pushed state as ODA_SELECT and of the focus as ODA_FOCUS. Gaining the
+// focus only adds a push button's focus rectangle; losing it, a new font or
+// a new style invalidate the button for its next WM_PAINT.
+#include "base/text.h"
 #include "user/controls/button_paint.h"
 #include "user/controls/common.h"
 #include "user/controls/procs.h"
@@ -38,42 +45,118 @@ bool InsideClient(HWND hwnd, LPARAM lp) {
     return PtInRect(&r, p);
 }
 
+DWORD TypeOf(HWND hwnd) { return Style(hwnd) & BS_TYPEMASK; }
+
+// The kinds painted as push buttons (BS_USERBUTTON and BS_PUSHBOX, kept
+// for old programs, among them).
 bool IsPush(HWND hwnd) {
-    DWORD type = Style(hwnd) & BS_TYPEMASK;
-    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+    DWORD type = TypeOf(hwnd);
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_USERBUTTON || type == BS_PUSHBOX;
 }
+
+bool IsRadio(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
+
+// The kinds that keep a check: check boxes and radio buttons.
+bool HoldsCheck(DWORD type) { return (type >= BS_CHECKBOX && type <= BS_AUTO3STATE) || type == BS_AUTORADIOBUTTON; }
 
 // Invalidates the button for its next WM_PAINT.
 void Invalidate(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
 
 void Paint(HWND hwnd, HDC dc) {
     LONG_PTR state = StateOf(hwnd);
-    PaintPushButton(hwnd, dc, (state & BST_PUSHED) != 0, (state & BST_FOCUS) != 0, FontOf(hwnd));
+    if (IsPush(hwnd)) PaintPushButton(hwnd, dc, (state & BST_PUSHED) != 0, (state & BST_FOCUS) != 0, FontOf(hwnd));
+    else PaintButtonKind(hwnd, dc, state, FontOf(hwnd));
 }
 
-// Draws a push button in its current state right now on a window DC; other
-// button types wait for their next WM_PAINT.
-void Repaint(HWND hwnd) {
-    if (!IsWindow(hwnd)) return;
-    if (!IsPush(hwnd)) {
-        Invalidate(hwnd);
-        return;
-    }
-    if (!IsWindowVisible(hwnd)) return;
+// Draws the button in its current state right now on a window DC; an
+// owner-drawn button is asked to draw the part `action` names.
+void Repaint(HWND hwnd, UINT action = ODA_DRAWENTIRE) {
+    if (!IsWindow(hwnd) || !IsWindowVisible(hwnd)) return;
     HDC dc = GetDC(hwnd);
     if (!dc) return;
-    Paint(hwnd, dc);
+    if (TypeOf(hwnd) == BS_OWNERDRAW) PaintOwnerDrawn(hwnd, dc, action, StateOf(hwnd));
+    else Paint(hwnd, dc);
     ReleaseDC(hwnd, dc);
+}
+
+// The check BM_SETCHECK asks for, as the kind keeps it: a two-state box and
+// a radio button take anything but BST_UNCHECKED as checked.
+LONG_PTR CheckFor(DWORD type, WPARAM wp) {
+    if (wp == BST_UNCHECKED) return BST_UNCHECKED;
+    if ((type == BS_3STATE || type == BS_AUTO3STATE) && wp != BST_CHECKED) return BST_INDETERMINATE;
+    return BST_CHECKED;
+}
+
+void SetCheck(HWND hwnd, WPARAM wp) {
+    DWORD type = TypeOf(hwnd);
+    if (!HoldsCheck(type)) return;
+    LONG_PTR check = CheckFor(type, wp);
+    LONG_PTR before = StateOf(hwnd);
+    // A radio button is a tab stop while it is checked.
+    if (IsRadio(type)) SetStyleBitsQuietly(hwnd, WS_TABSTOP, check ? WS_TABSTOP : 0);
+    if ((before & (BST_CHECKED | BST_INDETERMINATE)) == check) return;
+    SetState(hwnd, (before & ~static_cast<LONG_PTR>(BST_CHECKED | BST_INDETERMINATE)) | check);
+    Repaint(hwnd);
+}
+
+// The radio buttons of the group `hwnd` belongs to: the siblings from the
+// nearest one at or before it with WS_GROUP up to the next with WS_GROUP.
+void UncheckGroup(HWND hwnd) {
+    HWND first = hwnd;
+    while (!(Style(first) & WS_GROUP)) {
+        HWND previous = GetWindow(first, GW_HWNDPREV);
+        if (!previous) break;
+        first = previous;
+    }
+    for (HWND w = first; w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (w != first && (Style(w) & WS_GROUP)) break;
+        if (w == hwnd) continue;
+        char name[16] = "";
+        GetClassNameA(w, name, sizeof name);
+        if (base::EqualNoCase(name, "Button") && IsRadio(TypeOf(w)) && SendMessageA(w, BM_GETCHECK, 0, 0))
+            SendMessageA(w, BM_SETCHECK, BST_UNCHECKED, 0);
+    }
+}
+
+// What a click does to an automatic button's check before the parent hears
+// of it.
+void ClickCheck(HWND hwnd) {
+    LONG_PTR check = StateOf(hwnd) & (BST_CHECKED | BST_INDETERMINATE);
+    switch (TypeOf(hwnd)) {
+    case BS_AUTOCHECKBOX:
+        SendMessageA(hwnd, BM_SETCHECK, check ? BST_UNCHECKED : BST_CHECKED, 0);
+        break;
+    case BS_AUTO3STATE:
+        SendMessageA(hwnd, BM_SETCHECK,
+                     check == BST_UNCHECKED ? BST_CHECKED
+                     : check == BST_CHECKED ? BST_INDETERMINATE
+                                            : BST_UNCHECKED,
+                     0);
+        break;
+    case BS_AUTORADIOBUTTON:
+        SendMessageA(hwnd, BM_SETCHECK, BST_CHECKED, 0);
+        if (IsWindow(hwnd)) UncheckGroup(hwnd);
+        break;
+    default:
+        break;
+    }
+}
+
+// Whether a double click tells the parent rather than pressing again.
+bool NotifiesDoubleClick(HWND hwnd) {
+    DWORD type = TypeOf(hwnd);
+    return type == BS_RADIOBUTTON || type == BS_OWNERDRAW || (Style(hwnd) & BS_NOTIFY);
 }
 
 // Adds the focus rectangle to a push button as it stands on the screen,
 // leaving whatever else is drawn on it.
 void ShowFocus(HWND hwnd) {
     if (!IsWindow(hwnd)) return;
-    if (!IsPush(hwnd) || !IsWindowVisible(hwnd)) {
-        Invalidate(hwnd);
+    if (!IsPush(hwnd)) {
+        Repaint(hwnd, ODA_FOCUS);
         return;
     }
+    if (!IsWindowVisible(hwnd)) return;
     HDC dc = GetDC(hwnd);
     if (!dc) return;
     RECT f = PushButtonFocusRect(hwnd);
@@ -86,7 +169,7 @@ void SetPushed(HWND hwnd, bool pushed) {
     LONG_PTR state = pushed ? (before | BST_PUSHED) : (before & ~static_cast<LONG_PTR>(BST_PUSHED));
     if (state == before) return;
     SetState(hwnd, state);
-    Repaint(hwnd);
+    Repaint(hwnd, ODA_SELECT);
 }
 
 // How a tracked press ends: released by the mouse or the space bar, or cut
@@ -108,7 +191,8 @@ void EndPress(HWND hwnd, Ending how, LPARAM lp) {
     ReleaseCapture();
     if (!wasPushed || !IsWindow(hwnd)) return;
     if (how == Ending::kMouseUp && !InsideClient(hwnd, lp)) return;
-    NotifyParent(hwnd, BN_CLICKED);
+    ClickCheck(hwnd);
+    if (IsWindow(hwnd)) NotifyParent(hwnd, BN_CLICKED);
 }
 
 void Press(HWND hwnd) {
@@ -127,7 +211,8 @@ void GainFocus(HWND hwnd) {
 
 void LoseFocus(HWND hwnd) {
     SetState(hwnd, StateOf(hwnd) & ~static_cast<LONG_PTR>(BST_FOCUS));
-    Invalidate(hwnd);
+    if (TypeOf(hwnd) == BS_OWNERDRAW) Repaint(hwnd, ODA_FOCUS);
+    else Invalidate(hwnd);
     if (!IsWindow(hwnd)) return;
     if (Style(hwnd) & BS_NOTIFY) NotifyParent(hwnd, BN_KILLFOCUS);
     if (IsWindow(hwnd) && Tracking(hwnd) && GetCapture() == hwnd) ReleaseCapture();
@@ -137,7 +222,7 @@ LRESULT DialogCode(HWND hwnd) {
     DWORD type = Style(hwnd) & BS_TYPEMASK;
     if (type == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
     if (type == BS_PUSHBUTTON) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-    if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    if (IsRadio(type)) return DLGC_BUTTON | DLGC_RADIOBUTTON;
     if (type == BS_GROUPBOX) return DLGC_STATIC;
     return DLGC_BUTTON;
 }
@@ -147,8 +232,13 @@ LRESULT DialogCode(HWND hwnd) {
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (!IsWindow(hwnd)) return 0;
     switch (msg) {
-    case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        if (NotifiesDoubleClick(hwnd)) {
+            NotifyParent(hwnd, BN_DOUBLECLICKED);
+            return 0;
+        }
+        [[fallthrough]];
+    case WM_LBUTTONDOWN:
         SetCapture(hwnd);
         SetFocus(hwnd);
         if (IsWindow(hwnd)) Press(hwnd);
@@ -183,12 +273,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case BM_GETCHECK:
         return StateOf(hwnd) & (BST_CHECKED | BST_INDETERMINATE);
-    case BM_SETCHECK: {
-        DWORD type = Style(hwnd) & BS_TYPEMASK;
-        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW) return 0;
-        SetState(hwnd, (StateOf(hwnd) & ~static_cast<LONG_PTR>(3)) | static_cast<LONG_PTR>(wp & 3));
+    case BM_SETCHECK:
+        SetCheck(hwnd, wp);
         return 0;
-    }
     case BM_SETSTYLE:
         SetStyleBitsQuietly(hwnd, 0xFFFF, static_cast<DWORD>(wp));
         if (lp) Invalidate(hwnd);
@@ -200,7 +287,6 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(FontOf(hwnd));
     case WM_PAINT: {
-        if (!IsPush(hwnd)) return DefWindowProcA(hwnd, msg, wp, lp);
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
         if (dc) Paint(hwnd, dc);
@@ -208,8 +294,21 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case WM_ERASEBKGND:
-        // A push button paints every pixel of itself.
-        if (IsPush(hwnd)) return 1;
+        // A push button paints every pixel of itself, the others fill their
+        // background as they paint; an owner-drawn button's is the brush its
+        // parent gives.
+        if (TypeOf(hwnd) == BS_OWNERDRAW) {
+            if (HWND parent = ParentOf(hwnd)) {
+                auto brush =
+                    reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORBTN, wp, reinterpret_cast<LPARAM>(hwnd)));
+                RECT r = ClientArea(hwnd);
+                if (brush) FillRect(reinterpret_cast<HDC>(wp), &r, brush);
+            }
+        }
+        return 1;
+    case WM_NCHITTEST:
+        // A group box lets the mouse through to what lies under it.
+        if (TypeOf(hwnd) == BS_GROUPBOX) return HTTRANSPARENT;
         return DefWindowProcA(hwnd, msg, wp, lp);
     case WM_SETTEXT:
     case WM_ENABLE: {

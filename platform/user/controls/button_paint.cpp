@@ -1,9 +1,8 @@
-// Painting of the "Button" and "Static" system classes, the classic way.
+// Painting of the "Button" system class's push buttons, the classic way.
 // A push button: a default button's dark outline, the raised face (sunken
 // while pushed), the text centred in its WM_SETFONT
 // font (moved down and right by a pixel while pushed, embossed grey when
-// disabled) and the focus rectangle. A static: its text in the parent's
-// WM_CTLCOLORSTATIC colours, or its icon.
+// disabled) and the focus rectangle.
 #include "user/controls/button_paint.h"
 #include "user/controls/common.h"
 
@@ -26,6 +25,10 @@ void PaintPushButton(HWND button, HDC dc, bool pushed, bool focused, HFONT font)
     RECT r = ClientArea(button);
     bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     bool enabled = !(style & WS_DISABLED);
+    // Windows asks the parent for the button's colours, and a push button
+    // keeps its system colours whatever the answer.
+    if (HWND parent = ParentOf(button))
+        SendMessageA(parent, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(button));
     if (isDefault) {
         FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
         InflateRect(&r, -1, -1);
@@ -60,35 +63,6 @@ RECT PushButtonFocusRect(HWND button) {
     if ((Style(button) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) InflateRect(&f, -1, -1);
     InflateRect(&f, -3, -3);
     return f;
-}
-
-void PaintStatic(HWND label, HDC dc, HFONT font, HICON icon) {
-    DWORD style = Style(label);
-    RECT r = ClientArea(label);
-    DWORD type = style & 0x1F;
-    if (type == SS_ICON) {
-        if (icon) DrawIconEx(dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
-        return;
-    }
-    if (type > SS_RIGHT) return;
-    HWND parent = ParentOf(label);
-    auto wp = reinterpret_cast<WPARAM>(dc);
-    auto lp = reinterpret_cast<LPARAM>(label);
-    HBRUSH back = reinterpret_cast<HBRUSH>(parent ? SendMessageA(parent, WM_CTLCOLORSTATIC, wp, lp)
-                                                  : DefWindowProcA(label, WM_CTLCOLORSTATIC, wp, lp));
-    if (back) FillRect(dc, &r, back);
-    HGDIOBJ oldFont = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
-    int oldMode = SetBkMode(dc, TRANSPARENT);
-    UINT format = DT_WORDBREAK | DT_EXPANDTABS |
-                  (type == SS_CENTER  ? DT_CENTER
-                   : type == SS_RIGHT ? DT_RIGHT
-                                      : DT_LEFT);
-    if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
-    if (style & WS_DISABLED) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    std::string text = StoredText(label);
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
-    SetBkMode(dc, oldMode);
-    SelectObject(dc, oldFont);
 }
 
 }  // namespace orvx::user::controls

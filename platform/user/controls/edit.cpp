@@ -346,8 +346,9 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     State* s = StateOf(hwnd);
     if (!s) return DefWindowProcA(hwnd, msg, wp, lp);
     using Group = std::optional<LRESULT> (*)(HWND, State&, UINT, WPARAM, LPARAM);
-    static constexpr Group kGroups[] = {WindowMessages,    TextMessages, FocusMessages,  InputMessages,
-                                        SelectionMessages, LineMessages, SettingMessages};
+    static constexpr Group kGroups[] = {WindowMessages,  TextMessages,      FocusMessages,
+                                        InputMessages,   SelectionMessages, LineMessages,
+                                        SettingMessages, ClipboardMessages, ScrollMessages};
     for (Group group : kGroups)
         if (std::optional<LRESULT> result = group(hwnd, *s, msg, wp, lp)) return *result;
     return DefWindowProcA(hwnd, msg, wp, lp);

@@ -3,10 +3,11 @@
 // only the caret end and so extend the selection. Delete and Backspace
 // remove the selection or a character ("\r\n" counts as one); WM_CHAR
 // inserts printable characters, and in a multiline control Enter and Tab;
-// Ctrl+Z takes the last change back. A multiline control in a dialog
-// box leaves Escape, Tab and (without ES_WANTRETURN) Enter to the dialog:
-// Escape closes it, Tab moves the focus on, Enter presses the default
-// button.
+// Ctrl+Z takes the last change back. Ctrl+C and Ctrl+Insert copy, Ctrl+X
+// and Shift+Delete cut, Ctrl+V and Shift+Insert paste (edit_clipboard.cpp).
+// A multiline control in a dialog box leaves Escape, Tab and (without
+// ES_WANTRETURN) Enter to the dialog: Escape closes it, Tab moves the focus
+// on, Enter presses the default button.
 // A press places the caret and starts a mouse selection that follows the
 // cursor until the release; a double click selects a word.
 #include "user/controls/common.h"
@@ -121,10 +122,17 @@ void KeyDown(HWND w, WPARAM vk) {
         pos = control || !multi ? s.text.size() : LineEnd(s, w, LineOf(s, s.caret));
         break;
     case VK_DELETE:
-        // Shift+Delete cuts to the clipboard, which this layer lacks.
-        if (ReadOnly(w) || shift) return;
+        if (ReadOnly(w)) return;  // not even Shift+Delete copies
+        if (shift) {
+            SendMessageA(w, WM_CUT, 0, 0);
+            return;
+        }
         if (s.SelStart() != s.SelEnd()) ReplaceSelection(w, std::string(), true);
         else Remove(w, s.caret, NextPos(s, s.caret));
+        return;
+    case VK_INSERT:
+        if (shift && !control) SendMessageA(w, WM_PASTE, 0, 0);
+        if (control && !shift) SendMessageA(w, WM_COPY, 0, 0);
         return;
     default:
         return;
@@ -135,6 +143,20 @@ void KeyDown(HWND w, WPARAM vk) {
 void Char(HWND w, WPARAM c) {
     State& s = *StateOf(w);
     bool multi = Multiline(w);
+    // Ctrl+C, Ctrl+V and Ctrl+X, as their control characters.
+    switch (c) {
+    case 0x03:
+        SendMessageA(w, WM_COPY, 0, 0);
+        return;
+    case 0x16:
+        SendMessageA(w, WM_PASTE, 0, 0);
+        return;
+    case 0x18:
+        if (!ReadOnly(w)) SendMessageA(w, WM_CUT, 0, 0);
+        return;
+    default:
+        break;
+    }
     if (ReadOnly(w)) return;
     switch (c) {
     case 0x08:

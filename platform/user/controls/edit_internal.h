@@ -2,7 +2,9 @@
 // that share it. edit_model.cpp holds the text, the selection and the line
 // layout (no drawing); edit_paint.cpp measures with the control's font,
 // paints and places the caret; edit_input.cpp turns keys and the mouse
-// into edits; edit_messages.cpp answers the EM_* messages; edit.cpp is the
+// into edits; edit_messages.cpp answers the EM_* messages;
+// edit_clipboard.cpp cuts, copies and pastes; edit_scroll.cpp keeps the
+// window scroll bars; edit.cpp is the
 // window procedure, the changes to the text and the notifications to the
 // parent.
 #pragma once
@@ -59,6 +61,7 @@ struct State {
     int xOffset = 0;       // pixels scrolled off to the left
     size_t firstLine = 0;  // the top visible line of a multiline control
 
+    bool thumbTracking = false;  // a scroll bar's thumb is being dragged: the bar keeps its position
     bool focused = false;
     bool tracking = false;  // a mouse selection is under way
     DWORD style = 0;        // the style at the last layout
@@ -115,5 +118,10 @@ std::optional<LRESULT> InputMessages(HWND w, State& s, UINT msg, WPARAM wp, LPAR
 std::optional<LRESULT> SelectionMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);  // edit_messages.cpp
 std::optional<LRESULT> LineMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);
 std::optional<LRESULT> SettingMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);
+std::optional<LRESULT> ClipboardMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);  // edit_clipboard.cpp
+std::optional<LRESULT> ScrollMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARAM lp);     // edit_scroll.cpp
+// The window scroll bars of a multiline control, set from the text and the
+// view (edit_scroll.cpp); Repaint calls it.
+void UpdateScrollBars(State& s, HWND w);
 
 }  // namespace orvx::user::controls::edit

@@ -201,10 +201,12 @@ std::optional<LRESULT> LineMessages(HWND w, State& s, UINT msg, WPARAM wp, LPARA
         PlaceCaret(s, w);
         return TRUE;
     case EM_SCROLL:
-    case WM_VSCROLL:
         return Scroll(s, w, wp);
     case EM_LINESCROLL:
         if (!Multiline(w)) return FALSE;
+        if (wp) NotifyParent(w, EN_HSCROLL);
+        if (lp) NotifyParent(w, EN_VSCROLL);
+        if (!IsWindow(w)) return FALSE;
         s.xOffset = std::max(0, s.xOffset + static_cast<int>(wp) * s.averageWidth);
         ScrollBy(s, w, static_cast<long>(lp));
         return TRUE;

@@ -157,7 +157,10 @@ void PlaceCaret(State& s, HWND w) {
     SetCaretPos(p.x, p.y);
 }
 
-void Repaint(HWND w) { InvalidateRect(w, nullptr, FALSE); }
+void Repaint(HWND w) {
+    InvalidateRect(w, nullptr, FALSE);
+    if (State* s = StateOf(w)) UpdateScrollBars(*s, w);
+}
 
 void Erase(HWND w, HDC dc) {
     HBRUSH brush = Colors(w, dc);

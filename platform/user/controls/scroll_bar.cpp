@@ -3,7 +3,8 @@
 // its window extra bytes; the SBM_* messages SetScrollInfo and the other
 // scroll-bar functions send for SB_CTL read and change them, and a press
 // scrolls by notifying the parent with WM_VSCROLL/WM_HSCROLL, the control
-// in lParam.
+// in lParam. Focused, it turns the arrow, page, Home and End keys into
+// those requests too.
 #include "user/controls/common.h"
 #include "user/controls/procs.h"
 #include "user/nonclient/scroll_bar.h"
@@ -62,6 +63,39 @@ void Track(HWND w, ScrollValues& v, POINT client) {
     pressedPart = kScrollNowhere;
 }
 
+// The keys of a focused control: the arrows a line, Page Up and Page Down
+// a page, Home and End to either end, each one request to the parent.
+void Key(HWND w, WPARAM vk) {
+    WORD request;
+    switch (vk) {
+    case VK_UP:
+    case VK_LEFT:
+        request = SB_LINEUP;
+        break;
+    case VK_DOWN:
+    case VK_RIGHT:
+        request = SB_LINEDOWN;
+        break;
+    case VK_PRIOR:
+        request = SB_PAGEUP;
+        break;
+    case VK_NEXT:
+        request = SB_PAGEDOWN;
+        break;
+    case VK_HOME:
+        request = SB_TOP;
+        break;
+    case VK_END:
+        request = SB_BOTTOM;
+        break;
+    default:
+        return;
+    }
+    if (HWND parent = ParentOf(w))
+        SendMessageA(parent, Vertical(w) ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(request, 0),
+                     reinterpret_cast<LPARAM>(w));
+}
+
 // SBM_ENABLE_ARROWS: whether the arrows changed.
 LRESULT EnableArrows(HWND w, ScrollValues& v, UINT arrows) {
     arrows &= ESB_DISABLE_BOTH;
@@ -108,6 +142,22 @@ LRESULT CALLBACK ScrollBarProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ENABLE:
         Repaint(w);
         return 0;
+    case WM_KEYDOWN:
+        Key(w, wp);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    case SBM_GETSCROLLBARINFO: {
+        auto* info = reinterpret_cast<SCROLLBARINFO*>(lp);
+        if (!info) return FALSE;
+        RECT window;
+        GetWindowRect(w, &window);
+        POINT origin{0, 0};
+        ClientToScreen(w, &origin);
+        DescribeScrollBar(LayoutScrollBar(ClientArea(w), Vertical(w), *v), *v, IsWindowEnabled(w) != FALSE, origin,
+                          pressedBar == w ? pressedPart : kScrollNowhere, info);
+        return TRUE;
+    }
     case SBM_SETPOS: {
         int old = v->pos;
         SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, static_cast<int>(wp), 0};

@@ -243,6 +243,19 @@ constexpr UINT_PTR kRepeatTimer = 0xFFF0;
 constexpr UINT kFirstDelay = 200;  // ms before a held arrow or track repeats
 constexpr UINT kRepeatDelay = 50;  // ms between repeats
 
+// While the thumb is dragged it follows the mouse within the bar widened
+// by eight times its thickness across and two times along (as measured
+// under Wine); further away it goes back where it was grabbed, until the
+// mouse comes back.
+bool InSnapZone(const ScrollTracking& t, POINT p) {
+    RECT zone{};
+    if (!t.barRect(&zone)) return false;
+    int thickness = t.vertical ? zone.right - zone.left : zone.bottom - zone.top;
+    int across = 8 * thickness, along = 2 * thickness;
+    InflateRect(&zone, t.vertical ? across : along, t.vertical ? along : across);
+    return PtInRect(&zone, p) != FALSE;
+}
+
 }  // namespace
 
 void TrackScrollPress(const ScrollTracking& t, POINT screen) {
@@ -262,6 +275,7 @@ void TrackScrollPress(const ScrollTracking& t, POINT screen) {
     ScrollPart shown = part;
     // The thumb keeps the point where it was grabbed under the mouse.
     int grab = (t.vertical ? at.y - r.top : at.x - r.left) - layout.thumbStart;
+    int startPos = v.pos;
     if (part == kScrollThumb) {
         v.tracking = true;
         v.trackPos = v.pos;
@@ -300,7 +314,8 @@ void TrackScrollPress(const ScrollTracking& t, POINT screen) {
         last = m.pt;
         if (part == kScrollThumb && (m.message == WM_MOUSEMOVE || m.message == WM_LBUTTONUP)) {
             POINT p = t.toBar(m.pt);
-            int pos = PositionForThumb(layout, v, (t.vertical ? p.y - r.top : p.x - r.left) - grab);
+            int pos = InSnapZone(t, p) ? PositionForThumb(layout, v, (t.vertical ? p.y - r.top : p.x - r.left) - grab)
+                                       : startPos;
             if (pos != v.trackPos) {
                 v.trackPos = pos;
                 t.notify(SB_THUMBTRACK, pos);

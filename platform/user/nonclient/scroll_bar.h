@@ -68,6 +68,12 @@ void TrackScrollPress(const ScrollTracking& t, POINT screen);
 
 bool WindowScrollBarRect(const Window* w, int bar, RECT* r);
 
+// GetScrollBarInfo's answer for a bar laid out as `layout` (whose
+// rectangle is moved by `toScreen` into screen coordinates), with `pressed`
+// pushed in (nonclient/scroll_bar_info.cpp).
+void DescribeScrollBar(const ScrollLayout& layout, const ScrollValues& v, bool enabled, POINT toScreen,
+                       ScrollPart pressed, SCROLLBARINFO* out);
+
 void PaintScrollBars(Window* w, HDC dc);           // the window's scroll bars, with the frame
 void RedrawScrollBars(Window* w);                  // paints the window's scroll bars now
 void TrackScrollBar(Window* w, int bar, POINT p);  // a press on a window scroll bar, until release

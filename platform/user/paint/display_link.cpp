@@ -253,4 +253,14 @@ void PresentIfIdle() {
     PresentCursor(*d);
 }
 
+bool DesktopClipboardText(std::string* text) {
+    display::Display& d = display::CurrentDisplay();
+    return d.Live() && d.ClipboardText(text);
+}
+
+bool SetDesktopClipboardText(const std::string& text) {
+    display::Display& d = display::CurrentDisplay();
+    return d.Live() && d.SetClipboardText(text);
+}
+
 }  // namespace orvx::user

@@ -3,6 +3,8 @@
 // come back as input (paint/display_link.cpp, paint/surfaces.cpp).
 #pragma once
 
+#include <string>
+
 namespace orvx::user {
 
 // Hands a live display what changed since it was handed anything: the
@@ -14,5 +16,11 @@ bool PumpDisplayEvents();
 // The thread is about to sleep or found nothing to do: a live display it
 // serves is shown what changed, and the cursor.
 void PresentIfIdle();
+
+// The desktop's clipboard text (UTF-8) when a live display shares one with
+// other programs and it holds text; and putting text there (false when the
+// display keeps no clipboard). The clipboard (user/clipboard/) asks.
+bool DesktopClipboardText(std::string* text);
+bool SetDesktopClipboardText(const std::string& text);
 
 }  // namespace orvx::user
