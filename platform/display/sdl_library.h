@@ -25,6 +25,7 @@
     F(SDL_EventState)                     \
     F(SDL_FreeCursor)                     \
     F(SDL_FreeSurface)                    \
+    F(SDL_GetClipboardText)               \
     F(SDL_GetDesktopDisplayMode)          \
     F(SDL_GetDisplayUsableBounds)         \
     F(SDL_GetError)                       \
@@ -35,6 +36,7 @@
     F(SDL_GetWindowSize)                  \
     F(SDL_GetWindowSurface)               \
     F(SDL_GetWindowWMInfo)                \
+    F(SDL_HasClipboardText)               \
     F(SDL_HideWindow)                     \
     F(SDL_Init)                           \
     F(SDL_MinimizeWindow)                 \
@@ -44,6 +46,7 @@
     F(SDL_RaiseWindow)                    \
     F(SDL_RegisterEvents)                 \
     F(SDL_RestoreWindow)                  \
+    F(SDL_SetClipboardText)               \
     F(SDL_SetCursor)                      \
     F(SDL_SetHint)                        \
     F(SDL_SetHintWithPriority)            \
@@ -59,7 +62,8 @@
     F(SDL_StopTextInput)                  \
     F(SDL_UpdateWindowSurface)            \
     F(SDL_UpdateWindowSurfaceRects)       \
-    F(SDL_WaitEvent)
+    F(SDL_WaitEvent)                      \
+    F(SDL_free)
 
 namespace orvx::display {
 
@@ -105,6 +109,7 @@ bool LoadSdl(std::string* why);
 #define SDL_EventState (::orvx::display::theSdl.SDL_EventState)
 #define SDL_FreeCursor (::orvx::display::theSdl.SDL_FreeCursor)
 #define SDL_FreeSurface (::orvx::display::theSdl.SDL_FreeSurface)
+#define SDL_GetClipboardText (::orvx::display::theSdl.SDL_GetClipboardText)
 #define SDL_GetDesktopDisplayMode (::orvx::display::theSdl.SDL_GetDesktopDisplayMode)
 #define SDL_GetDisplayUsableBounds (::orvx::display::theSdl.SDL_GetDisplayUsableBounds)
 #define SDL_GetError (::orvx::display::theSdl.SDL_GetError)
@@ -115,6 +120,7 @@ bool LoadSdl(std::string* why);
 #define SDL_GetWindowSize (::orvx::display::theSdl.SDL_GetWindowSize)
 #define SDL_GetWindowSurface (::orvx::display::theSdl.SDL_GetWindowSurface)
 #define SDL_GetWindowWMInfo (::orvx::display::theSdl.SDL_GetWindowWMInfo)
+#define SDL_HasClipboardText (::orvx::display::theSdl.SDL_HasClipboardText)
 #define SDL_HideWindow (::orvx::display::theSdl.SDL_HideWindow)
 #define SDL_Init (::orvx::display::theSdl.SDL_Init)
 #define SDL_MinimizeWindow (::orvx::display::theSdl.SDL_MinimizeWindow)
@@ -124,6 +130,7 @@ bool LoadSdl(std::string* why);
 #define SDL_RaiseWindow (::orvx::display::theSdl.SDL_RaiseWindow)
 #define SDL_RegisterEvents (::orvx::display::theSdl.SDL_RegisterEvents)
 #define SDL_RestoreWindow (::orvx::display::theSdl.SDL_RestoreWindow)
+#define SDL_SetClipboardText (::orvx::display::theSdl.SDL_SetClipboardText)
 #define SDL_SetCursor (::orvx::display::theSdl.SDL_SetCursor)
 #define SDL_SetHint (::orvx::display::theSdl.SDL_SetHint)
 #define SDL_SetHintWithPriority (::orvx::display::theSdl.SDL_SetHintWithPriority)
@@ -140,4 +147,5 @@ bool LoadSdl(std::string* why);
 #define SDL_UpdateWindowSurface (::orvx::display::theSdl.SDL_UpdateWindowSurface)
 #define SDL_UpdateWindowSurfaceRects (::orvx::display::theSdl.SDL_UpdateWindowSurfaceRects)
 #define SDL_WaitEvent (::orvx::display::theSdl.SDL_WaitEvent)
+#define SDL_free (::orvx::display::theSdl.SDL_free)
 // NOLINTEND(readability-identifier-naming)
