@@ -310,9 +310,3 @@ BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCSta
 BOOL GetCurrentPositionEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::position, lppt); }
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCState::brushOrigin, x, y, lppt); }
 BOOL GetBrushOrgEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::brushOrigin, lppt); }
-BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
-    return SetPoint(hdc, &DCState::viewportOrigin, x, y, lppt);
-}
-BOOL GetViewportOrgEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::viewportOrigin, lppt); }
-BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCState::windowOrigin, x, y, lppt); }
-BOOL GetWindowOrgEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::windowOrigin, lppt); }

@@ -9,11 +9,12 @@
 #include "gdi/handles.h"
 #include "gdi/raster/pixels.h"
 #include "gdi/surface.h"
+#include "gdi/transform.h"
 
 namespace orvx::gdi {
 
 // The drawing attributes SaveDC keeps and RestoreDC brings back.
-struct DCState {
+struct DCState : Coordinates {
     HBITMAP bitmap = nullptr;
     HBRUSH brush = nullptr;
     HPEN pen = nullptr;
@@ -31,8 +32,6 @@ struct DCState {
     int charExtra = 0;
     POINT position{0, 0};
     POINT brushOrigin{0, 0};
-    POINT viewportOrigin{0, 0};
-    POINT windowOrigin{0, 0};
     bool hasClip = false;
     RECT clip{0, 0, 0, 0};  // in device coordinates, when hasClip
 };

@@ -126,6 +126,33 @@ BOOL Transfer(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int
             src.map.mode = orvx::gdi::raster::SourceMap::ColorToMono;
             src.map.background = ToRgb(s.dc->bkColor) & 0xFFFFFF;
         }
+    }
+    bool offsets = d.dc->mapping == Mapping::Offset && (!src.pixels || s.dc->mapping == Mapping::Offset);
+    if (!offsets) {
+        // Scaled maps: both rectangles go through their DC's transform and
+        // the copy stretches wherever their pixel sizes differ.
+        auto beyond = [](int a, int b) { return static_cast<int>(Drawing::Clamp(static_cast<long long>(a) + b)); };
+        POINT a = d.P(x, y), b = d.P(beyond(x, cx), beyond(y, cy));
+        int sx = 0, sy = 0, sw = 0, sh = 0;
+        if (src.pixels) {
+            int w = stretch ? cx1 : cx, h = stretch ? cy1 : cy;
+            POINT sa = s.P(x1, y1), sb = s.P(beyond(x1, w), beyond(y1, h));
+            sx = sa.x, sy = sa.y, sw = sb.x - sa.x, sh = sb.y - sa.y;
+        }
+        int dw = b.x - a.x, dh = b.y - a.y;
+        if (!src.pixels || (dw == sw && dh == sh && dw >= 0 && dh >= 0)) {
+            if (dw < 0) a.x += dw, dw = -dw;
+            if (dh < 0) a.y += dh, dh = -dh;
+            RECT area{a.x, a.y, a.x + dw, a.y + dh};
+            orvx::gdi::raster::Blit(d.dst, area, op, hasPattern ? &pattern : nullptr, src.pixels ? &src : nullptr, sx,
+                                    sy);
+            return TRUE;
+        }
+        orvx::gdi::raster::StretchBlit(d.dst, a.x, a.y, dw, dh, op, hasPattern ? &pattern : nullptr, &src, sx, sy, sw,
+                                       sh, d.dc->stretchMode);
+        return TRUE;
+    }
+    if (src.pixels) {
         x1 = s.X(x1);
         y1 = s.Y(y1);
     }
@@ -224,11 +251,12 @@ bool Visible(const Drawing& d, int x, int y) {
 
 COLORREF GetPixel(HDC hdc, int x, int y) {
     // Memory DCs without a clip region read their bitmap directly.
-    if (DC* dc = FindDC(hdc); dc && dc->kind == Kind::MemoryDC && !dc->hasClip) {
+    if (DC* dc = FindDC(hdc); dc && dc->kind == Kind::MemoryDC && !dc->hasClip && dc->mapping == Mapping::Offset) {
         Bitmap* b = Get<Bitmap>(dc->bitmap);
         if (!b) return CLR_INVALID;
-        int px = x - dc->windowOrigin.x + dc->viewportOrigin.x, py = y - dc->windowOrigin.y + dc->viewportOrigin.y;
-        if (px < 0 || py < 0 || px >= b->width || py >= b->height) return CLR_INVALID;
+        long long lx = x + dc->offsetX, ly = y + dc->offsetY;
+        if (lx < 0 || ly < 0 || lx >= b->width || ly >= b->height) return CLR_INVALID;
+        int px = static_cast<int>(lx), py = static_cast<int>(ly);
         if (b->bpp == 32 && !b->masks[0]) {
             const std::uint8_t* row =
                 b->bits.get() + static_cast<std::ptrdiff_t>(b->bottomUp ? b->height - 1 - py : py) * b->stride;
@@ -242,7 +270,8 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
     }
     static thread_local Drawing d;
     if (!BeginDrawing(hdc, &d)) return CLR_INVALID;
-    int px = d.X(x), py = d.Y(y);
+    POINT p = d.P(x, y);
+    int px = p.x, py = p.y;
     if (!Visible(d, px, py)) return CLR_INVALID;
     std::uint32_t rgb;
     orvx::gdi::raster::ReadRow(d.target.pixels, px, py, 1, &rgb);
@@ -252,7 +281,8 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     Drawing d;
     if (!BeginDrawing(hdc, &d)) return CLR_INVALID;
-    int px = d.X(x), py = d.Y(y);
+    POINT p = d.P(x, y);
+    int px = p.x, py = p.y;
     if (!Visible(d, px, py)) return CLR_INVALID;
     std::uint32_t v = orvx::gdi::raster::DomainValue(d.dst, ToRgb(color));
     if (d.dst.mono) {

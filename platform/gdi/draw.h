@@ -2,6 +2,8 @@
 // target, destination and coordinate mapping) and its brush as a pattern.
 #pragma once
 
+#include <utility>
+
 #include "gdi/dc.h"
 #include "gdi/raster/blit.h"
 
@@ -12,20 +14,59 @@ struct Drawing {
     Target target;
     raster::Destination dst{};
 
-    // Logical to pixel coordinates, computed wide and kept within
-    // kPixelLimit of the origin: far beyond any bitmap, so nothing visible
-    // moves, and sums of a few of them cannot overflow an int.
+    // Logical to pixel coordinates through the DC's transform, computed wide
+    // and kept within kPixelLimit of the origin: far beyond any bitmap, so
+    // nothing visible moves, and sums of a few of them cannot overflow an
+    // int. Whole-pixel offsets (MM_TEXT without a world transform) take
+    // no floating point.
     static constexpr long long kPixelLimit = 1LL << 28;
     static int Clamp(long long v) {
         return static_cast<int>(v < -kPixelLimit ? -kPixelLimit : v > kPixelLimit ? kPixelLimit : v);
     }
+    // One axis alone, for maps along the axes (Rotated() false).
     int X(int x) const {
-        return Clamp(static_cast<long long>(x) - dc->windowOrigin.x + dc->viewportOrigin.x + target.origin.x);
+        if (dc->mapping == Mapping::Offset) return Clamp(static_cast<long long>(x) + dc->offsetX + target.origin.x);
+        return Clamp(RoundCoordinate(x * dc->toDevice.m11 + dc->toDevice.dx) + target.origin.x);
     }
     int Y(int y) const {
-        return Clamp(static_cast<long long>(y) - dc->windowOrigin.y + dc->viewportOrigin.y + target.origin.y);
+        if (dc->mapping == Mapping::Offset) return Clamp(static_cast<long long>(y) + dc->offsetY + target.origin.y);
+        return Clamp(RoundCoordinate(y * dc->toDevice.m22 + dc->toDevice.dy) + target.origin.y);
     }
-    RECT Rect(const RECT& r) const { return RECT{X(r.left), Y(r.top), X(r.right), Y(r.bottom)}; }
+    // Any map.
+    POINT P(int x, int y) const {
+        if (dc->mapping != Mapping::General) return POINT{X(x), Y(y)};
+        const Affine& t = dc->toDevice;
+        return POINT{Clamp(RoundCoordinate(t.X(x, y)) + target.origin.x),
+                     Clamp(RoundCoordinate(t.Y(x, y)) + target.origin.y)};
+    }
+    // A point of a figure between whole logical units.
+    POINT P(double x, double y) const {
+        const Affine& t = dc->toDevice;
+        return POINT{Clamp(RoundCoordinate(t.X(x, y)) + target.origin.x),
+                     Clamp(RoundCoordinate(t.Y(x, y)) + target.origin.y)};
+    }
+    bool Rotated() const { return dc->mapping == Mapping::General; }
+    // A rectangle's corners, which mirroring maps may swap; under rotation
+    // or shear, the box round the four mapped corners.
+    RECT Rect(const RECT& r) const {
+        if (!Rotated()) return RECT{X(r.left), Y(r.top), X(r.right), Y(r.bottom)};
+        POINT c[4] = {P(r.left, r.top), P(r.right, r.top), P(r.left, r.bottom), P(r.right, r.bottom)};
+        RECT box{c[0].x, c[0].y, c[0].x, c[0].y};
+        for (const POINT& p : c) {
+            box.left = p.x < box.left ? p.x : box.left;
+            box.top = p.y < box.top ? p.y : box.top;
+            box.right = p.x > box.right ? p.x : box.right;
+            box.bottom = p.y > box.bottom ? p.y : box.bottom;
+        }
+        return box;
+    }
+    // Rect with its edges in order, right and bottom excluded as given.
+    RECT OrderedRect(const RECT& r) const {
+        RECT p = Rect(r);
+        if (p.right < p.left) std::swap(p.left, p.right);
+        if (p.bottom < p.top) std::swap(p.top, p.bottom);
+        return p;
+    }
 };
 
 // Prepares `hdc` for drawing; false for a bad handle or nothing to draw on.

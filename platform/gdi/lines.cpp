@@ -1,6 +1,7 @@
 // Lines: LineTo, Polyline and PolylineTo, and the stroking of paths with a
 // pen that the closed figures share.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "gdi/objects.h"
@@ -27,6 +28,13 @@ PenInk ResolvePen(const Drawing& d) {
     // Wider than any bitmap draws the same as this wide.
     constexpr LONG kWidest = 1 << 26;
     pen.width = static_cast<int>(std::clamp<LONG>(object->log.lopnWidth.x, 1, kWidest));
+    if (d.dc->mapping != Mapping::Offset && object->log.lopnWidth.x > 0) {
+        // Widths are logical units: a pen is as wide as the width's
+        // length along the mapped x axis, zero-width pens one pixel.
+        double scale = std::hypot(d.dc->toDevice.m11, d.dc->toDevice.m12);
+        long long w = RoundCoordinate(object->log.lopnWidth.x * scale);
+        pen.width = static_cast<int>(std::clamp<long long>(w, 1, kWidest));
+    }
     // Wide pens draw solid whatever their style.
     if (pen.width > 1 && pen.style != PS_INSIDEFRAME) pen.style = PS_SOLID;
     COLORREF color = d.dc->pen == StockObject(DC_PEN) ? d.dc->dcPenColor : object->log.lopnColor;
@@ -142,7 +150,7 @@ BOOL StrokeLogical(HDC hdc, const POINT* first, const POINT* points, size_t coun
     if (pen.null) return TRUE;
     thread_local std::vector<POINT> pixels;
     pixels.clear();
-    auto pixel = [&](const POINT& p) { return POINT{d.X(ClampCoordinate(p.x)), d.Y(ClampCoordinate(p.y))}; };
+    auto pixel = [&](const POINT& p) { return d.P(ClampCoordinate(p.x), ClampCoordinate(p.y)); };
     if (first) pixels.push_back(pixel(*first));
     for (size_t i = 0; i < count; ++i) pixels.push_back(pixel(points[i]));
     StrokePath(d, pen, pixels.data(), static_cast<int>(pixels.size()), false);

@@ -13,6 +13,7 @@
 // not pixel by pixel.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -35,9 +36,12 @@ RECT Deflate(const RECT& r, int left, int top, int right, int bottom) {
 BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch, bool ellipse) {
     Drawing d;
     if (!BeginShapes(hdc, &d)) return FALSE;
-    if (right < left) std::swap(left, right);
-    if (bottom < top) std::swap(top, bottom);
-    RECT box = d.Rect(ClampedRect(left, top, right, bottom));
+    if (d.Rotated()) return TurnedBoxFigure(d, left, top, right, bottom, cw, ch, ellipse);
+    RECT box = d.OrderedRect(ClampedRect(left, top, right, bottom));
+    if (d.dc->mapping != Mapping::Offset) {
+        cw = static_cast<int>(Drawing::Clamp(RoundCoordinate(cw * std::fabs(d.dc->toDevice.m11))));
+        ch = static_cast<int>(Drawing::Clamp(RoundCoordinate(ch * std::fabs(d.dc->toDevice.m22))));
+    }
     PenInk pen = ResolvePen(d);
     orvx::gdi::raster::Pattern brush;
     bool hasBrush = MakePattern(d, d.dc->brush, &brush);
@@ -166,7 +170,7 @@ BOOL Polygons(HDC hdc, const POINT* apt, const INT* asz, int csz) {
     pixels.resize(total);
     RECT extent{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (size_t i = 0; i < total; ++i) {
-        POINT p{d.X(ClampCoordinate(apt[i].x)), d.Y(ClampCoordinate(apt[i].y))};
+        POINT p = d.P(ClampCoordinate(apt[i].x), ClampCoordinate(apt[i].y));
         pixels[i] = p;
         extent.left = std::min(extent.left, p.x);
         extent.top = std::min(extent.top, p.y);

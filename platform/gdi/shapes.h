@@ -44,4 +44,9 @@ void PaintCoverage(const Drawing& d, const raster::Coverage& coverage, const ras
 // each segment by itself, wide pens cover the whole path at once.
 void StrokePath(const Drawing& d, const PenInk& pen, const POINT* points, int count, bool close);
 
+// Rectangles, round rectangles (corner ellipse cw x ch) and ellipses under
+// a rotating or shearing map: the figure becomes the polygon of its mapped
+// outline, filled with the brush and stroked with the pen.
+BOOL TurnedBoxFigure(const Drawing& d, int left, int top, int right, int bottom, int cw, int ch, bool ellipse);
+
 }  // namespace orvx::gdi

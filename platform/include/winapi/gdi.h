@@ -317,6 +317,35 @@ typedef struct tagDIBSECTION {
 #define ALTERNATE 1
 #define WINDING 2
 
+// Mapping modes: logical units of one pixel (MM_TEXT), 0.1 and 0.01 mm,
+// 0.01 and 0.001 inch, a twentieth of a point, and the two whose extents
+// the program sets. All but MM_TEXT have y growing upwards.
+#define MM_TEXT 1
+#define MM_LOMETRIC 2
+#define MM_HIMETRIC 3
+#define MM_LOENGLISH 4
+#define MM_HIENGLISH 5
+#define MM_TWIPS 6
+#define MM_ISOTROPIC 7
+#define MM_ANISOTROPIC 8
+
+#define GM_COMPATIBLE 1
+#define GM_ADVANCED 2
+
+#define MWT_IDENTITY 1
+#define MWT_LEFTMULTIPLY 2
+#define MWT_RIGHTMULTIPLY 3
+
+// x' = x * eM11 + y * eM21 + eDx, y' = x * eM12 + y * eM22 + eDy.
+typedef struct tagXFORM {
+    FLOAT eM11;
+    FLOAT eM12;
+    FLOAT eM21;
+    FLOAT eM22;
+    FLOAT eDx;
+    FLOAT eDy;
+} XFORM, *PXFORM, *LPXFORM;
+
 // GetDeviceCaps indexes.
 #define DRIVERVERSION 0
 #define TECHNOLOGY 2
@@ -528,6 +557,31 @@ BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL GetViewportOrgEx(HDC hdc, LPPOINT lppt);
 BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL GetWindowOrgEx(HDC hdc, LPPOINT lppt);
+BOOL OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
+BOOL OffsetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
+
+// The page transform: device = (logical - window origin) * viewport extent
+// / window extent + viewport origin. The extents are fixed by every mode
+// but MM_ISOTROPIC and MM_ANISOTROPIC; MM_ISOTROPIC shrinks one viewport
+// extent so that a logical unit is as long on both axes.
+int SetMapMode(HDC hdc, int iMode);
+int GetMapMode(HDC hdc);
+BOOL SetWindowExtEx(HDC hdc, int x, int y, LPSIZE lpsz);
+BOOL GetWindowExtEx(HDC hdc, LPSIZE lpsize);
+BOOL SetViewportExtEx(HDC hdc, int x, int y, LPSIZE lpsz);
+BOOL GetViewportExtEx(HDC hdc, LPSIZE lpsize);
+BOOL ScaleWindowExtEx(HDC hdc, int xn, int dx, int yn, int yd, LPSIZE lpsz);
+BOOL ScaleViewportExtEx(HDC hdc, int xn, int dx, int yn, int yd, LPSIZE lpsz);
+BOOL DPtoLP(HDC hdc, LPPOINT lppt, int c);
+BOOL LPtoDP(HDC hdc, LPPOINT lppt, int c);
+
+// The world transform, applied before the page transform in GM_ADVANCED.
+int SetGraphicsMode(HDC hdc, int iMode);
+int GetGraphicsMode(HDC hdc);
+BOOL SetWorldTransform(HDC hdc, const XFORM* lpxf);
+BOOL GetWorldTransform(HDC hdc, LPXFORM lpxf);
+BOOL ModifyWorldTransform(HDC hdc, const XFORM* lpxf, DWORD mode);
+BOOL CombineTransform(LPXFORM lpxfOut, const XFORM* lpxf1, const XFORM* lpxf2);
 
 // Block drawing.
 BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);

@@ -1,0 +1,75 @@
+// Box figures under rotation or shear. Windows turns a rectangle or an
+// ellipse with the world transform and draws it as a polygon; so does this
+// file, with the outline sampled in logical units before it is mapped.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "gdi/shapes.h"
+
+namespace orvx::gdi {
+
+namespace {
+
+const double kPi = std::acos(-1.0);
+
+// Points of the quarter ellipse round (cx, cy) with radii (rx, ry) from
+// angle `from` through a quarter turn, anticlockwise in logical units.
+void Quarter(std::vector<double>& xy, double cx, double cy, double rx, double ry, double from, int steps) {
+    for (int i = 0; i <= steps; ++i) {
+        double a = from + (kPi / 2) * i / steps;
+        xy.push_back(cx + rx * std::cos(a));
+        xy.push_back(cy - ry * std::sin(a));
+    }
+}
+
+}  // namespace
+
+BOOL TurnedBoxFigure(const Drawing& d, int left, int top, int right, int bottom, int cw, int ch, bool ellipse) {
+    double l = ClampCoordinate(left), t = ClampCoordinate(top), r = ClampCoordinate(right), b = ClampCoordinate(bottom);
+    if (r < l) std::swap(l, r);
+    if (b < t) std::swap(t, b);
+    double rx = ellipse ? (r - l) / 2 : std::min(cw / 2.0, (r - l) / 2);
+    double ry = ellipse ? (b - t) / 2 : std::min(ch / 2.0, (b - t) / 2);
+    thread_local std::vector<double> xy;
+    xy.clear();
+    if (rx < 1 || ry < 1) {
+        for (double v : {r, t, l, t, l, b, r, b}) xy.push_back(v);
+    } else {
+        // Enough points along each quarter that the polygon stays within
+        // half a pixel of the curve.
+        const Affine& m = d.dc->toDevice;
+        double scale = std::max(std::hypot(m.m11, m.m12), std::hypot(m.m21, m.m22));
+        double radius = std::max(rx, ry) * scale;
+        int steps =
+            std::clamp(static_cast<int>(std::ceil(kPi / 2 / std::acos(std::max(0.0, 1 - 0.5 / radius)))), 2, 256);
+        Quarter(xy, r - rx, t + ry, rx, ry, 0, steps);
+        Quarter(xy, l + rx, t + ry, rx, ry, kPi / 2, steps);
+        Quarter(xy, l + rx, b - ry, rx, ry, kPi, steps);
+        Quarter(xy, r - rx, b - ry, rx, ry, 3 * kPi / 2, steps);
+    }
+    thread_local std::vector<POINT> pixels;
+    pixels.clear();
+    RECT extent{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (size_t i = 0; i + 1 < xy.size(); i += 2) {
+        POINT p = d.P(xy[i], xy[i + 1]);
+        if (!pixels.empty() && p.x == pixels.back().x && p.y == pixels.back().y) continue;
+        pixels.push_back(p);
+        extent.left = std::min(extent.left, p.x);
+        extent.top = std::min(extent.top, p.y);
+        extent.right = std::max(extent.right, p.x + 1);
+        extent.bottom = std::max(extent.bottom, p.y + 1);
+    }
+    raster::Pattern brush;
+    if (MakePattern(d, d.dc->brush, &brush)) {
+        thread_local raster::Coverage fill;
+        fill.Reset(raster::Intersect(extent, DrawableBounds(d)));
+        INT count = static_cast<INT>(pixels.size());
+        raster::MarkPolygon(fill, pixels.data(), &count, 1, d.dc->polyFillMode == WINDING);
+        PaintCoverage(d, fill, brush);
+    }
+    StrokePath(d, ResolvePen(d), pixels.data(), static_cast<int>(pixels.size()), true);
+    return TRUE;
+}
+
+}  // namespace orvx::gdi
