@@ -23,19 +23,34 @@ PenInk ResolvePen(const Drawing& d) {
     PenInk pen;
     Pen* object = Get<Pen>(d.dc->pen);
     if (!object || object->log.lopnStyle == PS_NULL) return pen;
+    bool geometric = object->extended && (object->fullStyle & PS_TYPE_MASK) == PS_GEOMETRIC;
+    bool cosmetic = object->extended && !geometric;
+    // Difference from Windows: a geometric pen's hatched or pattern brush
+    // draws in the brush's colour, solid.
+    if (geometric && object->brush.lbStyle == BS_NULL) return pen;
     pen.null = false;
     pen.style = object->log.lopnStyle;
     // Wider than any bitmap draws the same as this wide.
     constexpr LONG kWidest = 1 << 26;
-    pen.width = static_cast<int>(std::clamp<LONG>(object->log.lopnWidth.x, 1, kWidest));
-    if (d.dc->mapping != Mapping::Offset && object->log.lopnWidth.x > 0) {
+    pen.width = cosmetic ? 1 : static_cast<int>(std::clamp<LONG>(object->log.lopnWidth.x, 1, kWidest));
+    if (!cosmetic && d.dc->mapping != Mapping::Offset && object->log.lopnWidth.x > 0) {
         // Widths are logical units: a pen is as wide as the width's
         // length along the mapped x axis, zero-width pens one pixel.
         double scale = std::hypot(d.dc->toDevice.m11, d.dc->toDevice.m12);
         long long w = RoundCoordinate(object->log.lopnWidth.x * scale);
         pen.width = static_cast<int>(std::clamp<long long>(w, 1, kWidest));
     }
+    if (geometric) {
+        DWORD cap = object->fullStyle & PS_ENDCAP_MASK, join = object->fullStyle & PS_JOIN_MASK;
+        pen.endCap = cap == PS_ENDCAP_SQUARE || cap == PS_ENDCAP_FLAT ? cap : PS_ENDCAP_ROUND;
+        pen.join = join == PS_JOIN_BEVEL || join == PS_JOIN_MITER ? join : PS_JOIN_ROUND;
+    }
+    if (pen.style == PS_USERSTYLE) {
+        for (DWORD entry : object->styleEntries)
+            pen.user[pen.userCount++] = static_cast<std::uint8_t>(std::clamp<DWORD>(entry, 1, 255));
+    }
     // Wide pens draw solid whatever their style.
+    // Difference from Windows: so do geometric pens, which Windows dashes.
     if (pen.width > 1 && pen.style != PS_INSIDEFRAME) pen.style = PS_SOLID;
     COLORREF color = d.dc->pen == StockObject(DC_PEN) ? d.dc->dcPenColor : object->log.lopnColor;
     pen.ink = SolidPattern(d, color);
@@ -110,6 +125,10 @@ void StrokePath(const Drawing& d, const PenInk& pen, const POINT* points, int co
     if (pen.null || count < 2) return;
     thread_local raster::Coverage ink, gaps;
     int segments = close ? count : count - 1;
+    if (pen.width > 1 && (pen.endCap != PS_ENDCAP_ROUND || pen.join != PS_JOIN_ROUND)) {
+        StrokeWithCapsAndJoins(d, pen, points, count, close);
+        return;
+    }
     if (pen.width > 1) {
         ink.Reset(PathBounds(d, points, count, pen.width));
         for (int i = 0; i < segments; ++i) {
@@ -122,7 +141,7 @@ void StrokePath(const Drawing& d, const PenInk& pen, const POINT* points, int co
     }
     // One-pixel pens draw segment by segment, as GDI does: where segments
     // cross, the pixel is combined once for each.
-    raster::Dash dash = raster::DashFor(pen.style);
+    raster::Dash dash = DashOf(pen);
     bool opaqueGaps = dash.lengths && d.dc->bkMode == OPAQUE;
     raster::Pattern gapInk = opaqueGaps ? SolidPattern(d, d.dc->bkColor) : raster::Pattern{};
     for (int i = 0; i < segments; ++i) {

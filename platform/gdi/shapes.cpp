@@ -97,7 +97,7 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
             // Round outlines take the dash pattern anticlockwise from the
             // rightmost point of their middle row.
             thread_local Coverage dashes, gaps;
-            orvx::gdi::raster::Dash dash = orvx::gdi::raster::DashFor(pen.style);
+            orvx::gdi::raster::Dash dash = DashOf(pen);
             bool opaqueGaps = d.dc->bkMode == OPAQUE;
             dashes.Reset(outline.Bounds());
             if (opaqueGaps) gaps.Reset(outline.Bounds());

@@ -111,6 +111,33 @@ typedef struct tagLOGPEN {
     COLORREF lopnColor;
 } LOGPEN, *PLOGPEN, *LPLOGPEN;
 
+// ExtCreatePen: cosmetic pens are one pixel wide whatever the map;
+// geometric pens are as wide as their logical width, with end caps and
+// joins, drawn with a brush.
+#define PS_USERSTYLE 7
+#define PS_ALTERNATE 8
+#define PS_ENDCAP_ROUND 0x00000000
+#define PS_ENDCAP_SQUARE 0x00000100
+#define PS_ENDCAP_FLAT 0x00000200
+#define PS_ENDCAP_MASK 0x00000F00
+#define PS_JOIN_ROUND 0x00000000
+#define PS_JOIN_BEVEL 0x00001000
+#define PS_JOIN_MITER 0x00002000
+#define PS_JOIN_MASK 0x0000F000
+#define PS_COSMETIC 0x00000000
+#define PS_GEOMETRIC 0x00010000
+#define PS_TYPE_MASK 0x000F0000
+
+typedef struct tagEXTLOGPEN {
+    DWORD elpPenStyle;
+    DWORD elpWidth;
+    UINT elpBrushStyle;
+    COLORREF elpColor;
+    ULONG_PTR elpHatch;
+    DWORD elpNumEntries;
+    DWORD elpStyleEntry[1];
+} EXTLOGPEN, *PEXTLOGPEN, *LPEXTLOGPEN;
+
 // ---------------------------------------------------------------- fonts
 
 #define LF_FACESIZE 32
@@ -499,6 +526,8 @@ HBRUSH CreatePatternBrush(HBITMAP hbm);
 // PS_NULL gives the stock null pen; unknown styles draw solid.
 HPEN CreatePen(int iStyle, int cWidth, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* plpen);
+// GetObjectA describes the pen as an EXTLOGPEN with its style entries.
+HPEN ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush, DWORD cStyle, const DWORD* pstyle);
 
 // The LOGFONTA is kept as given; the face is chosen when text is drawn.
 HFONT CreateFontIndirectA(const LOGFONTA* lplf);
