@@ -306,7 +306,11 @@ BOOL GetPoint(HDC hdc, POINT DCState::*field, LPPOINT out) {
 
 }  // namespace
 
-BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCState::position, x, y, lppt); }
+BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
+    DC* dc = FindDC(hdc);
+    if (dc && Recording(*dc)) PathMoveTo(*dc, POINT{x, y});
+    return SetPoint(hdc, &DCState::position, x, y, lppt);
+}
 BOOL GetCurrentPositionEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::position, lppt); }
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCState::brushOrigin, x, y, lppt); }
 BOOL GetBrushOrgEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::brushOrigin, lppt); }

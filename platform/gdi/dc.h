@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gdi/handles.h"
+#include "gdi/path.h"
 #include "gdi/raster/pixels.h"
 #include "gdi/surface.h"
 #include "gdi/transform.h"
@@ -44,6 +45,7 @@ struct DC : Object, DCState {
     HDC handle = nullptr;
     std::unique_ptr<SurfaceSource> surface;  // surface DCs: where the pixels are
     std::vector<DCState> saved;
+    Path path;
 };
 
 // The DC behind a handle (memory, window or screen), or NULL.

@@ -193,14 +193,25 @@ BOOL LineTo(HDC hdc, int x, int y) {
     if (!dc) return FALSE;
     POINT from = dc->position;
     POINT to{x, y};
+    if (Recording(*dc)) {
+        PathLinesTo(*dc, &to, 1);
+        dc->position = to;
+        return TRUE;
+    }
     BOOL ok = StrokeLogical(hdc, &from, &to, 1);
     if (ok) dc->position = to;
     return ok;
 }
 
 BOOL Polyline(HDC hdc, const POINT* apt, int cpt) {
-    if (!FindOrFail(hdc)) return FALSE;
+    DC* dc = FindOrFail(hdc);
+    if (!dc) return FALSE;
     if (!apt || cpt < 2) return FALSE;
+    if (Recording(*dc)) {
+        PathMoveTo(*dc, apt[0]);
+        PathLinesTo(*dc, apt + 1, static_cast<size_t>(cpt - 1));
+        return TRUE;
+    }
     return StrokeLogical(hdc, nullptr, apt, static_cast<size_t>(cpt));
 }
 
@@ -208,6 +219,11 @@ BOOL PolylineTo(HDC hdc, const POINT* apt, DWORD cpt) {
     DC* dc = FindOrFail(hdc);
     if (!dc) return FALSE;
     if (!apt || cpt == 0) return FALSE;
+    if (Recording(*dc)) {
+        PathLinesTo(*dc, apt, cpt);
+        dc->position = apt[cpt - 1];
+        return TRUE;
+    }
     POINT from = dc->position;
     BOOL ok = StrokeLogical(hdc, &from, apt, cpt);
     if (ok) dc->position = apt[cpt - 1];

@@ -34,6 +34,11 @@ RECT Deflate(const RECT& r, int left, int top, int right, int bottom) {
 // Rectangles, round rectangles and ellipses: `cw` x `ch` are the corner
 // ellipse's size, which the ellipse gives as its whole box.
 BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch, bool ellipse) {
+    // Difference from Windows: a round rectangle draws even inside a path.
+    if (DC* dc = FindDC(hdc); dc && Recording(*dc) && (ellipse || cw == 0 || ch == 0)) {
+        PathBox(*dc, left, top, right, bottom, ellipse);
+        return TRUE;
+    }
     Drawing d;
     if (!BeginShapes(hdc, &d)) return FALSE;
     if (d.Rotated()) return TurnedBoxFigure(d, left, top, right, bottom, cw, ch, ellipse);
@@ -160,12 +165,17 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
 
 BOOL Polygons(HDC hdc, const POINT* apt, const INT* asz, int csz) {
     Drawing d;
-    if (!BeginShapes(hdc, &d)) return FALSE;
+    DC* dc = FindDC(hdc);
     size_t total = 0;
     for (int k = 0; k < csz; ++k) {
         if (asz[k] < 2) return FALSE;
         total += static_cast<size_t>(asz[k]);
     }
+    if (dc && Recording(*dc)) {
+        for (int k = 0; k < csz; apt += asz[k], ++k) PathPolygon(*dc, apt, static_cast<size_t>(asz[k]));
+        return TRUE;
+    }
+    if (!BeginShapes(hdc, &d)) return FALSE;
     thread_local std::vector<POINT> pixels;
     pixels.resize(total);
     RECT extent{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
