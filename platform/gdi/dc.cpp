@@ -308,8 +308,11 @@ BOOL GetPoint(HDC hdc, POINT DCState::*field, LPPOINT out) {
 
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
     DC* dc = FindDC(hdc);
-    if (dc && Recording(*dc)) PathMoveTo(*dc, POINT{x, y});
-    return SetPoint(hdc, &DCState::position, x, y, lppt);
+    if (!dc) return FALSE;
+    if (Recording(*dc)) PathMoveTo(*dc, POINT{x, y});
+    if (lppt) *lppt = dc->position;
+    dc->position = POINT{x, y};
+    return TRUE;
 }
 BOOL GetCurrentPositionEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::position, lppt); }
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCState::brushOrigin, x, y, lppt); }

@@ -48,6 +48,9 @@ struct DC : Object, DCState {
     Path path;
 };
 
+// The open path of a DC (path.h), or NULL when the DC draws.
+inline Path* Recording(DC& dc) { return dc.path.open ? &dc.path : nullptr; }
+
 // The DC behind a handle (memory, window or screen), or NULL.
 DC* FindDC(HDC hdc);
 

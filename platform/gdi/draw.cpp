@@ -17,6 +17,20 @@ namespace orvx::gdi {
 using raster::Pattern;
 using raster::ToRgb;
 
+POINT Drawing::P(double x, double y) const {
+    const Affine& t = dc->toDevice;
+    return POINT{Clamp(RoundCoordinate(t.X(x, y)) + target.origin.x),
+                 Clamp(RoundCoordinate(t.Y(x, y)) + target.origin.y)};
+}
+
+int Drawing::ScaledX(int x) const {
+    return Clamp(RoundCoordinate(x * dc->toDevice.m11 + dc->toDevice.dx) + target.origin.x);
+}
+
+int Drawing::ScaledY(int y) const {
+    return Clamp(RoundCoordinate(y * dc->toDevice.m22 + dc->toDevice.dy) + target.origin.y);
+}
+
 bool BeginDrawing(HDC hdc, Drawing* out) {
     out->dc = FindDC(hdc);
     if (!out->dc || !ResolveTarget(*out->dc, &out->target)) return false;

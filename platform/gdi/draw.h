@@ -26,25 +26,21 @@ struct Drawing {
     // One axis alone, for maps along the axes (Rotated() false).
     int X(int x) const {
         if (dc->mapping == Mapping::Offset) return Clamp(static_cast<long long>(x) + dc->offsetX + target.origin.x);
-        return Clamp(RoundCoordinate(x * dc->toDevice.m11 + dc->toDevice.dx) + target.origin.x);
+        return ScaledX(x);
     }
     int Y(int y) const {
         if (dc->mapping == Mapping::Offset) return Clamp(static_cast<long long>(y) + dc->offsetY + target.origin.y);
-        return Clamp(RoundCoordinate(y * dc->toDevice.m22 + dc->toDevice.dy) + target.origin.y);
+        return ScaledY(y);
     }
     // Any map.
     POINT P(int x, int y) const {
         if (dc->mapping != Mapping::General) return POINT{X(x), Y(y)};
-        const Affine& t = dc->toDevice;
-        return POINT{Clamp(RoundCoordinate(t.X(x, y)) + target.origin.x),
-                     Clamp(RoundCoordinate(t.Y(x, y)) + target.origin.y)};
+        return P(static_cast<double>(x), static_cast<double>(y));
     }
     // A point of a figure between whole logical units.
-    POINT P(double x, double y) const {
-        const Affine& t = dc->toDevice;
-        return POINT{Clamp(RoundCoordinate(t.X(x, y)) + target.origin.x),
-                     Clamp(RoundCoordinate(t.Y(x, y)) + target.origin.y)};
-    }
+    POINT P(double x, double y) const;
+    int ScaledX(int x) const;
+    int ScaledY(int y) const;
     bool Rotated() const { return dc->mapping == Mapping::General; }
     // A rectangle's corners, which mirroring maps may swap; under rotation
     // or shear, the box round the four mapped corners.

@@ -25,9 +25,6 @@ struct Path {
     }
 };
 
-// The open path of a DC, or NULL when the DC draws.
-Path* Recording(DC& dc);
-
 // The recording figure functions, in logical coordinates. Lines and curves
 // run from the current position, starting a figure there when the last
 // one is closed.

@@ -35,8 +35,6 @@ void EnsureFigure(DC& dc, Path& path) {
 
 }  // namespace
 
-Path* Recording(DC& dc) { return dc.path.open ? &dc.path : nullptr; }
-
 void PathMoveTo(DC& dc, POINT to) {
     Path& path = dc.path;
     POINT p = Device(dc, to.x, to.y);

@@ -17,17 +17,11 @@
 
 namespace orvx::gdi {
 
-SizedFace* FaceOf(DC& dc, const LOGFONTA** log) {
-    Font* font = Get<Font>(dc.font);
-    if (!font) return nullptr;
-    if (log) *log = &font->log;
-    if (!font->faceResolved) {
-        font->face = FaceFor(font->log);
-        font->faceResolved = true;
-    }
-    if (dc.mapping == Mapping::Offset) return font->face;
-    // Heights and widths are logical units: the face is chosen for their
-    // length in pixels along the mapped axes.
+namespace {
+
+// Heights and widths are logical units: under a scaling map the face is
+// chosen for their length in pixels along the mapped axes.
+SizedFace* ScaledFace(const DC& dc, const Font* font) {
     LOGFONTA scaled = font->log;
     auto scale = [](LONG v, double by) {
         long long r = RoundCoordinate(std::fabs(static_cast<double>(v)) * by);
@@ -38,6 +32,20 @@ SizedFace* FaceOf(DC& dc, const LOGFONTA** log) {
     scaled.lfHeight = scale(font->log.lfHeight, AxisScaleY(dc));
     scaled.lfWidth = scale(font->log.lfWidth, AxisScaleX(dc));
     return FaceFor(scaled);
+}
+
+}  // namespace
+
+SizedFace* FaceOf(DC& dc, const LOGFONTA** log) {
+    Font* font = Get<Font>(dc.font);
+    if (!font) return nullptr;
+    if (log) *log = &font->log;
+    if (dc.mapping != Mapping::Offset) return ScaledFace(dc, font);
+    if (!font->faceResolved) {
+        font->face = FaceFor(font->log);
+        font->faceResolved = true;
+    }
+    return font->face;
 }
 
 double AxisScaleX(const DC& dc) { return std::hypot(dc.toDevice.m11, dc.toDevice.m12); }
