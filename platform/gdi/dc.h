@@ -33,8 +33,10 @@ struct DCState : Coordinates {
     int charExtra = 0;
     POINT position{0, 0};
     POINT brushOrigin{0, 0};
+    // The clipping region IntersectClipRect and ExcludeClipRect make, as
+    // rectangles that do not overlap, in device coordinates (clip.cpp).
     bool hasClip = false;
-    RECT clip{0, 0, 0, 0};  // in device coordinates, when hasClip
+    std::vector<RECT> clip;
 };
 
 struct DC : Object, DCState {

@@ -612,6 +612,15 @@ BOOL GetWorldTransform(HDC hdc, LPXFORM lpxf);
 BOOL ModifyWorldTransform(HDC hdc, const XFORM* lpxf, DWORD mode);
 BOOL CombineTransform(LPXFORM lpxfOut, const XFORM* lpxf1, const XFORM* lpxf2);
 
+// The clipping region, in logical units: each call narrows it (an
+// exclusion from the device's area the first time) and answers the
+// region's type, NULLREGION, SIMPLEREGION or COMPLEXREGION, or ERROR for a
+// bad handle. SaveDC keeps it.
+int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
+int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom);
+// The box round the visible part of the clipping region, in logical units.
+int GetClipBox(HDC hdc, LPRECT lprect);
+
 // Block drawing.
 BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
 BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
