@@ -143,8 +143,13 @@ BOOL Transfer(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int
     }
     bool offsets = d.dc->mapping == Mapping::Offset && (!src.pixels || s.dc->mapping == Mapping::Offset);
     if (!offsets) {
+        // A source turned or sheared by its world transform fails.
+        if (src.pixels && s.Rotated()) return FALSE;
         // Scaled maps: both rectangles go through their DC's transform and
         // the copy stretches wherever their pixel sizes differ.
+        // Difference from Windows: under rotation or shear the destination
+        // is the box round the turned rectangle, as Wine draws it, where
+        // Windows turns the copy.
         auto beyond = [](int a, int b) { return static_cast<int>(Drawing::Clamp(static_cast<long long>(a) + b)); };
         POINT a = d.P(x, y), b = d.P(beyond(x, cx), beyond(y, cy));
         int sx = 0, sy = 0, sw = 0, sh = 0;

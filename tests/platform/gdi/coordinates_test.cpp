@@ -571,3 +571,22 @@ TEST(GdiWorldTransform, TurnedFigures) {
     EXPECT_NEAR(ink.box.top, 10, 1);
     EXPECT_NEAR(ink.box.bottom, 50, 1);
 }
+
+// A source DC turned by its world transform cannot be copied from, as
+// BitBlt's documentation says.
+TEST(GdiWorldTransform, TurnedSourceFails) {
+    DibCanvas source(10, 10, RGB(0, 0, 0)), c(20, 20);
+    SetGraphicsMode(source.dc, GM_ADVANCED);
+    XFORM turn{0, 1, -1, 0, 10, 0};
+    ASSERT_TRUE(SetWorldTransform(source.dc, &turn));
+    WINE_DIFFERS("copies from a turned source") {
+        EXPECT_FALSE(BitBlt(c.dc, 0, 0, 5, 5, source.dc, 0, 0, SRCCOPY));
+        EXPECT_EQ(c.At(2, 2), RGB(255, 255, 255));
+    };
+    c.Fill(RGB(255, 255, 255));
+    // A scaled one can: the copy stretches.
+    XFORM twice{2, 0, 0, 2, 0, 0};
+    ASSERT_TRUE(SetWorldTransform(source.dc, &twice));
+    EXPECT_TRUE(BitBlt(c.dc, 0, 0, 5, 5, source.dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(c.At(2, 2), RGB(0, 0, 0));
+}
