@@ -44,10 +44,13 @@ void KeepSweep(const Coverage& from, double cx, double cy, const Sweep& sweep, C
 }
 
 BOOL ArcFigure(HDC hdc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye, ArcKind kind) {
+    if (DC* dc = FindDC(hdc); dc && Recording(*dc)) {
+        PathArcFigure(*dc, left, top, right, bottom, xs, ys, xe, ye, static_cast<int>(kind));
+        return TRUE;
+    }
     Drawing d;
     if (!BeginShapes(hdc, &d)) return FALSE;
-    // Difference from Windows: under rotation or shear the arc is drawn in
-    // the box round its mapped box, not turned with it.
+    if (d.Rotated()) return TurnedArcFigure(d, left, top, right, bottom, xs, ys, xe, ye, static_cast<int>(kind));
     RECT box = d.OrderedRect(ClampedRect(left, top, right, bottom));
     xs = ClampCoordinate(xs), ys = ClampCoordinate(ys), xe = ClampCoordinate(xe), ye = ClampCoordinate(ye);
     if (box.right <= box.left || box.bottom <= box.top) return TRUE;

@@ -68,4 +68,11 @@ void StrokeWithCapsAndJoins(const Drawing& d, const PenInk& pen, const POINT* po
 // outline, filled with the brush and stroked with the pen.
 BOOL TurnedBoxFigure(const Drawing& d, int left, int top, int right, int bottom, int cw, int ch, bool ellipse);
 
+// Arc, Pie and Chord under a rotating or shearing map, or into a path
+// (kind 0, 1, 2): the arc is sampled in logical units, anticlockwise from
+// the start radial as on an unturned screen, and then mapped.
+BOOL TurnedArcFigure(const Drawing& d, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye,
+                     int kind);
+void PathArcFigure(DC& dc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye, int kind);
+
 }  // namespace orvx::gdi

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "gdi/path.h"
 #include "gdi/shapes.h"
 
 namespace orvx::gdi {
@@ -23,7 +24,95 @@ void Quarter(std::vector<double>& xy, double cx, double cy, double rx, double ry
     }
 }
 
+// How long a logical unit may be in pixels under the map.
+double LongestUnit(const Affine& m) { return std::max(std::hypot(m.m11, m.m12), std::hypot(m.m21, m.m22)); }
+
+// Points along the arc of the box's ellipse, anticlockwise from the radial
+// through (xs, ys) to the radial through (xe, ye); equal radials give the
+// whole ellipse.
+void ArcPoints(double l, double t, double r, double b, double xs, double ys, double xe, double ye, double scale,
+               std::vector<double>& xy) {
+    if (r < l) std::swap(l, r);
+    if (b < t) std::swap(t, b);
+    double cx = (l + r) / 2, cy = (t + b) / 2, rx = (r - l) / 2, ry = (b - t) / 2;
+    auto angle = [&](double x, double y) {
+        double a = std::atan2(cy - y, x - cx);
+        return a < 0 ? a + 2 * kPi : a;
+    };
+    double start = angle(xs, ys), span = angle(xe, ye) - start;
+    if (span <= 0) span += 2 * kPi;
+    double radius = std::max(1.0, std::max(rx, ry) * scale);
+    double step = std::acos(std::max(-1.0, 1 - 0.5 / radius));
+    int steps = std::clamp(static_cast<int>(std::ceil(span / std::max(step, 1e-3))), 2, 1024);
+    for (int i = 0; i <= steps; ++i) {
+        double a = start + span * i / steps;
+        // Where the radial at angle a meets the ellipse.
+        double c = std::cos(a), s = std::sin(a);
+        double k = rx > 0 && ry > 0 ? 1 / std::sqrt(c * c / (rx * rx) + s * s / (ry * ry)) : 0;
+        xy.push_back(cx + k * c);
+        xy.push_back(cy - k * s);
+    }
+}
+
+void ArcOutline(double scale, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye, int kind,
+                std::vector<double>& xy) {
+    xy.clear();
+    if (kind == 1) {
+        xy.push_back((left + right) / 2.0);
+        xy.push_back((top + bottom) / 2.0);
+    }
+    ArcPoints(ClampCoordinate(left), ClampCoordinate(top), ClampCoordinate(right), ClampCoordinate(bottom),
+              ClampCoordinate(xs), ClampCoordinate(ys), ClampCoordinate(xe), ClampCoordinate(ye), scale, xy);
+}
+
 }  // namespace
+
+BOOL TurnedArcFigure(const Drawing& d, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye,
+                     int kind) {
+    thread_local std::vector<double> xy;
+    ArcOutline(LongestUnit(d.dc->toDevice), left, top, right, bottom, xs, ys, xe, ye, kind, xy);
+    thread_local std::vector<POINT> pixels;
+    pixels.clear();
+    RECT extent{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (size_t i = 0; i + 1 < xy.size(); i += 2) {
+        POINT p = d.P(xy[i], xy[i + 1]);
+        if (!pixels.empty() && p.x == pixels.back().x && p.y == pixels.back().y) continue;
+        pixels.push_back(p);
+        extent.left = std::min(extent.left, p.x);
+        extent.top = std::min(extent.top, p.y);
+        extent.right = std::max(extent.right, p.x + 1);
+        extent.bottom = std::max(extent.bottom, p.y + 1);
+    }
+    if (pixels.empty()) return TRUE;
+    raster::Pattern brush;
+    if (kind != 0 && MakePattern(d, d.dc->brush, &brush)) {
+        thread_local raster::Coverage fill;
+        fill.Reset(raster::Intersect(extent, DrawableBounds(d)));
+        INT count = static_cast<INT>(pixels.size());
+        raster::MarkPolygon(fill, pixels.data(), &count, 1, d.dc->polyFillMode == WINDING);
+        PaintCoverage(d, fill, brush);
+    }
+    StrokePath(d, ResolvePen(d), pixels.data(), static_cast<int>(pixels.size()), kind != 0);
+    return TRUE;
+}
+
+void PathArcFigure(DC& dc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye, int kind) {
+    // Difference from Windows: the arc goes into the path as lines, where
+    // Windows adds Bezier curves.
+    std::vector<double> xy;
+    ArcOutline(LongestUnit(dc.toDevice), left, top, right, bottom, xs, ys, xe, ye, kind, xy);
+    std::vector<POINT> points;
+    for (size_t i = 0; i + 1 < xy.size(); i += 2)
+        points.push_back(
+            POINT{static_cast<LONG>(RoundCoordinate(xy[i])), static_cast<LONG>(RoundCoordinate(xy[i + 1]))});
+    if (points.empty()) return;
+    if (kind == 0) {
+        PathMoveTo(dc, points[0]);
+        PathLinesTo(dc, points.data() + 1, points.size() - 1);
+    } else {
+        PathPolygon(dc, points.data(), points.size());
+    }
+}
 
 BOOL TurnedBoxFigure(const Drawing& d, int left, int top, int right, int bottom, int cw, int ch, bool ellipse) {
     double l = ClampCoordinate(left), t = ClampCoordinate(top), r = ClampCoordinate(right), b = ClampCoordinate(bottom);

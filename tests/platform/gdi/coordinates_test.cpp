@@ -536,6 +536,9 @@ TEST(GdiWorldTransform, TurnedFigures) {
          },
          {18, 10, 19, 20},
          {17, 9, 20, 22}},
+        // The half of the circle above its middle row turns to the right.
+        {"Pie", [](HDC dc) { Pie(dc, 0, 0, 16, 16, 16, 8, 0, 8); }, {13, 14, 18, 23}, {11, 9, 22, 28}},
+        {"Chord", [](HDC dc) { Chord(dc, 0, 0, 16, 16, 16, 8, 0, 8); }, {13, 14, 18, 23}, {11, 9, 22, 28}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -242,3 +242,31 @@ TEST(GdiPaths, MappedWhenAdded) {
     ASSERT_TRUE(FillPath(c.dc));
     EXPECT_EQ(Str(InkBox(c)), Str(RECT{4, 4, 20, 20}));
 }
+
+// Arcs, pies and chords go into a path as their outlines.
+TEST(GdiPaths, ArcFigures) {
+    struct Case {
+        const char* what;
+        decltype(&Pie) draw;
+    } cases[] = {{"Pie", Pie}, {"Chord", Chord}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        DibCanvas path(40, 40), direct(40, 40);
+        for (HDC dc : {path.dc, direct.dc}) {
+            SelectObject(dc, GetStockObject(BLACK_BRUSH));
+            SelectObject(dc, GetStockObject(NULL_PEN));
+        }
+        BeginPath(path.dc);
+        k.draw(path.dc, 4, 4, 36, 30, 36, 17, 4, 30);
+        EndPath(path.dc);
+        EXPECT_TRUE(Blank(path));
+        ASSERT_TRUE(FillPath(path.dc));
+        k.draw(direct.dc, 4, 4, 36, 30, 36, 17, 4, 30);
+        RECT a = InkBox(path), b = InkBox(direct);
+        EXPECT_NEAR(a.left, b.left, 1);
+        EXPECT_NEAR(a.top, b.top, 1);
+        EXPECT_NEAR(a.right, b.right, 1);
+        EXPECT_NEAR(a.bottom, b.bottom, 1);
+        EXPECT_EQ(path.At(20, 10), kInk);
+    }
+}
