@@ -54,6 +54,12 @@ bool MakePattern(const Drawing& d, HBRUSH handle, Pattern* out) {
         *out = SolidPattern(d, d.dc->dcBrushColor);
         return true;
     }
+    return MakeBrushPattern(d, *brush, out);
+}
+
+bool MakeBrushPattern(const Drawing& d, const Brush& object, Pattern* out) {
+    const Brush* brush = &object;
+    if (brush->log.lbStyle == BS_NULL) return false;
     if (brush->log.lbStyle == BS_SOLID) {
         *out = SolidPattern(d, brush->log.lbColor);
         return true;

@@ -71,6 +71,10 @@ bool BeginDrawing(HDC hdc, Drawing* out);
 // The brush as a pattern in the destination's values; false for a null
 // brush (or an invalid one), which draws nothing.
 bool MakePattern(const Drawing& d, HBRUSH brush, raster::Pattern* out);
+// The same for a brush object that has no handle of its own (a geometric
+// pen's brush).
+struct Brush;
+bool MakeBrushPattern(const Drawing& d, const Brush& brush, raster::Pattern* out);
 // A solid colour as a pattern.
 raster::Pattern SolidPattern(const Drawing& d, COLORREF color);
 

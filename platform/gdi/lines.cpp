@@ -25,8 +25,8 @@ PenInk ResolvePen(const Drawing& d) {
     if (!object || object->log.lopnStyle == PS_NULL) return pen;
     bool geometric = object->extended && (object->fullStyle & PS_TYPE_MASK) == PS_GEOMETRIC;
     bool cosmetic = object->extended && !geometric;
-    // Difference from Windows: a geometric pen's hatched or pattern brush
-    // draws in the brush's colour, solid.
+    // Difference from Windows: a geometric pen's pattern brushes draw in
+    // the brush's colour, solid; solid and hatched brushes are as Windows.
     if (geometric && object->brush.lbStyle == BS_NULL) return pen;
     pen.null = false;
     pen.style = object->log.lopnStyle;
@@ -54,6 +54,11 @@ PenInk ResolvePen(const Drawing& d) {
     if (pen.width > 1 && pen.style != PS_INSIDEFRAME) pen.style = PS_SOLID;
     COLORREF color = d.dc->pen == StockObject(DC_PEN) ? d.dc->dcPenColor : object->log.lopnColor;
     pen.ink = SolidPattern(d, color);
+    if (geometric && object->brush.lbStyle == BS_HATCHED) {
+        Brush hatch;
+        hatch.log = object->brush;
+        MakeBrushPattern(d, hatch, &pen.ink);
+    }
     return pen;
 }
 
