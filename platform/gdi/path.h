@@ -35,6 +35,8 @@ void PathBeziersTo(DC& dc, const POINT* points, size_t count);
 // four curves).
 void PathPolygon(DC& dc, const POINT* points, size_t count);
 void PathBox(DC& dc, int left, int top, int right, int bottom, bool ellipse);
+// A closed figure through `count` logical points given as x, y pairs.
+void PathOutline(DC& dc, const double* xy, size_t count);
 
 // Flattens the cubic curve from p0 through the controls to p3 (pixel
 // coordinates, any precision) into points appended to `out`, p0 left out.

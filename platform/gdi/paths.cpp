@@ -63,6 +63,12 @@ void PathPolygon(DC& dc, const POINT* points, size_t count) {
     dc.path.types.back() |= PT_CLOSEFIGURE;
 }
 
+void PathOutline(DC& dc, const double* xy, size_t count) {
+    if (count == 0) return;
+    for (size_t i = 0; i < count; ++i) Add(dc.path, Device(dc, xy[2 * i], xy[2 * i + 1]), i ? PT_LINETO : PT_MOVETO);
+    dc.path.types.back() |= PT_CLOSEFIGURE;
+}
+
 void PathBox(DC& dc, int left, int top, int right, int bottom, bool ellipse) {
     double l = std::min(left, right), r = std::max(left, right), t = std::min(top, bottom), b = std::max(top, bottom);
     if (dc.graphicsMode == GM_COMPATIBLE) {

@@ -34,9 +34,8 @@ RECT Deflate(const RECT& r, int left, int top, int right, int bottom) {
 // Rectangles, round rectangles and ellipses: `cw` x `ch` are the corner
 // ellipse's size, which the ellipse gives as its whole box.
 BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch, bool ellipse) {
-    // Difference from Windows: a round rectangle draws even inside a path.
-    if (DC* dc = FindDC(hdc); dc && Recording(*dc) && (ellipse || cw == 0 || ch == 0)) {
-        PathBox(*dc, left, top, right, bottom, ellipse);
+    if (DC* dc = FindDC(hdc); dc && Recording(*dc)) {
+        PathBoxFigure(*dc, left, top, right, bottom, cw, ch, ellipse);
         return TRUE;
     }
     Drawing d;

@@ -67,6 +67,8 @@ void StrokeWithCapsAndJoins(const Drawing& d, const PenInk& pen, const POINT* po
 // a rotating or shearing map: the figure becomes the polygon of its mapped
 // outline, filled with the brush and stroked with the pen.
 BOOL TurnedBoxFigure(const Drawing& d, int left, int top, int right, int bottom, int cw, int ch, bool ellipse);
+// The same figures into an open path.
+void PathBoxFigure(DC& dc, int left, int top, int right, int bottom, int cw, int ch, bool ellipse);
 
 // Arc, Pie and Chord under a rotating or shearing map, or into a path
 // (kind 0, 1, 2): the arc is sampled in logical units, anticlockwise from

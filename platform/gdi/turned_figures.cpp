@@ -101,42 +101,50 @@ void PathArcFigure(DC& dc, int left, int top, int right, int bottom, int xs, int
     // Windows adds Bezier curves.
     std::vector<double> xy;
     ArcOutline(LongestUnit(dc.toDevice), left, top, right, bottom, xs, ys, xe, ye, kind, xy);
+    if (kind != 0) {
+        PathOutline(dc, xy.data(), xy.size() / 2);
+        return;
+    }
     std::vector<POINT> points;
     for (size_t i = 0; i + 1 < xy.size(); i += 2)
         points.push_back(
             POINT{static_cast<LONG>(RoundCoordinate(xy[i])), static_cast<LONG>(RoundCoordinate(xy[i + 1]))});
     if (points.empty()) return;
-    if (kind == 0) {
-        PathMoveTo(dc, points[0]);
-        PathLinesTo(dc, points.data() + 1, points.size() - 1);
-    } else {
-        PathPolygon(dc, points.data(), points.size());
-    }
+    PathMoveTo(dc, points[0]);
+    PathLinesTo(dc, points.data() + 1, points.size() - 1);
 }
 
-BOOL TurnedBoxFigure(const Drawing& d, int left, int top, int right, int bottom, int cw, int ch, bool ellipse) {
+namespace {
+
+// The outline of a box figure in logical units, anticlockwise from the top
+// right, with enough points along its curves for the map `m`.
+void BoxOutline(const Affine& m, int left, int top, int right, int bottom, int cw, int ch, bool ellipse,
+                std::vector<double>& xy) {
     double l = ClampCoordinate(left), t = ClampCoordinate(top), r = ClampCoordinate(right), b = ClampCoordinate(bottom);
     if (r < l) std::swap(l, r);
     if (b < t) std::swap(t, b);
     double rx = ellipse ? (r - l) / 2 : std::min(cw / 2.0, (r - l) / 2);
     double ry = ellipse ? (b - t) / 2 : std::min(ch / 2.0, (b - t) / 2);
-    thread_local std::vector<double> xy;
     xy.clear();
     if (rx < 1 || ry < 1) {
         for (double v : {r, t, l, t, l, b, r, b}) xy.push_back(v);
-    } else {
-        // Enough points along each quarter that the polygon stays within
-        // half a pixel of the curve.
-        const Affine& m = d.dc->toDevice;
-        double scale = std::max(std::hypot(m.m11, m.m12), std::hypot(m.m21, m.m22));
-        double radius = std::max(rx, ry) * scale;
-        int steps =
-            std::clamp(static_cast<int>(std::ceil(kPi / 2 / std::acos(std::max(0.0, 1 - 0.5 / radius)))), 2, 256);
-        Quarter(xy, r - rx, t + ry, rx, ry, 0, steps);
-        Quarter(xy, l + rx, t + ry, rx, ry, kPi / 2, steps);
-        Quarter(xy, l + rx, b - ry, rx, ry, kPi, steps);
-        Quarter(xy, r - rx, b - ry, rx, ry, 3 * kPi / 2, steps);
+        return;
     }
+    // Enough points along each quarter that the polygon stays within half
+    // a pixel of the curve.
+    double radius = std::max(rx, ry) * LongestUnit(m);
+    int steps = std::clamp(static_cast<int>(std::ceil(kPi / 2 / std::acos(std::max(0.0, 1 - 0.5 / radius)))), 2, 256);
+    Quarter(xy, r - rx, t + ry, rx, ry, 0, steps);
+    Quarter(xy, l + rx, t + ry, rx, ry, kPi / 2, steps);
+    Quarter(xy, l + rx, b - ry, rx, ry, kPi, steps);
+    Quarter(xy, r - rx, b - ry, rx, ry, 3 * kPi / 2, steps);
+}
+
+}  // namespace
+
+BOOL TurnedBoxFigure(const Drawing& d, int left, int top, int right, int bottom, int cw, int ch, bool ellipse) {
+    thread_local std::vector<double> xy;
+    BoxOutline(d.dc->toDevice, left, top, right, bottom, cw, ch, ellipse, xy);
     thread_local std::vector<POINT> pixels;
     pixels.clear();
     RECT extent{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
@@ -159,6 +167,18 @@ BOOL TurnedBoxFigure(const Drawing& d, int left, int top, int right, int bottom,
     }
     StrokePath(d, ResolvePen(d), pixels.data(), static_cast<int>(pixels.size()), true);
     return TRUE;
+}
+
+void PathBoxFigure(DC& dc, int left, int top, int right, int bottom, int cw, int ch, bool ellipse) {
+    if (ellipse || cw < 2 || ch < 2) {
+        PathBox(dc, left, top, right, bottom, ellipse);
+        return;
+    }
+    // Difference from Windows: a round rectangle's corners go into the path
+    // as lines, where Windows adds Bezier curves.
+    std::vector<double> xy;
+    BoxOutline(dc.toDevice, left, top, right, bottom, cw, ch, false, xy);
+    PathOutline(dc, xy.data(), xy.size() / 2);
 }
 
 }  // namespace orvx::gdi

@@ -40,8 +40,8 @@ BOOL PolyBezier(HDC hdc, const POINT* apt, DWORD cpt);
 BOOL PolyBezierTo(HDC hdc, const POINT* apt, DWORD cpt);
 
 // Paths: between BeginPath and EndPath, MoveToEx, the lines, PolyBezier,
-// PolyBezierTo, Polygon, PolyPolygon, Rectangle and Ellipse add figures to
-// the DC's path instead of drawing. StrokePath, FillPath and
+// PolyBezierTo, Polygon, PolyPolygon, Rectangle, RoundRect, Ellipse, Arc,
+// Pie and Chord add figures to the DC's path instead of drawing. StrokePath, FillPath and
 // StrokeAndFillPath then draw the ended path (filling closes its figures)
 // and discard it.
 #define PT_CLOSEFIGURE 0x01

@@ -243,12 +243,16 @@ TEST(GdiPaths, MappedWhenAdded) {
     EXPECT_EQ(Str(InkBox(c)), Str(RECT{4, 4, 20, 20}));
 }
 
-// Arcs, pies and chords go into a path as their outlines.
-TEST(GdiPaths, ArcFigures) {
+// Arcs, pies, chords and round rectangles go into a path as their outlines.
+TEST(GdiPaths, CurvedFigures) {
     struct Case {
         const char* what;
-        decltype(&Pie) draw;
-    } cases[] = {{"Pie", Pie}, {"Chord", Chord}};
+        BOOL (*draw)(HDC dc);
+    } cases[] = {
+        {"Pie", [](HDC dc) -> BOOL { return Pie(dc, 4, 4, 36, 30, 36, 17, 4, 30); }},
+        {"Chord", [](HDC dc) -> BOOL { return Chord(dc, 4, 4, 36, 30, 36, 17, 4, 30); }},
+        {"RoundRect", [](HDC dc) -> BOOL { return RoundRect(dc, 4, 4, 36, 30, 12, 10); }},
+    };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         DibCanvas path(40, 40), direct(40, 40);
@@ -257,11 +261,11 @@ TEST(GdiPaths, ArcFigures) {
             SelectObject(dc, GetStockObject(NULL_PEN));
         }
         BeginPath(path.dc);
-        k.draw(path.dc, 4, 4, 36, 30, 36, 17, 4, 30);
+        k.draw(path.dc);
         EndPath(path.dc);
         EXPECT_TRUE(Blank(path));
         ASSERT_TRUE(FillPath(path.dc));
-        k.draw(direct.dc, 4, 4, 36, 30, 36, 17, 4, 30);
+        k.draw(direct.dc);
         RECT a = InkBox(path), b = InkBox(direct);
         EXPECT_NEAR(a.left, b.left, 1);
         EXPECT_NEAR(a.top, b.top, 1);
