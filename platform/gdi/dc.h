@@ -29,6 +29,7 @@ struct DCState : Coordinates {
     int rop2 = R2_COPYPEN;
     int stretchMode = BLACKONWHITE;
     int polyFillMode = ALTERNATE;
+    FLOAT miterLimit = 10;  // a mitre's length over the pen's width, at most
     UINT textAlign = 0;
     int charExtra = 0;
     POINT position{0, 0};

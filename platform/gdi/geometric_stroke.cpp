@@ -63,8 +63,9 @@ void StrokeWithCapsAndJoins(const Drawing& d, const PenInk& pen, const POINT* po
         bounds.right = std::max(bounds.right, points[i].x + 1);
         bounds.bottom = std::max(bounds.bottom, points[i].y + 1);
     }
-    // A mitre reaches at most ten half widths from its corner.
-    constexpr double kMiterLimit = 10;
+    // A mitre reaches at most the DC's miter limit in half widths from its
+    // corner, that limit being the longest a mitre is over the pen's width.
+    const double kMiterLimit = std::min<double>(d.dc->miterLimit, 1 << 12);
     int margin = static_cast<int>(std::ceil(half * kMiterLimit)) + 2;
     RECT grown{bounds.left - margin, bounds.top - margin, bounds.right + margin, bounds.bottom + margin};
     thread_local raster::Coverage ink;

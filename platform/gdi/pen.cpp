@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gdi/dc.h"
 #include "gdi/objects.h"
 #include "winapi/kernel.h"
 
@@ -79,4 +80,19 @@ HPEN ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush, DWORD 
     pen->log.lopnWidth.x = static_cast<LONG>(std::min<DWORD>(cWidth, INT_MAX));
     pen->log.lopnColor = plbrush->lbColor;
     return static_cast<HPEN>(Register(pen));
+}
+
+BOOL SetMiterLimit(HDC hdc, FLOAT limit, PFLOAT old) {
+    DC* dc = FindDC(hdc);
+    if (!dc) return FALSE;
+    if (old) *old = dc->miterLimit;
+    dc->miterLimit = limit;
+    return TRUE;
+}
+
+BOOL GetMiterLimit(HDC hdc, PFLOAT plimit) {
+    DC* dc = FindDC(hdc);
+    if (!dc || !plimit) return FALSE;
+    *plimit = dc->miterLimit;
+    return TRUE;
 }

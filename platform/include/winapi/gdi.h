@@ -528,6 +528,10 @@ HPEN CreatePen(int iStyle, int cWidth, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* plpen);
 // GetObjectA describes the pen as an EXTLOGPEN with its style entries.
 HPEN ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush, DWORD cStyle, const DWORD* pstyle);
+// The longest a mitred join may be, over the pen's width, before it is
+// bevelled instead; 10 in a new DC.
+BOOL SetMiterLimit(HDC hdc, FLOAT limit, PFLOAT old);
+BOOL GetMiterLimit(HDC hdc, PFLOAT plimit);
 
 // The LOGFONTA is kept as given; the face is chosen when text is drawn.
 HFONT CreateFontIndirectA(const LOGFONTA* lplf);
