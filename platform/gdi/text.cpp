@@ -64,9 +64,12 @@ LONG ToLogical(const DC& dc, long long pixels, bool vertical) {
 
 int TextWidth(DC& dc, SizedFace* face, const char* s, int n, const INT* dx) {
     long long width = 0;
-    for (int i = 0; i < n; ++i)
-        width +=
-            dx ? dx[i] : static_cast<long long>(GlyphOf(face, static_cast<unsigned char>(s[i])).advance) + dc.charExtra;
+    if (dx) {
+        for (int i = 0; i < n; ++i) width += dx[i];
+    } else {
+        for (int i = 0; i < n; ++i) width += GlyphOf(face, static_cast<unsigned char>(s[i])).advance;
+        width += static_cast<long long>(dc.charExtra) * n;
+    }
     return Saturate(width, kTextWidthLimit);
 }
 
