@@ -44,18 +44,22 @@ void KeepSweep(const Coverage& from, double cx, double cy, const Sweep& sweep, C
 }
 
 BOOL ArcFigure(HDC hdc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye, ArcKind kind) {
+    if (DC* dc = FindDC(hdc); dc && Recording(*dc)) {
+        PathArcFigure(*dc, left, top, right, bottom, xs, ys, xe, ye, static_cast<int>(kind));
+        return TRUE;
+    }
     Drawing d;
     if (!BeginShapes(hdc, &d)) return FALSE;
-    if (right < left) std::swap(left, right);
-    if (bottom < top) std::swap(top, bottom);
-    RECT box = d.Rect(ClampedRect(left, top, right, bottom));
+    if (d.Rotated()) return TurnedArcFigure(d, left, top, right, bottom, xs, ys, xe, ye, static_cast<int>(kind));
+    RECT box = d.OrderedRect(ClampedRect(left, top, right, bottom));
     xs = ClampCoordinate(xs), ys = ClampCoordinate(ys), xe = ClampCoordinate(xe), ye = ClampCoordinate(ye);
     if (box.right <= box.left || box.bottom <= box.top) return TRUE;
     double cx = (box.left + box.right - 1) / 2.0, cy = (box.top + box.bottom - 1) / 2.0;
     double a = (box.right - box.left - 1) / 2.0, b = (box.bottom - box.top - 1) / 2.0;
     Sweep sweep;
-    sweep.start = Angle(d.X(xs) - cx, cy - d.Y(ys));
-    double end = Angle(d.X(xe) - cx, cy - d.Y(ye));
+    POINT startRadial = d.P(xs, ys), endRadial = d.P(xe, ye);
+    sweep.start = Angle(startRadial.x - cx, cy - startRadial.y);
+    double end = Angle(endRadial.x - cx, cy - endRadial.y);
     sweep.span = end - sweep.start;
     if (sweep.span <= 0) sweep.span += kTurn;
     // Where the radials meet the ellipse.

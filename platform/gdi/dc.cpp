@@ -307,13 +307,14 @@ BOOL GetPoint(HDC hdc, POINT DCState::*field, LPPOINT out) {
 
 }  // namespace
 
-BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCState::position, x, y, lppt); }
+BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
+    DC* dc = FindDC(hdc);
+    if (!dc) return FALSE;
+    if (Recording(*dc)) PathMoveTo(*dc, POINT{x, y});
+    if (lppt) *lppt = dc->position;
+    dc->position = POINT{x, y};
+    return TRUE;
+}
 BOOL GetCurrentPositionEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::position, lppt); }
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCState::brushOrigin, x, y, lppt); }
 BOOL GetBrushOrgEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::brushOrigin, lppt); }
-BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
-    return SetPoint(hdc, &DCState::viewportOrigin, x, y, lppt);
-}
-BOOL GetViewportOrgEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::viewportOrigin, lppt); }
-BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) { return SetPoint(hdc, &DCState::windowOrigin, x, y, lppt); }
-BOOL GetWindowOrgEx(HDC hdc, LPPOINT lppt) { return GetPoint(hdc, &DCState::windowOrigin, lppt); }

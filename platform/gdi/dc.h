@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "gdi/handles.h"
+#include "gdi/path.h"
 #include "gdi/raster/pixels.h"
 #include "gdi/surface.h"
+#include "gdi/transform.h"
 
 namespace orvx::gdi {
 
 // The drawing attributes SaveDC keeps and RestoreDC brings back.
-struct DCState {
+struct DCState : Coordinates {
     HBITMAP bitmap = nullptr;
     HBRUSH brush = nullptr;
     HPEN pen = nullptr;
@@ -27,14 +29,15 @@ struct DCState {
     int rop2 = R2_COPYPEN;
     int stretchMode = BLACKONWHITE;
     int polyFillMode = ALTERNATE;
+    FLOAT miterLimit = 10;  // a mitre's length over the pen's width, at most
     UINT textAlign = 0;
     int charExtra = 0;
     POINT position{0, 0};
     POINT brushOrigin{0, 0};
-    POINT viewportOrigin{0, 0};
-    POINT windowOrigin{0, 0};
+    // The clipping region IntersectClipRect and ExcludeClipRect make, as
+    // rectangles that do not overlap, in device coordinates (clip.cpp).
     bool hasClip = false;
-    RECT clip{0, 0, 0, 0};  // in device coordinates, when hasClip
+    std::vector<RECT> clip;
 };
 
 struct DC : Object, DCState {
@@ -45,7 +48,11 @@ struct DC : Object, DCState {
     HDC handle = nullptr;
     std::unique_ptr<SurfaceSource> surface;  // surface DCs: where the pixels are
     std::vector<DCState> saved;
+    Path path;
 };
+
+// The open path of a DC (path.h), or NULL when the DC draws.
+inline Path* Recording(DC& dc) { return dc.path.open ? &dc.path : nullptr; }
 
 // The DC behind a handle (memory, window or screen), or NULL.
 DC* FindDC(HDC hdc);

@@ -17,6 +17,20 @@ namespace orvx::gdi {
 using raster::Pattern;
 using raster::ToRgb;
 
+POINT Drawing::P(double x, double y) const {
+    const Affine& t = dc->toDevice;
+    return POINT{Clamp(RoundCoordinate(t.X(x, y)) + target.origin.x),
+                 Clamp(RoundCoordinate(t.Y(x, y)) + target.origin.y)};
+}
+
+int Drawing::ScaledX(int x) const {
+    return Clamp(RoundCoordinate(x * dc->toDevice.m11 + dc->toDevice.dx) + target.origin.x);
+}
+
+int Drawing::ScaledY(int y) const {
+    return Clamp(RoundCoordinate(y * dc->toDevice.m22 + dc->toDevice.dy) + target.origin.y);
+}
+
 bool BeginDrawing(HDC hdc, Drawing* out) {
     out->dc = FindDC(hdc);
     if (!out->dc || !ResolveTarget(*out->dc, &out->target)) return false;
@@ -40,6 +54,12 @@ bool MakePattern(const Drawing& d, HBRUSH handle, Pattern* out) {
         *out = SolidPattern(d, d.dc->dcBrushColor);
         return true;
     }
+    return MakeBrushPattern(d, *brush, out);
+}
+
+bool MakeBrushPattern(const Drawing& d, const Brush& object, Pattern* out) {
+    const Brush* brush = &object;
+    if (brush->log.lbStyle == BS_NULL) return false;
     if (brush->log.lbStyle == BS_SOLID) {
         *out = SolidPattern(d, brush->log.lbColor);
         return true;
@@ -126,6 +146,38 @@ BOOL Transfer(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int
             src.map.mode = orvx::gdi::raster::SourceMap::ColorToMono;
             src.map.background = ToRgb(s.dc->bkColor) & 0xFFFFFF;
         }
+    }
+    bool offsets = d.dc->mapping == Mapping::Offset && (!src.pixels || s.dc->mapping == Mapping::Offset);
+    if (!offsets) {
+        // A source turned or sheared by its world transform fails.
+        if (src.pixels && s.Rotated()) return FALSE;
+        // Scaled maps: both rectangles go through their DC's transform and
+        // the copy stretches wherever their pixel sizes differ.
+        // Difference from Windows: under rotation or shear the destination
+        // is the box round the turned rectangle, as Wine draws it, where
+        // Windows turns the copy.
+        auto beyond = [](int a, int b) { return static_cast<int>(Drawing::Clamp(static_cast<long long>(a) + b)); };
+        POINT a = d.P(x, y), b = d.P(beyond(x, cx), beyond(y, cy));
+        int sx = 0, sy = 0, sw = 0, sh = 0;
+        if (src.pixels) {
+            int w = stretch ? cx1 : cx, h = stretch ? cy1 : cy;
+            POINT sa = s.P(x1, y1), sb = s.P(beyond(x1, w), beyond(y1, h));
+            sx = sa.x, sy = sa.y, sw = sb.x - sa.x, sh = sb.y - sa.y;
+        }
+        int dw = b.x - a.x, dh = b.y - a.y;
+        if (!src.pixels || (dw == sw && dh == sh && dw >= 0 && dh >= 0)) {
+            if (dw < 0) a.x += dw, dw = -dw;
+            if (dh < 0) a.y += dh, dh = -dh;
+            RECT area{a.x, a.y, a.x + dw, a.y + dh};
+            orvx::gdi::raster::Blit(d.dst, area, op, hasPattern ? &pattern : nullptr, src.pixels ? &src : nullptr, sx,
+                                    sy);
+            return TRUE;
+        }
+        orvx::gdi::raster::StretchBlit(d.dst, a.x, a.y, dw, dh, op, hasPattern ? &pattern : nullptr, &src, sx, sy, sw,
+                                       sh, d.dc->stretchMode);
+        return TRUE;
+    }
+    if (src.pixels) {
         x1 = s.X(x1);
         y1 = s.Y(y1);
     }
@@ -224,11 +276,12 @@ bool Visible(const Drawing& d, int x, int y) {
 
 COLORREF GetPixel(HDC hdc, int x, int y) {
     // Memory DCs without a clip region read their bitmap directly.
-    if (DC* dc = FindDC(hdc); dc && dc->kind == Kind::MemoryDC && !dc->hasClip) {
+    if (DC* dc = FindDC(hdc); dc && dc->kind == Kind::MemoryDC && !dc->hasClip && dc->mapping == Mapping::Offset) {
         Bitmap* b = Get<Bitmap>(dc->bitmap);
         if (!b) return CLR_INVALID;
-        int px = x - dc->windowOrigin.x + dc->viewportOrigin.x, py = y - dc->windowOrigin.y + dc->viewportOrigin.y;
-        if (px < 0 || py < 0 || px >= b->width || py >= b->height) return CLR_INVALID;
+        long long lx = x + dc->offsetX, ly = y + dc->offsetY;
+        if (lx < 0 || ly < 0 || lx >= b->width || ly >= b->height) return CLR_INVALID;
+        int px = static_cast<int>(lx), py = static_cast<int>(ly);
         if (b->bpp == 32 && !b->masks[0]) {
             const std::uint8_t* row =
                 b->bits.get() + static_cast<std::ptrdiff_t>(b->bottomUp ? b->height - 1 - py : py) * b->stride;
@@ -242,7 +295,8 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
     }
     static thread_local Drawing d;
     if (!BeginDrawing(hdc, &d)) return CLR_INVALID;
-    int px = d.X(x), py = d.Y(y);
+    POINT p = d.P(x, y);
+    int px = p.x, py = p.y;
     if (!Visible(d, px, py)) return CLR_INVALID;
     std::uint32_t rgb;
     orvx::gdi::raster::ReadRow(d.target.pixels, px, py, 1, &rgb);
@@ -252,7 +306,8 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     Drawing d;
     if (!BeginDrawing(hdc, &d)) return CLR_INVALID;
-    int px = d.X(x), py = d.Y(y);
+    POINT p = d.P(x, y);
+    int px = p.x, py = p.y;
     if (!Visible(d, px, py)) return CLR_INVALID;
     std::uint32_t v = orvx::gdi::raster::DomainValue(d.dst, ToRgb(color));
     if (d.dst.mono) {

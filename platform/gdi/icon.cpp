@@ -263,7 +263,10 @@ BOOL DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWi
         h = (diFlags & DI_DEFAULTSIZE) ? orvx::display::SystemMetric(icon->isIcon ? SM_CYICON : SM_CYCURSOR)
                                        : icon->height;
     if (w <= 0 || h <= 0) return TRUE;
-    int px = d.X(xLeft), py = d.Y(yTop);
+    // Difference from Windows: the icon keeps its size in pixels under a
+    // scaling map; only its position is mapped.
+    POINT at = d.P(xLeft, yTop);
+    int px = at.x, py = at.y;
     std::vector<std::uint32_t> drow(static_cast<size_t>(w));
     for (const RECT& clip : d.target.clip) {
         RECT r = raster::Intersect(RECT{px, py, px + w, py + h}, clip);

@@ -1,6 +1,7 @@
 // Lines: LineTo, Polyline and PolylineTo, and the stroking of paths with a
 // pen that the closed figures share.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "gdi/objects.h"
@@ -22,15 +23,42 @@ PenInk ResolvePen(const Drawing& d) {
     PenInk pen;
     Pen* object = Get<Pen>(d.dc->pen);
     if (!object || object->log.lopnStyle == PS_NULL) return pen;
+    bool geometric = object->extended && (object->fullStyle & PS_TYPE_MASK) == PS_GEOMETRIC;
+    bool cosmetic = object->extended && !geometric;
+    // Difference from Windows: a geometric pen's pattern brushes draw in
+    // the brush's colour, solid; solid and hatched brushes are as Windows.
+    if (geometric && object->brush.lbStyle == BS_NULL) return pen;
     pen.null = false;
     pen.style = object->log.lopnStyle;
     // Wider than any bitmap draws the same as this wide.
     constexpr LONG kWidest = 1 << 26;
-    pen.width = static_cast<int>(std::clamp<LONG>(object->log.lopnWidth.x, 1, kWidest));
+    pen.width = cosmetic ? 1 : static_cast<int>(std::clamp<LONG>(object->log.lopnWidth.x, 1, kWidest));
+    if (!cosmetic && d.dc->mapping != Mapping::Offset && object->log.lopnWidth.x > 0) {
+        // Widths are logical units: a pen is as wide as the width's
+        // length along the mapped x axis, zero-width pens one pixel.
+        double scale = std::hypot(d.dc->toDevice.m11, d.dc->toDevice.m12);
+        long long w = RoundCoordinate(object->log.lopnWidth.x * scale);
+        pen.width = static_cast<int>(std::clamp<long long>(w, 1, kWidest));
+    }
+    if (geometric) {
+        DWORD cap = object->fullStyle & PS_ENDCAP_MASK, join = object->fullStyle & PS_JOIN_MASK;
+        pen.endCap = cap == PS_ENDCAP_SQUARE || cap == PS_ENDCAP_FLAT ? cap : PS_ENDCAP_ROUND;
+        pen.join = join == PS_JOIN_BEVEL || join == PS_JOIN_MITER ? join : PS_JOIN_ROUND;
+    }
+    if (pen.style == PS_USERSTYLE) {
+        for (DWORD entry : object->styleEntries)
+            pen.user[pen.userCount++] = static_cast<std::uint8_t>(std::clamp<DWORD>(entry, 1, 255));
+    }
     // Wide pens draw solid whatever their style.
+    // Difference from Windows: so do geometric pens, which Windows dashes.
     if (pen.width > 1 && pen.style != PS_INSIDEFRAME) pen.style = PS_SOLID;
     COLORREF color = d.dc->pen == StockObject(DC_PEN) ? d.dc->dcPenColor : object->log.lopnColor;
     pen.ink = SolidPattern(d, color);
+    if (geometric && object->brush.lbStyle == BS_HATCHED) {
+        Brush hatch;
+        hatch.log = object->brush;
+        MakeBrushPattern(d, hatch, &pen.ink);
+    }
     return pen;
 }
 
@@ -102,6 +130,10 @@ void StrokePath(const Drawing& d, const PenInk& pen, const POINT* points, int co
     if (pen.null || count < 2) return;
     thread_local raster::Coverage ink, gaps;
     int segments = close ? count : count - 1;
+    if (pen.width > 1 && (pen.endCap != PS_ENDCAP_ROUND || pen.join != PS_JOIN_ROUND)) {
+        StrokeWithCapsAndJoins(d, pen, points, count, close);
+        return;
+    }
     if (pen.width > 1) {
         ink.Reset(PathBounds(d, points, count, pen.width));
         for (int i = 0; i < segments; ++i) {
@@ -114,7 +146,7 @@ void StrokePath(const Drawing& d, const PenInk& pen, const POINT* points, int co
     }
     // One-pixel pens draw segment by segment, as GDI does: where segments
     // cross, the pixel is combined once for each.
-    raster::Dash dash = raster::DashFor(pen.style);
+    raster::Dash dash = DashOf(pen);
     bool opaqueGaps = dash.lengths && d.dc->bkMode == OPAQUE;
     raster::Pattern gapInk = opaqueGaps ? SolidPattern(d, d.dc->bkColor) : raster::Pattern{};
     for (int i = 0; i < segments; ++i) {
@@ -142,7 +174,7 @@ BOOL StrokeLogical(HDC hdc, const POINT* first, const POINT* points, size_t coun
     if (pen.null) return TRUE;
     thread_local std::vector<POINT> pixels;
     pixels.clear();
-    auto pixel = [&](const POINT& p) { return POINT{d.X(ClampCoordinate(p.x)), d.Y(ClampCoordinate(p.y))}; };
+    auto pixel = [&](const POINT& p) { return d.P(ClampCoordinate(p.x), ClampCoordinate(p.y)); };
     if (first) pixels.push_back(pixel(*first));
     for (size_t i = 0; i < count; ++i) pixels.push_back(pixel(points[i]));
     StrokePath(d, pen, pixels.data(), static_cast<int>(pixels.size()), false);
@@ -166,14 +198,25 @@ BOOL LineTo(HDC hdc, int x, int y) {
     if (!dc) return FALSE;
     POINT from = dc->position;
     POINT to{x, y};
+    if (Recording(*dc)) {
+        PathLinesTo(*dc, &to, 1);
+        dc->position = to;
+        return TRUE;
+    }
     BOOL ok = StrokeLogical(hdc, &from, &to, 1);
     if (ok) dc->position = to;
     return ok;
 }
 
 BOOL Polyline(HDC hdc, const POINT* apt, int cpt) {
-    if (!FindOrFail(hdc)) return FALSE;
+    DC* dc = FindOrFail(hdc);
+    if (!dc) return FALSE;
     if (!apt || cpt < 2) return FALSE;
+    if (Recording(*dc)) {
+        PathMoveTo(*dc, apt[0]);
+        PathLinesTo(*dc, apt + 1, static_cast<size_t>(cpt - 1));
+        return TRUE;
+    }
     return StrokeLogical(hdc, nullptr, apt, static_cast<size_t>(cpt));
 }
 
@@ -181,6 +224,11 @@ BOOL PolylineTo(HDC hdc, const POINT* apt, DWORD cpt) {
     DC* dc = FindOrFail(hdc);
     if (!dc) return FALSE;
     if (!apt || cpt == 0) return FALSE;
+    if (Recording(*dc)) {
+        PathLinesTo(*dc, apt, cpt);
+        dc->position = apt[cpt - 1];
+        return TRUE;
+    }
     POINT from = dc->position;
     BOOL ok = StrokeLogical(hdc, &from, apt, cpt);
     if (ok) dc->position = apt[cpt - 1];

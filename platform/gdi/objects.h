@@ -33,9 +33,15 @@ struct Brush : Object {
 struct Pen : Object {
     static constexpr Kind kKind = Kind::Pen;
     Pen() : Object(kKind) {}
-    DWORD Type() const override { return OBJ_PEN; }
-    int Describe(int c, void* pv) const override { return CopyDescription(&log, sizeof log, c, pv, false); }
-    LOGPEN log{};
+    DWORD Type() const override { return extended ? OBJ_EXTPEN : OBJ_PEN; }
+    int Describe(int c, void* pv) const override;
+    LOGPEN log{};  // style, width and colour, for every pen
+    // ExtCreatePen's pens: the full style (type, end cap, join), the brush
+    // and the user style's dash lengths.
+    bool extended = false;
+    DWORD fullStyle = 0;
+    LOGBRUSH brush{};
+    std::vector<DWORD> styleEntries;
 };
 
 struct Font : Object {

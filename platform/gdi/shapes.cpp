@@ -13,6 +13,7 @@
 // not pixel by pixel.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -33,11 +34,18 @@ RECT Deflate(const RECT& r, int left, int top, int right, int bottom) {
 // Rectangles, round rectangles and ellipses: `cw` x `ch` are the corner
 // ellipse's size, which the ellipse gives as its whole box.
 BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch, bool ellipse) {
+    if (DC* dc = FindDC(hdc); dc && Recording(*dc)) {
+        PathBoxFigure(*dc, left, top, right, bottom, cw, ch, ellipse);
+        return TRUE;
+    }
     Drawing d;
     if (!BeginShapes(hdc, &d)) return FALSE;
-    if (right < left) std::swap(left, right);
-    if (bottom < top) std::swap(top, bottom);
-    RECT box = d.Rect(ClampedRect(left, top, right, bottom));
+    if (d.Rotated()) return TurnedBoxFigure(d, left, top, right, bottom, cw, ch, ellipse);
+    RECT box = d.OrderedRect(ClampedRect(left, top, right, bottom));
+    if (d.dc->mapping != Mapping::Offset) {
+        cw = static_cast<int>(Drawing::Clamp(RoundCoordinate(cw * std::fabs(d.dc->toDevice.m11))));
+        ch = static_cast<int>(Drawing::Clamp(RoundCoordinate(ch * std::fabs(d.dc->toDevice.m22))));
+    }
     PenInk pen = ResolvePen(d);
     orvx::gdi::raster::Pattern brush;
     bool hasBrush = MakePattern(d, d.dc->brush, &brush);
@@ -93,7 +101,7 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
             // Round outlines take the dash pattern anticlockwise from the
             // rightmost point of their middle row.
             thread_local Coverage dashes, gaps;
-            orvx::gdi::raster::Dash dash = orvx::gdi::raster::DashFor(pen.style);
+            orvx::gdi::raster::Dash dash = DashOf(pen);
             bool opaqueGaps = d.dc->bkMode == OPAQUE;
             dashes.Reset(outline.Bounds());
             if (opaqueGaps) gaps.Reset(outline.Bounds());
@@ -156,17 +164,22 @@ BOOL BoxFigure(HDC hdc, int left, int top, int right, int bottom, int cw, int ch
 
 BOOL Polygons(HDC hdc, const POINT* apt, const INT* asz, int csz) {
     Drawing d;
-    if (!BeginShapes(hdc, &d)) return FALSE;
+    DC* dc = FindDC(hdc);
     size_t total = 0;
     for (int k = 0; k < csz; ++k) {
         if (asz[k] < 2) return FALSE;
         total += static_cast<size_t>(asz[k]);
     }
+    if (dc && Recording(*dc)) {
+        for (int k = 0; k < csz; apt += asz[k], ++k) PathPolygon(*dc, apt, static_cast<size_t>(asz[k]));
+        return TRUE;
+    }
+    if (!BeginShapes(hdc, &d)) return FALSE;
     thread_local std::vector<POINT> pixels;
     pixels.resize(total);
     RECT extent{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (size_t i = 0; i < total; ++i) {
-        POINT p{d.X(ClampCoordinate(apt[i].x)), d.Y(ClampCoordinate(apt[i].y))};
+        POINT p = d.P(ClampCoordinate(apt[i].x), ClampCoordinate(apt[i].y));
         pixels[i] = p;
         extent.left = std::min(extent.left, p.x);
         extent.top = std::min(extent.top, p.y);

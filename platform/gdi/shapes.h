@@ -27,7 +27,22 @@ struct PenInk {
     unsigned style = PS_SOLID;  // PS_SOLID, the dashed styles or PS_INSIDEFRAME
     int width = 1;              // in pixels; cosmetic pens are 1
     raster::Pattern ink;        // the pen's colour
+    // ExtCreatePen's geometric pens end and join their segments as their
+    // style says; the others are round at both.
+    unsigned endCap = PS_ENDCAP_ROUND, join = PS_JOIN_ROUND;
+    // PS_USERSTYLE's dashes and gaps in pixels.
+    std::uint8_t user[16] = {};
+    int userCount = 0;
 };
+
+// The dash pattern of a one-pixel pen.
+inline raster::Dash DashOf(const PenInk& pen) {
+    if (pen.style != PS_USERSTYLE || pen.userCount == 0) return raster::DashFor(pen.style);
+    raster::Dash dash;
+    dash.lengths = pen.user;
+    dash.count = pen.userCount;
+    return dash;
+}
 
 // The DC's pen; `null` for PS_NULL.
 PenInk ResolvePen(const Drawing& d);
@@ -43,5 +58,23 @@ void PaintCoverage(const Drawing& d, const raster::Coverage& coverage, const ras
 // pattern running on from one segment to the next; one-pixel pens draw
 // each segment by itself, wide pens cover the whole path at once.
 void StrokePath(const Drawing& d, const PenInk& pen, const POINT* points, int count, bool close);
+
+// A wide path with flat or square end caps or bevelled or mitred joins:
+// the segments as rectangles, the joins and caps as their own pieces.
+void StrokeWithCapsAndJoins(const Drawing& d, const PenInk& pen, const POINT* points, int count, bool close);
+
+// Rectangles, round rectangles (corner ellipse cw x ch) and ellipses under
+// a rotating or shearing map: the figure becomes the polygon of its mapped
+// outline, filled with the brush and stroked with the pen.
+BOOL TurnedBoxFigure(const Drawing& d, int left, int top, int right, int bottom, int cw, int ch, bool ellipse);
+// The same figures into an open path.
+void PathBoxFigure(DC& dc, int left, int top, int right, int bottom, int cw, int ch, bool ellipse);
+
+// Arc, Pie and Chord under a rotating or shearing map, or into a path
+// (kind 0, 1, 2): the arc is sampled in logical units, anticlockwise from
+// the start radial as on an unturned screen, and then mapped.
+BOOL TurnedArcFigure(const Drawing& d, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye,
+                     int kind);
+void PathArcFigure(DC& dc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye, int kind);
 
 }  // namespace orvx::gdi

@@ -1,5 +1,7 @@
 // Where a DC draws: the memory DC's selected bitmap, or (surface_dc.cpp)
 // the surface its creator handed it.
+#include <vector>
+
 #include "gdi/bitmap.h"
 #include "gdi/dc.h"
 #include "gdi/raster/blit.h"
@@ -20,12 +22,20 @@ bool ResolveTarget(DC& dc, Target* out) {
         return false;
     }
     if (dc.hasClip) {
-        RECT c = dc.clip;
-        c.left += out->origin.x;
-        c.right += out->origin.x;
-        c.top += out->origin.y;
-        c.bottom += out->origin.y;
-        for (RECT& r : out->clip) r = raster::Intersect(r, c);
+        // What is visible of the device, within the DC's clipping region.
+        thread_local std::vector<RECT> visible;
+        visible.swap(out->clip);
+        out->clip.clear();
+        for (const RECT& v : visible) {
+            for (RECT c : dc.clip) {
+                c.left += out->origin.x;
+                c.right += out->origin.x;
+                c.top += out->origin.y;
+                c.bottom += out->origin.y;
+                RECT r = raster::Intersect(v, c);
+                if (r.right > r.left && r.bottom > r.top) out->clip.push_back(r);
+            }
+        }
     }
     return true;
 }

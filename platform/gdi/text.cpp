@@ -3,6 +3,7 @@
 #include "gdi/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -16,10 +17,30 @@
 
 namespace orvx::gdi {
 
+namespace {
+
+// Heights and widths are logical units: under a scaling map the face is
+// chosen for their length in pixels along the mapped axes.
+SizedFace* ScaledFace(const DC& dc, const Font* font) {
+    LOGFONTA scaled = font->log;
+    auto scale = [](LONG v, double by) {
+        long long r = RoundCoordinate(std::fabs(static_cast<double>(v)) * by);
+        if (r == 0 && v != 0) r = 1;
+        r = std::min<long long>(r, 1 << 20);
+        return static_cast<LONG>(v < 0 ? -r : r);
+    };
+    scaled.lfHeight = scale(font->log.lfHeight, AxisScaleY(dc));
+    scaled.lfWidth = scale(font->log.lfWidth, AxisScaleX(dc));
+    return FaceFor(scaled);
+}
+
+}  // namespace
+
 SizedFace* FaceOf(DC& dc, const LOGFONTA** log) {
     Font* font = Get<Font>(dc.font);
     if (!font) return nullptr;
     if (log) *log = &font->log;
+    if (dc.mapping != Mapping::Offset) return ScaledFace(dc, font);
     if (!font->faceResolved) {
         font->face = FaceFor(font->log);
         font->faceResolved = true;
@@ -27,11 +48,28 @@ SizedFace* FaceOf(DC& dc, const LOGFONTA** log) {
     return font->face;
 }
 
+double AxisScaleX(const DC& dc) { return std::hypot(dc.toDevice.m11, dc.toDevice.m12); }
+double AxisScaleY(const DC& dc) { return std::hypot(dc.toDevice.m21, dc.toDevice.m22); }
+
+namespace {
+
+// A length in pixels along an axis as logical units.
+LONG ToLogical(const DC& dc, long long pixels, bool vertical) {
+    if (dc.mapping == Mapping::Offset) return static_cast<LONG>(pixels);
+    double by = vertical ? AxisScaleY(dc) : AxisScaleX(dc);
+    return static_cast<LONG>(Saturate(RoundCoordinate(static_cast<double>(pixels) / by), kTextWidthLimit));
+}
+
+}  // namespace
+
 int TextWidth(DC& dc, SizedFace* face, const char* s, int n, const INT* dx) {
     long long width = 0;
-    for (int i = 0; i < n; ++i)
-        width +=
-            dx ? dx[i] : static_cast<long long>(GlyphOf(face, static_cast<unsigned char>(s[i])).advance) + dc.charExtra;
+    if (dx) {
+        for (int i = 0; i < n; ++i) width += dx[i];
+    } else {
+        for (int i = 0; i < n; ++i) width += GlyphOf(face, static_cast<unsigned char>(s[i])).advance;
+        width += static_cast<long long>(dc.charExtra) * n;
+    }
     return Saturate(width, kTextWidthLimit);
 }
 
@@ -212,31 +250,43 @@ bool DrawString(HDC hdc, int x, int y, UINT options, const RECT* rect, const cha
     }
     x = Saturate(x, kTextCoordinateLimit);
     y = Saturate(y, kTextCoordinateLimit);
+    // The reference point is mapped, and the text laid out from it in
+    // pixels, upright whatever the map.
+    POINT at = d.P(x, y);
     int width = TextWidth(dc, face, s, n, dx);
     int height = m.ascent + m.descent;
     UINT horizontal = dc.textAlign & TA_CENTER, vertical = dc.textAlign & TA_BASELINE;
-    int left = horizontal == TA_CENTER ? x - width / 2 : horizontal == TA_RIGHT ? x - width : x;
-    int top = vertical == TA_BASELINE ? y - m.ascent : vertical == TA_BOTTOM ? y - height : y;
-    if (dc.textAlign & TA_UPDATECP)
-        dc.position.x = horizontal == TA_RIGHT ? left : horizontal == TA_CENTER ? x : left + width;
+    int left = horizontal == TA_CENTER ? at.x - width / 2 : horizontal == TA_RIGHT ? at.x - width : at.x;
+    int top = vertical == TA_BASELINE ? at.y - m.ascent : vertical == TA_BOTTOM ? at.y - height : at.y;
+    if (dc.textAlign & TA_UPDATECP) {
+        if (dc.mapping == Mapping::Offset) {
+            int device = horizontal == TA_RIGHT ? left : horizontal == TA_CENTER ? at.x : left + width;
+            dc.position.x = Saturate(static_cast<long long>(device) - at.x + x, kTextCoordinateLimit);
+        } else if (horizontal != TA_CENTER && dc.invertible) {
+            double device = (horizontal == TA_RIGHT ? left : left + width) - d.target.origin.x;
+            double deviceY = at.y - d.target.origin.y;
+            dc.position.x = Saturate(RoundCoordinate(dc.toLogical.X(device, deviceY)), kTextCoordinateLimit);
+            dc.position.y = Saturate(RoundCoordinate(dc.toLogical.Y(device, deviceY)), kTextCoordinateLimit);
+        }
+    }
 
     RECT clipRect{};
     const RECT* clip = nullptr;
     if (rect && (options & ETO_CLIPPED)) {
-        clipRect = d.Rect(*rect);
+        clipRect = d.OrderedRect(*rect);
         clip = &clipRect;
     }
     if (rect && (options & ETO_OPAQUE)) {
-        FillPixels(d, d.Rect(*rect), SolidPattern(d, dc.bkColor), 0xF0);
+        FillPixels(d, d.OrderedRect(*rect), SolidPattern(d, dc.bkColor), 0xF0);
     }
     if (dc.bkMode == OPAQUE) {
-        RECT cell = d.Rect(RECT{left, top, left + width, top + height});
+        RECT cell{left, top, Drawing::Clamp(static_cast<long long>(left) + width), top + height};
         if (clip) cell = raster::Intersect(cell, *clip);
         FillPixels(d, cell, SolidPattern(d, dc.bkColor), 0xF0);
     }
     std::uint32_t color = raster::DomainValue(d.dst, raster::ToRgb(dc.textColor));
-    int baseline = d.Y(top) + m.ascent;
-    int pen = d.X(left);
+    int baseline = top + m.ascent;
+    int pen = left;
     const TextClip& tc = ClipFor(d, clip);
     Ink ink(color);
     for (int i = 0; i < n; ++i) {
@@ -248,7 +298,7 @@ bool DrawString(HDC hdc, int x, int y, UINT options, const RECT* rect, const cha
     if (log->lfUnderline || log->lfStrikeOut) {
         raster::Pattern ink = SolidPattern(d, dc.textColor);
         auto line = [&](int yy) {
-            RECT r{d.X(left), yy, d.X(left) + width, yy + m.underlineThickness};
+            RECT r{left, yy, Drawing::Clamp(static_cast<long long>(left) + width), yy + m.underlineThickness};
             if (clip) r = raster::Intersect(r, *clip);
             FillPixels(d, r, ink, 0xF0);
         };
@@ -278,8 +328,8 @@ BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl) {
     SizedFace* face = FaceOf(*dc, nullptr);
     if (!face) return FALSE;
     const FaceMetrics& m = MetricsOf(face);
-    psizl->cx = TextWidth(*dc, face, lpString, c, nullptr);
-    psizl->cy = c > 0 ? m.ascent + m.descent : 0;  // an empty string has no height
+    psizl->cx = ToLogical(*dc, TextWidth(*dc, face, lpString, c, nullptr), false);
+    psizl->cy = c > 0 ? ToLogical(*dc, m.ascent + m.descent, true) : 0;  // an empty string has no height
     return TRUE;
 }
 
@@ -291,13 +341,13 @@ BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA tm) {
     if (!face) return FALSE;
     const FaceMetrics& m = MetricsOf(face);
     std::memset(tm, 0, sizeof *tm);
-    tm->tmHeight = m.ascent + m.descent;
-    tm->tmAscent = m.ascent;
-    tm->tmDescent = m.descent;
-    tm->tmInternalLeading = m.internalLeading;
-    tm->tmExternalLeading = m.externalLeading;
-    tm->tmAveCharWidth = m.aveCharWidth;
-    tm->tmMaxCharWidth = m.maxCharWidth;
+    tm->tmHeight = ToLogical(*dc, m.ascent + m.descent, true);
+    tm->tmAscent = ToLogical(*dc, m.ascent, true);
+    tm->tmDescent = ToLogical(*dc, m.descent, true);
+    tm->tmInternalLeading = ToLogical(*dc, m.internalLeading, true);
+    tm->tmExternalLeading = ToLogical(*dc, m.externalLeading, true);
+    tm->tmAveCharWidth = ToLogical(*dc, m.aveCharWidth, false);
+    tm->tmMaxCharWidth = ToLogical(*dc, m.maxCharWidth, false);
     tm->tmWeight = m.weight ? m.weight : log->lfWeight == FW_DONTCARE ? FW_NORMAL : log->lfWeight;
     tm->tmDigitizedAspectX = tm->tmDigitizedAspectY = 96;
     tm->tmFirstChar = 0x20;

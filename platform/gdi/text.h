@@ -6,8 +6,11 @@
 
 namespace orvx::gdi {
 
-// The face of the DC's font; NULL when none can be opened.
+// The face of the DC's font at its size in pixels; NULL when none can be opened.
 SizedFace* FaceOf(DC& dc, const LOGFONTA** log);
+// How many pixels one logical unit along x or y is long.
+double AxisScaleX(const DC& dc);
+double AxisScaleY(const DC& dc);
 // Text coordinates and widths are kept within these limits, far beyond any
 // bitmap, so that sums of a few of them cannot overflow an int.
 constexpr long long kTextCoordinateLimit = 1LL << 30;

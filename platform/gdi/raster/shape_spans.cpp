@@ -60,6 +60,7 @@ Dash DashFor(unsigned style) {
     static const std::uint8_t kDot[] = {3, 3};
     static const std::uint8_t kDashDot[] = {9, 6, 3, 6};
     static const std::uint8_t kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+    static const std::uint8_t kAlternate[] = {1, 1};
     Dash d;
     switch (style) {
     case PS_DASH:
@@ -73,6 +74,9 @@ Dash DashFor(unsigned style) {
         break;
     case PS_DASHDOTDOT:
         d.lengths = kDashDotDot, d.count = 6;
+        break;
+    case PS_ALTERNATE:
+        d.lengths = kAlternate, d.count = 2;
         break;
     default:
         break;

@@ -111,6 +111,33 @@ typedef struct tagLOGPEN {
     COLORREF lopnColor;
 } LOGPEN, *PLOGPEN, *LPLOGPEN;
 
+// ExtCreatePen: cosmetic pens are one pixel wide whatever the map;
+// geometric pens are as wide as their logical width, with end caps and
+// joins, drawn with a brush.
+#define PS_USERSTYLE 7
+#define PS_ALTERNATE 8
+#define PS_ENDCAP_ROUND 0x00000000
+#define PS_ENDCAP_SQUARE 0x00000100
+#define PS_ENDCAP_FLAT 0x00000200
+#define PS_ENDCAP_MASK 0x00000F00
+#define PS_JOIN_ROUND 0x00000000
+#define PS_JOIN_BEVEL 0x00001000
+#define PS_JOIN_MITER 0x00002000
+#define PS_JOIN_MASK 0x0000F000
+#define PS_COSMETIC 0x00000000
+#define PS_GEOMETRIC 0x00010000
+#define PS_TYPE_MASK 0x000F0000
+
+typedef struct tagEXTLOGPEN {
+    DWORD elpPenStyle;
+    DWORD elpWidth;
+    UINT elpBrushStyle;
+    COLORREF elpColor;
+    ULONG_PTR elpHatch;
+    DWORD elpNumEntries;
+    DWORD elpStyleEntry[1];
+} EXTLOGPEN, *PEXTLOGPEN, *LPEXTLOGPEN;
+
 // ---------------------------------------------------------------- fonts
 
 #define LF_FACESIZE 32
@@ -317,6 +344,35 @@ typedef struct tagDIBSECTION {
 #define ALTERNATE 1
 #define WINDING 2
 
+// Mapping modes: logical units of one pixel (MM_TEXT), 0.1 and 0.01 mm,
+// 0.01 and 0.001 inch, a twentieth of a point, and the two whose extents
+// the program sets. All but MM_TEXT have y growing upwards.
+#define MM_TEXT 1
+#define MM_LOMETRIC 2
+#define MM_HIMETRIC 3
+#define MM_LOENGLISH 4
+#define MM_HIENGLISH 5
+#define MM_TWIPS 6
+#define MM_ISOTROPIC 7
+#define MM_ANISOTROPIC 8
+
+#define GM_COMPATIBLE 1
+#define GM_ADVANCED 2
+
+#define MWT_IDENTITY 1
+#define MWT_LEFTMULTIPLY 2
+#define MWT_RIGHTMULTIPLY 3
+
+// x' = x * eM11 + y * eM21 + eDx, y' = x * eM12 + y * eM22 + eDy.
+typedef struct tagXFORM {
+    FLOAT eM11;
+    FLOAT eM12;
+    FLOAT eM21;
+    FLOAT eM22;
+    FLOAT eDx;
+    FLOAT eDy;
+} XFORM, *PXFORM, *LPXFORM;
+
 // GetDeviceCaps indexes.
 #define DRIVERVERSION 0
 #define TECHNOLOGY 2
@@ -470,6 +526,12 @@ HBRUSH CreatePatternBrush(HBITMAP hbm);
 // PS_NULL gives the stock null pen; unknown styles draw solid.
 HPEN CreatePen(int iStyle, int cWidth, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* plpen);
+// GetObjectA describes the pen as an EXTLOGPEN with its style entries.
+HPEN ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush, DWORD cStyle, const DWORD* pstyle);
+// The longest a mitred join may be, over the pen's width, before it is
+// bevelled instead; 10 in a new DC.
+BOOL SetMiterLimit(HDC hdc, FLOAT limit, PFLOAT old);
+BOOL GetMiterLimit(HDC hdc, PFLOAT plimit);
 
 // The LOGFONTA is kept as given; the face is chosen when text is drawn.
 HFONT CreateFontIndirectA(const LOGFONTA* lplf);
@@ -543,6 +605,40 @@ BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL GetViewportOrgEx(HDC hdc, LPPOINT lppt);
 BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL GetWindowOrgEx(HDC hdc, LPPOINT lppt);
+BOOL OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
+BOOL OffsetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
+
+// The page transform: device = (logical - window origin) * viewport extent
+// / window extent + viewport origin. The extents are fixed by every mode
+// but MM_ISOTROPIC and MM_ANISOTROPIC; MM_ISOTROPIC shrinks one viewport
+// extent so that a logical unit is as long on both axes.
+int SetMapMode(HDC hdc, int iMode);
+int GetMapMode(HDC hdc);
+BOOL SetWindowExtEx(HDC hdc, int x, int y, LPSIZE lpsz);
+BOOL GetWindowExtEx(HDC hdc, LPSIZE lpsize);
+BOOL SetViewportExtEx(HDC hdc, int x, int y, LPSIZE lpsz);
+BOOL GetViewportExtEx(HDC hdc, LPSIZE lpsize);
+BOOL ScaleWindowExtEx(HDC hdc, int xn, int dx, int yn, int yd, LPSIZE lpsz);
+BOOL ScaleViewportExtEx(HDC hdc, int xn, int dx, int yn, int yd, LPSIZE lpsz);
+BOOL DPtoLP(HDC hdc, LPPOINT lppt, int c);
+BOOL LPtoDP(HDC hdc, LPPOINT lppt, int c);
+
+// The world transform, applied before the page transform in GM_ADVANCED.
+int SetGraphicsMode(HDC hdc, int iMode);
+int GetGraphicsMode(HDC hdc);
+BOOL SetWorldTransform(HDC hdc, const XFORM* lpxf);
+BOOL GetWorldTransform(HDC hdc, LPXFORM lpxf);
+BOOL ModifyWorldTransform(HDC hdc, const XFORM* lpxf, DWORD mode);
+BOOL CombineTransform(LPXFORM lpxfOut, const XFORM* lpxf1, const XFORM* lpxf2);
+
+// The clipping region, in logical units: each call narrows it (an
+// exclusion from the device's area the first time) and answers the
+// region's type, NULLREGION, SIMPLEREGION or COMPLEXREGION, or ERROR for a
+// bad handle. SaveDC keeps it.
+int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
+int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom);
+// The box round the visible part of the clipping region, in logical units.
+int GetClipBox(HDC hdc, LPRECT lprect);
 
 // Block drawing.
 BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);

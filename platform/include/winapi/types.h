@@ -24,6 +24,7 @@ typedef unsigned short USHORT;
 typedef char CHAR;
 typedef unsigned char UCHAR;
 typedef float FLOAT;
+typedef FLOAT* PFLOAT;
 typedef int64_t LONGLONG;
 typedef uint64_t ULONGLONG;
 typedef WORD ATOM;
