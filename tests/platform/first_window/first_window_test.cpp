@@ -1,7 +1,9 @@
 // A program that gives the focus to a child of its main window before the
 // window is shown (a form's creation handler does) activates the hidden
 // window: its caption must say so, so that once shown it is drawn active.
-// WM_NCACTIVATE's wParam is TRUE for a window that becomes active.
+// WM_NCACTIVATE's wParam is TRUE for a window that becomes active. The case
+// is a program's first window, so it has a program of its own: Wine answers
+// differently once the program has had the foreground.
 #include "tests/support/test_window.h"
 #include "tests/support/wine.h"
 #include "winapi.h"
@@ -29,7 +31,7 @@ TEST(HiddenActivation, FocusBeforeShowingDrawsTheCaptionActive) {
     ShowWindow(main, SW_SHOW);
     EXPECT_EQ(main, GetActiveWindow());
     EXPECT_EQ(child, GetFocus());
-    WINE_DIFFERS("Wine activates the hidden window with WM_NCACTIVATE(FALSE) and sends nothing when it is shown") {
+    WINE_DIFFERS("Wine activates a hidden first window with WM_NCACTIVATE(FALSE) and sends nothing when it is shown") {
         EXPECT_EQ(1, lastNcActivate) << "the active window's caption is drawn active";
     };
     DestroyWindow(main);
