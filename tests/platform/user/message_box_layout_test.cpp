@@ -25,7 +25,7 @@ struct LayoutCase {
     const char* text;
     UINT type;
     int width, height;  // the window
-    Part text_;         // the text's Static
+    Part label;         // the text's Static
     Part icon;          // w == 0: no icon
     int buttonTop, buttonWidth, buttonHeight;
     int buttonLeft[3];
@@ -152,10 +152,10 @@ TEST(MessageBoxLayout, PartsSitWhereWinePutsThem) {
         ASSERT_TRUE(seen.found) << c.name;
         EXPECT_EQ(c.width, seen.window.right - seen.window.left) << c.name;
         EXPECT_EQ(c.height, seen.window.bottom - seen.window.top) << c.name;
-        EXPECT_EQ(c.text_.x, seen.text.x) << c.name;
-        EXPECT_EQ(c.text_.y, seen.text.y) << c.name;
-        EXPECT_EQ(c.text_.w, seen.text.w) << c.name;
-        EXPECT_EQ(c.text_.h, seen.text.h) << c.name;
+        EXPECT_EQ(c.label.x, seen.text.x) << c.name;
+        EXPECT_EQ(c.label.y, seen.text.y) << c.name;
+        EXPECT_EQ(c.label.w, seen.text.w) << c.name;
+        EXPECT_EQ(c.label.h, seen.text.h) << c.name;
         EXPECT_EQ(c.icon.w != 0, seen.hasIcon) << c.name;
         if (c.icon.w) {
             EXPECT_EQ(c.icon.x, seen.icon.x) << c.name;
