@@ -27,18 +27,10 @@
 
 namespace {
 
-// The diagonal edges' names, for a header that lacks them.
-#ifndef BF_DIAGONAL_ENDTOPRIGHT
-constexpr UINT kEndTopRight = BF_DIAGONAL | BF_TOP | BF_RIGHT;
-constexpr UINT kEndTopLeft = BF_DIAGONAL | BF_TOP | BF_LEFT;
-constexpr UINT kEndBottomLeft = BF_DIAGONAL | BF_BOTTOM | BF_LEFT;
-constexpr UINT kEndBottomRight = BF_DIAGONAL | BF_BOTTOM | BF_RIGHT;
-#else
 constexpr UINT kEndTopRight = BF_DIAGONAL_ENDTOPRIGHT;
 constexpr UINT kEndTopLeft = BF_DIAGONAL_ENDTOPLEFT;
 constexpr UINT kEndBottomLeft = BF_DIAGONAL_ENDBOTTOMLEFT;
 constexpr UINT kEndBottomRight = BF_DIAGONAL_ENDBOTTOMRIGHT;
-#endif
 
 constexpr char kSceneClass[] = "ParityScene";
 constexpr UINT_PTR kCaptureTimer = 7;
