@@ -12,6 +12,8 @@
 #                    the installed package checked (scripts/test-all)
 #   make demo-size   the size of the shipped i686 demo (scripts/demo-size)
 #   make bench       benchmarks on our layer and under Wine, side by side
+#   make parity      the same scenes on our layer and under Wine compared
+#                    window by window (scripts/parity; build/parity/table.md)
 #   make fuzz        only the fuzz targets (FUZZ_SECONDS in all, default 60)
 #   make format      format every C/C++ file with .clang-format (scripts/format;
 #                    scripts/format --check lists the unformatted ones)
@@ -32,7 +34,7 @@ ORVX_SCREENSHOT_DIR ?= $(CURDIR)/build
 FUZZ_SECONDS ?= 60
 PREFIX       ?= /usr/local
 
-.PHONY: all deps demo demo-wine demo-size examples docs test bench fuzz format tidy install clean
+.PHONY: all deps demo demo-wine demo-size examples docs test bench parity fuzz format tidy install clean
 
 all: demo
 
@@ -93,6 +95,9 @@ test:
 
 bench:
 	@scripts/bench $(BENCH_ARGS)
+
+parity: deps
+	@scripts/parity
 
 fuzz: deps
 	@scripts/run-fuzz $(FUZZ_SECONDS)

@@ -7,6 +7,7 @@
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_GASP_H
+#include FT_WINFONTS_H
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -45,6 +46,8 @@ unsigned CodePoint(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kHigh[c - 0
 FT_UInt CharIndex(FT_Face face, unsigned char c) {
     unsigned code = CodePoint(c);
     if (face->charmap && face->charmap->encoding == FT_ENCODING_MS_SYMBOL) return FT_Get_Char_Index(face, 0xF000u + c);
+    // A raster face's map is by the bytes of its own code page.
+    if (face->charmap && face->charmap->encoding != FT_ENCODING_UNICODE) return FT_Get_Char_Index(face, c);
     return code ? FT_Get_Char_Index(face, code) : 0;
 }
 
@@ -87,6 +90,7 @@ std::string FamilyFor(const LOGFONTA& log, bool* fixed) {
         !WineFontFile("tahoma.ttf").empty())
         return "Tahoma";
     if (name == "System" && !WineFontFile("system.ttf").empty()) return "System";
+    if (!*fixed && name == "MS Sans Serif" && !WineFontFile("ms_sans_serif.ttf").empty()) return "MS Sans Serif";
     if (name.empty() || name == "System" || name == "MS Shell Dlg" || name == "MS Shell Dlg 2" ||
         name == "MS Sans Serif" || name == "Microsoft Sans Serif" || name == "Tahoma")
         return *fixed ? "Liberation Mono" : "Liberation Sans";
@@ -104,17 +108,34 @@ struct FileKey {
     int index;
 };
 
+// A FileKey index for a file of raster faces, one strike each: the face
+// is chosen by the size asked for (ChooseStrike).
+constexpr int kChooseStrike = -1;
+
 // fontconfig's best file for a family; the same answer every time on one
 // machine. Falls back to any sans-serif face.
 bool MatchFile(const std::string& family, bool bold, bool italic, bool fixed, FileKey* out) {
     // Wine's faces are taken by their files: fontconfig does not know their
     // folder. Tahoma has a bold face of its own and no italic one (italics
-    // are slanted when drawn); Marlett has one face.
-    if (family == "Tahoma" || family == "Marlett" || family == "System") {
-        std::string path = WineFontFile(family == "Marlett"  ? "marlett.ttf"
-                                        : family == "System" ? "system.ttf"
-                                        : bold               ? "tahomabd.ttf"
-                                                             : "tahoma.ttf");
+    // are slanted when drawn); Marlett, System and MS Sans Serif have one
+    // face each (the last two of bitmaps only).
+    // The raster faces come from Windows' own kind of file where Wine has
+    // it (one strike per face of the file, with the metrics Windows reports
+    // in its header), else from Wine's conversion of them to bitmap-only
+    // TrueType files.
+    if (family == "System" || family == "MS Sans Serif") {
+        std::string path = WineFontFile(family == "System" ? "vgasys.fon" : "sserife.fon");
+        if (!path.empty()) {
+            *out = FileKey{path, kChooseStrike};
+            return true;
+        }
+    }
+    if (family == "Tahoma" || family == "Marlett" || family == "System" || family == "MS Sans Serif") {
+        std::string path = WineFontFile(family == "Marlett"         ? "marlett.ttf"
+                                        : family == "System"        ? "system.ttf"
+                                        : family == "MS Sans Serif" ? "ms_sans_serif.ttf"
+                                        : bold                      ? "tahomabd.ttf"
+                                                                    : "tahoma.ttf");
         if (!path.empty()) {
             *out = FileKey{path, 0};
             return true;
@@ -195,26 +216,90 @@ void SizeAndMeasure(SizedFace& f, LONG height) {
     out.strikePosition = std::max(1, out.ascent / 3);
 }
 
-// A face of bitmaps only (Wine's System) comes in the size of its first
-// bitmaps, whatever height is asked for, as Windows' System font has one
-// size on a screen of 96 dpi; its weight is the face's own.
-void SelectBitmapSize(SizedFace& f) {
+// A face of bitmaps only (Wine's System and MS Sans Serif) comes in the
+// size of one of its strikes, as a raster font does on Windows: for a cell
+// height (lfHeight > 0) the tallest strike no taller than it, for a
+// character height (lfHeight < 0) the tallest whose em is no taller, else
+// the smallest strike (also for 0). The System font has one size on a
+// screen of 96 dpi, its first strike, whatever is asked. Its internal
+// leading is the strike's height less its em; its weight is the face's
+// own, or bold where bold is asked for and made by emboldening.
+void SelectBitmapSize(SizedFace& f, LONG height, bool oneSize, bool bold) {
     FT_Face face = f.face;
-    FT_Select_Size(face, 0);
+    int chosen = 0;
+    for (int i = 0; i < face->num_fixed_sizes && !oneSize && height != 0; ++i) {
+        const FT_Bitmap_Size& size = face->available_sizes[i];
+        const FT_Bitmap_Size& best = face->available_sizes[chosen];
+        int measure = height > 0 ? size.height : static_cast<int>((size.y_ppem + 32) >> 6);
+        int bestMeasure = height > 0 ? best.height : static_cast<int>((best.y_ppem + 32) >> 6);
+        std::int64_t asked = height > 0 ? height : -static_cast<std::int64_t>(height);
+        bool fits = measure <= asked, bestFits = bestMeasure <= asked;
+        if ((fits && (!bestFits || measure > bestMeasure)) || (!fits && !bestFits && measure < bestMeasure)) chosen = i;
+    }
+    FT_Select_Size(face, chosen);
     FaceMetrics& out = f.metrics;
     out.bitmap = true;
     out.ascent = static_cast<int>(face->size->metrics.ascender >> 6);
     out.descent = static_cast<int>(-face->size->metrics.descender >> 6);
-    out.internalLeading = 0;
+    int em = static_cast<int>((face->available_sizes[chosen].y_ppem + 32) >> 6);
+    out.internalLeading = std::max(0, out.ascent + out.descent - em);
     out.externalLeading = 0;
     out.fixedPitch = FT_IS_FIXED_WIDTH(face);
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     out.weight = os2 && os2->version != 0xFFFF && os2->usWeightClass ? os2->usWeightClass
                  : (face->style_flags & FT_STYLE_FLAG_BOLD)          ? FW_BOLD
                                                                      : FW_NORMAL;
+    if (bold) out.weight = std::max(out.weight, static_cast<int>(FW_BOLD));
     out.underlinePosition = 1;
     out.underlineThickness = 1;
     out.strikePosition = std::max(1, out.ascent / 3);
+}
+
+// Which face of a file of raster faces (one strike each) a height asks
+// for, by the rule of SelectBitmapSize; the System font takes its first.
+int ChooseStrike(const std::string& path, LONG height, bool oneSize) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(Library(), path.c_str(), -1, &face) != 0) return 0;
+    long count = face->num_faces;
+    FT_Done_Face(face);
+    int chosen = 0, chosenMeasure = 0;
+    std::int64_t asked = height > 0 ? height : -static_cast<std::int64_t>(height);
+    for (int i = 0; i < count && !oneSize && height != 0; ++i) {
+        if (FT_New_Face(Library(), path.c_str(), i, &face) != 0) continue;
+        FT_WinFNT_HeaderRec header{};
+        if (FT_Get_WinFNT_Header(face, &header) == 0) {
+            int measure = height > 0 ? header.pixel_height : header.pixel_height - header.internal_leading;
+            bool fits = measure <= asked, bestFits = i > 0 && chosenMeasure <= asked;
+            if (i == 0 || (fits && (!bestFits || measure > chosenMeasure)) ||
+                (!fits && !bestFits && measure < chosenMeasure)) {
+                chosen = i;
+                chosenMeasure = measure;
+            }
+        }
+        FT_Done_Face(face);
+    }
+    return chosen;
+}
+
+// Whether a raster face is drawn bold already (the System font).
+bool RasterIsBold(FT_Face face) {
+    FT_WinFNT_HeaderRec header{};
+    return FT_Get_WinFNT_Header(face, &header) == 0 && header.weight >= FW_SEMIBOLD;
+}
+
+// A raster face's metrics as its file's header gives them, which are the
+// ones Windows reports: ascent, internal leading, average width and weight.
+void ReadRasterHeader(SizedFace& f) {
+    FT_WinFNT_HeaderRec header{};
+    if (FT_Get_WinFNT_Header(f.face, &header) != 0) return;
+    FaceMetrics& out = f.metrics;
+    out.ascent = header.ascent;
+    out.descent = header.pixel_height - header.ascent;
+    out.internalLeading = header.internal_leading;
+    out.externalLeading = header.external_leading;
+    out.rasterAverage = header.avg_width;
+    out.family = header.pitch_and_family & 0xF0;
+    if (header.weight) out.weight = std::max(static_cast<int>(header.weight), out.weight);
 }
 
 // How a font's quality asks for its edges: NONANTIALIASED_QUALITY never
@@ -279,6 +364,22 @@ int AverageWidth(SizedFace& f) {
     return static_cast<int>(std::lround(os2->xAvgCharWidth * scale)) + (f.embolden ? 1 : 0);
 }
 
+// A bold bitmap glyph: the glyph and a copy one pixel to its right.
+void Smear(Glyph& glyph) {
+    int width = glyph.width + 1;
+    std::vector<std::uint8_t> wide(static_cast<size_t>(width) * glyph.height, 0);
+    for (int y = 0; y < glyph.height; ++y)
+        for (int x = 0; x < glyph.width; ++x) {
+            std::uint8_t v = glyph.coverage[static_cast<size_t>(y) * glyph.width + x];
+            std::uint8_t& here = wide[static_cast<size_t>(y) * width + x];
+            std::uint8_t& next = wide[static_cast<size_t>(y) * width + x + 1];
+            here = std::max(here, v);
+            next = std::max(next, v);
+        }
+    glyph.width = width;
+    glyph.coverage = std::move(wide);
+}
+
 }  // namespace
 
 SizedFace* FaceFor(const LOGFONTA& log) {
@@ -298,17 +399,25 @@ SizedFace* FaceFor(const LOGFONTA& log) {
     if (Library() &&
         (MatchFile(family, bold, italic, fixed, &file) || MatchFile("sans-serif", bold, italic, false, &file))) {
         FT_Face face = nullptr;
+        if (file.index == kChooseStrike) file.index = ChooseStrike(file.path, height, family == "System");
         if (FT_New_Face(Library(), file.path.c_str(), file.index, &face) == 0) {
             // A symbol face (Marlett) has no Unicode map: its characters are
             // found through the symbol map.
             if (!face->charmap) FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL);
+            // A raster face's one map (by the bytes of its code page) is not
+            // chosen by itself.
+            if (!face->charmap && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
             auto* f = new SizedFace;
             f->face = face;
-            f->embolden = bold && !(face->style_flags & FT_STYLE_FLAG_BOLD);
+            f->embolden = bold && !(face->style_flags & FT_STYLE_FLAG_BOLD) && !RasterIsBold(face);
             f->slant = italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
             if (!FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0) {
-                f->embolden = f->slant = false;  // bitmaps are drawn as they are
-                SelectBitmapSize(*f);
+                // Bitmaps are not slanted; a bold bitmap is each glyph
+                // drawn twice, a pixel apart, one pixel wider (the overhang).
+                f->slant = false;
+                SelectBitmapSize(*f, height, family == "System", f->embolden);
+                ReadRasterHeader(*f);
+                f->metrics.overhang = f->embolden ? 1 : 0;
             } else {
                 SizeAndMeasure(*f, height == 0 ? 16 : height);
             }
@@ -316,7 +425,8 @@ SizedFace* FaceFor(const LOGFONTA& log) {
                       (smoothing == Smoothing::BySize && !FaceSmoothsAt(face, face->size->metrics.y_ppem));
             // The widest character is the widest glyph of the code page.
             f->metrics.maxCharWidth = WidestAdvance(*f);
-            f->metrics.aveCharWidth = AverageWidth(*f);
+            f->metrics.aveCharWidth =
+                f->metrics.rasterAverage ? f->metrics.rasterAverage + (f->embolden ? 1 : 0) : AverageWidth(*f);
             f->metrics.maxCharWidth = std::max(f->metrics.maxCharWidth, f->metrics.aveCharWidth);
             result = f;
         }
@@ -377,6 +487,7 @@ const Glyph& GlyphOf(SizedFace* f, unsigned char c) {
                     glyph->coverage[static_cast<size_t>(y) * glyph->width + x] = v;
                 }
             }
+            if (f->metrics.bitmap && f->embolden && glyph->width > 0) Smear(*glyph);
         }
     }
     f->glyphs[c] = std::move(glyph);

@@ -24,8 +24,11 @@ struct FaceMetrics {
     int underlinePosition = 0, underlineThickness = 1;  // below the baseline
     int strikePosition = 0;                             // above the baseline
     bool fixedPitch = false;
-    bool bitmap = false;  // a face of bitmaps at fixed sizes, not outlines
-    int weight = 0;       // the face's own weight where it has one size only, else 0
+    bool bitmap = false;    // a face of bitmaps at fixed sizes, not outlines
+    int weight = 0;         // the face's own weight where it has one size only, else 0
+    int overhang = 0;       // the extra width of a bold made by emboldening bitmaps
+    int rasterAverage = 0;  // a raster file's own average width, else 0
+    int family = 0;         // a raster file's own family (FF_SWISS ...), else 0
 };
 
 class SizedFace;

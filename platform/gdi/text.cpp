@@ -349,6 +349,7 @@ BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA tm) {
     tm->tmAveCharWidth = ToLogical(*dc, m.aveCharWidth, false);
     tm->tmMaxCharWidth = ToLogical(*dc, m.maxCharWidth, false);
     tm->tmWeight = m.weight ? m.weight : log->lfWeight == FW_DONTCARE ? FW_NORMAL : log->lfWeight;
+    tm->tmOverhang = m.overhang;
     tm->tmDigitizedAspectX = tm->tmDigitizedAspectY = 96;
     tm->tmFirstChar = 0x20;
     tm->tmLastChar = 0xFF;
@@ -359,7 +360,7 @@ BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA tm) {
     tm->tmStruckOut = log->lfStrikeOut ? 255 : 0;
     tm->tmPitchAndFamily =
         static_cast<BYTE>((m.fixedPitch ? 0 : TMPF_FIXED_PITCH) | (m.bitmap ? 0 : TMPF_VECTOR | TMPF_TRUETYPE) |
-                          (log->lfPitchAndFamily & 0xF0));
+                          (m.family ? m.family : log->lfPitchAndFamily & 0xF0));
     tm->tmCharSet = log->lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : log->lfCharSet;
     return TRUE;
 }

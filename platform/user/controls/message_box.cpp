@@ -115,18 +115,59 @@ INT_PTR CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return TRUE;
 }
 
-// The text's size in the box's font, wrapped at five eighths of the work
-// area's width.
-SIZE TextExtent(const std::string& text, HFONT font) {
-    RECT area = orvx::display::Screen().workArea;
-    RECT r{0, 0, Width(area) * 5 / 8, 0};
+constexpr int kSideMargin = 12;  // left of the icon and text, right of the text
+constexpr int kEndMargin = 8;    // above the text, between it and the buttons, below them
+constexpr int kIconSize = 32;
+
+// Where the parts of a box go, in client coordinates.
+struct BoxLayout {
+    int clientWidth = 0, clientHeight = 0;
+    int iconTop = 0;
+    int textLeft = 0, textTop = 0, textHeight = 0;
+    int buttonWidth = 0, buttonHeight = 0, buttonGap = 0, buttonTop = 0;
+};
+
+// The text is measured in the box's font, wrapped at five eighths of the
+// work area's width; the button captions without their '&' marks.
+// Difference from Windows: a long text is wrapped at that fixed width,
+// where Windows widens the box less and chooses the wrapping width by the
+// shape of the box.
+BoxLayout LayOut(const std::string& text, const Answer* answers, int count, bool icon, HFONT font) {
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r,
-              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    RECT area = orvx::display::Screen().workArea;
+    RECT textRect{0, 0, Width(area) * 5 / 8, 0};
+    // An empty text takes no line (as under Wine).
+    if (!text.empty())
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
+                  DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    else textRect.right = 0;
+    int widestCaption = 0;
+    for (int i = 0; i < count; ++i) {
+        RECT r{0, 0, 0, 0};
+        DrawTextA(dc, answers[i].label, -1, &r, DT_CALCRECT | DT_SINGLELINE);
+        widestCaption = std::max(widestCaption, static_cast<int>(r.right - r.left));
+    }
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
-    return SIZE{r.right - r.left, r.bottom - r.top};
+
+    BoxLayout l;
+    int textWidth = textRect.right - textRect.left;
+    l.textHeight = textRect.bottom - textRect.top;
+    l.buttonHeight = 2 * tm.tmHeight;
+    l.buttonWidth = std::max(2 * widestCaption, 2 * l.buttonHeight);
+    l.buttonGap = l.buttonWidth / 3;
+    l.textLeft = kSideMargin + (icon ? kIconSize + kSideMargin : 0);
+    int contentHeight = std::max(l.textHeight, icon ? kIconSize : 0);
+    l.textTop = kEndMargin + (contentHeight - l.textHeight) / 2;
+    l.iconTop = kEndMargin + (contentHeight - kIconSize) / 2;
+    l.buttonTop = kEndMargin + contentHeight + kEndMargin;
+    int rowWidth = count * l.buttonWidth + (count + 1) * l.buttonGap;
+    l.clientWidth = std::max(l.textLeft + textWidth + kSideMargin, rowWidth + kSideMargin);
+    l.clientHeight = l.buttonTop + l.buttonHeight + kEndMargin;
+    return l;
 }
 
 }  // namespace
@@ -156,18 +197,19 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     const char* caption = lpCaption ? lpCaption : "Error";
     LPCSTR iconName = IconFor(uType);
 
-    // Layout: icon, text, then a row of 75 x 23 buttons, centred.
+    // Layout, as measured under Wine (Windows documents none): margins of
+    // 12 pixels left and right and 8 above and below; the icon, then the
+    // text centred on it vertically; below them the row of buttons, each
+    // two lines of the font high and twice its widest caption wide (at
+    // least twice its height), a third of a button apart, with a third
+    // of a button to spare at each end and the row centred on the window.
     HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    SIZE textSize = TextExtent(text, font);
-    int iconSpace = iconName ? 32 + 10 : 0;
-    int buttonsWidth = count * 75 + (count - 1) * 6;
-    int clientW = std::max(iconSpace + textSize.cx + 24, buttonsWidth + 24);
-    int clientH = std::max(textSize.cy, iconName ? 32 : 0) + 12 + 23 + 24;
+    BoxLayout layout = LayOut(text, answers, count, iconName != nullptr, font);
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     DWORD exStyle = WS_EX_DLGMODALFRAME | ((uType & MB_TOPMOST) ? WS_EX_TOPMOST : 0);
     RECT insets = FrameInsets(style | WS_DLGFRAME, exStyle | WS_EX_WINDOWEDGE);
-    int width = clientW + insets.left + insets.right;
-    int height = clientH + insets.top + insets.bottom;
+    int width = layout.clientWidth + insets.left + insets.right;
+    int height = layout.clientHeight + insets.top + insets.bottom;
     RECT area = orvx::display::Screen().workArea;
     RECT around = owner ? owner->windowRect : area;
     int x = around.left + (Width(around) - width) / 2;
@@ -190,23 +232,29 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
 
     HINSTANCE instance = User32Instance();
     if (iconName) {
-        HWND icon = CreateWindowExA(0, "Static", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, 12, 12, 32, 32, box,
-                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIconId)), instance, nullptr);
+        HWND icon = CreateWindowExA(0, "Static", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, kSideMargin, layout.iconTop,
+                                    kIconSize, kIconSize, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIconId)),
+                                    instance, nullptr);
         if (icon) SendMessageA(icon, kSetIcon, reinterpret_cast<WPARAM>(LoadIconA(nullptr, iconName)), 0);
     }
-    HWND label = CreateWindowExA(0, "Static", text.c_str(), WS_CHILD | WS_VISIBLE | WS_GROUP | SS_NOPREFIX,
-                                 12 + iconSpace, 12, textSize.cx + 4, textSize.cy, box,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), instance, nullptr);
+    HWND label =
+        CreateWindowExA(0, "Static", text.c_str(), WS_CHILD | WS_VISIBLE | WS_GROUP | SS_NOPREFIX, layout.textLeft,
+                        layout.textTop, layout.clientWidth - layout.textLeft - kSideMargin, layout.textHeight, box,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), instance, nullptr);
     if (label) SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     int defaultIndex = static_cast<int>((uType & MB_DEFMASK) >> 8);
     if (defaultIndex >= count) defaultIndex = 0;
-    int bx = (clientW - buttonsWidth) / 2;
-    int by = clientH - 12 - 23;
+    // Difference from Windows: the row is centred on the window's width
+    // as Wine centres it, which puts it half the frame's width right of
+    // the client area's middle.
+    int rowWidth = count * layout.buttonWidth + (count - 1) * layout.buttonGap;
+    int bx = (width - rowWidth) / 2;
     HWND defaultButton = nullptr;
     for (int i = 0; i < count; ++i) {
         DWORD bs = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         if (i == 0) bs |= WS_GROUP;
-        HWND b = CreateWindowExA(0, "Button", answers[i].label, bs, bx + i * 81, by, 75, 23, box,
+        HWND b = CreateWindowExA(0, "Button", answers[i].label, bs, bx + i * (layout.buttonWidth + layout.buttonGap),
+                                 layout.buttonTop, layout.buttonWidth, layout.buttonHeight, box,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(answers[i].id)), instance, nullptr);
         if (b) SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (i == defaultIndex) defaultButton = b;

@@ -29,10 +29,13 @@ void CheckMark(HDC dc, const RECT& box, COLORREF color) {
     for (int i = 0; i < 7; ++i) Pixels(dc, x + i, y + kTop[i], 1, 3, color);
 }
 
+// A round dot four pixels across (rows of 2, 4, 4 and 2), its left edge
+// three pixels left of the box's middle and one row below its centre, as
+// Wine draws it.
 void RadioBullet(HDC dc, const RECT& box, COLORREF color) {
-    static constexpr int kRow[6] = {2, 4, 6, 6, 4, 2};
-    int cx = (box.left + box.right) / 2, y = box.top + (box.bottom - box.top - 6) / 2;
-    for (int i = 0; i < 6; ++i) Pixels(dc, cx - kRow[i] / 2, y + i, kRow[i], 1, color);
+    static constexpr int kRow[4] = {2, 4, 4, 2};
+    int left = (box.left + box.right) / 2 - 3, y = box.top + (box.bottom - box.top - 4) / 2 + 1;
+    for (int i = 0; i < 4; ++i) Pixels(dc, left + (4 - kRow[i]) / 2, y + i, kRow[i], 1, color);
 }
 
 void Arrow(HDC dc, const RECT& box, COLORREF color) {

@@ -198,12 +198,13 @@ void Caption(HDC dc, Window* w, const RECT& area, bool active) {
     bool sysMenu = (w->style & WS_SYSMENU) != 0;
     bool pair = sysMenu && !tool && (w->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
     int cx = tool ? GetSystemMetrics(SM_CXSMSIZE) : GetSystemMetrics(SM_CXSIZE);
-    // With a window menu the gradient starts a small icon's width in and
-    // reaches its end colour two pixels before the buttons; without one it
-    // spans the caption.
-    int buttons = area.right - (sysMenu ? pair ? 3 : 1 : 0) * cx;
-    CaptionBar(dc, bar, sysMenu ? bar.left + GetSystemMetrics(SM_CXSMICON) : bar.left,
-               sysMenu ? buttons - 2 : bar.right - 1, active);
+    // With a window menu the gradient starts a small icon's width in. It
+    // reaches its end colour two pixels before the minimise button's cell
+    // where the window has the pair, else one caption button's width
+    // (SM_CXSIZE, for tool windows too) before the caption's end, with or
+    // without a close button: so Wine draws it.
+    int end = pair ? area.right - 3 * cx - 2 : area.right - GetSystemMetrics(SM_CXSIZE);
+    CaptionBar(dc, bar, sysMenu ? bar.left + GetSystemMetrics(SM_CXSMICON) : bar.left, end, active);
     if (!sysMenu) {
         CaptionText(dc, w, RECT{bar.left + 2, bar.top, bar.right - 2, bar.bottom}, active);
         return;

@@ -147,10 +147,57 @@ TEST(GdiInterfaceFaces, SystemFontIsBoldInOneSize) {
             EXPECT_EQ(m.tm.tmAveCharWidth, 7);
             EXPECT_EQ(m.tm.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE), 0);  // a bitmap face
             EXPECT_EQ(m.line.cx, 374);
+            if (HaveWineFont("vgasys.fon")) {
+                // Windows' own raster file gives the leading and the widest
+                // character as Windows reports them.
+                EXPECT_EQ(m.tm.tmInternalLeading, 3);
+                EXPECT_EQ(m.tm.tmMaxCharWidth, 15);
+                EXPECT_EQ(m.tm.tmPitchAndFamily & 0xF0, FF_SWISS);
+            }
         } else {
             EXPECT_EQ(m.face, "Liberation Sans");
         }
         if (c.font != GetStockObject(SYSTEM_FONT)) DeleteObject(c.font);
+    }
+}
+
+// "MS Sans Serif" is Windows' raster face in three sizes (8, 10 and 12
+// points at 96 dpi) where Wine's file of it is there: a cell height takes
+// the tallest size no taller, a character height the tallest whose em is no
+// taller, else the smallest; bold is made by drawing each glyph twice, one
+// pixel wider. The numbers are Wine's.
+TEST(GdiInterfaceFaces, MsSansSerifIsTheRasterFaceInThreeSizes) {
+    struct Case {
+        LONG height, weight;
+        int cell, ascent, leading, average, widest, line, overhang;
+    };
+    static const Case cases[] = {
+        {-8, FW_NORMAL, 13, 11, 2, 5, 11, 274, 0},  {-11, FW_NORMAL, 13, 11, 2, 5, 11, 274, 0},
+        {-12, FW_NORMAL, 13, 11, 2, 5, 11, 274, 0}, {-13, FW_NORMAL, 16, 13, 3, 7, 14, 335, 0},
+        {-16, FW_NORMAL, 20, 16, 4, 8, 16, 403, 0}, {-24, FW_NORMAL, 20, 16, 4, 8, 16, 403, 0},
+        {8, FW_NORMAL, 13, 11, 2, 5, 11, 274, 0},   {15, FW_NORMAL, 13, 11, 2, 5, 11, 274, 0},
+        {16, FW_NORMAL, 16, 13, 3, 7, 14, 335, 0},  {19, FW_NORMAL, 16, 13, 3, 7, 14, 335, 0},
+        {20, FW_NORMAL, 20, 16, 4, 8, 16, 403, 0},  {0, FW_NORMAL, 13, 11, 2, 5, 11, 274, 0},
+        {-11, FW_BOLD, 13, 11, 2, 6, 12, 328, 1},   {-13, FW_BOLD, 16, 13, 3, 8, 15, 389, 1},
+    };
+    bool raster = HaveWineFont("sserife.fon");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "MS Sans Serif " << c.height << ", weight " << c.weight);
+        Measured m = MeasureFace("MS Sans Serif", c.height, c.weight);
+        if (!raster) {
+            EXPECT_EQ(m.face, "Liberation Sans");
+            continue;
+        }
+        EXPECT_EQ(m.face, "MS Sans Serif");
+        EXPECT_EQ(m.tm.tmHeight, c.cell);
+        EXPECT_EQ(m.tm.tmAscent, c.ascent);
+        EXPECT_EQ(m.tm.tmInternalLeading, c.leading);
+        EXPECT_EQ(m.tm.tmAveCharWidth, c.average);
+        EXPECT_EQ(m.tm.tmMaxCharWidth, c.widest);
+        EXPECT_EQ(m.tm.tmWeight, c.weight);
+        EXPECT_EQ(m.tm.tmOverhang, c.overhang);
+        EXPECT_EQ(m.tm.tmPitchAndFamily, FF_SWISS | TMPF_FIXED_PITCH);  // a variable-pitch raster face
+        EXPECT_EQ(m.line.cx, c.line);
     }
 }
 

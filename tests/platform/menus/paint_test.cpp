@@ -35,6 +35,19 @@ int Count(HWND h, const RECT& r, COLORREF color) {
     return n;
 }
 
+// How many rows of the rectangle hold a pixel of the colour.
+int InkHeight(HWND h, const RECT& r, COLORREF color) {
+    HDC dc = GetWindowDC(h);
+    int rows = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        bool any = false;
+        for (int x = r.left; x < r.right && !any; ++x) any = GetPixel(dc, x, y) == color;
+        rows += any;
+    }
+    ReleaseDC(h, dc);
+    return rows;
+}
+
 // The rightmost column in the rectangle with anything but the background
 // (text edges are blended), or -1.
 int RightmostInk(HWND h, const RECT& r, COLORREF background) {
@@ -167,7 +180,9 @@ TEST_F(MenuPaint, DropDownItemsAreDrawnTheClassicWay) {
                       RECT checkBox{items[0].left, items[0].top, items[0].left + check + 4, items[0].bottom};
                       EXPECT_GT(Count(drop, checkBox, GetSysColor(COLOR_HIGHLIGHTTEXT)), 10) << "the check mark";
                       RECT bullet{items[1].left, items[1].top, items[1].left + check + 4, items[1].bottom};
-                      EXPECT_GT(Count(drop, bullet, text), 10) << "the radio bullet";
+                      // The bullet is a dot four pixels across: rows of 2, 4, 4 and 2.
+                      EXPECT_EQ(12, Count(drop, bullet, text)) << "the radio bullet";
+                      EXPECT_EQ(4, InkHeight(drop, bullet, text)) << "the radio bullet's rows";
                       EXPECT_GT(Count(drop, items[2], GetSysColor(COLOR_3DHILIGHT)), 5) << "embossed text";
                       EXPECT_EQ(0, Count(drop, items[2], text)) << "no plain text on a disabled item";
                       int mid = (items[3].top + items[3].bottom) / 2;

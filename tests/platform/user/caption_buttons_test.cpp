@@ -141,3 +141,50 @@ TEST_F(CaptionButtons, GradientEndsWhereTheButtonsBegin) {
     for (int x = end; x < captionRight; ++x) EXPECT_EQ(rows[y][x], to) << "at x " << x;
     EXPECT_NE(rows[y][end - 8], to);
 }
+
+// Without the minimise and maximise pair the gradient reaches its end
+// colour one caption button's width (SM_CXSIZE) before the caption's end,
+// whether the window has a close button, a tool window's smaller one or
+// none; without a window menu it starts at the caption's left end. Measured
+// under Wine with classic caption colours.
+TEST(CaptionGradient, EndsOneButtonBeforeTheEndWithoutThePair) {
+    struct Kind {
+        const char* name;
+        DWORD style, exStyle;
+        bool fromLeft;  // no window menu: no icon's width before the gradient
+    };
+    static const Kind kinds[] = {
+        {"dialog frame with close", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, WS_EX_DLGMODALFRAME, false},
+        {"tool window", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW, false},
+        {"caption only", WS_POPUP | WS_CAPTION, 0, true},
+    };
+    testsupport::RegisterTestClass({.name = "OrvxCaptionGradient", .proc = Plain});
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        HWND w = CreateWindowExA(kind.exStyle, "OrvxCaptionGradient", "Caption", kind.style | WS_VISIBLE, 60, 60, 240,
+                                 120, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        SetForegroundWindow(w);
+        testsupport::DispatchWaiting(100);
+        RECT window, client;
+        GetWindowRect(w, &window);
+        GetClientRect(w, &client);
+        int width = window.right - window.left;
+        int frame = (width - client.right) / 2;
+        int captionLeft = frame, captionRight = width - frame;
+        int start = captionLeft + (kind.fromLeft ? 0 : GetSystemMetrics(SM_CXSMICON));
+        int end = captionRight - GetSystemMetrics(SM_CXSIZE);
+        HDC dc = GetWindowDC(w);
+        int y = frame + 1;
+        COLORREF from = GetSysColor(COLOR_ACTIVECAPTION), to = GetSysColor(COLOR_GRADIENTACTIVECAPTION);
+        std::vector<COLORREF> row(width);
+        for (int x = 0; x < width; ++x) row[x] = GetPixel(dc, x, y);
+        ReleaseDC(w, dc);
+        DestroyWindow(w);
+        if (row[0] == CLR_INVALID) GTEST_SKIP() << "this display gives no pixels back";
+        if (from == to) GTEST_SKIP() << "the caption colours make no gradient";
+        EXPECT_EQ(row[start], from);
+        EXPECT_NE(row[start + 1], to);
+        EXPECT_NE(row[end - 1], to) << "still on its way at " << end - 1;
+        for (int x = end; x < captionRight; x += 3) EXPECT_EQ(row[x], to) << "at x " << x;
+    }
+}
