@@ -7,6 +7,11 @@
 // its entry, so the calls read as plain SDL calls; LoadSdl fills the table.
 #pragma once
 
+// Under a static analyser SDL's headers turn SDL_malloc, SDL_free and the
+// like into the C library's names, which would leave them out of the table.
+#ifndef SDL_DISABLE_ANALYZE_MACROS
+#define SDL_DISABLE_ANALYZE_MACROS 1
+#endif
 #include <SDL.h>
 #include <SDL_syswm.h>
 
