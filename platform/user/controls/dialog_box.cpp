@@ -58,9 +58,9 @@ void WindowStyles(const DialogTemplate& t, DWORD* style, DWORD* exStyle) {
 // with DS_ABSALIGN or no owner), or in the middle of the work area with
 // DS_CENTER, or around the cursor with DS_CENTERMOUSE, and is kept on the
 // work area.
-RECT Placement(const DialogTemplate& t, DWORD style, DWORD exStyle, HWND owner, SIZE units) {
+RECT Placement(const DialogTemplate& t, DWORD style, DWORD exStyle, bool menu, HWND owner, SIZE units) {
     RECT r{0, 0, UnitsX(t.cx, units), UnitsY(t.cy, units)};
-    AdjustWindowRectEx(&r, style, FALSE, exStyle);
+    AdjustWindowRectEx(&r, style, menu ? TRUE : FALSE, exStyle);
     POINT at{UnitsX(t.x, units), UnitsY(t.y, units)};
     if (!(style & WS_CHILD) && owner && !(t.style & DS_ABSALIGN)) ClientToScreen(owner, &at);
     OffsetRect(&r, at.x, at.y);
@@ -126,21 +126,26 @@ HWND CreateFromTemplate(HINSTANCE instance, const void* data, size_t limit, HWND
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    // Difference from Windows: there are no menu resources yet, so a
-    // template that names a menu cannot be made.
-    if (!t.menu.Empty()) {
-        SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
-        return nullptr;
-    }
+    // The menu the template names, from the instance's resources; once
+    // given to the window it goes with the window. A menu that cannot be
+    // found leaves the dialog without one, as Wine does (the documentation
+    // does not say).
+    HMENU menu = nullptr;
+    if (!t.menu.Empty())
+        menu = LoadMenuA(instance, t.menu.isOrdinal ? MAKEINTRESOURCEA(t.menu.ordinal) : t.menu.name.c_str());
     HFONT font = t.hasFont ? TemplateFont(t) : nullptr;
     SIZE units = font ? FontBaseUnits(font) : SystemBaseUnits();
     DWORD style, exStyle;
     WindowStyles(t, &style, &exStyle);
-    RECT r = Placement(t, style, exStyle, owner, units);
+    bool hasMenu = menu && !(style & WS_CHILD);
+    RECT r = Placement(t, style, exStyle, hasMenu, owner, units);
     std::string classStorage;
     LPCSTR cls = t.windowClass.Empty() ? MAKEINTATOM(32770) : ClassNameOf(t.windowClass, &classStorage);
     HWND dialog = CreateWindowExA(exStyle, cls, t.title.c_str(), style, r.left, r.top, Width(r), Height(r), owner,
-                                  nullptr, instance, reinterpret_cast<void*>(param));
+                                  hasMenu ? menu : nullptr, instance, reinterpret_cast<void*>(param));
+    if (!dialog || !hasMenu) {
+        if (menu) DestroyMenu(menu);
+    }
     if (!dialog) {
         if (font) DeleteObject(font);
         return nullptr;

@@ -1,18 +1,13 @@
 // Dialogs from RT_DIALOG resources: CreateDialogParamA and DialogBoxParamA
 // find the template with FindResourceA by integer id or by name.
 #include "tests/support/pump.h"
-#include "tests/support/wine.h"
 #include "winapi.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kOrder = 100, kName = 101;
-
-bool HaveDialogResources() {
-    return FindResourceA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kOrder), RT_DIALOG) != nullptr;
-}
+constexpr int kOrder = 100, kName = 101, kOpen = 201;
 
 INT_PTR CALLBACK EndAtOnce(HWND h, UINT m, WPARAM, LPARAM lp) {
     if (m == WM_INITDIALOG) EndDialog(h, lp);
@@ -20,8 +15,6 @@ INT_PTR CALLBACK EndAtOnce(HWND h, UINT m, WPARAM, LPARAM lp) {
 }
 
 TEST(DialogResources, ByIdAndByName) {
-    if (testsupport::RunningOnOurLayer() && !HaveDialogResources())
-        GTEST_SKIP() << "our resource compiler does not write DIALOG resources yet";
     HWND dlg = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kOrder), nullptr, nullptr, 0);
     ASSERT_TRUE(dlg);
     char text[32] = "";
@@ -41,6 +34,30 @@ TEST(DialogResources, ByIdAndByName) {
     DestroyWindow(dlg);
 
     EXPECT_EQ(77, DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kOrder), nullptr, &EndAtOnce, 77));
+}
+
+// A template's MENU names a menu resource of the same module: the dialog
+// gets it as its menu bar and the client area keeps the template's size;
+// a menu that cannot be found leaves the dialog without one.
+TEST(DialogResources, TheTemplatesMenu) {
+    HWND dlg = CreateDialogParamA(GetModuleHandleA(nullptr), "withmenu", nullptr, nullptr, 0);
+    ASSERT_TRUE(dlg);
+    HMENU bar = GetMenu(dlg);
+    ASSERT_TRUE(bar);
+    HMENU file = GetSubMenu(bar, 0);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(kOpen, static_cast<int>(GetMenuItemID(file, 0)));
+    RECT client, units{0, 0, 120, 50};
+    GetClientRect(dlg, &client);
+    MapDialogRect(dlg, &units);
+    EXPECT_EQ(units.right, client.right);
+    EXPECT_EQ(units.bottom, client.bottom) << "the menu bar does not come out of the client area";
+    DestroyWindow(dlg);
+
+    dlg = CreateDialogParamA(GetModuleHandleA(nullptr), "nomenu", nullptr, nullptr, 0);
+    ASSERT_TRUE(dlg);
+    EXPECT_FALSE(GetMenu(dlg));
+    DestroyWindow(dlg);
 }
 
 }  // namespace
