@@ -113,10 +113,16 @@ HGLOBAL ReAlloc(HGLOBAL h, SIZE_T bytes, UINT flags, bool discardable) {
         b->size = 0;
         return HandleOf(b);
     }
-    if (!b->moveable && !(flags & GMEM_MOVEABLE) && bytes > b->size) {
-        // A fixed block that may not move cannot grow: its address is its handle.
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return nullptr;
+    if (!b->moveable && !(flags & GMEM_MOVEABLE)) {
+        // A fixed block that may not move keeps its address, which is its
+        // handle: it cannot grow, and it shrinks where it is (realloc may
+        // move even a shrinking block).
+        if (bytes > b->size) {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        }
+        b->size = bytes;
+        return HandleOf(b);
     }
     void* data = bytes > kLargestBlock ? nullptr : std::realloc(b->data, bytes ? bytes : 1);
     if (!data) {

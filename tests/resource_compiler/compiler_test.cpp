@@ -236,10 +236,12 @@ TEST(ResourceCompiler, ImagesKeepTheirLanguageAndDamagedOnesStop) {
             EXPECT_EQ(r.name.id, 1) << "image of type " << r.type.id;
         }
     }
-    for (const char* bad : {"", "\0\0\1\0\0\0", "\0\0\2\0\1\0"}) {
-        SCOPED_TRACE(Hex(Bytes(bad, bad + 6)));
+    // An empty file, an icon directory of no images, a cursor's directory.
+    const std::string damaged[] = {std::string(), std::string("\0\0\1\0\0\0", 6), std::string("\0\0\2\0\1\0", 6)};
+    for (const std::string& bad : damaged) {
+        SCOPED_TRACE(Hex(Bytes(bad.begin(), bad.end())));
         try {
-            Compile("\n1 ICON \"bad.ico\"\n", {{"bad.ico", std::string(bad, 6)}});
+            Compile("\n1 ICON \"bad.ico\"\n", {{"bad.ico", bad}});
             ADD_FAILURE() << "no error";
         } catch (const ScriptError& e) {
             EXPECT_EQ(e.line, 2);
