@@ -27,6 +27,7 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "display/sdl_cursor.h"
 #include "display/sdl_keys.h"
@@ -704,7 +705,10 @@ Display* StartSdlDisplay(bool wholeScreen, std::string* why) {
     if (!LoadSdl(why)) return nullptr;
     auto* display = new SdlDisplay(wholeScreen);
     if (display->Start(why)) return display;
-    // Left alone, not deleted: its thread may still be on its way out.
+    // Kept, not deleted: its thread may still be on its way out (a display
+    // that timed out waiting for its X server is still waiting).
+    static auto* abandoned = new std::vector<SdlDisplay*>;
+    abandoned->push_back(display);
     return nullptr;
 }
 
