@@ -14,6 +14,7 @@
 #include "user/menus/menu_internal.h"
 #include "user/message/send.h"
 #include "user/nonclient/nonclient.h"
+#include "user/window/child_index.h"
 #include "user/window/classes.h"
 #include "user/window/operations.h"
 #include "user/window/window.h"
@@ -205,6 +206,7 @@ bool LimitToTrackSize(Window* w, DWORD style, Placement& place) {
     w->windowRect.right = w->windowRect.left + place.cx;
     w->windowRect.bottom = w->windowRect.top + place.cy;
     w->clientRect = w->windowRect;
+    ChildMoved(w);
     TreeChanged();
     return true;
 }
