@@ -71,7 +71,7 @@ void SendDestroyMessages(Window* w) {
 }
 
 void DestroyOwnedWindows(Window* w) {
-    for (;;) {
+    while (w->ownedCount) {
         Window* owned = nullptr;
         for (Window* t = Desktop()->firstChild; t; t = t->next)
             if (t->owner == w && !t->destroying) {
@@ -80,7 +80,7 @@ void DestroyOwnedWindows(Window* w) {
             }
         if (!owned) break;
         if (owned->thread == GetCurrentThreadId()) DestroyWindow(owned->handle);
-        else owned->owner = nullptr;
+        else SetOwner(owned, nullptr);
     }
 }
 
@@ -175,7 +175,7 @@ Window* NewWindow(WindowClass* cls, const Relatives& relatives, DWORD style, DWO
     w->style = style & ~static_cast<DWORD>(WS_VISIBLE);
     w->exStyle = exStyle;
     w->id = reinterpret_cast<LONG_PTR>(hMenu);
-    w->owner = relatives.owner;
+    SetOwner(w, relatives.owner);
     w->extra.assign(static_cast<size_t>(cls->windowExtraBytes), 0);
     Window* parent = relatives.parent;
     POINT origin = ClientOrigin(parent);
@@ -276,8 +276,8 @@ void DestroyWindowTree(Window* w) {
     Send(w, WM_NCDESTROY, 0, 0);
     if (!Alive(w, h)) return;
     // Windows still owned by this one lose their owner.
-    for (Window* t = Desktop()->firstChild; t; t = t->next)
-        if (t->owner == w) t->owner = nullptr;
+    for (Window* t = Desktop()->firstChild; t && w->ownedCount; t = t->next)
+        if (t->owner == w) SetOwner(t, nullptr);
     OnWindowDestroyed(w);
     UnlinkChild(w);
     if (w->windowClass) w->windowClass->windowCount--;

@@ -155,6 +155,7 @@ struct Window {
     std::shared_ptr<ChildIndex> kids;  // of its children, once it had one
     std::array<bool, 2> workDue{};     // by Work: due in this window itself
     std::array<int, 2> workBelow{};    // by Work: windows of its subtree, itself included, with it due
+    int ownedCount = 0;                // windows whose owner it is (SetOwner)
 };
 
 // ---- the handle table --------------------------------------------------------
@@ -170,10 +171,11 @@ Window* Desktop();
 void LinkChild(Window* parent, Window* child, Window* insertAfter);  // null = top
 void UnlinkChild(Window* child);
 bool IsDescendant(const Window* ancestor, const Window* w);
-bool IsTopLevel(const Window* w);       // parent is the desktop
-bool IsChildStyle(const Window* w);     // WS_CHILD with a real parent
-bool VisibleOnScreen(const Window* w);  // visible and every ancestor visible
-POINT ClientOrigin(const Window* w);    // screen coordinates
+void SetOwner(Window* w, Window* owner);  // keeps the owners' counts of owned windows
+bool IsTopLevel(const Window* w);         // parent is the desktop
+bool IsChildStyle(const Window* w);       // WS_CHILD with a real parent
+bool VisibleOnScreen(const Window* w);    // visible and every ancestor visible
+POINT ClientOrigin(const Window* w);      // screen coordinates
 
 // A count that moves on whenever the tree, a window's rectangles or style,
 // a BeginPaint clip or a surface's placement changes: what is worked out

@@ -87,6 +87,7 @@ Window* AllocateWindow() {
 }
 
 void ReleaseWindow(Window* w) {
+    SetOwner(w, nullptr);
     TheTable().Remove(reinterpret_cast<std::uintptr_t>(w->handle), [](Slot& s) {
         s.thread.store(0, std::memory_order_release);
         s.record.handle = nullptr;
@@ -149,6 +150,12 @@ void UnlinkChild(Window* child) {
     else p->lastChild = child->prev;
     child->prev = child->next = nullptr;
     child->parent = nullptr;
+}
+
+void SetOwner(Window* w, Window* owner) {
+    if (w->owner) w->owner->ownedCount--;
+    w->owner = owner;
+    if (owner) owner->ownedCount++;
 }
 
 bool IsDescendant(const Window* ancestor, const Window* w) {

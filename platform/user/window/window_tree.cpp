@@ -94,7 +94,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
     int dx = newOrigin.x - oldOrigin.x, dy = newOrigin.y - oldOrigin.y;
     UnlinkChild(w);
     LinkChild(np, w, nullptr);
-    if (np != Desktop()) w->owner = nullptr;
+    if (np != Desktop()) SetOwner(w, nullptr);
     OffsetRect(&w->windowRect, dx, dy);
     OffsetRect(&w->clientRect, dx, dy);
     for (Window* c = w->firstChild; c; c = c->next) {
