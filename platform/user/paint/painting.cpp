@@ -7,6 +7,7 @@
 #include "user/input/caret.h"
 #include "user/message/send.h"
 #include "user/paint/paint.h"
+#include "user/window/child_index.h"
 #include "user/window/window.h"
 
 #include "winapi/gdi.h"
@@ -40,12 +41,14 @@ void AddUpdate(Window* w, const RECT* r, bool erase) {
     w->update.insert(w->update.end(), pieces.begin(), pieces.end());
     if (w->update.size() > kMaxPieces) w->update.assign(1, Bounds(w->update));
     if (erase) w->erasePending = true;
+    NoteWork(w);
 }
 
 void RemoveUpdate(Window* w, const RECT* r) {
     if (r) SubtractRect(w->update, *r);
     else w->update.clear();
     if (w->update.empty()) w->erasePending = false;
+    NoteWork(w);
 }
 
 // A minimised window shows no client area: it gets no WM_PAINT until it
@@ -55,8 +58,10 @@ bool NeedsPaint(const Window* w) {
     return !w->update.empty() || w->internalPaint || w->frameUpdate;
 }
 
+// Children with nothing to paint in them or below them are passed by.
 bool Search(Window* w, DWORD thread, HWND filter, HWND* out) {
-    for (Window* c = w->firstChild; c; c = c->next) {
+    ChildWalk walk(w, Work::Paint);
+    while (Window* c = walk.Next()) {
         if (!(c->style & WS_VISIBLE)) continue;
         if (c->thread == thread && NeedsPaint(c) &&
             (!filter || c->handle == filter || IsDescendant(FindWindowRecord(filter), c))) {
@@ -71,6 +76,7 @@ bool Search(Window* w, DWORD thread, HWND filter, HWND* out) {
 void SendNcPaint(Window* w) {
     if (!w->frameUpdate) return;
     w->frameUpdate = false;
+    NoteWork(w);
     // A wParam of 1 stands for the whole window.
     if (HasFrame(w) && VisibleOnScreen(w)) Send(w, WM_NCPAINT, 1, 0);
 }
@@ -80,6 +86,7 @@ void EraseNow(Window* w) {
     SendNcPaint(w);
     if (!Alive(w, h) || !w->erasePending || !VisibleOnScreen(w)) return;
     w->erasePending = false;
+    NoteWork(w);
     w->paintClip = w->update;
     w->painting = true;
     HDC dc = GetDC(h);
@@ -100,28 +107,27 @@ std::vector<HWND> Children(const Window* w) {
 
 // Visits w's children in z-order, as they were when it began: a child
 // destroyed on the way is left out, one added is not visited. A child
-// `idle` says there is nothing to do for is passed by; `idle` has no
-// effects, so the list is taken only when the first child to visit comes
-// (nothing can have changed before), and a form of many children costs a
-// step per child, not a callback.
+// `idle` says there is nothing to do for is passed by, and so is one with
+// no work of the kind in it or below it: visiting it would do nothing.
+// Only the children with work below are looked at (window/child_index.h),
+// so a form of many children costs what its children with work cost.
 template <class Idle, class Visit>
-void EachChild(const Window* w, Idle idle, Visit visit) {
-    Window* c = w->firstChild;
-    while (c && idle(c)) c = c->next;
-    if (!c) return;
-    std::vector<std::pair<Window*, HWND>> rest;
-    for (; c; c = c->next) rest.emplace_back(c, c->handle);
-    for (auto [cw, h] : rest)
-        if (Alive(cw, h) && !idle(cw)) visit(cw);
+void EachChild(const Window* w, Work kind, Idle idle, Visit visit) {
+    ChildWalk walk(w, kind);
+    while (Window* c = walk.Next())
+        if (!idle(c)) visit(c);
 }
 
-// Visits the children `apart` leaves in, in z-order. `apart` looks only at
-// where a child lies and whether it shows, which visiting the others does
-// not change, so only the children it lets in are listed.
+// Visits the children that meet `area` (screen coordinates) and that
+// `apart` leaves in, in z-order. `apart` looks only at where a child lies
+// and whether it shows, which visiting the others does not change, so
+// only the children it lets in are listed.
 template <class Apart, class Visit>
-void EachChildMeeting(const Window* w, Apart apart, Visit visit) {
+void EachChildMeeting(const Window* w, const RECT& area, Apart apart, Visit visit) {
+    std::vector<Window*> near;
+    ChildrenMeeting(w, area, near);
     std::vector<std::pair<Window*, HWND>> meeting;
-    for (Window* c = w->firstChild; c; c = c->next)
+    for (Window* c : near)
         if (!apart(c)) meeting.emplace_back(c, c->handle);
     for (auto [cw, h] : meeting)
         if (Alive(cw, h)) visit(cw);
@@ -141,6 +147,7 @@ void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
     }
     if (flags & RDW_NOINTERNALPAINT) w->internalPaint = false;
     if (flags & RDW_NOERASE) w->erasePending = false;
+    NoteWork(w);
     // Children take part with RDW_ALLCHILDREN, or unless RDW_NOCHILDREN or
     // WS_CLIPCHILDREN keeps them out; each gets the part it covers.
     bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
@@ -148,7 +155,7 @@ void Redraw(Window* w, const RECT* r, UINT flags, bool top) {
         RECT area = r ? *r : ClientBox(w);
         OffsetRect(&area, w->clientRect.left, w->clientRect.top);
         auto apart = [&area](const Window* cw) { return !(cw->style & WS_VISIBLE) || !Meet(area, cw->windowRect); };
-        EachChildMeeting(w, apart, [&](Window* cw) {
+        EachChildMeeting(w, area, apart, [&](Window* cw) {
             RECT part;
             IntersectRect(&part, &area, &cw->windowRect);
             // A child invalidated through its parent repaints its frame too
@@ -186,7 +193,7 @@ void UpdateTree(Window* w) {
     if (!Alive(w, h)) return;
     // A child with nothing to paint and no children of its own has nothing to update.
     EachChild(
-        w, [](const Window* cw) { return !cw->firstChild && !(NeedsPaint(cw) && VisibleOnScreen(cw)); },
+        w, Work::Paint, [](const Window* cw) { return !cw->firstChild && !(NeedsPaint(cw) && VisibleOnScreen(cw)); },
         [](Window* cw) { UpdateTree(cw); });
 }
 
@@ -195,6 +202,7 @@ void UpdateTree(Window* w) {
 void InvalidateTree(Window* w, bool erase, bool children) {
     AddUpdate(w, nullptr, erase);
     if (HasFrame(w)) w->frameUpdate = true;
+    NoteWork(w);
     if (!children) return;
     for (Window* c = w->firstChild; c; c = c->next)
         if (c->style & WS_VISIBLE) InvalidateTree(c, erase, true);
@@ -206,7 +214,7 @@ void EraseTreeNow(Window* w) {
     if (!Alive(w, h) || !(w->style & WS_CLIPCHILDREN)) return;
     // A child with no frame or background due and no children of its own to erase is passed by.
     EachChild(
-        w,
+        w, Work::Erase,
         [](const Window* cw) {
             return !(cw->style & WS_VISIBLE) ||
                    (!cw->frameUpdate && !cw->erasePending && !(cw->style & WS_CLIPCHILDREN));
@@ -290,6 +298,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     w->update.clear();
     w->erasePending = false;
     w->internalPaint = false;
+    NoteWork(w);
     w->painting = true;
     HDC dc = GetDC(hWnd);
     *lpPaint = PAINTSTRUCT{};

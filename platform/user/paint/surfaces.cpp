@@ -13,6 +13,7 @@
 #include "user/input/input.h"
 #include "user/paint/display_link.h"
 #include "user/paint/paint.h"
+#include "user/window/child_index.h"
 #include "user/window/window.h"
 
 #include "display/display.h"
@@ -116,6 +117,7 @@ bool FitSurface(Window* top) {
     for (RECT r : unkept) {
         RECT inClient;
         if (!IntersectRect(&inClient, &r, &client) || !EqualRect(&inClient, &r)) top->frameUpdate = true;
+        NoteWork(top);
         if (IntersectRect(&inClient, &r, &client)) {
             OffsetRect(&inClient, -client.left, -client.top);
             InvalidateExposed(top, inClient);
@@ -150,23 +152,37 @@ RECT Bounds(const std::vector<RECT>& list) {
     return b;
 }
 
+// The siblings above w, nearest first, then the children of w, top first,
+// cut out of `clip` where they show; only the windows that meet the clip
+// when the cutting begins are looked at (window/child_index.h).
 void ClipToSiblingsAbove(std::vector<RECT>& clip, const Window* w) {
-    if (!(w->style & WS_CLIPSIBLINGS)) return;
+    if (!(w->style & WS_CLIPSIBLINGS) || clip.empty()) return;
     RECT bounds = Bounds(clip);
-    for (const Window* s = w->prev; s && !clip.empty(); s = s->prev)
+    std::vector<Window*> near;
+    ChildrenMeeting(w->parent, bounds, near);
+    auto above = std::lower_bound(near.begin(), near.end(), w,
+                                  [](const Window* a, const Window* b) { return a->zKey < b->zKey; });
+    for (auto it = above; it != near.begin() && !clip.empty();) {
+        const Window* s = *--it;
         if ((s->style & WS_VISIBLE) && Meet(bounds, s->windowRect)) {
             Subtract(clip, s->windowRect);
             bounds = Bounds(clip);
         }
+    }
 }
 
 void ClipToChildren(std::vector<RECT>& clip, const Window* w) {
+    if (clip.empty()) return;
     RECT bounds = Bounds(clip);
-    for (const Window* c = w->firstChild; c && !clip.empty(); c = c->next)
+    std::vector<Window*> near;
+    ChildrenMeeting(w, bounds, near);
+    for (auto it = near.begin(); it != near.end() && !clip.empty(); ++it) {
+        const Window* c = *it;
         if ((c->style & WS_VISIBLE) && Meet(bounds, c->windowRect)) {
             Subtract(clip, c->windowRect);
             bounds = Bounds(clip);
         }
+    }
 }
 
 // What of `w` (its client area when `client`) its ancestors' client areas

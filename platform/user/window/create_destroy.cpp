@@ -14,6 +14,7 @@
 #include "user/menus/menu_internal.h"
 #include "user/message/send.h"
 #include "user/nonclient/nonclient.h"
+#include "user/window/child_index.h"
 #include "user/window/classes.h"
 #include "user/window/operations.h"
 #include "user/window/window.h"
@@ -70,7 +71,7 @@ void SendDestroyMessages(Window* w) {
 }
 
 void DestroyOwnedWindows(Window* w) {
-    for (;;) {
+    while (w->ownedCount) {
         Window* owned = nullptr;
         for (Window* t = Desktop()->firstChild; t; t = t->next)
             if (t->owner == w && !t->destroying) {
@@ -79,7 +80,7 @@ void DestroyOwnedWindows(Window* w) {
             }
         if (!owned) break;
         if (owned->thread == GetCurrentThreadId()) DestroyWindow(owned->handle);
-        else owned->owner = nullptr;
+        else SetOwner(owned, nullptr);
     }
 }
 
@@ -174,7 +175,7 @@ Window* NewWindow(WindowClass* cls, const Relatives& relatives, DWORD style, DWO
     w->style = style & ~static_cast<DWORD>(WS_VISIBLE);
     w->exStyle = exStyle;
     w->id = reinterpret_cast<LONG_PTR>(hMenu);
-    w->owner = relatives.owner;
+    SetOwner(w, relatives.owner);
     w->extra.assign(static_cast<size_t>(cls->windowExtraBytes), 0);
     Window* parent = relatives.parent;
     POINT origin = ClientOrigin(parent);
@@ -205,6 +206,7 @@ bool LimitToTrackSize(Window* w, DWORD style, Placement& place) {
     w->windowRect.right = w->windowRect.left + place.cx;
     w->windowRect.bottom = w->windowRect.top + place.cy;
     w->clientRect = w->windowRect;
+    ChildMoved(w);
     TreeChanged();
     return true;
 }
@@ -274,8 +276,8 @@ void DestroyWindowTree(Window* w) {
     Send(w, WM_NCDESTROY, 0, 0);
     if (!Alive(w, h)) return;
     // Windows still owned by this one lose their owner.
-    for (Window* t = Desktop()->firstChild; t; t = t->next)
-        if (t->owner == w) t->owner = nullptr;
+    for (Window* t = Desktop()->firstChild; t && w->ownedCount; t = t->next)
+        if (t->owner == w) SetOwner(t, nullptr);
     OnWindowDestroyed(w);
     UnlinkChild(w);
     if (w->windowClass) w->windowClass->windowCount--;

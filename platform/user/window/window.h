@@ -16,10 +16,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace orvx::user {
+
+struct ChildIndex;  // window/child_index.cpp
 
 // Undocumented WINDOWPOS flags Windows itself sets when the client area kept
 // its size or position; DefWindowProcA skips WM_SIZE/WM_MOVE on them.
@@ -142,6 +145,17 @@ struct Window {
     COLORREF layeredKey = 0;
     BYTE layeredAlpha = 255;
     DWORD layeredFlags = 0;
+
+    // the window among its siblings and its children by area, and the
+    // painting work due in it and below it (window/child_index.h)
+    std::int64_t zKey = 0;             // smaller is higher among the siblings
+    bool indexed = false;              // in its parent's index, at indexedRect
+    bool indexedLarge = false;         // in the index's list of large children
+    RECT indexedRect{};                // the window rectangle in the parent's client coordinates
+    std::shared_ptr<ChildIndex> kids;  // of its children, once it had one
+    std::array<bool, 2> workDue{};     // by Work: due in this window itself
+    std::array<int, 2> workBelow{};    // by Work: windows of its subtree, itself included, with it due
+    int ownedCount = 0;                // windows whose owner it is (SetOwner)
 };
 
 // ---- the handle table --------------------------------------------------------
@@ -157,10 +171,11 @@ Window* Desktop();
 void LinkChild(Window* parent, Window* child, Window* insertAfter);  // null = top
 void UnlinkChild(Window* child);
 bool IsDescendant(const Window* ancestor, const Window* w);
-bool IsTopLevel(const Window* w);       // parent is the desktop
-bool IsChildStyle(const Window* w);     // WS_CHILD with a real parent
-bool VisibleOnScreen(const Window* w);  // visible and every ancestor visible
-POINT ClientOrigin(const Window* w);    // screen coordinates
+void SetOwner(Window* w, Window* owner);  // keeps the owners' counts of owned windows
+bool IsTopLevel(const Window* w);         // parent is the desktop
+bool IsChildStyle(const Window* w);       // WS_CHILD with a real parent
+bool VisibleOnScreen(const Window* w);    // visible and every ancestor visible
+POINT ClientOrigin(const Window* w);      // screen coordinates
 
 // A count that moves on whenever the tree, a window's rectangles or style,
 // a BeginPaint clip or a surface's placement changes: what is worked out

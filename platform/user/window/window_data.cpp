@@ -120,7 +120,7 @@ bool WriteLong(Window* w, int index, size_t size, LONG_PTR value, LONG_PTR* old)
         if (IsChildStyle(w)) return true;  // a child keeps its parent
         Window* owner = value ? FindWindowRecord(reinterpret_cast<HWND>(value)) : nullptr;
         while (owner && owner->parent && owner->parent != Desktop()) owner = owner->parent;
-        w->owner = owner;
+        SetOwner(w, owner);
         return true;
     }
     default:

@@ -7,6 +7,7 @@
 #include "user/message/send.h"
 #include "user/nonclient/nonclient.h"
 #include "user/paint/paint.h"
+#include "user/window/child_index.h"
 #include "user/window/operations.h"
 #include "user/window/window.h"
 
@@ -47,6 +48,7 @@ void InvalidateChanged(Window* w, const RECT& oldWindow, const RECT& oldClient, 
         return;
     }
     if ((sized || frameChanged) && !SameRect(w->windowRect, w->clientRect)) w->frameUpdate = true;
+    NoteWork(w);
     UINT classStyle = w->windowClass ? w->windowClass->style : 0;
     int oldW = Width(oldClient), oldH = Height(oldClient);
     int newW = Width(w->clientRect), newH = Height(w->clientRect);
@@ -56,6 +58,7 @@ void InvalidateChanged(Window* w, const RECT& oldWindow, const RECT& oldClient, 
     if (whole) {
         InvalidateTree(w, true, true);
         if (!(sized || frameChanged)) w->frameUpdate = false;
+        NoteWork(w);
         return;
     }
     if (newW > oldW) InvalidateExposed(w, RECT{oldW, 0, newW, newH});
@@ -95,7 +98,10 @@ void RecalcClient(Window* w) {
     RECT r = ToParentClient(w, w->windowRect);
     Send(w, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&r));
     POINT o = ClientOrigin(w->parent ? w->parent : Desktop());
+    POINT was = ClientOrigin(w);
     w->clientRect = RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y};
+    // Children made in WM_NCCREATE keep their places on the screen.
+    if (was.x != w->clientRect.left || was.y != w->clientRect.top) ChildrenMoved(w);
     TreeChanged();
 }
 
@@ -244,6 +250,7 @@ bool Reshape(PosChange& c) {
     bool resized = Width(c.oldWindow) != c.cx || Height(c.oldWindow) != c.cy;
     if (resized || (c.flags & SWP_FRAMECHANGED)) {
         w->windowRect = newWindow;
+        ChildMoved(w);
         TreeChanged();
         NCCALCSIZE_PARAMS nc{};
         nc.rgrc[0] = ToParentClient(w, newWindow);
@@ -259,6 +266,7 @@ bool Reshape(PosChange& c) {
         int dx = newWindow.left - c.oldWindow.left, dy = newWindow.top - c.oldWindow.top;
         w->windowRect = newWindow;
         OffsetRect(&w->clientRect, dx, dy);
+        ChildMoved(w);
         TreeChanged();
     }
     OffsetTree(w, w->clientRect.left - c.oldClient.left, w->clientRect.top - c.oldClient.top);

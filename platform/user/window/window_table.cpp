@@ -2,6 +2,7 @@
 // up in O(1) and checked on every call. Its lookups need no lock, so other
 // threads (PostMessageA) may look a handle up and read its thread while the
 // GUI threads create and destroy windows; those take the table's mutex.
+#include "user/window/child_index.h"
 #include "user/window/classes.h"
 #include "user/window/window.h"
 
@@ -86,6 +87,7 @@ Window* AllocateWindow() {
 }
 
 void ReleaseWindow(Window* w) {
+    SetOwner(w, nullptr);
     TheTable().Remove(reinterpret_cast<std::uintptr_t>(w->handle), [](Slot& s) {
         s.thread.store(0, std::memory_order_release);
         s.record.handle = nullptr;
@@ -119,6 +121,7 @@ Window* Desktop() {
 
 void LinkChild(Window* parent, Window* child, Window* insertAfter) {
     TreeChanged();
+    ChildrenChanging(parent);
     child->parent = parent;
     if (!insertAfter) {
         child->prev = nullptr;
@@ -126,25 +129,33 @@ void LinkChild(Window* parent, Window* child, Window* insertAfter) {
         if (parent->firstChild) parent->firstChild->prev = child;
         else parent->lastChild = child;
         parent->firstChild = child;
-        return;
+    } else {
+        child->prev = insertAfter;
+        child->next = insertAfter->next;
+        if (insertAfter->next) insertAfter->next->prev = child;
+        else parent->lastChild = child;
+        insertAfter->next = child;
     }
-    child->prev = insertAfter;
-    child->next = insertAfter->next;
-    if (insertAfter->next) insertAfter->next->prev = child;
-    else parent->lastChild = child;
-    insertAfter->next = child;
+    ChildLinked(child);
 }
 
 void UnlinkChild(Window* child) {
     Window* p = child->parent;
     if (!p) return;
     TreeChanged();
+    ChildUnlinking(child);
     if (child->prev) child->prev->next = child->next;
     else p->firstChild = child->next;
     if (child->next) child->next->prev = child->prev;
     else p->lastChild = child->prev;
     child->prev = child->next = nullptr;
     child->parent = nullptr;
+}
+
+void SetOwner(Window* w, Window* owner) {
+    if (w->owner) w->owner->ownedCount--;
+    w->owner = owner;
+    if (owner) owner->ownedCount++;
 }
 
 bool IsDescendant(const Window* ancestor, const Window* w) {

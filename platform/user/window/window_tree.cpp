@@ -1,5 +1,6 @@
 // The window tree: parents, owners, siblings in z-order, enumeration and
 // searching by class and title.
+#include "user/window/child_index.h"
 #include "user/window/classes.h"
 #include "user/window/operations.h"
 #include "user/window/window.h"
@@ -93,7 +94,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
     int dx = newOrigin.x - oldOrigin.x, dy = newOrigin.y - oldOrigin.y;
     UnlinkChild(w);
     LinkChild(np, w, nullptr);
-    if (np != Desktop()) w->owner = nullptr;
+    if (np != Desktop()) SetOwner(w, nullptr);
     OffsetRect(&w->windowRect, dx, dy);
     OffsetRect(&w->clientRect, dx, dy);
     for (Window* c = w->firstChild; c; c = c->next) {
@@ -106,6 +107,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
             for (Window* y = x->firstChild; y; y = y->next) stack.push_back(y);
         }
     }
+    ChildMoved(w);
     TreeChanged();
     if (visible) {
         RECT r = w->windowRect;
