@@ -5,7 +5,7 @@
 # standard library's throw helpers and a failed operator new end the
 # program, std::terminate aborts without demangling), a statically linked
 # program leaves out the C++ exception machinery, its unwinder and the
-# demangler. For the i686 demo that is 352 KB against about 120 KB
+# demangler. For the i686 demo that is about 357 KB against 130 KB
 # (`make demo-size` builds both).
 #
 # What changes for a program: it cannot use try, catch or throw; where the
