@@ -27,7 +27,7 @@ constexpr std::int64_t kMostCells = 16;
 constexpr std::int64_t kMostSearched = 64;
 
 struct ByZ {
-    using is_transparent = void;
+    using is_transparent = void;  // NOLINT(readability-identifier-naming): the standard's name
     bool operator()(const Window* a, const Window* b) const { return a->zKey < b->zKey; }
     bool operator()(std::int64_t key, const Window* c) const { return key < c->zKey; }
     bool operator()(const Window* c, std::int64_t key) const { return c->zKey < key; }
@@ -127,11 +127,11 @@ void Renumber(Window* parent) {
 void NumberNew(Window* child) {
     Window* above = child->prev;
     Window* below = child->next;
-    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max() - kGap;
-    constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min() + kGap;
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max() - kGap;
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min() + kGap;
     if (!above && !below) child->zKey = 0;
-    else if (!above && below->zKey > least) child->zKey = below->zKey - kGap;
-    else if (!below && above->zKey < most) child->zKey = above->zKey + kGap;
+    else if (!above && below->zKey > kLeast) child->zKey = below->zKey - kGap;
+    else if (!below && above->zKey < kMost) child->zKey = above->zKey + kGap;
     else if (above && below && below->zKey - above->zKey > 1)
         child->zKey = above->zKey + (below->zKey - above->zKey) / 2;
     else Renumber(child->parent);
