@@ -4,6 +4,7 @@
 // percent sign. Any other character where a type belongs is written as it
 // is, as Windows does (so "%f" writes "f": there is no floating point).
 // The output holds at most 1024 bytes, the terminating null included.
+#include "base/ansi_text.h"
 #include "winapi/user.h"
 
 #include <cstdarg>
@@ -13,18 +14,6 @@
 namespace {
 
 constexpr size_t kLimit = 1024;
-
-// UTF-16 to Windows-1252: the characters the code page has, '?' for the rest.
-char FromWide(std::uint16_t w) {
-    static constexpr std::uint16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    if (w < 0x80 || (w >= 0xA0 && w <= 0xFF)) return static_cast<char>(w);
-    for (int i = 0; i < 32; ++i)
-        if (kHigh[i] == w) return static_cast<char>(0x80 + i);
-    return '?';
-}
 
 struct Field {
     bool left = false;
@@ -128,7 +117,7 @@ int wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
             // The A function's %c is a CHAR, its %C a WCHAR; h and l choose.
             bool wideChar = narrow ? false : (wide || type == 'C');
             int value = va_arg(arglist, int);
-            char c = wideChar ? FromWide(static_cast<std::uint16_t>(value)) : static_cast<char>(value);
+            char c = wideChar ? orvx::base::AnsiOf(static_cast<char16_t>(value)) : static_cast<char>(value);
             Pad(out, f, "", std::string(1, c), false);
             break;
         }
@@ -139,7 +128,8 @@ int wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
             if (wideString) {
                 const auto* w = va_arg(arglist, const std::uint16_t*);
                 if (!w) text = "(null)";
-                for (; w && *w && (!f.hasPrecision || text.size() < f.precision); ++w) text += FromWide(*w);
+                for (; w && *w && (!f.hasPrecision || text.size() < f.precision); ++w)
+                    text += orvx::base::AnsiOf(static_cast<char16_t>(*w));
             } else {
                 const char* s = va_arg(arglist, const char*);
                 if (!s) s = "(null)";
